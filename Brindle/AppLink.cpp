@@ -1,0 +1,15 @@
+#include "AppLink.h"
+
+LinkDelegate* AppClassPoint = nullptr;
+
+void C_CMD_CallBack(const std::uint8_t* frame)
+{
+    if (AppClassPoint)
+        AppClassPoint->CMD_CallBack(frame);
+}
+
+void quitWindow()
+{
+    if (AppClassPoint)
+        AppClassPoint->exitApp();
+}

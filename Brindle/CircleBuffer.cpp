@@ -1,0 +1,61 @@
+#include "CircleBuffer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+std::uint8_t rx_buffer[kRxBufferSize];
+// Shared count: the producer raises it with release after storing the bytes,
+// the consumer reads it with acquire before copying and lowers it after.
+std::atomic<std::uint32_t> rx_buffer_count{0};
+std::uint32_t rx_buffer_writep = 0; // producer only
+std::uint32_t rx_buffer_readp = 0;  // consumer only
+
+} // namespace
+
+bool putRX_buffer(const std::uint8_t* source, std::uint32_t count)
+{
+    if (count == 0)
+        return true;
+    const std::uint32_t held = rx_buffer_count.load(std::memory_order_acquire);
+    if (kRxBufferSize - held < count)
+        return false;
+    // At most two runs, split at the end of the storage.
+    const std::uint32_t first = std::min(count, kRxBufferSize - rx_buffer_writep);
+    std::memcpy(rx_buffer + rx_buffer_writep, source, first);
+    std::memcpy(rx_buffer, source + first, count - first);
+    rx_buffer_writep = (rx_buffer_writep + count) % kRxBufferSize;
+    rx_buffer_count.fetch_add(count, std::memory_order_release);
+    return true;
+}
+
+bool getRX_buffer(std::uint32_t count, std::uint8_t* destination)
+{
+    if (count == 0)
+        return true;
+    const std::uint32_t held = rx_buffer_count.load(std::memory_order_acquire);
+    if (held < count)
+        return false;
+    const std::uint32_t first = std::min(count, kRxBufferSize - rx_buffer_readp);
+    std::memcpy(destination, rx_buffer + rx_buffer_readp, first);
+    std::memcpy(destination + first, rx_buffer, count - first);
+    rx_buffer_readp = (rx_buffer_readp + count) % kRxBufferSize;
+    rx_buffer_count.fetch_sub(count, std::memory_order_release);
+    return true;
+}
+
+void ClearRx_buffer()
+{
+    // The acquire orders this after the producer's last put.
+    rx_buffer_count.load(std::memory_order_acquire);
+    rx_buffer_writep = 0;
+    rx_buffer_readp = 0;
+    rx_buffer_count.store(0, std::memory_order_release);
+}
+
+std::uint32_t RX_BufferCount()
+{
+    return rx_buffer_count.load(std::memory_order_acquire);
+}

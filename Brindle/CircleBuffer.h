@@ -1,0 +1,17 @@
+// The receive ring buffer between the device thread (one producer: input
+// reports) and the receive thread (one consumer: the frame parser). Puts and
+// gets are all-or-nothing; the whole 10240 bytes are usable.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr std::uint32_t kRxBufferSize = 10240;
+
+// Producer only. Stores all `count` bytes, or none when they do not fit.
+bool putRX_buffer(const std::uint8_t* source, std::uint32_t count);
+// Consumer only. Takes `count` bytes in arrival order, or none when fewer are held.
+bool getRX_buffer(std::uint32_t count, std::uint8_t* destination);
+// Consumer only, once the producer has stopped: forgets every byte held.
+void ClearRx_buffer();
+// Number of bytes held (any thread; a snapshot).
+std::uint32_t RX_BufferCount();

@@ -1,0 +1,31 @@
+// The frame parser: a seven-state machine that rebuilds frames from the
+// receive ring buffer, checks length and CRC, resynchronises on the next
+// head byte after any error, and hands every good frame to C_CMD_CallBack.
+// Everything here runs on the receive thread.
+#pragma once
+
+#include <cstdint>
+
+// Sets the state to "hunt for head 1"; keeps the bytes already assembled.
+void DUP_init();
+// One pass: runs state functions until one leaves the state unchanged.
+void DUP_Unpack();
+
+void DUP_UnpackCASE0();
+void DUP_UnpackCASE1();
+void DUP_UnpackCASE2();
+void DUP_UnpackCASE3();
+void DUP_UnpackCASE4();
+void DUP_UnpackCASE5();
+void DUP_UnpackCASE6();
+
+// The receive loop: waits briefly for the unit, then parses every 10 ms until
+// the unit is gone, and finally empties the ring buffer.
+void ReceiveThread();
+
+// Blocks the calling thread for `ms` milliseconds.
+void Delay_ms(std::int32_t ms);
+
+// Parser state, for tests and diagnostics.
+std::uint8_t DUP_Step();
+std::uint16_t DUP_ValidDataCount();

@@ -1,0 +1,107 @@
+#include "QZHidClass.h"
+
+#include "AppLink.h"
+#include "CircleBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+std::atomic<bool> isOpenDevice{false};
+std::atomic<HidDeviceRef> DeviceHandle{0};
+
+const long value_vid = 0x0483;
+const long value_pid = 0x5703;
+const long value_ver = 200;
+
+namespace {
+
+constexpr std::uint8_t kReportDataBytes = 63;
+
+// One lock over a whole HID_WreteData call: keeps the reports of concurrent
+// senders apart and guards WriteReportBuffer, which is never cleared.
+std::mutex writeLock;
+std::uint8_t WriteReportBuffer[kHidReportSize];
+
+// Guards openFailure (written on the device thread, read by the application).
+std::mutex openFailureLock;
+std::string openFailure;
+
+} // namespace
+
+void OpenHidDevice()
+{
+    HidAccess& access = HidAccess_Current();
+    access.setDeviceMatching(value_vid, value_pid, value_ver);
+    access.registerDeviceMatchingCallback(Handle_DeviceMatchingCallback, nullptr);
+    access.registerDeviceRemovalCallback(Handle_DeviceRemovalCallback, nullptr);
+    access.registerInputReportCallback(deviceReportCallback, nullptr);
+    access.open();
+    access.run();
+}
+
+void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
+{
+    if (isOpenDevice.load())
+        return;
+    // Only the held unit is opened and read, so a second unit's reports
+    // never mix into the byte stream.
+    std::string whyNot;
+    if (!HidAccess_Current().openDevice(device, &whyNot)) {
+        std::lock_guard lock(openFailureLock);
+        openFailure = whyNot.empty() ? std::string("the unit could not be opened") : whyNot;
+        return;
+    }
+    DeviceHandle.store(device);
+    isOpenDevice.store(true);
+}
+
+void Handle_DeviceRemovalCallback(void*, int, void*, HidDeviceRef device)
+{
+    if (!isOpenDevice.load() || device != DeviceHandle.load())
+        return;
+    DeviceHandle.store(0);
+    isOpenDevice.store(false);
+    HidAccess_Current().stop();
+    quitWindow();
+}
+
+void deviceReportCallback(void*, int, void*, HidDeviceRef device, const std::uint8_t* report, long length)
+{
+    if (length != static_cast<long>(kHidReportSize) || device != DeviceHandle.load())
+        return;
+    // A count above 63 is cut to the 63 data bytes the report holds.
+    const std::uint8_t count = std::min(report[0], kReportDataBytes);
+    putRX_buffer(report + 1, count);
+}
+
+bool HID_ReadData(std::uint32_t count, std::uint8_t* destination)
+{
+    return getRX_buffer(count, destination);
+}
+
+bool HID_WreteData(const std::uint8_t* data, std::uint32_t length)
+{
+    std::lock_guard lock(writeLock);
+    const HidDeviceRef device = DeviceHandle.load();
+    if (!isOpenDevice.load() || device == 0)
+        return false;
+    HidAccess& access = HidAccess_Current();
+    std::uint32_t sent = 0;
+    while (sent < length) {
+        const std::uint32_t chunk = std::min<std::uint32_t>(length - sent, kReportDataBytes);
+        // Bytes behind a short chunk keep what earlier reports left there.
+        WriteReportBuffer[0] = static_cast<std::uint8_t>(chunk);
+        std::memcpy(WriteReportBuffer + 1, data + sent, chunk);
+        if (!access.setOutputReport(device, WriteReportBuffer))
+            return false;
+        sent += chunk;
+    }
+    return true;
+}
+
+std::string HID_OpenFailure()
+{
+    std::lock_guard lock(openFailureLock);
+    return openFailure;
+}

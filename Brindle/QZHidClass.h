@@ -1,0 +1,40 @@
+// The HID transport: finds the unit (vendor 0x0483, product 0x5703, release
+// 200), holds the first one matched, stores its input reports in the receive
+// ring buffer, and cuts outgoing frames into 64-byte output reports.
+#pragma once
+
+#include "HidAccess.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+// True while a unit is held. Written on the device thread, read anywhere.
+extern std::atomic<bool> isOpenDevice;
+// The held unit; 0 when none. Written on the device thread, read anywhere.
+extern std::atomic<HidDeviceRef> DeviceHandle;
+
+extern const long value_vid;
+extern const long value_pid;
+extern const long value_ver;
+
+// Body of the device thread: sets up the access layer and runs it until the
+// held unit is removed.
+void OpenHidDevice();
+
+// Device thread callbacks of the access layer.
+void Handle_DeviceMatchingCallback(void* context, int result, void* sender, HidDeviceRef device);
+void Handle_DeviceRemovalCallback(void* context, int result, void* sender, HidDeviceRef device);
+void deviceReportCallback(void* context, int result, void* sender, HidDeviceRef device,
+                          const std::uint8_t* report, long length);
+
+// Receive thread: all `count` bytes from the ring buffer, or none.
+bool HID_ReadData(std::uint32_t count, std::uint8_t* destination);
+// Any thread: sends `length` bytes as output reports of up to 63 data bytes;
+// false when no unit is held or a report was refused (the rest is not sent).
+// The reports of one call go out back to back.
+bool HID_WreteData(const std::uint8_t* data, std::uint32_t length);
+
+// Why a matching unit was found but could not be opened (for example no
+// permission on its device node); empty when that has not happened.
+std::string HID_OpenFailure();
