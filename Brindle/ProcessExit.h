@@ -1,0 +1,11 @@
+// Every way out of the program ends here: log lines already written are
+// flushed, then the process ends at once with status 0, without running
+// static destructors that detached threads may still be using.
+#pragma once
+
+void exitProcess();
+
+// Tests install a handler to see the ending instead: exitProcess then calls
+// it and returns. nullptr restores the real ending.
+using ProcessExitHandler = void (*)();
+void setProcessExitHandler(ProcessExitHandler handler);
