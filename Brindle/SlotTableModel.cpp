@@ -1,0 +1,42 @@
+#include "SlotTableModel.h"
+
+namespace {
+constexpr int kIrTableTag = 1;
+constexpr int kAmpTableTag = 2;
+} // namespace
+
+SlotTableModel::SlotTableModel(int tag, LabelSource labels, QObject* parent)
+    : QAbstractTableModel(parent), m_tag(tag), m_labels(std::move(labels))
+{
+}
+
+int SlotTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kRows;
+}
+
+int SlotTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QVariant SlotTableModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= kRows)
+        return {};
+    // Only the two slot tables show labels; any other table stays empty.
+    if (m_tag != kIrTableTag && m_tag != kAmpTableTag)
+        return {};
+    return m_labels(index.row());
+}
+
+Qt::ItemFlags SlotTableModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void SlotTableModel::reloadData()
+{
+    // Every row changed; unlike a model reset this keeps the user's selection.
+    emit dataChanged(index(0, 0), index(kRows - 1, 0), {Qt::DisplayRole});
+}
