@@ -1,27 +1,668 @@
-// Placeholder until the virtual unit lands.
 #include "VirtualUnit.h"
-struct VirtualUnit::State {};
-std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view, std::string*) { return VirtualUnitSettings{}; }
+
+#include "CRC.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The identity the unit answers matching with.
+constexpr long kVendor = 0x0483;
+constexpr long kProduct = 0x5703;
+constexpr long kRelease = 200;
+
+constexpr int kSlots = 10;
+constexpr std::size_t kNameBytes = 10;
+constexpr std::size_t kPlaneBytes = 512;
+constexpr std::uint8_t kReportDataBytes = 63;
+constexpr int kLastProgress = 199;
+
+constexpr std::uint8_t kCmdNameRequest = 0xE0;
+constexpr std::uint8_t kCmdIrUpload = 0xE1;
+constexpr std::uint8_t kCmdAmpUpload = 0xE2;
+constexpr std::uint8_t kCmdClearIr = 0xE4;
+constexpr std::uint8_t kReplyIrNames = 0x85;
+constexpr std::uint8_t kReplyAmpNames = 0xE3;
+constexpr std::uint8_t kReplyProgress = 0xA5;
+
+// What the slots hold when the unit starts (at most 10 bytes each).
+constexpr const char* kStartIrNames[kSlots] = {
+    "clean", "greenback", "v30 4x12", "blue 2x12", "open 1x12",
+    "closed 412", "bass 8x10", "tweed 1x12", "room mic", "ribbon 121",
+};
+constexpr const char* kStartAmpNames[kSlots] = {
+    "warm drive", "crunch", "clean jazz", "edge", "hot lead",
+    "high gain", "bright", "glassy", "thick lead", "bass amp",
+};
+
+std::array<VirtualSlot, kSlots> startingSlots(const char* const (&names)[kSlots])
+{
+    std::array<VirtualSlot, kSlots> slots{};
+    for (int i = 0; i < kSlots; ++i) {
+        const std::string_view name(names[i]);
+        std::copy_n(name.begin(), std::min(name.size(), kNameBytes), slots[i].name.begin());
+    }
+    return slots;
+}
+
+// A complete frame around `payload`: heads, length, payload, check.
+std::vector<std::uint8_t> makeFrame(const std::vector<std::uint8_t>& payload, bool wrongCheck)
+{
+    const auto n = static_cast<std::uint16_t>(payload.size());
+    std::vector<std::uint8_t> frame{kFrameHead1, kFrameHead2, static_cast<std::uint8_t>(n & 0xFF),
+                                    static_cast<std::uint8_t>(n >> 8)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    std::uint16_t check = crc16_Count(frame.data() + 2, n + 2);
+    if (wrongCheck)
+        check ^= 0x00FF;
+    frame.push_back(static_cast<std::uint8_t>(check >> 8));
+    frame.push_back(static_cast<std::uint8_t>(check & 0xFF));
+    return frame;
+}
+
+bool parseNumber(std::string_view text, int* out)
+{
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, *out);
+    return ec == std::errc() && at == end && *out >= 0;
+}
+
+bool parseFlag(std::string_view text, bool* out)
+{
+    if (text == "1" || text == "true" || text == "on") {
+        *out = true;
+        return true;
+    }
+    if (text == "0" || text == "false" || text == "off") {
+        *out = false;
+        return true;
+    }
+    return false;
+}
+
+std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view text, std::string* error)
+{
+    VirtualUnitSettings s;
+    auto fail = [&](std::string why) -> std::optional<VirtualUnitSettings> {
+        if (error)
+            *error = std::move(why);
+        return std::nullopt;
+    };
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = trim(text.substr(0, comma));
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        if (item.empty())
+            continue;
+        const std::size_t eq = item.find('=');
+        if (eq == std::string_view::npos)
+            return fail("'" + std::string(item) + "' is not key=value");
+        const std::string key(trim(item.substr(0, eq)));
+        const std::string_view value = trim(item.substr(eq + 1));
+
+        bool* flag = key == "absent"        ? &s.absent
+                     : key == "unopenable"  ? &s.unopenable
+                     : key == "second_unit" ? &s.secondUnit
+                     : key == "link"        ? &s.linkModel
+                                            : nullptr;
+        int* number = key == "attach_after_ms"     ? &s.attachAfterMs
+                      : key == "withhold_ack_from" ? &s.withholdAckFrom
+                      : key == "corrupt_reply"     ? &s.corruptReply
+                      : key == "drop_reply"        ? &s.dropReply
+                      : key == "unplug_after"      ? &s.unplugAfterFrames
+                      : key == "unplug_after_ms"   ? &s.unplugAfterMs
+                      : key == "frame_ms"          ? &s.frameDelayMs
+                      : key == "loading_ms"        ? &s.loadingMs
+                                                   : nullptr;
+        if (flag) {
+            if (!parseFlag(value, flag))
+                return fail("bad value '" + std::string(value) + "' for " + key + " (use 0 or 1)");
+        } else if (number) {
+            if (!parseNumber(value, number))
+                return fail("bad value '" + std::string(value) + "' for " + key + " (use a whole number, 0 or more)");
+        } else {
+            return fail("unknown key '" + key + "'");
+        }
+    }
+    return s;
+}
+
+// All state sits under one mutex. The device thread sleeps on `wake` until
+// the next timed event is due or something new is queued (`wakeups` moves);
+// the host's callbacks are always called with the mutex released.
+struct VirtualUnit::State {
+    enum class EventKind { Arrive, Remove, Unplug };
+    struct Event {
+        Clock::time_point due;
+        EventKind kind;
+        int unit; // 0 the held unit, 1 the second
+    };
+    struct Outgoing {
+        Clock::time_point due;
+        std::array<std::uint8_t, kHidReportSize> report;
+    };
+    struct Unit {
+        bool attached = false; // arrival reported and not removed since
+        bool opened = false;
+    };
+
+    mutable std::mutex lock;
+    std::condition_variable wake;
+    mutable std::condition_variable framesChanged;
+    std::uint64_t wakeups = 0;
+    bool stopRequested = false;
+
+    VirtualUnitSettings settings;
+    bool matchingSet = false;
+    long matchVendor = 0, matchProduct = 0, matchRelease = 0;
+    HidDeviceCallback onMatch = nullptr;
+    void* matchContext = nullptr;
+    HidDeviceCallback onRemove = nullptr;
+    void* removeContext = nullptr;
+    HidReportCallback onReport = nullptr;
+    void* reportContext = nullptr;
+    bool opened = false; // open() was called
+    std::string logPath;
+
+    Unit units[2];
+    std::vector<Event> events;      // ordered by due time, ties in arrival order
+    std::deque<Outgoing> outgoing;  // input reports of the held unit, due times non-decreasing
+    Clock::time_point lastDelivered{};
+    Clock::time_point busyUntil{};  // when the unit has finished handling its last frame
+
+    std::vector<std::uint8_t> stream; // output bytes not yet part of a frame
+    std::vector<std::vector<std::uint8_t>> frames;
+    std::vector<std::array<std::uint8_t, kHidReportSize>> reports;
+    int uploadFrames = 0; // upload frames accepted
+    int replies = 0;      // reply frames produced
+    std::array<VirtualSlot, kSlots> ir = startingSlots(kStartIrNames);
+    std::array<VirtualSlot, kSlots> amp = startingSlots(kStartAmpNames);
+
+    static HidDeviceRef ref(int unit) { return unit == 0 ? kHeldUnit : kSecondUnit; }
+    static int index(HidDeviceRef device)
+    {
+        return device == kHeldUnit ? 0 : device == kSecondUnit ? 1 : -1;
+    }
+
+    void notify()
+    {
+        ++wakeups;
+        wake.notify_all();
+    }
+
+    void schedule(Clock::time_point due, EventKind kind, int unit)
+    {
+        auto at = std::upper_bound(events.begin(), events.end(), due,
+                                   [](Clock::time_point t, const Event& e) { return t < e.due; });
+        events.insert(at, Event{due, kind, unit});
+        notify();
+    }
+
+    bool arrivalPending(int unit) const
+    {
+        return std::any_of(events.begin(), events.end(),
+                           [&](const Event& e) { return e.kind == EventKind::Arrive && e.unit == unit; });
+    }
+
+    bool matches() const
+    {
+        return !matchingSet || (matchVendor == kVendor && matchProduct == kProduct && matchRelease == kRelease);
+    }
+
+    // Takes a unit off the bus. True when the host had been told of its
+    // arrival and so must now be told of its removal.
+    bool detach(int unit)
+    {
+        std::erase_if(events, [&](const Event& e) {
+            return e.unit == unit && (e.kind == EventKind::Arrive || e.kind == EventKind::Unplug);
+        });
+        const bool wasAttached = units[unit].attached;
+        units[unit] = Unit{};
+        if (unit == 0) {
+            outgoing.clear();
+            stream.clear();
+        }
+        notify();
+        return wasAttached;
+    }
+
+    // Cuts `bytes` into input reports of up to 63 data bytes, due at `due`.
+    void enqueue(const std::vector<std::uint8_t>& bytes, Clock::time_point due)
+    {
+        for (std::size_t at = 0; at < bytes.size(); at += kReportDataBytes) {
+            const std::size_t chunk = std::min<std::size_t>(kReportDataBytes, bytes.size() - at);
+            Outgoing out{outgoing.empty() ? due : std::max(due, outgoing.back().due), {}};
+            out.report[0] = static_cast<std::uint8_t>(chunk);
+            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), chunk, out.report.begin() + 1);
+            outgoing.push_back(out);
+        }
+        notify();
+    }
+
+    // Appends one reply frame to `batch`, unless the drop knob takes it; the
+    // corrupt knob spoils its check.
+    void reply(std::vector<std::uint8_t>* batch, const std::vector<std::uint8_t>& payload)
+    {
+        ++replies;
+        if (replies == settings.dropReply)
+            return;
+        const std::vector<std::uint8_t> frame = makeFrame(payload, replies == settings.corruptReply);
+        batch->insert(batch->end(), frame.begin(), frame.end());
+    }
+
+    std::vector<std::uint8_t> nameList(std::uint8_t command, const std::array<VirtualSlot, kSlots>& slots) const
+    {
+        std::vector<std::uint8_t> payload{command};
+        for (const VirtualSlot& slot : slots)
+            payload.insert(payload.end(), slot.name.begin(), slot.name.end());
+        return payload;
+    }
+
+    void answerNameRequest(Clock::time_point start)
+    {
+        const auto spread = std::chrono::microseconds(std::int64_t(settings.loadingMs) * 1000);
+        for (int k = 0; k < kLastProgress; ++k) {
+            std::vector<std::uint8_t> batch;
+            reply(&batch, {kReplyProgress, static_cast<std::uint8_t>(k)});
+            enqueue(batch, start + spread * k / kLastProgress);
+        }
+        std::vector<std::uint8_t> batch;
+        reply(&batch, nameList(kReplyIrNames, ir));
+        reply(&batch, nameList(kReplyAmpNames, amp));
+        reply(&batch, {kReplyProgress, static_cast<std::uint8_t>(kLastProgress)});
+        enqueue(batch, start + spread);
+    }
+
+    // One upload frame [cmd, row, step, ...]: steps 1..planes carry a byte
+    // plane of the 512 words, most significant first; step planes + 1 the name.
+    void upload(const std::vector<std::uint8_t>& frame, std::array<VirtualSlot, kSlots>& slots, int planes,
+                Clock::time_point answerAt)
+    {
+        const std::size_t n = frame.size() - kFrameOverhead;
+        const std::uint8_t* p = frame.data() + 4;
+        if (n < 3 || p[1] >= kSlots)
+            return;
+        VirtualSlot& slot = slots[p[1]];
+        const int step = p[2];
+        if (step >= 1 && step <= planes && n >= 3 + kPlaneBytes) {
+            const int shift = 8 * (planes - step);
+            const std::uint32_t keep = ~(std::uint32_t{0xFF} << shift);
+            for (std::size_t k = 0; k < kPlaneBytes; ++k)
+                slot.words[k] = (slot.words[k] & keep) | (std::uint32_t{p[3 + k]} << shift);
+            ++slot.dataFramesReceived;
+        } else if (step == planes + 1 && n >= 3 + kNameBytes) {
+            std::copy_n(p + 3, kNameBytes, slot.name.begin());
+            slot.nameReceived = true;
+        } else {
+            return;
+        }
+        slot.cleared = false;
+        ++uploadFrames;
+        if (settings.withholdAckFrom > 0 && uploadFrames >= settings.withholdAckFrom)
+            return;
+        std::vector<std::uint8_t> batch;
+        reply(&batch, {p[0], p[2]});
+        enqueue(batch, answerAt);
+    }
+
+    void log(const std::vector<std::uint8_t>& frame) const
+    {
+        if (logPath.empty())
+            return;
+        if (std::FILE* file = std::fopen(logPath.c_str(), "a")) {
+            for (std::uint8_t byte : frame)
+                std::fprintf(file, "%02x", byte);
+            std::fputc('\n', file);
+            std::fclose(file);
+        }
+    }
+
+    void handleFrame(std::vector<std::uint8_t> frame)
+    {
+        log(frame);
+        const auto now = Clock::now();
+        const auto answerAt = std::max(now, busyUntil) + std::chrono::milliseconds(settings.frameDelayMs);
+        busyUntil = answerAt;
+
+        const std::size_t n = frame.size() - kFrameOverhead;
+        const std::uint8_t command = n > 0 ? frame[4] : 0;
+        if (n > 0) {
+            if (command == kCmdNameRequest)
+                answerNameRequest(answerAt);
+            else if (command == kCmdIrUpload)
+                upload(frame, ir, 3, answerAt);
+            else if (command == kCmdAmpUpload)
+                upload(frame, amp, 4, answerAt);
+            else if (command == kCmdClearIr && n >= 2 && frame[5] < kSlots) {
+                ir[frame[5]] = VirtualSlot{};
+                ir[frame[5]].cleared = true;
+            }
+        }
+
+        frames.push_back(std::move(frame));
+        framesChanged.notify_all();
+        if (settings.unplugAfterFrames > 0 && frames.size() >= static_cast<std::size_t>(settings.unplugAfterFrames)
+            && units[0].attached && detach(0))
+            schedule(Clock::now(), EventKind::Remove, 0);
+    }
+
+    // Takes every complete, well-checked frame off the front of `stream`;
+    // a bad head, length or check drops one byte and the search starts again.
+    void reassemble()
+    {
+        std::size_t pos = 0;
+        while (units[0].attached) {
+            const std::size_t avail = stream.size() - pos;
+            if (avail == 0)
+                break;
+            if (stream[pos] != kFrameHead1) {
+                ++pos;
+                continue;
+            }
+            if (avail < 2)
+                break;
+            if (stream[pos + 1] != kFrameHead2) {
+                ++pos;
+                continue;
+            }
+            if (avail < 4)
+                break;
+            const std::size_t n = stream[pos + 2] | (stream[pos + 3] << 8);
+            if (n > kMaxPayloadSize) {
+                ++pos;
+                continue;
+            }
+            if (avail < n + kFrameOverhead)
+                break;
+            const std::uint16_t check = static_cast<std::uint16_t>(stream[pos + 4 + n] << 8 | stream[pos + 5 + n]);
+            if (check != crc16_Count(stream.data() + pos + 2, static_cast<std::int32_t>(n + 2))) {
+                ++pos;
+                continue;
+            }
+            const auto begin = stream.begin() + static_cast<std::ptrdiff_t>(pos);
+            std::vector<std::uint8_t> frame(begin, begin + static_cast<std::ptrdiff_t>(n + kFrameOverhead));
+            pos += n + kFrameOverhead;
+            handleFrame(std::move(frame));
+        }
+        if (!units[0].attached)
+            stream.clear();
+        else
+            stream.erase(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(pos));
+    }
+};
+
 VirtualUnit::VirtualUnit() : d(std::make_unique<State>()) {}
-VirtualUnit::VirtualUnit(const VirtualUnitSettings&) : VirtualUnit() {}
-VirtualUnit::~VirtualUnit() = default;
-VirtualUnit& VirtualUnit::shared() { static VirtualUnit unit; return unit; }
-void VirtualUnit::configure(const VirtualUnitSettings&) {}
-void VirtualUnit::setDeviceMatching(long, long, long) {}
-void VirtualUnit::registerDeviceMatchingCallback(HidDeviceCallback, void*) {}
-void VirtualUnit::registerDeviceRemovalCallback(HidDeviceCallback, void*) {}
-void VirtualUnit::registerInputReportCallback(HidReportCallback, void*) {}
-bool VirtualUnit::open() { return true; }
-bool VirtualUnit::openDevice(HidDeviceRef, std::string*) { return true; }
-void VirtualUnit::run() {}
-void VirtualUnit::stop() {}
-bool VirtualUnit::setOutputReport(HidDeviceRef, const std::uint8_t*) { return false; }
-void VirtualUnit::unplug() {}
-void VirtualUnit::plugSecondUnit() {}
-void VirtualUnit::unplugSecondUnit() {}
-void VirtualUnit::injectBytes(const std::vector<std::uint8_t>&) {}
-std::vector<std::vector<std::uint8_t>> VirtualUnit::receivedFrames() const { return {}; }
-std::vector<std::array<std::uint8_t, kHidReportSize>> VirtualUnit::receivedReports() const { return {}; }
-VirtualSlot VirtualUnit::irSlot(int) const { return {}; }
-VirtualSlot VirtualUnit::ampSlot(int) const { return {}; }
-bool VirtualUnit::waitForFrames(std::size_t, std::chrono::milliseconds) const { return false; }
+
+VirtualUnit::VirtualUnit(const VirtualUnitSettings& settings) : VirtualUnit()
+{
+    d->settings = settings;
+}
+
+VirtualUnit::~VirtualUnit()
+{
+    stop();
+}
+
+VirtualUnit& VirtualUnit::shared()
+{
+    // Never destroyed: detached threads may still use it while the process ends.
+    static VirtualUnit* unit = [] {
+        VirtualUnitSettings settings;
+        if (const char* text = std::getenv("BRINDLE_VIRTUAL_UNIT")) {
+            std::string error;
+            if (auto parsed = VirtualUnitSettings::parse(text, &error))
+                settings = *parsed;
+            else
+                std::fprintf(stderr, "BRINDLE_VIRTUAL_UNIT is ignored: %s\n", error.c_str());
+        }
+        return new VirtualUnit(settings);
+    }();
+    return *unit;
+}
+
+void VirtualUnit::configure(const VirtualUnitSettings& settings)
+{
+    std::lock_guard lock(d->lock);
+    d->settings = settings;
+}
+
+void VirtualUnit::setDeviceMatching(long vendor, long product, long release)
+{
+    std::lock_guard lock(d->lock);
+    d->matchingSet = true;
+    d->matchVendor = vendor;
+    d->matchProduct = product;
+    d->matchRelease = release;
+}
+
+void VirtualUnit::registerDeviceMatchingCallback(HidDeviceCallback callback, void* context)
+{
+    std::lock_guard lock(d->lock);
+    d->onMatch = callback;
+    d->matchContext = context;
+}
+
+void VirtualUnit::registerDeviceRemovalCallback(HidDeviceCallback callback, void* context)
+{
+    std::lock_guard lock(d->lock);
+    d->onRemove = callback;
+    d->removeContext = context;
+}
+
+void VirtualUnit::registerInputReportCallback(HidReportCallback callback, void* context)
+{
+    std::lock_guard lock(d->lock);
+    d->onReport = callback;
+    d->reportContext = context;
+}
+
+bool VirtualUnit::open()
+{
+    std::lock_guard lock(d->lock);
+    if (d->opened)
+        return true;
+    d->opened = true;
+    const char* logPath = std::getenv("BRINDLE_VIRTUAL_UNIT_LOG");
+    d->logPath = logPath ? logPath : "";
+    const auto now = Clock::now();
+    const VirtualUnitSettings& s = d->settings;
+    if (s.attachAfterMs >= 0)
+        d->schedule(now + std::chrono::milliseconds(s.attachAfterMs), State::EventKind::Arrive, 0);
+    else if (!s.absent)
+        d->schedule(now, State::EventKind::Arrive, 0);
+    if (s.secondUnit)
+        d->schedule(now, State::EventKind::Arrive, 1);
+    if (s.unplugAfterMs >= 0)
+        d->schedule(now + std::chrono::milliseconds(s.unplugAfterMs), State::EventKind::Unplug, 0);
+    return true;
+}
+
+bool VirtualUnit::openDevice(HidDeviceRef device, std::string* whyNot)
+{
+    std::lock_guard lock(d->lock);
+    const int unit = State::index(device);
+    std::string reason;
+    if (unit < 0 || !d->units[unit].attached)
+        reason = "the unit is no longer attached";
+    else if (d->settings.unopenable)
+        reason = "permission denied: /dev/hidraw0 (the unit is connected but this user may not open it; "
+                 "install the udev rule 70-brindle.rules)";
+    if (!reason.empty()) {
+        if (whyNot)
+            *whyNot = reason;
+        return false;
+    }
+    d->units[unit].opened = true;
+    return true;
+}
+
+void VirtualUnit::run()
+{
+    std::unique_lock lock(d->lock);
+    while (!d->stopRequested) {
+        const auto now = Clock::now();
+        std::optional<Clock::time_point> next;
+
+        if (!d->events.empty()) {
+            const State::Event event = d->events.front();
+            if (event.due <= now) {
+                d->events.erase(d->events.begin());
+                HidDeviceCallback callback = nullptr;
+                void* context = nullptr;
+                if (event.kind == State::EventKind::Arrive) {
+                    if (!d->matches() || d->units[event.unit].attached)
+                        continue;
+                    d->units[event.unit].attached = true;
+                    callback = d->onMatch;
+                    context = d->matchContext;
+                } else if (event.kind == State::EventKind::Remove || d->detach(event.unit)) {
+                    callback = d->onRemove;
+                    context = d->removeContext;
+                }
+                if (callback) {
+                    lock.unlock();
+                    callback(context, 0, this, State::ref(event.unit));
+                    lock.lock();
+                }
+                continue;
+            }
+            next = event.due;
+        }
+
+        if (!d->outgoing.empty()) {
+            auto due = d->outgoing.front().due;
+            if (d->settings.linkModel)
+                due = std::max(due, d->lastDelivered + std::chrono::milliseconds(1));
+            if (due <= now) {
+                const auto report = d->outgoing.front().report;
+                d->outgoing.pop_front();
+                d->lastDelivered = now;
+                if (d->onReport && d->units[0].attached && d->units[0].opened) {
+                    HidReportCallback callback = d->onReport;
+                    void* context = d->reportContext;
+                    lock.unlock();
+                    callback(context, 0, this, kHeldUnit, report.data(), static_cast<long>(kHidReportSize));
+                    lock.lock();
+                }
+                continue;
+            }
+            next = next ? std::min(*next, due) : due;
+        }
+
+        const std::uint64_t seen = d->wakeups;
+        auto woken = [&] { return d->stopRequested || d->wakeups != seen; };
+        if (next)
+            d->wake.wait_until(lock, *next, woken);
+        else
+            d->wake.wait(lock, woken);
+    }
+    // A stop ends this run only; a later run() starts afresh.
+    d->stopRequested = false;
+}
+
+void VirtualUnit::stop()
+{
+    std::lock_guard lock(d->lock);
+    d->stopRequested = true;
+    d->notify();
+}
+
+bool VirtualUnit::setOutputReport(HidDeviceRef device, const std::uint8_t* report)
+{
+    bool link;
+    {
+        std::lock_guard lock(d->lock);
+        link = d->settings.linkModel;
+    }
+    // One 64-byte report per millisecond at full speed.
+    if (link)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    std::lock_guard lock(d->lock);
+    const int unit = State::index(device);
+    if (unit < 0 || !d->units[unit].attached || !d->units[unit].opened)
+        return false;
+    if (unit == 1)
+        return true; // the second unit takes reports and does nothing with them
+    std::array<std::uint8_t, kHidReportSize> copy;
+    std::copy_n(report, kHidReportSize, copy.begin());
+    d->reports.push_back(copy);
+    const std::uint8_t count = std::min(report[0], kReportDataBytes);
+    d->stream.insert(d->stream.end(), report + 1, report + 1 + count);
+    d->reassemble();
+    return true;
+}
+
+void VirtualUnit::unplug()
+{
+    std::lock_guard lock(d->lock);
+    if (d->detach(0))
+        d->schedule(Clock::now(), State::EventKind::Remove, 0);
+}
+
+void VirtualUnit::plugSecondUnit()
+{
+    std::lock_guard lock(d->lock);
+    if (!d->units[1].attached && !d->arrivalPending(1))
+        d->schedule(Clock::now(), State::EventKind::Arrive, 1);
+}
+
+void VirtualUnit::unplugSecondUnit()
+{
+    std::lock_guard lock(d->lock);
+    if (d->detach(1))
+        d->schedule(Clock::now(), State::EventKind::Remove, 1);
+}
+
+void VirtualUnit::injectBytes(const std::vector<std::uint8_t>& bytes)
+{
+    std::lock_guard lock(d->lock);
+    d->enqueue(bytes, Clock::now());
+}
+
+std::vector<std::vector<std::uint8_t>> VirtualUnit::receivedFrames() const
+{
+    std::lock_guard lock(d->lock);
+    return d->frames;
+}
+
+std::vector<std::array<std::uint8_t, kHidReportSize>> VirtualUnit::receivedReports() const
+{
+    std::lock_guard lock(d->lock);
+    return d->reports;
+}
+
+VirtualSlot VirtualUnit::irSlot(int row) const
+{
+    std::lock_guard lock(d->lock);
+    return row >= 0 && row < kSlots ? d->ir[row] : VirtualSlot{};
+}
+
+VirtualSlot VirtualUnit::ampSlot(int row) const
+{
+    std::lock_guard lock(d->lock);
+    return row >= 0 && row < kSlots ? d->amp[row] : VirtualSlot{};
+}
+
+bool VirtualUnit::waitForFrames(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(d->lock);
+    return d->framesChanged.wait_for(lock, timeout, [&] { return d->frames.size() >= count; });
+}
