@@ -110,9 +110,10 @@ void selectRow(QTableView* table, int row)
 }
 
 QStringList capturedLog;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
+void captureLog(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    capturedLog << message;
+    if (type == QtInfoMsg) // the system log lines; platform warnings are not ours
+        capturedLog << message;
 }
 
 // Starts the application against `unit` and waits until the tables are filled.
@@ -180,7 +181,7 @@ void AppTest::startupUploadsAndClearing()
     QTRY_VERIFY((panel = app.window()->findChild<QFileDialog*>()) && panel->isVisible());
     QCOMPARE(panel->directory().absolutePath(), QDir::homePath());
     panel->selectFile(wav);
-    panel->accept();
+    QVERIFY(QMetaObject::invokeMethod(panel, "accept")); // what the Open button does
     QCOMPARE(app.IRName(0), QString("27.MYCAB"));
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(0).nameReceived, 5000);
     QTRY_COMPARE(app.statusLine()->text(), QString("Slot 27 loaded"));
