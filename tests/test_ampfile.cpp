@@ -1,2 +1,234 @@
+#include "AMPFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
-TEST(Placeholder, Empty) {}
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using Words = std::array<std::uint32_t, kAmpWords>;
+
+void putLe32(QByteArray& out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t sumOf(const Words& w)
+{
+    std::uint32_t s = 0;
+    for (std::uint32_t v : w)
+        s += v;
+    return s;
+}
+
+// A model file: the words, their checksum, `freeBytes` filler, the trailer.
+QByteArray modelFile(const Words& words, std::size_t freeBytes = 0, const QByteArray& trailer = "2.0")
+{
+    QByteArray f;
+    for (std::uint32_t v : words)
+        putLe32(f, v);
+    putLe32(f, sumOf(words));
+    f.append(QByteArray(static_cast<qsizetype>(freeBytes), '\x5C'));
+    return f + trailer;
+}
+
+Words pattern(std::uint32_t seed)
+{
+    Words w;
+    for (std::size_t k = 0; k < kAmpWords; ++k) {
+        seed = seed * 2654435761u + 12345u;
+        w[k] = seed;
+    }
+    return w;
+}
+
+QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+bool open(AMPFile& reader, const QByteArray& bytes, const QString& name = QStringLiteral("Model.amp"))
+{
+    QTemporaryDir dir;
+    return reader.OpenFile(write(dir, name, bytes));
+}
+
+std::string nameOf(const AMPFile& r)
+{
+    return std::string(r.CharFileName, strnlen(r.CharFileName, sizeof r.CharFileName));
+}
+
+Words current()
+{
+    return AmpPiontBuff();
+}
+
+// --- Accepted files -------------------------------------------------------------
+
+TEST(AmpAccept, WordsAreTheFileBytesLittleEndian)
+{
+    QByteArray f;
+    for (std::size_t k = 0; k < kAmpWords; ++k)
+        for (int b = 0; b < 4; ++b)
+            f.append(static_cast<char>(4 * k + b));
+    Words expected;
+    for (std::size_t k = 0; k < kAmpWords; ++k) {
+        const auto b = static_cast<std::uint32_t>(4 * k) & 0xFF;
+        expected[k] = b | ((b + 1) & 0xFF) << 8 | ((b + 2) & 0xFF) << 16 | ((b + 3) & 0xFF) << 24;
+    }
+    ASSERT_EQ(expected[0], 0x03020100u);
+    putLe32(f, sumOf(expected));
+    f.append("2.0");
+    ASSERT_EQ(f.size(), 2055);
+
+    AMPFile reader;
+    ASSERT_TRUE(open(reader, f, QStringLiteral("Clean.amp"))) << reader.errorString().toStdString();
+    EXPECT_TRUE(reader.IsFileOpenSuccess);
+    EXPECT_EQ(reader.errorString(), QString());
+    EXPECT_EQ(current(), expected);
+    EXPECT_EQ(reader.ampSwBuffer.AmpIntBuffer, expected);
+    Words copy{};
+    reader.GetBuffer(copy.data());
+    EXPECT_EQ(copy, expected);
+    EXPECT_EQ(nameOf(reader), "Clean");
+}
+
+struct AcceptCase {
+    const char* name;
+    QByteArray file;
+    Words words;
+};
+
+class AmpAccepted : public testing::TestWithParam<AcceptCase> {};
+
+TEST_P(AmpAccepted, PassesBothChecks)
+{
+    AMPFile reader;
+    ASSERT_TRUE(open(reader, GetParam().file)) << reader.errorString().toStdString();
+    EXPECT_EQ(current(), GetParam().words);
+}
+
+Words allOnes()
+{
+    Words w;
+    w.fill(0xFFFFFFFF);
+    return w;
+}
+
+// 2052 bytes: the trailer is the top three bytes of the checksum itself.
+AcceptCase trailerInsideChecksum()
+{
+    Words w{};
+    w[511] = 0x302E3207;  // bytes 07 '2' '.' '0'
+    QByteArray f = modelFile(w, 0, {});
+    return {"trailer_inside_checksum", f, w};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AmpAccepted,
+    testing::Values(AcceptCase{"plain", modelFile(pattern(1)), pattern(1)},
+                    AcceptCase{"free_bytes_before_trailer", modelFile(pattern(2), 5), pattern(2)},
+                    trailerInsideChecksum()),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AmpAccept, SumWrapsModulo2To32)
+{
+    // 512 x 0xFFFFFFFF needs the checksum 0xFFFFFE00.
+    QByteArray f = modelFile(allOnes());
+    ASSERT_EQ(f.mid(2048, 4), QByteArray("\x00\xFE\xFF\xFF", 4));
+    AMPFile reader;
+    EXPECT_TRUE(open(reader, f));
+}
+
+// --- Refused files -----------------------------------------------------------------
+
+struct RefusalCase {
+    const char* name;
+    QByteArray file;
+    const char* reason;
+};
+
+class AmpRefused : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(AmpRefused, SaysWhyAndKeepsTheLastAcceptedFile)
+{
+    AMPFile reader;
+    ASSERT_TRUE(open(reader, modelFile(pattern(9)), QStringLiteral("Keep.amp")));
+    EXPECT_FALSE(open(reader, GetParam().file, QStringLiteral("Other.amp")));
+    EXPECT_EQ(reader.errorString().toStdString(), GetParam().reason);
+    EXPECT_FALSE(reader.IsFileOpenSuccess);
+    EXPECT_TRUE(reader.pFileBuff.isEmpty());
+    EXPECT_EQ(current(), pattern(9));
+    EXPECT_EQ(nameOf(reader), "Keep");
+}
+
+QByteArray changed(QByteArray f, qsizetype at, char to)
+{
+    f[at] = to;
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AmpRefused,
+    testing::Values(
+        RefusalCase{"last_byte_changed", changed(modelFile(pattern(3)), 2054, '1'),
+                    "not a model file: its trailer is not 2.0"},
+        RefusalCase{"trailer_not_last", modelFile(pattern(3)) + "x", "not a model file: its trailer is not 2.0"},
+        RefusalCase{"word_changed", changed(modelFile(pattern(3)), 100, '\x01'), "damaged model file: checksum mismatch"},
+        RefusalCase{"ones_without_wrap", changed(modelFile(allOnes()), 2049, '\0'), "damaged model file: checksum mismatch"},
+        RefusalCase{"no_complete_checksum", modelFile(pattern(3)).first(2048) + "2.0", "file too short"},
+        RefusalCase{"empty", QByteArray(), "file too short"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AmpRefusal, MissingFileGivesTheSystemReason)
+{
+    AMPFile reader;
+    const Words before = current();
+    EXPECT_FALSE(reader.OpenFile(QStringLiteral("/nonexistent/dir/Model.amp")));
+    EXPECT_TRUE(reader.errorString().startsWith(QStringLiteral("cannot read the file: ")));
+    EXPECT_GT(reader.errorString().size(), 22);
+    EXPECT_EQ(current(), before);
+    EXPECT_EQ(std::string(reader.CharFileName, 20), std::string(20, ' '));
+}
+
+// --- Short names ---------------------------------------------------------------------
+
+struct NameCase {
+    const char* file;
+    const char* name;
+};
+
+class AmpShortName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(AmpShortName, KeepsCaseAndCutsAtTenBytes)
+{
+    AMPFile reader;
+    ASSERT_TRUE(open(reader, modelFile(pattern(4)), QString::fromUtf8(GetParam().file)));
+    EXPECT_EQ(nameOf(reader), GetParam().name);
+    const std::size_t n = std::strlen(GetParam().name);
+    EXPECT_EQ(std::string(reader.CharFileName + n + 1, 19 - n), std::string(19 - n, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AmpShortName,
+    testing::Values(NameCase{"Clean.amp", "Clean"}, NameCase{"HighGainLead.amp", "HighGainLe"},
+                    NameCase{"a.amp.amp", "a.amp"}, NameCase{"Lead.AMP", "Lead.AMP"},
+                    NameCase{"NoExtensionAtAll", "NoExtensio"}, NameCase{"x.amp/Crunch", "Crunch"},
+                    NameCase{"tone.amp/Edge.amp", "Edge"},
+                    // "Crème br" is 9 bytes; the next letter would not fit whole.
+                    NameCase{"Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e.amp", "Cr\xc3\xa8me br"}));
+
+} // namespace

@@ -1,2 +1,575 @@
+#include "QZIRFile.h"
+#include "WavWriter.h"
+
+#include <QDir>
+
 #include <gtest/gtest.h>
-TEST(Placeholder, Empty) {}
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Words = std::array<std::uint32_t, kIrPoints>;
+constexpr std::uint32_t kUntouched = 0xDEADBEEF;
+
+Words filled(std::uint32_t v)
+{
+    Words w;
+    w.fill(v);
+    return w;
+}
+
+std::string nameOf(const QZIRFile& r)
+{
+    return std::string(r.CharFileNane, strnlen(r.CharFileNane, sizeof r.CharFileNane));
+}
+
+// Opens `bytes` as a file named `name` and converts it.
+struct Loaded {
+    bool opened = false;
+    bool converted = false;
+    Words out = filled(kUntouched);
+    QString reason;
+};
+
+Loaded load(QZIRFile& reader, const QByteArray& bytes, const QString& name = QStringLiteral("ir.wav"))
+{
+    QTemporaryDir dir;
+    Loaded r;
+    r.opened = reader.OpenFilePath(wav::write(dir, name, bytes));
+    r.converted = r.opened && reader.GetIRDataBuffer(r.out.data());
+    r.reason = reader.errorString();
+    return r;
+}
+
+Loaded load(const QByteArray& bytes)
+{
+    QZIRFile reader;
+    return load(reader, bytes);
+}
+
+// 24-bit two's complement of v.
+std::uint32_t word24(std::int64_t v)
+{
+    return static_cast<std::uint32_t>(v) & 0xFFFFFF;
+}
+
+// A deterministic spread of 24-bit samples, full scale included.
+std::vector<std::int64_t> noise24(std::size_t n, std::uint32_t seed)
+{
+    std::vector<std::int64_t> s(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        s[i] = static_cast<std::int32_t>(seed) >> 8;
+    }
+    return s;
+}
+
+// --- Sample widths ----------------------------------------------------------
+
+struct WidthCase {
+    const char* name;
+    wav::Format format;
+    QByteArray sample;  // frame 0, first channel
+    std::uint32_t expected;
+};
+
+class SampleWidth : public testing::TestWithParam<WidthCase> {};
+
+TEST_P(SampleWidth, FirstSampleReachesTheTwentyFourBitScale)
+{
+    const WidthCase& c = GetParam();
+    const Loaded r = load(wav::file(c.format, c.sample));
+    ASSERT_TRUE(r.converted) << r.reason.toStdString();
+    EXPECT_EQ(r.out[0], c.expected) << std::hex << r.out[0];
+    for (std::size_t i = 1; i < kIrPoints; ++i)
+        ASSERT_EQ(r.out[i], 0u) << i;
+}
+
+const wav::Format k8{1, 1, 44100, 8};
+const wav::Format k16{1, 1, 44100, 16};
+const wav::Format k24{1, 1, 44100, 24};
+const wav::Format kFloat{3, 1, 44100, 32};
+const wav::Format kInt32{1, 1, 44100, 32};
+const wav::Format kExtPcm{1, 1, 44100, 32, 1};
+const wav::Format kExtFloat{1, 1, 44100, 32, 3};
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, SampleWidth,
+    testing::Values(
+        WidthCase{"u8_zero", k8, wav::pcm({0x80}, 1), 0x000000},
+        WidthCase{"u8_max", k8, wav::pcm({0xFF}, 1), 0x7F0000},
+        WidthCase{"u8_min", k8, wav::pcm({0x00}, 1), 0x800000},
+        WidthCase{"u8_small_positive", k8, wav::pcm({0x81}, 1), 0x010000},
+        WidthCase{"s16_min", k16, wav::pcm({0x8000}, 2), 0x800000},
+        WidthCase{"s16_max", k16, wav::pcm({0x7FFF}, 2), 0x7FFF00},
+        WidthCase{"s16_positive", k16, wav::pcm({0x1234}, 2), 0x123400},
+        WidthCase{"s16_minus_one", k16, wav::pcm({0xFFFF}, 2), 0xFFFF00},
+        WidthCase{"s24_positive", k24, wav::pcm({0x123456}, 3), 0x123456},
+        WidthCase{"s24_min", k24, wav::pcm({0x800000}, 3), 0x800000},
+        WidthCase{"f32_plus_one", kFloat, wav::floats({1.0f}), 0x7FFFF7},
+        WidthCase{"f32_minus_one", kFloat, wav::floats({-1.0f}), 0x800009},
+        WidthCase{"f32_below_one", kFloat, wav::floats({0.99999994f}), 0x7FFFFF},
+        WidthCase{"f32_half", kFloat, wav::floats({0.5f}), 0x400000},
+        WidthCase{"f32_wraps_high", kFloat, wav::floats({1.5f}), 0xC00000},
+        WidthCase{"f32_wraps_low", kFloat, wav::floats({-1.5f}), 0xC00000},
+        WidthCase{"f32_three", kFloat, wav::floats({3.0f}), 0x800000},
+        WidthCase{"s32_positive", kInt32, wav::pcm({0x12345678}, 4), 0x123456},
+        WidthCase{"s32_max", kInt32, wav::pcm({0x7FFFFFFF}, 4), 0x7FFFFF},
+        WidthCase{"s32_min", kInt32, wav::pcm({0x80000000}, 4), 0x800000},
+        WidthCase{"s32_minus_one_step", kInt32, wav::pcm({0xFFFFFF00}, 4), 0xFFFFFF},
+        // 0x40000000 is +0.5 as an integer but 2.0 as a float (which wraps to 0).
+        WidthCase{"s32_half", kInt32, wav::pcm({0x40000000}, 4), 0x400000},
+        WidthCase{"f32_same_bits", kFloat, wav::pcm({0x40000000}, 4), 0x000000},
+        WidthCase{"extensible_pcm", kExtPcm, wav::pcm({0x40000000}, 4), 0x400000},
+        WidthCase{"extensible_float", kExtFloat, wav::floats({0.5f}), 0x400000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IrStereo, TakesTheLeftChannelAtEveryWidth)
+{
+    for (int bytes : {1, 2, 3, 4}) {
+        SCOPED_TRACE(bytes);
+        const std::uint16_t bits = static_cast<std::uint16_t>(8 * bytes);
+        const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+        std::vector<std::int64_t> left, right;
+        for (std::int64_t v : noise24(600, 7)) {
+            left.push_back(static_cast<std::int64_t>(static_cast<std::uint64_t>(v) & mask));
+            right.push_back(static_cast<std::int64_t>(~static_cast<std::uint64_t>(v) & mask));
+        }
+        const Loaded mono = load(wav::file({1, 1, 44100, bits}, wav::pcm(left, bytes)));
+        const Loaded both = load(wav::file({1, 2, 44100, bits}, wav::pcm(wav::stereo(left, right), bytes)));
+        ASSERT_TRUE(mono.converted && both.converted);
+        EXPECT_EQ(both.out, mono.out);
+        EXPECT_NE(mono.out, filled(0));
+    }
+}
+
+// --- Rates --------------------------------------------------------------------
+
+TEST(IrRate44100, CopiesTheFirst512SamplesAndPadsShortFilesWithZeros)
+{
+    for (std::size_t frames : {1000u, 512u, 100u, 0u}) {
+        SCOPED_TRACE(frames);
+        const auto samples = noise24(frames, 3);
+        const Loaded r = load(wav::file(k24, wav::pcm(samples, 3)));
+        ASSERT_TRUE(r.converted);
+        for (std::size_t i = 0; i < kIrPoints; ++i)
+            ASSERT_EQ(r.out[i], i < frames ? word24(samples[i]) : 0u) << i;
+    }
+}
+
+TEST(IrRate88200, TakesEverySecondFrame)
+{
+    auto samples = noise24(2000, 11);
+    samples[40] = -0x800000;  // passes through -1.0, which is pulled in
+    const Loaded r = load(wav::file({1, 1, 88200, 24}, wav::pcm(samples, 3)));
+    ASSERT_TRUE(r.converted);
+    for (std::size_t k = 0; k < kIrPoints; ++k)
+        ASSERT_EQ(r.out[k], k == 20 ? 0x800009u : word24(samples[2 * k])) << k;
+}
+
+// The frames read per rate: the last one counted is kept, the next is not.
+struct CapCase {
+    std::uint32_t rate;
+    std::size_t cap;
+};
+
+class FrameCap : public testing::TestWithParam<CapCase> {};
+
+TEST_P(FrameCap, ReadsNoFurtherThanTheCap)
+{
+    QZIRFile reader;
+    const Loaded r = load(reader, wav::file({1, 1, GetParam().rate, 24}, wav::pcm(std::vector<std::int64_t>(2000, 0x1234), 3)));
+    ASSERT_TRUE(r.converted);
+    EXPECT_EQ(reader.IRPointBuffer[GetParam().cap - 1], 0x1234u);
+    for (std::size_t i = GetParam().cap; i < kIrWorkPoints; ++i)
+        ASSERT_EQ(reader.IRPointBuffer[i], 0u) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FrameCap,
+                         testing::Values(CapCase{44100, 512}, CapCase{48000, 560}, CapCase{88200, 1025},
+                                         CapCase{96000, 1120}),
+                         [](const auto& info) { return "at" + std::to_string(info.param.rate); });
+
+// Expected output for 48000 and 96000 Hz, worked out here from the sample
+// values: output k lies at input position k x ratio, with the position kept
+// as a float that steps by (ratio - 1) and sheds whole frames; difference,
+// product and sum are each rounded to single precision.
+Words expectedResample(const std::vector<std::int64_t>& samples, std::uint32_t ratioBits)
+{
+    auto in = [&](std::size_t i) {
+        const std::int64_t v = i < samples.size() ? samples[i] : 0;
+        return static_cast<float>(v) / 8388608.0f;
+    };
+    auto to24 = [](float y) -> std::uint32_t {
+        if (y == 1.0f || y == -1.0f)
+            y = std::copysign(1.0f - 17.0f / 16777216.0f, y);
+        const double p = std::trunc(static_cast<double>(y) * 8388608.0);
+        const std::int64_t v = std::abs(p) < 2147483648.0 ? static_cast<std::int64_t>(p) : INT32_MIN;
+        return static_cast<std::uint32_t>(v & 0xFFFFFF) | (v < 0 ? 0x800000u : 0u);
+    };
+    const float step = std::bit_cast<float>(ratioBits) - 1.0f;
+    Words out{};
+    out[0] = to24(in(0));
+    float frac = 0.0f;
+    std::size_t position = 0;
+    for (std::size_t k = 1; k < kIrPoints; ++k) {
+        position += 1;
+        frac += step;
+        for (; frac >= 1.0f; frac -= 1.0f)
+            position += 1;
+        const float a = in(position);
+        const float b = in(position + 1);
+        const float d = b - a;
+        // Held apart so the compiler cannot fuse it into the sum.
+        const volatile float product = d * frac;
+        out[k] = to24(a + product);
+    }
+    return out;
+}
+
+struct ResampleCase {
+    std::uint32_t rate;
+    std::uint32_t ratioBits;  // 1.088 and 2.177 in single precision
+    std::size_t frames;
+};
+
+class Resampled : public testing::TestWithParam<ResampleCase> {};
+
+TEST_P(Resampled, MatchesTheWorkedOutPoints)
+{
+    const ResampleCase& c = GetParam();
+    const auto samples = noise24(c.frames, 5);
+    const Loaded r = load(wav::file({1, 1, c.rate, 24}, wav::pcm(samples, 3)));
+    ASSERT_TRUE(r.converted);
+    const Words expected = expectedResample(samples, c.ratioBits);
+    for (std::size_t k = 0; k < kIrPoints; ++k)
+        ASSERT_EQ(r.out[k], expected[k]) << "point " << k;
+}
+
+TEST_P(Resampled, FollowsASlowSineAtTheFixedRatio)
+{
+    const ResampleCase& c = GetParam();
+    std::vector<std::int64_t> samples(1200);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::lround(3000000.0 * std::sin(static_cast<double>(i) * 2.0 * M_PI / 400.0));
+    const Loaded r = load(wav::file({1, 1, c.rate, 24}, wav::pcm(samples, 3)));
+    ASSERT_TRUE(r.converted);
+    const double ratio = std::bit_cast<float>(c.ratioBits);
+    for (std::size_t k = 0; k < kIrPoints; ++k) {
+        const double t = static_cast<double>(k) * ratio;
+        const auto i = static_cast<std::size_t>(t);
+        const double ideal = samples[i] + (samples[i + 1] - samples[i]) * (t - static_cast<double>(i));
+        const auto got = static_cast<std::int32_t>(r.out[k] << 8) >> 8;
+        ASSERT_NEAR(got, ideal, 2.0) << "point " << k;
+    }
+}
+
+TEST_P(Resampled, KeepsAConstantSignal)
+{
+    const Loaded r = load(wav::file({1, 1, GetParam().rate, 24}, wav::pcm(std::vector<std::int64_t>(1200, -1234567), 3)));
+    ASSERT_TRUE(r.converted);
+    EXPECT_EQ(r.out, filled(word24(-1234567)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, Resampled,
+                         testing::Values(ResampleCase{48000, 0x3F8B4396, 2000}, ResampleCase{48000, 0x3F8B4396, 300},
+                                         ResampleCase{96000, 0x400B53F8, 2000}, ResampleCase{96000, 0x400B53F8, 700}),
+                         [](const auto& info) {
+                             return "at" + std::to_string(info.param.rate) + "_" + std::to_string(info.param.frames) + "frames";
+                         });
+
+TEST(IrResamplePoints, FirstPointsAt48000ByHand)
+{
+    // Samples 0, 1000, 2000, ... : output k is at 1.08800006 x k frames.
+    std::vector<std::int64_t> ramp(600);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = 1000 * static_cast<std::int64_t>(i);
+    const Loaded r = load(wav::file({1, 1, 48000, 24}, wav::pcm(ramp, 3)));
+    ASSERT_TRUE(r.converted);
+    EXPECT_EQ(r.out[0], 0u);
+    EXPECT_EQ(r.out[1], 1088u);   // 1000 + 1000 x 0.088
+    EXPECT_EQ(r.out[2], 2176u);   // 2000 + 1000 x 0.176
+    EXPECT_EQ(r.out[10], 10880u);
+}
+
+// --- Conversion steps ------------------------------------------------------------
+
+TEST(IrConversion, FloatRuleEdgeValues)
+{
+    struct {
+        float in;
+        std::uint32_t out;
+    } const cases[] = {
+        {1.0f, 0x7FFFF7},
+        {-1.0f, 0x800009},
+        {0.99999994f, 0x7FFFFF},
+        {-0.99999994f, 0x800001},
+        {0.0f, 0},
+        {-0.0f, 0},
+        {-1e-9f, 0},
+        {-0.5f, 0xC00000},
+        {1.5f, 0xC00000},
+        {-1.5f, 0xC00000},
+        {3.0f, 0x800000},
+        {1e10f, 0x800000},
+        {-1e10f, 0x800000},
+        {std::numeric_limits<float>::quiet_NaN(), 0x800000},
+        {std::numeric_limits<float>::infinity(), 0x800000},
+    };
+    std::array<float, kIrPoints> in{};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        in[i] = cases[i].in;
+    Words out = filled(kUntouched);
+    FCovertoI(in.data(), out.data());
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(out[i], cases[i].out) << cases[i].in;
+    EXPECT_EQ(out[kIrPoints - 1], 0u);
+}
+
+TEST(IrConversion, ToFloatSignExtendsAndConvertsOnlyWhatTheRateNeeds)
+{
+    std::array<std::uint32_t, kIrWorkPoints> points;
+    points.fill(0x400000);  // 0.5
+    ICovertoF(points.data(), 96000);
+    points.fill(0);
+    points[0] = 0xFF800000;  // bits 24..31 ignored: -1.0
+    points[1] = 0x7FFFFF;
+    points[2] = 0xFFFFFF;
+    ICovertoF(points.data(), 48000);
+    const float* f = EnterBufferFData();
+    EXPECT_EQ(f[0], -1.0f);
+    EXPECT_EQ(f[1], 8388607.0f / 8388608.0f);
+    EXPECT_EQ(f[2], -1.0f / 8388608.0f);
+    EXPECT_EQ(f[559], 0.0f);
+    EXPECT_EQ(f[560], 0.5f);  // beyond the 560 converted at 48000
+    EXPECT_EQ(f[1119], 0.5f);
+}
+
+TEST(IrConversion, ResampleAt88200KeepsEverySecondInput)
+{
+    std::array<float, kIrWorkPoints> in;
+    for (std::size_t i = 0; i < in.size(); ++i)
+        in[i] = static_cast<float>(i) / 2048.0f;
+    Resample(in.data(), 88200);
+    const float* out = ResampOutBuffer();
+    for (std::size_t k = 0; k < kIrPoints; ++k)
+        ASSERT_EQ(out[k], in[2 * k]) << k;
+}
+
+// --- Chunk layout ------------------------------------------------------------
+
+struct LayoutCase {
+    const char* name;
+    QByteArray file;
+    std::vector<std::int64_t> expected;  // the first points; the rest are zero
+};
+
+class ChunkLayout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ChunkLayout, FindsTheRealChunks)
+{
+    const Loaded r = load(GetParam().file);
+    ASSERT_TRUE(r.converted) << r.reason.toStdString();
+    const auto& e = GetParam().expected;
+    for (std::size_t i = 0; i < kIrPoints; ++i)
+        ASSERT_EQ(r.out[i], i < e.size() ? word24(e[i]) : 0u) << i;
+}
+
+const QByteArray kSamples = wav::pcm({0x111111, 0x222222, 0x333333}, 3);
+// Text that a byte scan would take for chunk ids.
+const wav::Chunk kListWithIds{"LIST", QByteArray("INFOICMT\x0c\0\0\0data fmt xyz", 24)};
+
+QByteArray withBody(const QByteArray& file, std::size_t at, const QByteArray& bytes)
+{
+    QByteArray f = file;
+    f.replace(static_cast<qsizetype>(at), bytes.size(), bytes);
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walk, ChunkLayout,
+    testing::Values(
+        LayoutCase{"plain", wav::file(k24, kSamples), {0x111111, 0x222222, 0x333333}},
+        LayoutCase{"list_ahead_of_both", wav::riff({kListWithIds, wav::fmt(k24), wav::data(kSamples)}),
+                   {0x111111, 0x222222, 0x333333}},
+        LayoutCase{"list_between", wav::riff({wav::fmt(k24), kListWithIds, wav::data(kSamples)}),
+                   {0x111111, 0x222222, 0x333333}},
+        LayoutCase{"fmt_after_data", wav::riff({wav::data(kSamples), wav::fmt(k24)}), {0x111111, 0x222222, 0x333333}},
+        // 9-byte chunk holding "data": only its pad byte keeps the walk in step.
+        LayoutCase{"odd_chunk_padded", wav::riff({{"note", QByteArray("xdata1234")}, wav::fmt(k24), wav::data(kSamples)}),
+                   {0x111111, 0x222222, 0x333333}},
+        LayoutCase{"odd_data_then_fmt",
+                   wav::riff({wav::data(wav::pcm({0x010203}, 3)), {"junk", QByteArray("ab")}, wav::fmt(k24)}),
+                   {0x010203}},
+        // A data size beyond the file: only whole frames present are taken.
+        LayoutCase{"data_size_too_large", wav::riff({wav::fmt(k24), wav::data(kSamples + QByteArray("\x44", 1), 0xFFFFFFFF)}),
+                   {0x111111, 0x222222, 0x333333}},
+        // A broken fmt size stops the walk: the scan still finds both chunks.
+        LayoutCase{"broken_sizes_fall_back_to_scan",
+                   wav::riff({{"fmt ", wav::fmt(k24).body, 0x7FFFFFF0}, wav::data(kSamples)}),
+                   {0x111111, 0x222222, 0x333333}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Refusals ------------------------------------------------------------------
+
+struct RefusalCase {
+    const char* name;
+    QByteArray file;
+    bool opens;  // refused by the conversion rather than by the open
+    const char* reason;
+};
+
+class Refused : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refused, SaysWhyAndChangesNothing)
+{
+    const RefusalCase& c = GetParam();
+    QZIRFile reader;
+    const Loaded r = load(reader, c.file, QStringLiteral("Named.wav"));
+    EXPECT_EQ(r.opened, c.opens);
+    EXPECT_FALSE(r.converted);
+    EXPECT_EQ(r.reason.toStdString(), c.reason);
+    EXPECT_EQ(r.out, filled(kUntouched));
+    EXPECT_EQ(reader.IsFileOpenSuccess, c.opens);
+    if (!c.opens) {
+        EXPECT_TRUE(reader.pFileBuff.isEmpty());
+        EXPECT_EQ(std::string(reader.CharFileNane, 20), std::string(20, ' '));
+    }
+}
+
+QByteArray internalIr(std::size_t size)
+{
+    QByteArray f(static_cast<qsizetype>(size), '\x5A');
+    f.replace(0, 8, QByteArray("TavikIR\x03"));
+    return f;
+}
+
+QByteArray fmtOnlyInLastFourBytes()
+{
+    QByteArray f = wav::riff({wav::data(kSamples)});
+    return f + "fmt ";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Refused,
+    testing::Values(
+        RefusalCase{"empty", QByteArray(), false, "file too short"},
+        RefusalCase{"eleven_bytes", QByteArray("RIFF\0\0\0\0WAV", 11), false, "file too short"},
+        RefusalCase{"not_riff", withBody(wav::file(k24, kSamples), 0, "RIFX"), false, "not a WAV file"},
+        RefusalCase{"not_wave", withBody(wav::file(k24, kSamples), 8, "AVI "), false, "not a WAV file"},
+        RefusalCase{"no_fmt", wav::riff({wav::data(kSamples)}), false, "not a WAV file"},
+        RefusalCase{"fmt_in_last_four_bytes", fmtOnlyInLastFourBytes(), false, "not a WAV file"},
+        RefusalCase{"no_data", wav::riff({wav::fmt(k24), {"LIST", "INFO"}}), false, "no audio data"},
+        RefusalCase{"fmt_cut_short", wav::riff({wav::data(kSamples)}) + QByteArray("fmt \x10\0\0\0\1\0\1\0", 12), false,
+                    "file too short"},
+        RefusalCase{"data_header_cut_short", wav::riff({wav::fmt(k24)}) + QByteArray("data\x10\0", 6), false,
+                    "file too short"},
+        RefusalCase{"no_channels", wav::file({1, 0, 44100, 24}, kSamples), false, "0 channels (use mono or stereo)"},
+        RefusalCase{"four_bit", wav::file({1, 1, 44100, 4}, kSamples), false, "unsupported sample format: 4-bit"},
+        RefusalCase{"internal_ir_too_short", internalIr(2047), false, "file too short"},
+        RefusalCase{"rate_22050", wav::file({1, 1, 22050, 24}, kSamples), true,
+                    "unsupported sample rate 22050 Hz (use 44100, 48000, 88200 or 96000)"},
+        RefusalCase{"twelve_bit", wav::file({1, 1, 44100, 12}, kSamples), true, "unsupported sample format: 12-bit"},
+        RefusalCase{"four_channels", wav::file({1, 4, 44100, 24}, kSamples), true, "4 channels (use mono or stereo)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IrRefusal, MissingFileGivesTheSystemReason)
+{
+    QZIRFile reader;
+    EXPECT_FALSE(reader.OpenFilePath(QStringLiteral("/nonexistent/dir/ir.wav")));
+    EXPECT_TRUE(reader.errorString().startsWith(QStringLiteral("cannot read the file: ")));
+    EXPECT_GT(reader.errorString().size(), 22);
+    Words out = filled(kUntouched);
+    EXPECT_FALSE(reader.GetIRDataBuffer(out.data()));
+    EXPECT_EQ(out, filled(kUntouched));
+}
+
+TEST(IrRefusal, SecondOpenReleasesTheFirstFile)
+{
+    QZIRFile reader;
+    ASSERT_TRUE(load(reader, wav::file(k24, kSamples), QStringLiteral("First.wav")).converted);
+    const Loaded second = load(reader, QByteArray("not a wave file at all"), QStringLiteral("Second.wav"));
+    EXPECT_FALSE(second.opened);
+    EXPECT_FALSE(reader.IsFileOpenSuccess);
+    EXPECT_TRUE(reader.pFileBuff.isEmpty());
+    EXPECT_EQ(nameOf(reader), "FIRST");
+    Words out = filled(kUntouched);
+    EXPECT_FALSE(reader.GetIRDataBuffer(out.data()));
+    EXPECT_EQ(out, filled(kUntouched));
+}
+
+// --- Internal IR files -----------------------------------------------------------
+
+TEST(IrInternal, CopiesThe512PointsWhateverTheHeaderSays)
+{
+    for (std::uint8_t index : {0, 3, 29, 30, 255}) {
+        SCOPED_TRACE(static_cast<int>(index));
+        // A header that would be refused as a WAV file.
+        QByteArray f = QByteArray("TavikIR") + static_cast<char>(index) + wav::file({1, 9, 22050, 12}, {});
+        f.resize(512, '\x77');
+        Words points;
+        for (std::size_t i = 0; i < kIrPoints; ++i) {
+            points[i] = static_cast<std::uint32_t>((i * 0x9E3779u) & 0xFFFFFF);
+            wav::putLe(f, points[i], 3);
+        }
+        f.append("trailing bytes");
+        QZIRFile reader;
+        const Loaded r = load(reader, f, QStringLiteral("Studio Room.tir"));
+        ASSERT_TRUE(r.converted) << r.reason.toStdString();
+        EXPECT_TRUE(reader.isInteralIR);
+        EXPECT_EQ(r.out, points);
+        EXPECT_EQ(nameOf(reader), "STUDIO ROO");  // no table name: taken from the file name
+    }
+}
+
+// --- Short names -----------------------------------------------------------------
+
+struct NameCase {
+    const char* file;  // relative to a temp dir, may hold folders
+    const char* name;  // bytes up to the terminator
+};
+
+class IrShortName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(IrShortName, FromTheLastPathComponent)
+{
+    QTemporaryDir dir;
+    const QString rel = QString::fromUtf8(GetParam().file);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(rel)).path()));
+    QZIRFile reader;
+    ASSERT_TRUE(reader.OpenFilePath(wav::write(dir, rel, wav::file(k24, kSamples))));
+    EXPECT_EQ(nameOf(reader), GetParam().name);
+    // Bytes after the terminator keep the fresh reader's spaces.
+    const std::size_t n = std::strlen(GetParam().name);
+    EXPECT_EQ(std::string(reader.CharFileNane + n + 1, 19 - n), std::string(19 - n, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, IrShortName,
+    testing::Values(NameCase{"Drum.wav", "DRUM"}, NameCase{"Warm Room Mic.wav", "WARM ROOM "},
+                    NameCase{"Vintage 4x12.wav", "VINTAGE 4X"}, NameCase{"ir.WAV", "IR.WAV"},
+                    NameCase{"a.wav.wav", "A.WAV"}, NameCase{"a.wavx", "A"}, NameCase{"x.wav/cab", "CAB"},
+                    NameCase{"x.wav/y.wav", "Y"}, NameCase{"NoExtensionHere", "NOEXTENSIO"},
+                    NameCase{"stra\xc3\x9f" "e.wav", "STRASSE"},
+                    // Upper-cased to 12 bytes of two-byte letters: cut after five.
+                    NameCase{"\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4.wav",
+                             "\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84"},
+                    // The tenth byte would be half a letter: cut after nine.
+                    NameCase{"a\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4.wav", "A\xc3\x84\xc3\x84\xc3\x84\xc3\x84"}));
+
+TEST(IrShortNameField, ASecondNameKeepsTheBytesAfterItsTerminator)
+{
+    QZIRFile reader;
+    ASSERT_TRUE(load(reader, wav::file(k24, kSamples), QStringLiteral("Vintage 4x12.wav")).opened);
+    ASSERT_TRUE(load(reader, wav::file(k24, kSamples), QStringLiteral("Drum.wav")).opened);
+    EXPECT_EQ(std::string(reader.CharFileNane, 20), std::string("DRUM\0GE 4X\0         ", 20));
+}
+
+} // namespace

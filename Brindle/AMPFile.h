@@ -1,0 +1,63 @@
+// Amplifier model reader: loads a model file (512 little-endian 32-bit
+// words, their 32-bit sum, free bytes, and the trailer "2.0"), checks it and
+// hands the words on unchanged in AmpPiontBuff for upload.
+//
+// Callers serialise access: the application opens files on the main thread
+// while holding its upload lock, so the reader itself takes no lock.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr std::size_t kAmpWords = 512;
+
+class AMPFile {
+public:
+    AMPFile();
+
+    // Loads the file at `path`. True: the file passed both checks,
+    // AmpPiontBuff and ampSwBuffer hold its words and CharFileName its short
+    // name. False: AmpPiontBuff and CharFileName are unchanged, the reader is
+    // empty and errorString() says why.
+    bool OpenFile(const QString& path);
+
+    // As OpenFile, for bytes already in memory; `path` only gives the short
+    // name.
+    bool OpenFileData(const QByteArray& bytes, const QString& path);
+
+    // Copies the 512 words of ampSwBuffer to `destination`, word 0 first.
+    void GetBuffer(std::uint32_t* destination) const;
+
+    // Why the last open was refused; empty after a success.
+    QString errorString() const;
+
+    // The file's words, seen as unsigned integers or as the floats their
+    // bits spell.
+    struct SwBuffer {
+        std::array<std::uint32_t, kAmpWords> AmpIntBuffer{};
+        float AmpFloatBuffer(std::size_t k) const { return std::bit_cast<float>(AmpIntBuffer[k]); }
+    };
+
+    SwBuffer ampSwBuffer;
+    char CharFileName[20];           // short name, zero-terminated
+    bool IsFileOpenSuccess = false;  // a file is loaded and pFileBuff held
+    QByteArray pFileBuff;            // the whole file
+    std::uint32_t FileSize = 0;
+
+private:
+    enum class Refusal { None, CannotRead, TooShort, Trailer, Checksum };
+
+    bool refuse(Refusal why);
+
+    Refusal m_refusal = Refusal::None;
+    QString m_systemReason;  // for Refusal::CannotRead
+};
+
+// The words of the last accepted model file (zero until one is accepted),
+// read by the upload sequencer.
+const std::array<std::uint32_t, kAmpWords>& AmpPiontBuff();
