@@ -149,8 +149,9 @@ void AppTest::startupUploadsAndClearing()
 {
     VirtualUnitSettings settings;
     settings.loadingMs = 100;
-    VirtualUnit unit(settings);
-    BrindleAppDelegate app;
+    // The device and receive threads outlive this function: never destroyed.
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
     QVERIFY(startApp(app, unit));
 
     // The request is the first report, and the tables show the unit's names.
@@ -262,8 +263,9 @@ void AppTest::stalledUploadIsReported()
     VirtualUnitSettings settings;
     settings.loadingMs = 50;
     settings.withholdAckFrom = 2;
-    VirtualUnit unit(settings);
-    BrindleAppDelegate app;
+    // The device and receive threads outlive this function: never destroyed.
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
     QVERIFY(startApp(app, unit));
 
     QTemporaryDir dir;
