@@ -1,0 +1,132 @@
+// The application with the real hidapi backend, the way a user runs it,
+// against an emulated hidraw unit that follows a script: it expects the
+// slot-name request, answers with progress and both name lists, and
+// acknowledges each frame of one IR upload. A write that differs from the
+// script ends the process with umockdev's mismatch report.
+// umockdev's GLib headers come before Qt's, whose "signals" macro they would trip over.
+#include "UmockdevUnit.h"
+
+#include "BrindleAppDelegate.h"
+#include "FrameVectors.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using vectors::Bytes;
+
+namespace {
+
+Bytes nameList(std::uint8_t command, const std::vector<std::string>& names)
+{
+    Bytes payload = {command};
+    for (const std::string& name : names)
+        for (std::size_t i = 0; i < 10; ++i)
+            payload.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
+    Bytes frame = {0xAA, 0x55, static_cast<std::uint8_t>(payload.size()), 0x00};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return vectors::withCheck(frame);
+}
+
+Bytes shortReply(std::uint8_t command, std::uint8_t value)
+{
+    return vectors::withCheck({0xAA, 0x55, 0x02, 0x00, command, value});
+}
+
+const std::vector<std::string> kIrNames = {"clean", "room", "v30", "blue", "open",
+                                           "closed", "bass", "tweed", "mic", "ribbon"};
+const std::vector<std::string> kAmpNames = {"warm drive", "crunch", "jazz", "edge", "lead",
+                                            "gain", "bright", "glassy", "thick", "bass amp"};
+
+QByteArray wav24(const std::vector<std::int32_t>& samples)
+{
+    QByteArray data;
+    for (std::int32_t s : samples)
+        for (int b = 0; b < 3; ++b)
+            data.append(static_cast<char>((s >> (8 * b)) & 0xFF));
+    auto le = [](std::uint32_t v, int n) {
+        QByteArray out;
+        for (int i = 0; i < n; ++i)
+            out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return out;
+    };
+    return "RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(44100, 4) +
+           le(44100 * 3, 4) + le(3, 2) + le(24, 2) + "data" + le(data.size(), 4) + data;
+}
+
+} // namespace
+
+class AppUmockdevTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startupAndIrUploadOverHidraw();
+};
+
+void AppUmockdevTest::startupAndIrUploadOverHidraw()
+{
+    std::vector<std::int32_t> samples(512);
+    std::array<std::uint32_t, 512> words{};
+    for (int k = 0; k < 512; ++k) {
+        samples[k] = (k - 256) * 30011;
+        words[k] = static_cast<std::uint32_t>(samples[k]) & 0xFFFFFF;
+    }
+
+    UmockdevScript script;
+    script.expectFrame(vectors::kSlotNameRequest);
+    Bytes answer;
+    for (int k = 0; k <= 198; ++k) {
+        const Bytes p = shortReply(0xA5, static_cast<std::uint8_t>(k));
+        answer.insert(answer.end(), p.begin(), p.end());
+    }
+    for (const Bytes& list : {nameList(0x85, kIrNames), nameList(0xE3, kAmpNames), shortReply(0xA5, 199)})
+        answer.insert(answer.end(), list.begin(), list.end());
+    script.answerFrame(answer, 5);
+    for (int step = 1; step <= 3; ++step)
+        script.expectFrame(vectors::dataFrame(0xE1, 0, step, words)).answerFrame(shortReply(0xE1, step), 2);
+    script.expectFrame(vectors::kIrNameFrameMycabRow0).answerFrame(shortReply(0xE1, 4), 2);
+
+    static UmockdevTestbed bed; // outlives the device thread
+    UmockdevUnit& unit = bed.addUnit();
+    bed.play(unit, script);
+
+    auto& app = *new BrindleAppDelegate; // the threads outlive this function
+    app.window()->show();
+    QSignalSpy ready(&app, &BrindleAppDelegate::ready);
+    app.applicationDidFinishLaunching();
+    QVERIFY(ready.wait(20000));
+    for (int row = 0; row < 10; ++row) {
+        QCOMPARE(app.IRName(row), QString::fromStdString(std::to_string(27 + row) + "." + kIrNames[row]).toUpper());
+        QCOMPARE(app.AMPName(row), QString::fromStdString(std::to_string(56 + row) + "." + kAmpNames[row]).toUpper());
+    }
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("MYCAB.wav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wav24(samples));
+    file.close();
+    app.ImportIRTableV()->selectRow(0);
+    app.importIrFile(file.fileName());
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 27 loaded"), 10000);
+    QCOMPARE(app.IRName(0), QString("27.MYCAB"));
+    QVERIFY(bed.takeWritten(unit, 200).empty());
+}
+
+int main(int argc, char** argv)
+{
+#ifdef BRINDLE_UMOCKDEV_WRAPPER
+    const char* builtIn = BRINDLE_UMOCKDEV_WRAPPER;
+#else
+    const char* builtIn = nullptr;
+#endif
+    const char* wrapper = std::getenv("BRINDLE_UMOCKDEV_WRAPPER");
+    UmockdevReexecUnderWrapper(argc, argv, wrapper && *wrapper ? wrapper : builtIn);
+    QApplication app(argc, argv);
+    AppUmockdevTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_app_umockdev.moc"
