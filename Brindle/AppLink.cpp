@@ -13,3 +13,9 @@ void quitWindow()
     if (AppClassPoint)
         AppClassPoint->exitApp();
 }
+
+void unitMatched()
+{
+    if (AppClassPoint)
+        AppClassPoint->unitMatched();
+}

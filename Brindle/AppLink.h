@@ -12,6 +12,8 @@ public:
     virtual void CMD_CallBack(const std::uint8_t* frame) = 0;
     // Device thread: the held unit was removed; must return at once.
     virtual void exitApp() = 0;
+    // Device thread: a unit has just been matched and is held; must return at once.
+    virtual void unitMatched() {}
 };
 
 // Written once before other threads start, only read afterwards: no lock.
@@ -21,3 +23,5 @@ extern LinkDelegate* AppClassPoint;
 void C_CMD_CallBack(const std::uint8_t* frame);
 // Sends exitApp to AppClassPoint (device thread).
 void quitWindow();
+// Tells AppClassPoint that a unit is held (device thread).
+void unitMatched();

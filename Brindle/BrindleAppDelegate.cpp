@@ -131,6 +131,15 @@ void BrindleAppDelegate::setUpWindow()
     connect(deleteIR(), &QPushButton::clicked, this, &BrindleAppDelegate::deleteCAB);
     connect(addAMP(), &QPushButton::clicked, this, &BrindleAppDelegate::importAMPButtonClick);
 
+    m_unitWaitTimer = new QTimer(this);
+    m_afterLoadingTimer = new QTimer(this);
+    for (QTimer* wait : {m_unitWaitTimer, m_afterLoadingTimer}) {
+        wait->setSingleShot(true);
+        wait->setTimerType(Qt::PreciseTimer); // the limits are kept to the millisecond
+    }
+    connect(m_unitWaitTimer, &QTimer::timeout, this, &BrindleAppDelegate::afterUnitWait);
+    connect(m_afterLoadingTimer, &QTimer::timeout, this, &BrindleAppDelegate::afterLoading);
+
     m_irWatchdog = new QTimer(this);
     m_ampWatchdog = new QTimer(this);
     for (auto [timer, kind] : {std::pair{m_irWatchdog, UploadKind::IR}, std::pair{m_ampWatchdog, UploadKind::AMP}}) {
@@ -171,15 +180,28 @@ void BrindleAppDelegate::applicationDidFinishLaunching()
         m_irNameArr.fill(QString());
         m_ampNameArr.fill(QString());
     }
+    // The wait for the unit keeps the event loop running (the window paints)
+    // and ends early when the unit is matched.
+    m_waitingForUnit = true;
+    m_unitWaitTimer->start(kUnitWait);
     std::thread([this] { OpenHidDeviceThread(); }).detach();
-    // The wait for the unit keeps the event loop running: the window paints.
-    QTimer::singleShot(kUnitWait, this, &BrindleAppDelegate::afterUnitWait);
+}
+
+void BrindleAppDelegate::unitMatched()
+{
+    // Device thread: hand over to the main thread and return at once.
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_waitingForUnit)
+            afterUnitWait();
+    }, Qt::QueuedConnection);
 }
 
 void BrindleAppDelegate::afterUnitWait()
 {
-    if (m_unitGone)
+    if (!m_waitingForUnit || m_unitGone)
         return;
+    m_waitingForUnit = false;
+    m_unitWaitTimer->stop();
     if (!isOpenDevice.load()) {
         const std::string failure = HID_OpenFailure();
         if (failure.empty()) {
@@ -206,13 +228,24 @@ void BrindleAppDelegate::afterUnitWait()
     m_loadWindow->exec();
     if (m_unitGone)
         return;
-    QTimer::singleShot(kAfterLoadingWait, this, &BrindleAppDelegate::afterLoading);
+    // At most a second for name lists still on their way.
+    m_waitingAfterLoading = true;
+    m_afterLoadingTimer->start(kAfterLoadingWait);
+    maybeEndLoadingWait();
+}
+
+void BrindleAppDelegate::maybeEndLoadingWait()
+{
+    if (m_waitingAfterLoading && m_irNamesArrived && m_ampNamesArrived)
+        afterLoading();
 }
 
 void BrindleAppDelegate::afterLoading()
 {
-    if (m_unitGone)
+    if (!m_waitingAfterLoading || m_unitGone)
         return;
+    m_waitingAfterLoading = false;
+    m_afterLoadingTimer->stop();
     QStringList lines;
     for (int row = 0; row < kSlotRows; ++row)
         lines << QStringLiteral("    \"%1\"").arg(IRName(row));
@@ -362,7 +395,11 @@ void BrindleAppDelegate::handleIrNames(const std::uint8_t* frame, std::size_t na
         for (std::size_t i = 0; i < records; ++i)
             m_irNameArr[i] = labels[i];
     }
-    QMetaObject::invokeMethod(this, [this] { m_irModel->reloadData(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        m_irNamesArrived = true;
+        m_irModel->reloadData();
+        maybeEndLoadingWait();
+    }, Qt::QueuedConnection);
 }
 
 void BrindleAppDelegate::handleAmpNames(const std::uint8_t* frame, std::size_t nameBytes)
@@ -385,7 +422,11 @@ void BrindleAppDelegate::handleAmpNames(const std::uint8_t* frame, std::size_t n
         for (std::size_t r = 0; r < bytes / kNameRecord; ++r)
             m_ampNameArr[r] = labels[r];
     }
-    QMetaObject::invokeMethod(this, [this] { m_ampModel->reloadData(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        m_ampNamesArrived = true;
+        m_ampModel->reloadData();
+        maybeEndLoadingWait();
+    }, Qt::QueuedConnection);
 }
 
 void BrindleAppDelegate::handleProgress(std::uint8_t value)

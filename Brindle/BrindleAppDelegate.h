@@ -55,6 +55,7 @@ public:
     // LinkDelegate
     void CMD_CallBack(const std::uint8_t* frame) override;
     void exitApp() override;
+    void unitMatched() override;
 
     // Upload senders: build and send the frame the step names (upload lock held by the caller).
     void sendIRData();
@@ -93,6 +94,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setUpWindow();
     void afterUnitWait();
+    void maybeEndLoadingWait();
     void afterLoading();
     void showUnitAlert(const QString& message, const QString& informative, const QString& button);
     void showRemovalAlert();
@@ -114,6 +116,14 @@ private:
     std::unique_ptr<LoadDataWindowController> m_loadWindow;
     bool m_ready = false;
     bool m_unitGone = false;
+    // Start-up waits (main thread): each ends at its time limit or as soon
+    // as what it waits for has happened.
+    QTimer* m_unitWaitTimer = nullptr;
+    QTimer* m_afterLoadingTimer = nullptr;
+    bool m_waitingForUnit = false;
+    bool m_waitingAfterLoading = false;
+    bool m_irNamesArrived = false;
+    bool m_ampNamesArrived = false;
     QTimer* m_irWatchdog = nullptr;
     QTimer* m_ampWatchdog = nullptr;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -12,6 +14,22 @@ std::uint8_t rx_buffer[kRxBufferSize];
 std::atomic<std::uint32_t> rx_buffer_count{0};
 std::uint32_t rx_buffer_writep = 0; // producer only
 std::uint32_t rx_buffer_readp = 0;  // consumer only
+
+// Wake-up of the consumer: the producer sets `pending` under the lock after
+// publishing its bytes; a wait returns once it is set and clears it.
+struct Wake {
+    std::mutex lock;
+    std::condition_variable signal;
+    bool pending = false;
+};
+
+// Never destroyed: the receive thread may still be waiting in it while the
+// process exits, and destroying a waited-on condition variable blocks.
+Wake& wake()
+{
+    static Wake* instance = new Wake;
+    return *instance;
+}
 
 } // namespace
 
@@ -28,6 +46,7 @@ bool putRX_buffer(const std::uint8_t* source, std::uint32_t count)
     std::memcpy(rx_buffer, source + first, count - first);
     rx_buffer_writep = (rx_buffer_writep + count) % kRxBufferSize;
     rx_buffer_count.fetch_add(count, std::memory_order_release);
+    RX_WakeConsumer();
     return true;
 }
 
@@ -58,4 +77,30 @@ void ClearRx_buffer()
 std::uint32_t RX_BufferCount()
 {
     return rx_buffer_count.load(std::memory_order_acquire);
+}
+
+void RX_WakeConsumer()
+{
+    Wake& w = wake();
+    {
+        std::lock_guard lock(w.lock);
+        w.pending = true;
+    }
+    w.signal.notify_one();
+}
+
+void RX_WaitForBytes(std::chrono::milliseconds timeout)
+{
+    Wake& w = wake();
+    std::unique_lock lock(w.lock);
+    w.signal.wait_for(lock, timeout, [&] { return w.pending; });
+    w.pending = false;
+}
+
+void RX_WaitForBytes()
+{
+    Wake& w = wake();
+    std::unique_lock lock(w.lock);
+    w.signal.wait(lock, [&] { return w.pending; });
+    w.pending = false;
 }

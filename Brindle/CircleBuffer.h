@@ -3,6 +3,7 @@
 // gets are all-or-nothing; the whole 10240 bytes are usable.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 inline constexpr std::uint32_t kRxBufferSize = 10240;
@@ -15,3 +16,11 @@ bool getRX_buffer(std::uint32_t count, std::uint8_t* destination);
 void ClearRx_buffer();
 // Number of bytes held (any thread; a snapshot).
 std::uint32_t RX_BufferCount();
+
+// Consumer: sleeps until bytes have been stored or RX_WakeConsumer was
+// called since the last wait, or `timeout` has passed.
+void RX_WaitForBytes(std::chrono::milliseconds timeout);
+// Consumer: the same without a time limit.
+void RX_WaitForBytes();
+// Any thread: ends the consumer's wait (for example when the unit is gone).
+void RX_WakeConsumer();

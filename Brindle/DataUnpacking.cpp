@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::uint16_t kMaxBodyLength = kMaxPayloadSize; // N above this is refused
 
+// Longest time between two passes while bytes are held.
+constexpr std::chrono::milliseconds kPassInterval{10};
+
 enum : std::uint8_t { kHunt, kHead2, kLength, kBody, kCheck, kDeliver, kResync };
 
 std::uint8_t FrameBuffer[kMaxFrameSize];
@@ -144,7 +147,13 @@ void ReceiveThread()
     DUP_init();
     while (isOpenDevice.load()) {
         DUP_Unpack();
-        Delay_ms(10);
+        // Bytes still held after a pass (a stray byte dropped, a frame not yet
+        // complete) get another pass within 10 ms; new bytes bring one at once.
+        // With nothing held the loop sleeps until bytes arrive or the unit goes.
+        if (RX_BufferCount() > 0)
+            RX_WaitForBytes(kPassInterval);
+        else
+            RX_WaitForBytes();
     }
     ClearRx_buffer();
 }

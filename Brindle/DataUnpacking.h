@@ -19,8 +19,9 @@ void DUP_UnpackCASE4();
 void DUP_UnpackCASE5();
 void DUP_UnpackCASE6();
 
-// The receive loop: waits briefly for the unit, then parses every 10 ms until
-// the unit is gone, and finally empties the ring buffer.
+// The receive loop: waits briefly for the unit, then runs a pass as soon as
+// bytes arrive (and every 10 ms while bytes are held) until the unit is gone,
+// and finally empties the ring buffer.
 void ReceiveThread();
 
 // Blocks the calling thread for `ms` milliseconds.

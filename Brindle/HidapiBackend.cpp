@@ -36,10 +36,9 @@ using Clock = std::chrono::steady_clock;
 
 // hidapi's leading byte of every written report: the unit has no numbered reports.
 constexpr unsigned char kReportId = 0x00;
-// How long one read waits for data; also how quickly stop() from another
-// thread is noticed while a unit is read.
-constexpr int kReadTimeoutMs = 50;
-// How often the matching units are enumerated (arrivals and removals).
+// How often the matching units are enumerated (arrivals and removals). The
+// reads between two enumerations block until data comes or the next one is
+// due, so stop() from another thread is noticed within this time.
 constexpr auto kEnumerateInterval = std::chrono::milliseconds(250);
 // Reports taken from one unit in a row before the others get their turn.
 constexpr int kReportsPerTurn = 64;
@@ -130,7 +129,7 @@ private:
     // Device thread only, all of these.
     void enumerate();
     // Reads the opened units once; returns false when none is opened.
-    bool readOpenedUnits();
+    bool readOpenedUnits(int timeoutMs);
     // Forgets a unit, retires its handles and reports the removal.
     void removeUnit(HidDeviceRef device);
     HidDeviceRef refFor(const std::string& path);
@@ -275,7 +274,7 @@ bool HidapiBackend::openDevice(HidDeviceRef device, std::string* whyNot)
     return true;
 }
 
-bool HidapiBackend::readOpenedUnits()
+bool HidapiBackend::readOpenedUnits(int timeoutMs)
 {
     std::vector<std::pair<HidDeviceRef, hid_device*>> opened;
     for (const Unit& unit : units_)
@@ -284,7 +283,7 @@ bool HidapiBackend::readOpenedUnits()
     if (opened.empty())
         return false;
 
-    const int waitMs = std::max(1, kReadTimeoutMs / static_cast<int>(opened.size()));
+    const int waitMs = std::max(1, timeoutMs / static_cast<int>(opened.size()));
     for (const auto& [ref, reader] : opened) {
         std::uint8_t report[kHidReportSize];
         int timeout = waitMs;
@@ -328,7 +327,8 @@ void HidapiBackend::run()
             nextEnumeration = Clock::now() + kEnumerateInterval;
             continue;
         }
-        if (!readOpenedUnits())
+        const auto untilEnumeration = std::chrono::ceil<std::chrono::milliseconds>(nextEnumeration - Clock::now());
+        if (!readOpenedUnits(static_cast<int>(untilEnumeration.count())))
             waitForStop(nextEnumeration);
     }
 }

@@ -54,6 +54,7 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
     }
     DeviceHandle.store(device);
     isOpenDevice.store(true);
+    unitMatched();
 }
 
 void Handle_DeviceRemovalCallback(void*, int, void*, HidDeviceRef device)
@@ -62,6 +63,7 @@ void Handle_DeviceRemovalCallback(void*, int, void*, HidDeviceRef device)
         return;
     DeviceHandle.store(0);
     isOpenDevice.store(false);
+    RX_WakeConsumer(); // the receive loop sees the unit gone at once
     HidAccess_Current().stop();
     quitWindow();
 }

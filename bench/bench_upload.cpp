@@ -541,10 +541,13 @@ int startupMemory(int argc, char** argv)
     std::printf("| loading window closed | %s |\n", since(watch.hidden).c_str());
     std::printf("| tables filled (ready) | %s |\n", since(ready).c_str());
     const double loading = static_cast<double>(observed.lastNameReport.load() - observed.requestTaken.load()) / 1e6;
+    const double tickWait = static_cast<double>(watch.hidden - observed.lastNameReport.load()) / 1e6;
+    const double hostTime = static_cast<double>(ready - start) / 1e6 - loading;
     std::printf("\nThe unit's own loading time, measured (request taken → last report delivered): %s ms "
-                "(setting loading_ms=%d). Host time on top of it: %s ms.\n\n",
-                bench::fixed(loading, 1).c_str(), settings.loadingMs,
-                bench::fixed(static_cast<double>(ready - start) / 1e6 - loading, 1).c_str());
+                "(setting loading_ms=%d). Host time on top of it: %s ms, of which %s ms is the loading "
+                "window waiting for its next 0.5 s tick to see the full bar, and %s ms the rest.\n\n",
+                bench::fixed(loading, 1).c_str(), settings.loadingMs, bench::fixed(hostTime, 1).c_str(),
+                bench::fixed(tickWait, 1).c_str(), bench::fixed(hostTime - tickWait, 1).c_str());
 
     std::printf("| stage (in-process harness) | VmRSS | VmHWM (peak) |\n");
     std::printf("|---|---|---|\n");

@@ -284,6 +284,7 @@ void AppTest::exitPaths_data()
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("expected"); // text the child saw, or the log line it wrote
     QTest::newRow("no unit") << "missing" << "alert:No device connected. Please connected your Oblen|exit";
+    QTest::newRow("unit arriving after the wait") << "late" << "alert:No device connected. Please connected your Oblen|exit";
     QTest::newRow("unit removed") << "removed" << "alert:No device connected. Please connected your Oblen|Exit";
     QTest::newRow("unit may not be opened") << "unopenable" << "alert:The unit is connected, but Brindle may not open it.|exit";
     QTest::newRow("close button") << "close" << "\"27.";
@@ -317,6 +318,10 @@ int runChild(const QString& scenario, int argc, char** argv)
     settings.loadingMs = 50;
     settings.absent = scenario == "missing";
     settings.unopenable = scenario == "unopenable";
+    if (scenario == "late") {
+        settings.absent = true;
+        settings.attachAfterMs = 2500;
+    }
     static VirtualUnit unit(settings);
     HidAccess_Use(&unit);
     static BrindleAppDelegate app;

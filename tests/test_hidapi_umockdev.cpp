@@ -4,6 +4,7 @@
 // given when a present unit cannot be opened.
 #include "AppLink.h"
 #include "CRC.h"
+#include "CircleBuffer.h"
 #include "DataUnpacking.h"
 #include "QZHidClass.h"
 #include "UmockdevUnit.h"
@@ -127,6 +128,7 @@ protected:
         if (deviceThread.joinable())
             deviceThread.join();
         isOpenDevice.store(false); // ends the receive loop if the unit is still held
+        RX_WakeConsumer();
         if (receiveThread.joinable())
             receiveThread.join();
         AppClassPoint = nullptr;
