@@ -112,6 +112,9 @@ struct AcceptCase {
     Words words;
 };
 
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << c.name; }
+
 class AmpAccepted : public testing::TestWithParam<AcceptCase> {};
 
 TEST_P(AmpAccepted, PassesBothChecks)
@@ -160,6 +163,9 @@ struct RefusalCase {
     QByteArray file;
     const char* reason;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class AmpRefused : public testing::TestWithParam<RefusalCase> {};
 
@@ -210,6 +216,9 @@ struct NameCase {
     const char* file;
     const char* name;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.file; }
 
 class AmpShortName : public testing::TestWithParam<NameCase> {};
 

@@ -27,6 +27,9 @@ struct FrameCase {
     std::vector<std::uint8_t> onWire;
 };
 
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 class SendUartCmdFrames : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(SendUartCmdFrames, CompletesAndSendsTheFrame)

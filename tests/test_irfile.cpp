@@ -80,6 +80,9 @@ struct WidthCase {
     std::uint32_t expected;
 };
 
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+
 class SampleWidth : public testing::TestWithParam<WidthCase> {};
 
 TEST_P(SampleWidth, FirstSampleReachesTheTwentyFourBitScale)
@@ -180,6 +183,9 @@ struct CapCase {
     std::size_t cap;
 };
 
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.rate << " Hz"; }
+
 class FrameCap : public testing::TestWithParam<CapCase> {};
 
 TEST_P(FrameCap, ReadsNoFurtherThanTheCap)
@@ -239,6 +245,9 @@ struct ResampleCase {
     std::uint32_t ratioBits;  // 1.088 and 2.177 in single precision
     std::size_t frames;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const ResampleCase& c, std::ostream* os) { *os << c.rate << " Hz, " << c.frames << " frames"; }
 
 class Resampled : public testing::TestWithParam<ResampleCase> {};
 
@@ -371,6 +380,9 @@ struct LayoutCase {
     std::vector<std::int64_t> expected;  // the first points; the rest are zero
 };
 
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class ChunkLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ChunkLayout, FindsTheRealChunks)
@@ -425,6 +437,9 @@ struct RefusalCase {
     bool opens;  // refused by the conversion rather than by the open
     const char* reason;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class Refused : public testing::TestWithParam<RefusalCase> {};
 
@@ -535,6 +550,9 @@ struct NameCase {
     const char* file;  // relative to a temp dir, may hold folders
     const char* name;  // bytes up to the terminator
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.file; }
 
 class IrShortName : public testing::TestWithParam<NameCase> {};
 

@@ -71,6 +71,9 @@ struct StreamCase {
     std::vector<Bytes> delivered;
 };
 
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
 class ParserStreams : public Parser, public testing::WithParamInterface<StreamCase> {};
 
 TEST_P(ParserStreams, DeliversExactlyTheGoodFrames)

@@ -21,6 +21,9 @@ struct CutCase {
     std::vector<std::uint8_t> counts; // byte 0 of each report
 };
 
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.length << " bytes"; }
+
 class ReportCutting : public testing::TestWithParam<CutCase> {};
 
 TEST_P(ReportCutting, CutsIntoReportsOf63DataBytes)

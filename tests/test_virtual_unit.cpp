@@ -221,6 +221,9 @@ struct UploadCase {
     int row;
 };
 
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const UploadCase& c, std::ostream* os) { *os << c.label; }
+
 class Upload : public VirtualLink, public ::testing::WithParamInterface<UploadCase> {
 protected:
     VirtualSlot slotOf(int row) { return GetParam().planes == 3 ? unit.irSlot(row) : unit.ampSlot(row); }
@@ -394,6 +397,9 @@ struct RemovalCase {
     int framesToSend;
     bool byHand;
 };
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.label; }
 
 class Removal : public VirtualLink, public ::testing::WithParamInterface<RemovalCase> {};
 
