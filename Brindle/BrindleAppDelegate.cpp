@@ -2,6 +2,7 @@
 
 #include "AMPFile.h"
 #include "CRC.h"
+#include "Commands.h"
 #include "DataUnpacking.h"
 #include "LoadDataWindowController.h"
 #include "ProcessExit.h"
@@ -30,14 +31,6 @@
 namespace {
 
 const QString kNoDeviceText = QStringLiteral("No device connected. Please connected your Oblen");
-
-constexpr std::uint8_t kCmdSlotNames = 0xE0;
-constexpr std::uint8_t kCmdIrUpload = 0xE1;
-constexpr std::uint8_t kCmdAmpUpload = 0xE2;
-constexpr std::uint8_t kCmdAmpNames = 0xE3;
-constexpr std::uint8_t kCmdClearIr = 0xE4;
-constexpr std::uint8_t kCmdIrNames = 0x85;
-constexpr std::uint8_t kCmdProgress = 0xA5;
 
 constexpr std::size_t kNameRecord = 10;
 constexpr std::size_t kPayloadStart = 4;   // frame offset of the command byte

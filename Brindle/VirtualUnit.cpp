@@ -1,6 +1,7 @@
 #include "VirtualUnit.h"
 
 #include "CRC.h"
+#include "Commands.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,13 +24,6 @@ constexpr std::size_t kPlaneBytes = 512;
 constexpr std::uint8_t kReportDataBytes = 63;
 constexpr int kLastProgress = 199;
 
-constexpr std::uint8_t kCmdNameRequest = 0xE0;
-constexpr std::uint8_t kCmdIrUpload = 0xE1;
-constexpr std::uint8_t kCmdAmpUpload = 0xE2;
-constexpr std::uint8_t kCmdClearIr = 0xE4;
-constexpr std::uint8_t kReplyIrNames = 0x85;
-constexpr std::uint8_t kReplyAmpNames = 0xE3;
-constexpr std::uint8_t kReplyProgress = 0xA5;
 
 // What the slots hold when the unit starts (at most 10 bytes each).
 constexpr const char* kStartIrNames[kSlots] = {
@@ -280,13 +274,13 @@ struct VirtualUnit::State {
         const auto spread = std::chrono::microseconds(std::int64_t(settings.loadingMs) * 1000);
         for (int k = 0; k < kLastProgress; ++k) {
             std::vector<std::uint8_t> batch;
-            reply(&batch, {kReplyProgress, static_cast<std::uint8_t>(k)});
+            reply(&batch, {kCmdProgress, static_cast<std::uint8_t>(k)});
             enqueue(batch, start + spread * k / kLastProgress);
         }
         std::vector<std::uint8_t> batch;
-        reply(&batch, nameList(kReplyIrNames, ir));
-        reply(&batch, nameList(kReplyAmpNames, amp));
-        reply(&batch, {kReplyProgress, static_cast<std::uint8_t>(kLastProgress)});
+        reply(&batch, nameList(kCmdIrNames, ir));
+        reply(&batch, nameList(kCmdAmpNames, amp));
+        reply(&batch, {kCmdProgress, static_cast<std::uint8_t>(kLastProgress)});
         enqueue(batch, start + spread);
     }
 
@@ -344,7 +338,7 @@ struct VirtualUnit::State {
         const std::size_t n = frame.size() - kFrameOverhead;
         const std::uint8_t command = n > 0 ? frame[4] : 0;
         if (n > 0) {
-            if (command == kCmdNameRequest)
+            if (command == kCmdSlotNames)
                 answerNameRequest(answerAt);
             else if (command == kCmdIrUpload)
                 upload(frame, ir, 3, answerAt);

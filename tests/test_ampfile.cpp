@@ -1,4 +1,5 @@
 #include "AMPFile.h"
+#include "ModelWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,31 +14,15 @@
 
 namespace {
 
-using Words = std::array<std::uint32_t, kAmpWords>;
+using Words = model::Words;
 
-void putLe32(QByteArray& out, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-std::uint32_t sumOf(const Words& w)
-{
-    std::uint32_t s = 0;
-    for (std::uint32_t v : w)
-        s += v;
-    return s;
-}
+using model::putLe32;
+using model::sumOf;
 
 // A model file: the words, their checksum, `freeBytes` filler, the trailer.
 QByteArray modelFile(const Words& words, std::size_t freeBytes = 0, const QByteArray& trailer = "2.0")
 {
-    QByteArray f;
-    for (std::uint32_t v : words)
-        putLe32(f, v);
-    putLe32(f, sumOf(words));
-    f.append(QByteArray(static_cast<qsizetype>(freeBytes), '\x5C'));
-    return f + trailer;
+    return model::file(words, freeBytes, trailer);
 }
 
 Words pattern(std::uint32_t seed)

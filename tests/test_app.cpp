@@ -3,10 +3,12 @@
 // with --child=SCENARIO), because they end the process.
 #include "BrindleAppDelegate.h"
 #include "FrameVectors.h"
+#include "ModelWriter.h"
 #include "LoadDataWindowController.h"
 #include "ProcessExit.h"
 #include "QZHidClass.h"
 #include "VirtualUnit.h"
+#include "WavWriter.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -28,52 +30,18 @@ namespace {
 
 constexpr int kLoadTimeoutMs = 15000;
 
-void appendLe(QByteArray& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // A mono 24-bit PCM WAV file with the given samples.
 QByteArray wavFile(const std::vector<std::int32_t>& samples, std::uint32_t rate)
 {
-    QByteArray data;
-    for (std::int32_t s : samples)
-        appendLe(data, static_cast<std::uint32_t>(s), 3);
-    QByteArray out("RIFF");
-    appendLe(out, 36 + data.size(), 4);
-    out += "WAVEfmt ";
-    appendLe(out, 16, 4);
-    appendLe(out, 1, 2);        // PCM
-    appendLe(out, 1, 2);        // mono
-    appendLe(out, rate, 4);
-    appendLe(out, rate * 3, 4);
-    appendLe(out, 3, 2);
-    appendLe(out, 24, 2);
-    out += "data";
-    appendLe(out, data.size(), 4);
-    return out + data;
-}
-
-// A model file: 512 words, their 32-bit sum, the trailer "2.0".
-QByteArray modelFile(const std::array<std::uint32_t, 512>& words)
-{
-    QByteArray out;
-    std::uint32_t sum = 0;
-    for (std::uint32_t w : words) {
-        appendLe(out, w, 4);
-        sum += w;
-    }
-    appendLe(out, sum, 4);
-    return out + "2.0";
+    return wav::file({.rate = rate}, wav::pcm({samples.begin(), samples.end()}, 3));
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    const QString path = wav::write(dir, name, bytes);
+    if (path.isEmpty())
         qFatal("cannot write fixture %s", qPrintable(name));
-    return file.fileName();
+    return path;
 }
 
 QString expectedLabel(int slot, const std::array<std::uint8_t, 10>& record)
@@ -199,7 +167,7 @@ void AppTest::startupUploadsAndClearing()
 
     // AMP import into the last row.
     const auto ampWords = rampWords(0x11223344, 0x01010101, 0xFFFFFFFF);
-    const QString amp = writeFile(dir, "Clean.amp", modelFile(ampWords));
+    const QString amp = writeFile(dir, "Clean.amp", model::file(ampWords));
     selectRow(app.ImportCabTableV(), 9);
     app.importAmpFile(amp);
     QCOMPARE(app.AMPName(9), QString("65.CLEAN"));
@@ -240,7 +208,7 @@ void AppTest::startupUploadsAndClearing()
 
     // Refused files: an alert names the file and the reason; nothing is sent.
     const QString lowRate = writeFile(dir, "Low.wav", wavFile(samples, 22050));
-    const QString broken = writeFile(dir, "Broken.amp", modelFile(ampWords).chopped(1) + "1");
+    const QString broken = writeFile(dir, "Broken.amp", model::file(ampWords).chopped(1) + "1");
     struct Refusal { QTableView* table; QString path; QString reason; QString label; };
     for (const Refusal& r : {Refusal{app.ImportIRTableV(), lowRate, "22050 Hz", app.IRName(1)},
                              Refusal{app.ImportCabTableV(), broken, "2.0", app.AMPName(1)}}) {

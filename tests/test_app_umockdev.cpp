@@ -8,6 +8,7 @@
 
 #include "BrindleAppDelegate.h"
 #include "FrameVectors.h"
+#include "WavWriter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,22 +42,6 @@ const std::vector<std::string> kIrNames = {"clean", "room", "v30", "blue", "open
                                            "closed", "bass", "tweed", "mic", "ribbon"};
 const std::vector<std::string> kAmpNames = {"warm drive", "crunch", "jazz", "edge", "lead",
                                             "gain", "bright", "glassy", "thick", "bass amp"};
-
-QByteArray wav24(const std::vector<std::int32_t>& samples)
-{
-    QByteArray data;
-    for (std::int32_t s : samples)
-        for (int b = 0; b < 3; ++b)
-            data.append(static_cast<char>((s >> (8 * b)) & 0xFF));
-    auto le = [](std::uint32_t v, int n) {
-        QByteArray out;
-        for (int i = 0; i < n; ++i)
-            out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-        return out;
-    };
-    return "RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(44100, 4) +
-           le(44100 * 3, 4) + le(3, 2) + le(24, 2) + "data" + le(data.size(), 4) + data;
-}
 
 } // namespace
 
@@ -104,12 +89,10 @@ void AppUmockdevTest::startupAndIrUploadOverHidraw()
     }
 
     QTemporaryDir dir;
-    QFile file(dir.filePath("MYCAB.wav"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(wav24(samples));
-    file.close();
+    const QString path = wav::write(dir, "MYCAB.wav", wav::file({}, wav::pcm({samples.begin(), samples.end()}, 3)));
+    QVERIFY(!path.isEmpty());
     app.ImportIRTableV()->selectRow(0);
-    app.importIrFile(file.fileName());
+    app.importIrFile(path);
     QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 27 loaded"), 10000);
     QCOMPARE(app.IRName(0), QString("27.MYCAB"));
     QVERIFY(bed.takeWritten(unit, 200).empty());
