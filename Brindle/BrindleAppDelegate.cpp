@@ -425,11 +425,17 @@ void BrindleAppDelegate::handleAmpNames(const std::uint8_t* frame, std::size_t n
 void BrindleAppDelegate::handleProgress(std::uint8_t value)
 {
     m_presetParaValue.store(value);
-    const double progress = std::min(value, kProgressDone) / 199.0;
+    const double progress = progressOfReport(value);
     QMetaObject::invokeMethod(this, [this, progress] {
         if (m_loadWindow && m_loadWindow->progressBar())
             m_loadWindow->progressBar()->setValue(progress);
     }, Qt::QueuedConnection);
+}
+
+double BrindleAppDelegate::progressOfReport(std::uint8_t value)
+{
+    // 199 is complete and gives exactly 1.0; larger values count as 199.
+    return std::min(value, kProgressDone) / 199.0;
 }
 
 // ---- Uploads ----

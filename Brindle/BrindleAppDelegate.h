@@ -83,6 +83,8 @@ public:
     QLabel* statusLine() const;
     LoadDataWindowController* loadWindow() const { return m_loadWindow.get(); }
     std::uint8_t PRESET_PARAValue() const { return m_presetParaValue.load(); }
+    // The loading bar's value for a progress report of the unit.
+    static double progressOfReport(std::uint8_t value);
     // True once the tables show the unit's names and the buttons serve.
     bool isReady() const { return m_ready; }
 

@@ -1,0 +1,193 @@
+// The application's handling of the unit's replies, one frame at a time, on
+// the test's own thread: labels, log lines, progress, and the upload steps
+// that acknowledgements drive.
+#include "BrindleAppDelegate.h"
+#include "FakeHid.h"
+#include "FrameVectors.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using vectors::Bytes;
+
+namespace {
+
+// A name list reply: the command, then `names` bytes as given (10 per record).
+Bytes nameReply(std::uint8_t command, const Bytes& names)
+{
+    Bytes frame = {0xAA, 0x55, static_cast<std::uint8_t>(names.size() + 1), 0x00, command};
+    frame.insert(frame.end(), names.begin(), names.end());
+    return vectors::withCheck(frame);
+}
+
+Bytes records(std::initializer_list<Bytes> list)
+{
+    Bytes all;
+    for (Bytes r : list) {
+        r.resize(10, 0);
+        all.insert(all.end(), r.begin(), r.end());
+    }
+    all.resize(100, 0);
+    return all;
+}
+
+Bytes text(const char* s)
+{
+    return Bytes(s, s + std::strlen(s));
+}
+
+QStringList infoLog;
+void captureInfo(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtInfoMsg)
+        infoLog << message;
+}
+
+// The frames a FakeHid received, reassembled by their length fields.
+std::vector<Bytes> framesSent(const FakeHid& hid)
+{
+    const Bytes bytes = hid.sentBytes();
+    std::vector<Bytes> frames;
+    for (std::size_t at = 0; at + 4 <= bytes.size();) {
+        const std::size_t size = (bytes[at + 2] | (bytes[at + 3] << 8)) + 6;
+        frames.emplace_back(bytes.begin() + at, bytes.begin() + std::min(bytes.size(), at + size));
+        at += size;
+    }
+    return frames;
+}
+
+} // namespace
+
+class RepliesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void irNames_data();
+    void irNames();
+    void ampNamesTakeAllTenBytesAndLogEachStep();
+    void shortNameListKeepsTheMissingNames();
+    void laterListOverwritesAndOtherCommandsChangeNothing();
+    void progressValues();
+    void acknowledgementsDependOnTheStepAlone();
+};
+
+void RepliesTest::irNames_data()
+{
+    QTest::addColumn<Bytes>("record");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("name then zeros") << text("clean") << 0 << "27.CLEAN";
+    QTest::newRow("ten characters") << text("abcdefghij") << 9 << "36.ABCDEFGHIJ";
+    QTest::newRow("bit 7 cleared") << Bytes{0xC1, 0xE2} << 0 << "27.AB";
+    QTest::newRow("ends at the first zero") << Bytes{'a', 'b', 0, 'c', 'd'} << 0 << "27.AB";
+    QTest::newRow("all zeros") << Bytes{} << 0 << "27.";
+}
+
+void RepliesTest::irNames()
+{
+    QFETCH(Bytes, record);
+    QFETCH(int, row);
+    QFETCH(QString, label);
+    BrindleAppDelegate app;
+    Bytes names(100, 0);
+    record.resize(10, 0);
+    std::copy(record.begin(), record.end(), names.begin() + 10 * row);
+    app.CMD_CallBack(nameReply(0x85, names).data());
+    QCOMPARE(app.IRName(row), label);
+}
+
+void RepliesTest::ampNamesTakeAllTenBytesAndLogEachStep()
+{
+    BrindleAppDelegate app;
+    Bytes names = records({text("warm drive"), Bytes{'a', 0, 'b', 0xE9}});
+    std::copy_n("last slot!", 10, names.begin() + 90);
+    infoLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureInfo);
+    app.CMD_CallBack(nameReply(0xE3, names).data());
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(app.AMPName(0), QString("56.WARM DRIVE"));
+    // A zero byte adds nothing; 0xE9 is the Latin-1 é.
+    QCOMPARE(app.AMPName(1), QString("57.AB") + QChar(0xC9));
+    QCOMPARE(app.AMPName(9), QString("65.LAST SLOT!"));
+    QCOMPARE(infoLog.size(), 100);
+    QCOMPARE(infoLog[3], QString("warm"));  // before upper-casing
+    QCOMPARE(infoLog[9], QString("warm drive"));
+    QCOMPARE(infoLog[10], QString("a"));
+}
+
+void RepliesTest::shortNameListKeepsTheMissingNames()
+{
+    BrindleAppDelegate app;
+    app.CMD_CallBack(nameReply(0x85, records({text("one"), text("two"), text("three")})).data());
+    // A reply carrying only two records: no byte past the frame is read and
+    // the other entries stay as they were.
+    Bytes shortList = text("uno");
+    shortList.resize(10, 0);
+    Bytes second = text("dos");
+    second.resize(10, 0);
+    shortList.insert(shortList.end(), second.begin(), second.end());
+    shortList.push_back('x'); // a record's first byte alone is not a record
+    app.CMD_CallBack(nameReply(0x85, shortList).data());
+    QCOMPARE(app.IRName(0), QString("27.UNO"));
+    QCOMPARE(app.IRName(1), QString("28.DOS"));
+    QCOMPARE(app.IRName(2), QString("29.THREE"));
+}
+
+void RepliesTest::laterListOverwritesAndOtherCommandsChangeNothing()
+{
+    BrindleAppDelegate app;
+    app.CMD_CallBack(nameReply(0x85, records({text("first")})).data());
+    app.CMD_CallBack(nameReply(0x85, records({text("second")})).data());
+    QCOMPARE(app.IRName(0), QString("27.SECOND"));
+    QCOMPARE(app.IRName(5), QString("32."));
+
+    FakeHid hid;
+    for (std::uint8_t command : {std::uint8_t{0xE0}, std::uint8_t{0xE4}, std::uint8_t{0x00}}) {
+        Bytes frame = nameReply(command, records({text("other")}));
+        app.CMD_CallBack(frame.data());
+    }
+    QCOMPARE(app.IRName(0), QString("27.SECOND"));
+    QCOMPARE(app.AMPName(0), QString());
+    QVERIFY(hid.sent.empty());
+}
+
+void RepliesTest::progressValues()
+{
+    QCOMPARE(BrindleAppDelegate::progressOfReport(0), 0.0);
+    QCOMPARE(BrindleAppDelegate::progressOfReport(100), 100 / 199.0);
+    QVERIFY(BrindleAppDelegate::progressOfReport(199) == 1.0); // exactly: it ends the loading
+    QVERIFY(BrindleAppDelegate::progressOfReport(255) == 1.0); // beyond the range counts as complete
+
+    BrindleAppDelegate app;
+    const Bytes report = vectors::withCheck({0xAA, 0x55, 0x02, 0x00, 0xA5, 123});
+    app.CMD_CallBack(report.data()); // no loading window: only the stored value changes
+    QCOMPARE(int(app.PRESET_PARAValue()), 123);
+}
+
+void RepliesTest::acknowledgementsDependOnTheStepAlone()
+{
+    BrindleAppDelegate app;
+    FakeHid hid;
+    auto ack = [&](std::uint8_t command, std::uint8_t step) {
+        const Bytes frame = vectors::withCheck({0xAA, 0x55, 0x02, 0x00, command, step});
+        app.CMD_CallBack(frame.data());
+    };
+    // Step 2 acknowledged while idle: data frame 3 of the (empty) IR buffer, row 0.
+    ack(0xE1, 2);
+    auto frames = framesSent(hid);
+    QCOMPARE(frames.size(), std::size_t{1});
+    QCOMPARE(frames[0], vectors::dataFrame(0xE1, 0, 3, {}));
+    // Unlisted steps change nothing; the AMP name frame's acknowledgement ends the upload.
+    for (auto [command, step] : {std::pair{0xE1, 0}, std::pair{0xE1, 5}, std::pair{0xE2, 6}, std::pair{0xE2, 5}})
+        ack(static_cast<std::uint8_t>(command), static_cast<std::uint8_t>(step));
+    QCOMPARE(framesSent(hid).size(), std::size_t{1});
+    // Step 3 acknowledged: the IR name frame follows (empty name, length 13).
+    ack(0xE1, 3);
+    frames = framesSent(hid);
+    QCOMPARE(frames.size(), std::size_t{2});
+    QCOMPARE(frames[1], vectors::nameFrame(0xE1, 0, ""));
+    QTest::qWait(10); // let the queued status updates run
+}
+
+QTEST_MAIN(RepliesTest)
+#include "test_replies.moc"
