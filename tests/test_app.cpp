@@ -133,6 +133,10 @@ void AppTest::startupUploadsAndClearing()
     }
     QVERIFY(app.AMPName(0).startsWith("56."));
 
+    // The main window offers no maximise button.
+    QVERIFY(!(app.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(app.window()->windowFlags() & Qt::WindowCloseButtonHint);
+
     // Without a selected row the three buttons stay disabled.
     QVERIFY(!app.addIR()->isEnabled() && !app.deleteIR()->isEnabled() && !app.addAMP()->isEnabled());
 

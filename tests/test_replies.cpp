@@ -4,8 +4,12 @@
 #include "BrindleAppDelegate.h"
 #include "FakeHid.h"
 #include "FrameVectors.h"
+#include "ModelWriter.h"
+#include "WavWriter.h"
 
 #include <QApplication>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using vectors::Bytes;
@@ -68,6 +72,7 @@ private slots:
     void laterListOverwritesAndOtherCommandsChangeNothing();
     void progressValues();
     void acknowledgementsDependOnTheStepAlone();
+    void eachUploadKeepsItsOwnRow();
 };
 
 void RepliesTest::irNames_data()
@@ -187,6 +192,42 @@ void RepliesTest::acknowledgementsDependOnTheStepAlone()
     QCOMPARE(frames.size(), std::size_t{2});
     QCOMPARE(frames[1], vectors::nameFrame(0xE1, 0, ""));
     QTest::qWait(10); // let the queued status updates run
+}
+
+void RepliesTest::eachUploadKeepsItsOwnRow()
+{
+    BrindleAppDelegate app;
+    FakeHid hid;
+    QTemporaryDir dir;
+    const QString ir = wav::write(dir, "Cab.wav", wav::file({}, wav::pcm(std::vector<std::int64_t>(512, 0x123456), 3)));
+    const QString amp = wav::write(dir, "Lead.amp", model::file({}));
+    const QString refused = wav::write(dir, "Bad.amp", model::file({}, 0, "1.0"));
+
+    app.ImportIRTableV()->selectRow(3);
+    app.importIrFile(ir);
+    // An AMP upload into another row, and a refused AMP file, while the IR upload runs.
+    app.ImportCabTableV()->selectRow(7);
+    app.importAmpFile(amp);
+    app.ImportCabTableV()->selectRow(8);
+    app.importAmpFile(refused);
+    const Bytes irAck = vectors::withCheck({0xAA, 0x55, 0x02, 0x00, 0xE1, 1});
+    const Bytes ampAck = vectors::withCheck({0xAA, 0x55, 0x02, 0x00, 0xE2, 1});
+    app.CMD_CallBack(irAck.data());
+    app.CMD_CallBack(ampAck.data());
+
+    const auto frames = framesSent(hid);
+    QCOMPARE(frames.size(), std::size_t{4});
+    const std::array<std::uint32_t, 512> cab = [] {
+        std::array<std::uint32_t, 512> w{};
+        w.fill(0x123456);
+        return w;
+    }();
+    QCOMPARE(frames[0], vectors::dataFrame(0xE1, 3, 1, cab));
+    QCOMPARE(frames[1], vectors::dataFrame(0xE2, 7, 1, {}));
+    QCOMPARE(frames[2], vectors::dataFrame(0xE1, 3, 2, cab));
+    QCOMPARE(frames[3], vectors::dataFrame(0xE2, 7, 2, {}));
+    QCOMPARE(app.AMPName(8), QString()); // the refused file changed no label
+    QTest::qWait(10);
 }
 
 QTEST_MAIN(RepliesTest)
