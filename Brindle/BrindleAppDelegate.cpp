@@ -509,16 +509,31 @@ void BrindleAppDelegate::checkStalled(UploadKind kind)
 
 // ---- Imports ----
 
+void BrindleAppDelegate::openFilePanel(const QString& title, const QString& filter,
+                                       void (BrindleAppDelegate::*chosen)(const QString&))
+{
+    // One file, starting in the home directory; `chosen` runs when the user confirms.
+    auto* panel = new QFileDialog(m_window.get(), title, QDir::homePath(), filter);
+    panel->setFileMode(QFileDialog::ExistingFile);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    connect(panel, &QFileDialog::fileSelected, this, chosen);
+    panel->open();
+}
+
+void BrindleAppDelegate::setLabel(UploadKind kind, int row, const QString& label)
+{
+    {
+        std::lock_guard lock(m_labelLock);
+        (kind == UploadKind::IR ? m_irNameArr : m_ampNameArr)[row] = label;
+    }
+    (kind == UploadKind::IR ? m_irModel : m_ampModel)->reloadData();
+}
+
 void BrindleAppDelegate::importIrButtonClick()
 {
     if (selectedRow(ImportIRTableV()) < 0)
         return;
-    auto* panel = new QFileDialog(m_window.get(), tr("Load an impulse response"), QDir::homePath(),
-                                  tr("WAV files (*.wav *.WAV)"));
-    panel->setFileMode(QFileDialog::ExistingFile);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    connect(panel, &QFileDialog::fileSelected, this, &BrindleAppDelegate::importIrFile);
-    panel->open();
+    openFilePanel(tr("Load an impulse response"), tr("WAV files (*.wav *.WAV)"), &BrindleAppDelegate::importIrFile);
 }
 
 void BrindleAppDelegate::importIrFile(const QString& path)
@@ -544,23 +559,14 @@ void BrindleAppDelegate::importIrFile(const QString& path)
         name = QString::fromUtf8(SendIRFileName);
         QMetaObject::invokeMethod(this, [=, this] { uploadAdvanced(UploadKind::IR, row, 1, name); }, Qt::QueuedConnection);
     }
-    {
-        std::lock_guard lock(m_labelLock);
-        m_irNameArr[row] = slotLabel(kFirstIrSlot + row, name);
-    }
-    m_irModel->reloadData();
+    setLabel(UploadKind::IR, row, slotLabel(kFirstIrSlot + row, name));
 }
 
 void BrindleAppDelegate::importAMPButtonClick()
 {
     if (selectedRow(ImportCabTableV()) < 0)
         return;
-    auto* panel = new QFileDialog(m_window.get(), tr("Load an amplifier model"), QDir::homePath(),
-                                  tr("Amplifier models (*.amp)"));
-    panel->setFileMode(QFileDialog::ExistingFile);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    connect(panel, &QFileDialog::fileSelected, this, &BrindleAppDelegate::importAmpFile);
-    panel->open();
+    openFilePanel(tr("Load an amplifier model"), tr("Amplifier models (*.amp)"), &BrindleAppDelegate::importAmpFile);
 }
 
 void BrindleAppDelegate::importAmpFile(const QString& path)
@@ -587,11 +593,7 @@ void BrindleAppDelegate::importAmpFile(const QString& path)
         showRefusal(path, reader.errorString());
         return;
     }
-    {
-        std::lock_guard lock(m_labelLock);
-        m_ampNameArr[row] = slotLabel(kFirstAmpSlot + row, name);
-    }
-    m_ampModel->reloadData();
+    setLabel(UploadKind::AMP, row, slotLabel(kFirstAmpSlot + row, name));
 }
 
 // ---- IR slot clearing ----
@@ -629,10 +631,6 @@ void BrindleAppDelegate::confirmDeletion(bool confirmed)
     const std::uint8_t head[] = {kFrameHead1, kFrameHead2, 0x03, 0x02, kCmdClearIr, static_cast<std::uint8_t>(row)};
     std::memcpy(deletion, head, sizeof head);
     SendUartCmd(deletion);
-    {
-        std::lock_guard lock(m_labelLock);
-        m_irNameArr[row] = QString::number(kFirstIrSlot + row) + QStringLiteral("EMPTY");
-    }
-    m_irModel->reloadData();
+    setLabel(UploadKind::IR, row, QString::number(kFirstIrSlot + row) + QStringLiteral("EMPTY"));
     statusLine()->setText(tr("Slot %1 cleared").arg(kFirstIrSlot + row));
 }

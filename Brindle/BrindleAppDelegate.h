@@ -101,6 +101,9 @@ private:
     void showUnitAlert(const QString& message, const QString& informative, const QString& button);
     void showRemovalAlert();
     void showRefusal(const QString& path, const QString& reason);
+    void openFilePanel(const QString& title, const QString& filter, void (BrindleAppDelegate::*chosen)(const QString&));
+    // Main thread: replaces one label and shows it.
+    void setLabel(UploadKind kind, int row, const QString& label);
     void updateButtons();
     int selectedRow(QTableView* table) const;
     void handleIrNames(const std::uint8_t* frame, std::size_t nameBytes);

@@ -35,6 +35,14 @@ inline Bytes withCheck(Bytes frame)
     return frame;
 }
 
+// A whole frame around `payload`: heads, little-endian length, payload, check.
+inline Bytes frameOf(const Bytes& payload)
+{
+    Bytes f = {0xAA, 0x55, static_cast<std::uint8_t>(payload.size() & 0xFF), static_cast<std::uint8_t>(payload.size() >> 8)};
+    f.insert(f.end(), payload.begin(), payload.end());
+    return withCheck(f);
+}
+
 // Data frame `step` of an upload: IR planes are bits 23..16, 15..8, 7..0;
 // AMP planes bits 31..24 down to 7..0.
 inline Bytes dataFrame(std::uint8_t command, int row, int step, const std::array<std::uint32_t, 512>& words)

@@ -28,14 +28,12 @@ Bytes nameList(std::uint8_t command, const std::vector<std::string>& names)
     for (const std::string& name : names)
         for (std::size_t i = 0; i < 10; ++i)
             payload.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
-    Bytes frame = {0xAA, 0x55, static_cast<std::uint8_t>(payload.size()), 0x00};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    return vectors::withCheck(frame);
+    return vectors::frameOf(payload);
 }
 
 Bytes shortReply(std::uint8_t command, std::uint8_t value)
 {
-    return vectors::withCheck({0xAA, 0x55, 0x02, 0x00, command, value});
+    return vectors::frameOf({command, value});
 }
 
 const std::vector<std::string> kIrNames = {"clean", "room", "v30", "blue", "open",

@@ -6,6 +6,7 @@
 #include "CRC.h"
 #include "CircleBuffer.h"
 #include "DataUnpacking.h"
+#include "FrameVectors.h"
 #include "QZHidClass.h"
 #include "UmockdevUnit.h"
 
@@ -22,7 +23,8 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Bytes = std::vector<std::uint8_t>;
+using vectors::Bytes;
+using vectors::frameOf;
 
 // Long enough for several enumerations (every 250 ms) on a loaded machine.
 constexpr auto kPatience = 5s;
@@ -71,18 +73,6 @@ private:
     std::vector<Bytes> frames_;
     int removals_ = 0;
 };
-
-// A complete frame: heads, little-endian length, payload, CRC high byte first.
-Bytes makeFrame(const Bytes& payload)
-{
-    Bytes frame{kFrameHead1, kFrameHead2, static_cast<std::uint8_t>(payload.size() & 0xFF),
-                static_cast<std::uint8_t>(payload.size() >> 8)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    const std::uint16_t check = crc16_Count(frame.data() + 2, static_cast<std::int32_t>(payload.size() + 2));
-    frame.push_back(static_cast<std::uint8_t>(check >> 8));
-    frame.push_back(static_cast<std::uint8_t>(check & 0xFF));
-    return frame;
-}
 
 // The slot-name request as the unit must see it: one 65-byte write, report
 // ID 0, count 8, the frame, and zeros (it is the first report ever sent).
@@ -257,12 +247,12 @@ TEST_F(HidapiLink, NoUnitMeansNoWriteAndNoOpenFailure)
 TEST_F(HidapiLink, ScriptedAnswersReachTheParserAsFrames)
 {
     UmockdevUnit& unit = bed.addUnit();
-    const Bytes progress = makeFrame({0xA5, 0x00, 42});
+    const Bytes progress = frameOf({0xA5, 0x00, 42});
     Bytes names{0x85};
     for (int slot = 0; slot < 20; ++slot) // 20 names of 10 bytes: a frame over four reports
         for (int k = 0; k < 10; ++k)
             names.push_back(static_cast<std::uint8_t>('A' + (slot + k) % 26));
-    const Bytes nameList = makeFrame(names);
+    const Bytes nameList = frameOf(names);
     // Two frames back to back in one stream: the second starts inside a report.
     Bytes stream = progress;
     stream.insert(stream.end(), nameList.begin(), nameList.end());
@@ -345,8 +335,8 @@ TEST_F(HidapiLink, SecondUnitIsNeitherReadNorHeldAndItsRemovalChangesNothing)
 {
     UmockdevUnit& first = bed.addUnit();
     UmockdevUnit& second = bed.addUnit();
-    bed.play(second, UmockdevScript().answerFrame(makeFrame({0xA5, 0x00, 7}), 50));
-    bed.play(first, UmockdevScript().answerFrame(makeFrame({0xA5, 0x00, 9}), 300));
+    bed.play(second, UmockdevScript().answerFrame(frameOf({0xA5, 0x00, 7}), 50));
+    bed.play(first, UmockdevScript().answerFrame(frameOf({0xA5, 0x00, 9}), 300));
 
     startDeviceThread();
     ASSERT_TRUE(waitUntilHeld());
@@ -359,7 +349,7 @@ TEST_F(HidapiLink, SecondUnitIsNeitherReadNorHeldAndItsRemovalChangesNothing)
 
     const std::vector<Bytes> frames = recorder.frames();
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0], makeFrame({0xA5, 0x00, 9}));
+    EXPECT_EQ(frames[0], frameOf({0xA5, 0x00, 9}));
     EXPECT_EQ(recorder.removals(), 0);
     EXPECT_TRUE(isOpenDevice.load());
     EXPECT_EQ(DeviceHandle.load(), held);

@@ -3,6 +3,7 @@
 #include "CircleBuffer.h"
 #include "DataUnpacking.h"
 #include "FakeHid.h"
+#include "FrameVectors.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,8 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes frameOf(const Bytes& payload)
-{
-    Bytes f = {0xAA, 0x55, static_cast<std::uint8_t>(payload.size() & 0xFF),
-               static_cast<std::uint8_t>(payload.size() >> 8)};
-    f.insert(f.end(), payload.begin(), payload.end());
-    const std::uint16_t check = crc16_Count(f.data() + 2, static_cast<std::int32_t>(payload.size() + 2));
-    f.push_back(static_cast<std::uint8_t>(check >> 8));
-    f.push_back(static_cast<std::uint8_t>(check & 0xFF));
-    return f;
-}
+using vectors::Bytes;
+using vectors::frameOf;
 
 Bytes join(std::initializer_list<Bytes> parts)
 {

@@ -5,6 +5,7 @@
 #include "AppLink.h"
 #include "CRC.h"
 #include "DataUnpacking.h"
+#include "FrameVectors.h"
 #include "QZHidClass.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +23,10 @@
 #include <vector>
 
 using namespace std::chrono_literals;
-using Bytes = std::vector<std::uint8_t>;
+using vectors::Bytes;
+using vectors::frameOf;
 
 namespace {
-
-Bytes frameOf(const Bytes& payload)
-{
-    Bytes frame{0xAA, 0x55, static_cast<std::uint8_t>(payload.size() & 0xFF),
-                static_cast<std::uint8_t>(payload.size() >> 8)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    const std::uint16_t check = crc16_Count(frame.data() + 2, static_cast<std::int32_t>(payload.size() + 2));
-    frame.push_back(static_cast<std::uint8_t>(check >> 8));
-    frame.push_back(static_cast<std::uint8_t>(check & 0xFF));
-    return frame;
-}
 
 // Lays the frame out as a sender does and lets SendUartCmd complete and send it.
 void send(const Bytes& payload)
