@@ -331,7 +331,20 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     AppTest test;
-    return QTest::qExec(&test, argc, argv);
+    if (argc > 1)
+        return QTest::qExec(&test, argc, argv);
+    // The application starts its threads once per process, so with no test
+    // function named each one runs in a process of its own.
+    int failed = 0;
+    const QMetaObject* meta = test.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QByteArray name = meta->method(i).name();
+        if (meta->method(i).methodType() != QMetaMethod::Slot || name.endsWith("_data"))
+            continue;
+        const int code = QProcess::execute(QCoreApplication::applicationFilePath(), {QString::fromLatin1(name)});
+        failed += code != 0;
+    }
+    return failed;
 }
 
 #include "test_app.moc"
