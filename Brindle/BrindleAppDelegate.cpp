@@ -43,6 +43,14 @@ constexpr std::size_t kSenderBufferSize = 1000;
 // The slot-name request, built in place: AA 55 02 00 E0 00 + check.
 std::uint8_t aaaa[8];
 
+// Zero-fills an upload's name field, then copies a reader's short name into
+// it up to its terminator (which the zero fill keeps in place).
+void fillNameField(char (&field)[20], const char (&shortName)[20])
+{
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, shortName, strnlen(shortName, sizeof field - 1));
+}
+
 QString slotLabel(int slot, const QString& name)
 {
     return (QString::number(slot) + QLatin1Char('.') + name).toUpper();
@@ -551,8 +559,7 @@ void BrindleAppDelegate::importIrFile(const QString& path)
     {
         std::lock_guard lock(m_uploadLock);
         irdatabuff = points;
-        std::memset(SendIRFileName, 0, sizeof SendIRFileName);
-        std::memcpy(SendIRFileName, reader.CharFileNane, strnlen(reader.CharFileNane, sizeof SendIRFileName - 1));
+        fillNameField(SendIRFileName, reader.CharFileNane);
         IRSelectRow = row;
         IRTick = 1;
         sendIRData();
@@ -580,8 +587,7 @@ void BrindleAppDelegate::importAmpFile(const QString& path)
         // The reader fills the words the AMP sender reads, so it runs under the upload lock.
         std::lock_guard lock(m_uploadLock);
         if (reader.OpenFile(path)) {
-            std::memset(SendAMPFileName, 0, sizeof SendAMPFileName);
-            std::memcpy(SendAMPFileName, reader.CharFileName, strnlen(reader.CharFileName, sizeof SendAMPFileName - 1));
+            fillNameField(SendAMPFileName, reader.CharFileName);
             AMPSelectRow = row;
             AMPTick = 1;
             sendAMPData();
