@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
@@ -109,6 +110,7 @@ class AppTest : public QObject {
 private slots:
     void startupUploadsAndClearing();
     void stalledUploadIsReported();
+    void removalDuringUploadIsNamed();
     void exitPaths_data();
     void exitPaths();
 };
@@ -155,9 +157,13 @@ void AppTest::startupUploadsAndClearing()
     QCOMPARE(panel->directory().absolutePath(), QDir::homePath());
     panel->selectFile(wav);
     QVERIFY(QMetaObject::invokeMethod(panel, "accept")); // what the Open button does
-    QCOMPARE(app.IRName(0), QString("27.MYCAB"));
+    // The row says the slot is loading until the unit has the name frame.
+    QCOMPARE(app.IRName(0), QString("27.MYCAB (loading…)"));
+    QVERIFY(!app.addIR()->isEnabled() && !app.deleteIR()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(0).nameReceived, 5000);
     QTRY_COMPARE(app.statusLine()->text(), QString("Slot 27 loaded"));
+    QCOMPARE(app.IRName(0), QString("27.MYCAB"));
+    QVERIFY(app.addIR()->isEnabled());
 
     std::array<std::uint32_t, 512> irWords{};
     for (int k = 0; k < 512; ++k)
@@ -174,8 +180,9 @@ void AppTest::startupUploadsAndClearing()
     const QString amp = writeFile(dir, "Clean.amp", model::file(ampWords));
     selectRow(app.ImportCabTableV(), 9);
     app.importAmpFile(amp);
-    QCOMPARE(app.AMPName(9), QString("65.CLEAN"));
+    QCOMPARE(app.AMPName(9), QString("65.CLEAN (loading…)"));
     QTRY_VERIFY_WITH_TIMEOUT(unit.ampSlot(9).nameReceived, 5000);
+    QTRY_COMPARE(app.AMPName(9), QString("65.CLEAN"));
     frames = unit.receivedFrames();
     QCOMPARE(frames.size(), std::size_t{10});
     for (int step = 1; step <= 4; ++step)
@@ -243,12 +250,38 @@ void AppTest::stalledUploadIsReported()
     QTemporaryDir dir;
     const QString wav = writeFile(dir, "MYCAB.wav", wavFile(std::vector<std::int32_t>(512, 1000), 44100));
     selectRow(app.ImportIRTableV(), 4);
+    const QString before = app.IRName(4);
     app.importIrFile(wav);
     QTRY_COMPARE(app.statusLine()->text(), QString("Loading MYCAB into slot 31: 2 of 4"));
-    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine()->text().contains("did not load"), 6000);
-    QVERIFY(app.statusLine()->text().contains("Slot 31"));
-    // The label changed when the upload started.
-    QCOMPARE(app.IRName(4), QString("31.MYCAB"));
+    QCOMPARE(app.IRName(4), QString("31.MYCAB (loading…)"));
+    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine()->text().contains("was not loaded"), 6000);
+    QVERIFY(app.statusLine()->text().contains("Slot 31 was not loaded: the unit stopped answering. Load the file again."));
+    // The row shows again what the slot holds, and the kind can be used again.
+    QCOMPARE(app.IRName(4), before);
+    QVERIFY(app.addIR()->isEnabled());
+}
+
+void AppTest::removalDuringUploadIsNamed()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    settings.unplugAfterFrames = 3; // the request and two data frames
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    QTemporaryDir dir;
+    const QString before = app.IRName(1);
+    selectRow(app.ImportIRTableV(), 1);
+    app.importIrFile(writeFile(dir, "MYCAB.wav", wavFile(std::vector<std::int32_t>(512, 1000), 44100)));
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = visibleMessageBox(app.window())), 5000);
+    QCOMPARE(box->text(), QString("No device connected. Please connected your Oblen"));
+    QCOMPARE(box->informativeText(), QString("Slot 28 was not loaded."));
+    QCOMPARE(box->buttons().value(0)->text(), QString("Exit"));
+    QCOMPARE(app.IRName(1), before);
+    // No watchdog later tells the user to load the file again.
+    QTest::qWait(3500);
+    QVERIFY2(!app.statusLine()->text().contains("Load the file again"), qPrintable(app.statusLine()->text()));
 }
 
 void AppTest::exitPaths_data()
@@ -256,7 +289,7 @@ void AppTest::exitPaths_data()
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("expected"); // text the child saw, or the log line it wrote
     QTest::newRow("no unit") << "missing" << "alert:No device connected. Please connected your Oblen|exit";
-    QTest::newRow("unit arriving after the wait") << "late" << "alert:No device connected. Please connected your Oblen|exit";
+    QTest::newRow("unit arriving after the wait") << "late" << "late unit taken: alert closed, tables filled";
     QTest::newRow("unit removed") << "removed" << "alert:No device connected. Please connected your Oblen|Exit";
     QTest::newRow("unit may not be opened") << "unopenable" << "alert:The unit is connected, but Brindle may not open it.|exit";
     QTest::newRow("close button") << "close" << "\"27.";
@@ -285,6 +318,7 @@ namespace {
 int runChild(const QString& scenario, int argc, char** argv)
 {
     qSetMessagePattern("%{message}");
+    QLoggingCategory::setFilterRules("brindle.unit=true");
     QApplication qapp(argc, argv);
     VirtualUnitSettings settings;
     settings.loadingMs = 50;
@@ -299,7 +333,13 @@ int runChild(const QString& scenario, int argc, char** argv)
     static BrindleAppDelegate app;
     app.window()->show();
     QObject::connect(&app, &BrindleAppDelegate::ready, [&] {
-        if (scenario == "removed")
+        if (scenario == "late") {
+            // The missing-unit alert was up and gave way to the unit.
+            std::printf("late unit taken: %s, %s\n", visibleMessageBox(app.window()) ? "alert still up" : "alert closed",
+                        app.IRName(0).startsWith("27.") ? "tables filled" : "tables empty");
+            std::fflush(stdout);
+            app.window()->close();
+        } else if (scenario == "removed")
             unit.unplug();
         else if (scenario == "close")
             app.window()->close();
@@ -307,7 +347,14 @@ int runChild(const QString& scenario, int argc, char** argv)
     // Answers the first alert with its only button, as a user would.
     auto* poll = new QTimer(&qapp);
     QObject::connect(poll, &QTimer::timeout, [&] {
-        if (QMessageBox* box = visibleMessageBox(app.window())) {
+        QMessageBox* box = visibleMessageBox(app.window());
+        if (box && scenario == "late") {
+            static bool seen = false;
+            if (!seen)
+                std::printf("alert:%s|%s|%s\n", qPrintable(box->text()), qPrintable(box->buttons().value(0)->text()),
+                            qPrintable(box->informativeText()));
+            seen = true;
+        } else if (box) {
             poll->stop();
             std::printf("alert:%s|%s\n", qPrintable(box->text()), qPrintable(box->buttons().value(0)->text()));
             std::fflush(stdout);
@@ -329,6 +376,7 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strncmp(argv[1], "--child=", 8) == 0)
         return runChild(QString::fromLatin1(argv[1] + 8), argc, argv);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QLoggingCategory::setFilterRules("brindle.unit=true");
     QApplication app(argc, argv);
     AppTest test;
     if (argc > 1)

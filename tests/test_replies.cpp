@@ -8,6 +8,9 @@
 #include "WavWriter.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,13 +68,15 @@ std::vector<Bytes> framesSent(const FakeHid& hid)
 class RepliesTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QLoggingCategory::setFilterRules("brindle.unit=true"); }
     void irNames_data();
     void irNames();
     void ampNamesTakeAllTenBytesAndLogEachStep();
     void shortNameListKeepsTheMissingNames();
     void laterListOverwritesAndOtherCommandsChangeNothing();
     void progressValues();
-    void acknowledgementsDependOnTheStepAlone();
+    void acknowledgements_data();
+    void acknowledgements();
     void eachUploadKeepsItsOwnRow();
 };
 
@@ -169,29 +174,75 @@ void RepliesTest::progressValues()
     QCOMPARE(int(app.PRESET_PARAValue()), 123);
 }
 
-void RepliesTest::acknowledgementsDependOnTheStepAlone()
+using Ack = std::pair<std::uint8_t, std::uint8_t>; // command, step
+Q_DECLARE_METATYPE(std::vector<Ack>)
+
+void RepliesTest::acknowledgements_data()
 {
+    QTest::addColumn<bool>("upload");           // an IR upload into row 3 is started first
+    QTest::addColumn<std::vector<Ack>>("acks");
+    QTest::addColumn<int>("frames");            // IR frames the unit then has, in order from step 1
+    QTest::addColumn<QString>("label");         // row 3 afterwards
+    QTest::addColumn<QString>("status");
+    const QString loading = "30.MYCAB (loading…)";
+    QTest::newRow("in order") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 2}, {0xE1, 3}, {0xE1, 4}}
+                              << 4 << "30.MYCAB" << "Slot 30 loaded";
+    QTest::newRow("repeated") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 1}, {0xE1, 1}}
+                              << 2 << loading << "Loading MYCAB into slot 30: 2 of 4";
+    QTest::newRow("late, after the next frame went out") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 2}, {0xE1, 1}}
+                              << 3 << loading << "Loading MYCAB into slot 30: 3 of 4";
+    QTest::newRow("ahead of the frame sent") << true << std::vector<Ack>{{0xE1, 2}, {0xE1, 3}, {0xE1, 4}}
+                              << 1 << loading << "Loading MYCAB into slot 30: 1 of 4";
+    QTest::newRow("of the other kind") << true << std::vector<Ack>{{0xE2, 1}, {0xE2, 5}}
+                              << 1 << loading << "Loading MYCAB into slot 30: 1 of 4";
+    QTest::newRow("steps no kind has") << true << std::vector<Ack>{{0xE1, 0}, {0xE1, 5}, {0xE1, 255}}
+                              << 1 << loading << "Loading MYCAB into slot 30: 1 of 4";
+    QTest::newRow("repeated after the end") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 2}, {0xE1, 3}, {0xE1, 4}, {0xE1, 4}, {0xE1, 1}}
+                              << 4 << "30.MYCAB" << "Slot 30 loaded";
+    QTest::newRow("no upload running") << false << std::vector<Ack>{{0xE1, 2}, {0xE1, 3}, {0xE2, 1}}
+                              << 0 << "30.OLD" << "Looking for the unit…";
+}
+
+void RepliesTest::acknowledgements()
+{
+    QFETCH(bool, upload);
+    QFETCH(std::vector<Ack>, acks);
+    QFETCH(int, frames);
+    QFETCH(QString, label);
+    QFETCH(QString, status);
     BrindleAppDelegate app;
     FakeHid hid;
-    auto ack = [&](std::uint8_t command, std::uint8_t step) {
+    app.CMD_CallBack(nameReply(0x85, records({{}, {}, {}, text("old")})).data());
+    std::array<std::uint32_t, 512> words{};
+    for (std::size_t k = 0; k < words.size(); ++k)
+        words[k] = static_cast<std::uint32_t>(k * 0x10203) & 0xFFFFFF;
+    QTemporaryDir dir;
+    if (upload) {
+        std::vector<std::int64_t> samples(words.begin(), words.end());
+        for (std::int64_t& s : samples)
+            s = s >= 0x800000 ? s - 0x1000000 : s;
+        app.ImportIRTableV()->selectRow(3);
+        app.importIrFile(wav::write(dir, "MyCab.wav", wav::file({}, wav::pcm(samples, 3))));
+    }
+    for (auto [command, step] : acks) {
         const Bytes frame = vectors::withCheck({0xAA, 0x55, 0x02, 0x00, command, step});
         app.CMD_CallBack(frame.data());
-    };
-    // Step 2 acknowledged while idle: data frame 3 of the (empty) IR buffer, row 0.
-    ack(0xE1, 2);
-    auto frames = framesSent(hid);
-    QCOMPARE(frames.size(), std::size_t{1});
-    QCOMPARE(frames[0], vectors::dataFrame(0xE1, 0, 3, {}));
-    // Unlisted steps change nothing; the AMP name frame's acknowledgement ends the upload.
-    for (auto [command, step] : {std::pair{0xE1, 0}, std::pair{0xE1, 5}, std::pair{0xE2, 6}, std::pair{0xE2, 5}})
-        ack(static_cast<std::uint8_t>(command), static_cast<std::uint8_t>(step));
-    QCOMPARE(framesSent(hid).size(), std::size_t{1});
-    // Step 3 acknowledged: the IR name frame follows (empty name, length 13).
-    ack(0xE1, 3);
-    frames = framesSent(hid);
-    QCOMPARE(frames.size(), std::size_t{2});
-    QCOMPARE(frames[1], vectors::nameFrame(0xE1, 0, ""));
-    QTest::qWait(10); // let the queued status updates run
+        QCoreApplication::processEvents(); // the queued news of each frame, as between real replies
+    }
+    const auto sent = framesSent(hid);
+    QCOMPARE(sent.size(), std::size_t(frames));
+    for (int step = 1; step <= frames; ++step)
+        QCOMPARE(sent[step - 1], step == 4 ? vectors::nameFrame(0xE1, 3, "MYCAB") : vectors::dataFrame(0xE1, 3, step, words));
+    QCOMPARE(app.IRName(3), label);
+    QCOMPARE(app.statusLine()->text(), status);
+    // One upload per kind: a second IR import while one runs sends nothing.
+    if (upload && frames < 4) {
+        app.ImportIRTableV()->selectRow(5);
+        app.importIrFile(wav::write(dir, "Other.wav", wav::file({}, wav::pcm(std::vector<std::int64_t>(512, 7), 3))));
+        QCOMPARE(framesSent(hid).size(), std::size_t(frames));
+        QCOMPARE(app.IRName(5), QString("32."));
+        QVERIFY(!app.addIR()->isEnabled() && !app.deleteIR()->isEnabled());
+    }
 }
 
 void RepliesTest::eachUploadKeepsItsOwnRow()

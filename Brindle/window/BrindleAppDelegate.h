@@ -1,79 +1,75 @@
-// The application: start-up and the connection to the unit, the unit's
-// replies, the slot uploads, the two slot tables with IR slot clearing, and
-// the IR and AMP import actions.
+// The window: the two slot tables, the import and clearing actions, the
+// loading window, the status line and the alerts, as a view over the
+// application core (UnitSession), which talks to the unit.
 //
-// Threads: everything with a widget runs on the main thread. CMD_CallBack and
-// the upload frames after the first run on the receive thread; exitApp on the
-// device thread. They reach the main thread only through queued calls.
+// Threads: main thread only. The core hands everything over as signals on
+// the main thread.
 #pragma once
 
-#include "AppLink.h"
+#include "SlotNames.h"
+#include "UnitSession.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
-#include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
+#include <vector>
 
 class QLabel;
 class QMainWindow;
+class QMessageBox;
 class QPushButton;
 class QTableView;
-class QTimer;
 class LoadDataWindowController;
 class SlotTableModel;
 namespace Ui { class MainWindow; }
 
-enum class UploadKind { IR, AMP };
-
-class BrindleAppDelegate : public QObject, public LinkDelegate {
+class BrindleAppDelegate : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSlotRows = 10;
-    static constexpr int kFirstIrSlot = 27;
-    static constexpr int kFirstAmpSlot = 56;
-    static constexpr std::chrono::milliseconds kUnitWait{2000};
-    static constexpr std::chrono::milliseconds kAfterLoadingWait{1000};
-    static constexpr std::chrono::milliseconds kAcknowledgementTimeout{3000};
+    static constexpr int kSlotRows = SlotNames::kRows;
+    static constexpr int kFirstIrSlot = SlotNames::kFirstIrSlot;
+    static constexpr int kFirstAmpSlot = SlotNames::kFirstAmpSlot;
+    // A name list still missing once loading has closed is awaited this long at most.
+    static constexpr std::chrono::milliseconds kLoadingCloseAfterNames{1000};
 
     explicit BrindleAppDelegate(QObject* parent = nullptr);
     ~BrindleAppDelegate() override;
 
     // Main thread, once, after the main window is shown.
     void applicationDidFinishLaunching();
-    // The main window's close button: ends the process with status 0.
+    // The main window's close button and Ctrl+Q: end the process with status 0.
     void exit();
 
-    void OpenHidDeviceThread();
-    void OpenReceiveThread();
+    // The unit's replies (tests feed frames here; the link calls the core).
+    void CMD_CallBack(const std::uint8_t* frame) { m_session.CMD_CallBack(frame); }
 
-    // LinkDelegate
-    void CMD_CallBack(const std::uint8_t* frame) override;
-    void exitApp() override;
-    void unitMatched() override;
-
-    // Upload senders: build and send the frame the step names (upload lock held by the caller).
-    void sendIRData();
-    void sendAMPData();
+    // Build and send the frame of the running upload's step again.
+    void sendIRData() { m_session.sequencer(UploadKind::IR).sendCurrentFrame(); }
+    void sendAMPData() { m_session.sequencer(UploadKind::AMP).sendCurrentFrame(); }
 
     // Button actions: open the file panel (or the confirmation) and return.
     void importIrButtonClick();
     void importAMPButtonClick();
     void deleteCAB();
-    // What the panels and the confirmation do once answered.
-    void importIrFile(const QString& path);
-    void importAmpFile(const QString& path);
+    // What the panels and the confirmation do once answered: the files go
+    // into the selected row and the ones after it.
+    void importIrFile(const QString& path) { importIrFiles({path}); }
+    void importAmpFile(const QString& path) { importAmpFiles({path}); }
+    void importIrFiles(const QStringList& paths);
+    void importAmpFiles(const QStringList& paths);
+    // Loads `paths` into `row` and the rows after it (drops, batches).
+    void importFiles(UploadKind kind, int row, const QStringList& paths);
     void confirmDeletion(bool confirmed);
 
-    // Labels (any thread; copies taken under the label lock).
-    QString IRName(int row) const;
-    QString AMPName(int row) const;
+    QString IRName(int row) const { return m_session.names().label(UploadKind::IR, row); }
+    QString AMPName(int row) const { return m_session.names().label(UploadKind::AMP, row); }
 
+    UnitSession& session() { return m_session; }
     QMainWindow* window() const { return m_window.get(); }
     QTableView* ImportIRTableV() const;
     QTableView* ImportCabTableV() const;
@@ -82,9 +78,8 @@ public:
     QPushButton* addAMP() const;
     QLabel* statusLine() const;
     LoadDataWindowController* loadWindow() const { return m_loadWindow.get(); }
-    std::uint8_t PRESET_PARAValue() const { return m_presetParaValue.load(); }
-    // The loading bar's value for a progress report of the unit.
-    static double progressOfReport(std::uint8_t value);
+    std::uint8_t PRESET_PARAValue() const { return m_session.presetParaValue(); }
+    static double progressOfReport(std::uint8_t value) { return UnitSession::progressOfReport(value); }
     // True once the tables show the unit's names and the buttons serve.
     bool isReady() const { return m_ready; }
 
@@ -93,63 +88,52 @@ signals:
     void ready();
 
 private:
+    // Files read and accepted, waiting for their turn in one kind's batch.
+    struct PendingUpload {
+        UploadSequencer::Words words{};
+        QByteArray name;
+    };
+    struct Batch {
+        int firstRow = 0;
+        std::vector<PendingUpload> items;
+        std::size_t next = 0;  // index of the item to start next
+    };
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setUpWindow();
-    void afterUnitWait();
-    void maybeEndLoadingWait();
-    void afterLoading();
+    void setUpTable(QTableView* table, SlotTableModel* model);
+    void setUpKeyboard();
+    void showLoadingWindow();
+    void progressChanged(double progress);
+    void startupFinished(const QStringList& unread);
+    void unitMissing(const QString& openFailure);
+    void unitRemoved(const QList<int>& cutOff);
     void showUnitAlert(const QString& message, const QString& informative, const QString& button);
-    void showRemovalAlert();
+    void dismissUnitAlert();
     void showRefusal(const QString& path, const QString& reason);
-    void openFilePanel(const QString& title, const QString& filter, void (BrindleAppDelegate::*chosen)(const QString&));
-    // Main thread: replaces one label and shows it.
-    void setLabel(UploadKind kind, int row, const QString& label);
+    void openFilePanel(UploadKind kind);
+    void setStatus(const QString& text, bool warning = false);
     void updateButtons();
     int selectedRow(QTableView* table) const;
-    void handleIrNames(const std::uint8_t* frame, std::size_t nameBytes);
-    void handleAmpNames(const std::uint8_t* frame, std::size_t nameBytes);
-    void handleProgress(std::uint8_t value);
-    void handleAcknowledgement(UploadKind kind, std::uint8_t step);
-    // Main thread: the status line and the stall watchdog follow an upload.
-    void uploadAdvanced(UploadKind kind, int row, int step, QString name);
-    void checkStalled(UploadKind kind);
+    QTableView* table(UploadKind kind) const;
+    SlotTableModel* model(UploadKind kind) const;
+    // Reads and checks every file; fills `items` or says why one was refused.
+    bool readFiles(UploadKind kind, const QStringList& paths, std::vector<PendingUpload>& items);
+    void startNext(UploadKind kind);
+    QString batchCount(UploadKind kind, int slot) const;
+    void uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name);
+    void uploadFinished(UploadKind kind, int slot, const QString& name);
+    void uploadStalled(UploadKind kind, int slot, const QString& name);
 
+    UnitSession m_session;
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<Ui::MainWindow> m_ui;
     SlotTableModel* m_irModel = nullptr;
     SlotTableModel* m_ampModel = nullptr;
     std::unique_ptr<LoadDataWindowController> m_loadWindow;
+    QPointer<QMessageBox> m_unitAlert;
+    bool m_unitAlertShown = false;  // the first alert wins; both end the program
     bool m_ready = false;
     bool m_unitGone = false;
-    // Start-up waits (main thread): each ends at its time limit or as soon
-    // as what it waits for has happened.
-    QTimer* m_unitWaitTimer = nullptr;
-    QTimer* m_afterLoadingTimer = nullptr;
-    bool m_waitingForUnit = false;
-    bool m_waitingAfterLoading = false;
-    bool m_irNamesArrived = false;
-    bool m_ampNamesArrived = false;
-    QTimer* m_irWatchdog = nullptr;
-    QTimer* m_ampWatchdog = nullptr;
-
-    // Label lists: written on the receive and main threads, under this lock.
-    mutable std::mutex m_labelLock;
-    std::array<QString, kSlotRows> m_irNameArr;
-    std::array<QString, kSlotRows> m_ampNameArr;
-
-    std::atomic<std::uint8_t> m_presetParaValue{0};
-
-    // Upload state: one lock, held while a frame is built and sent, so no
-    // frame is ever built from half-written state. Each kind latches its own
-    // row when its upload starts.
-    std::mutex m_uploadLock;
-    std::uint8_t IRTick = 0;
-    std::uint8_t AMPTick = 0;
-    int IRSelectRow = 0;
-    int AMPSelectRow = 0;
-    std::array<std::uint32_t, 512> irdatabuff{};
-    char SendIRFileName[20] = {};
-    char SendAMPFileName[20] = {};
-    std::chrono::steady_clock::time_point m_irSentAt;
-    std::chrono::steady_clock::time_point m_ampSentAt;
+    Batch m_batches[2];  // IR, AMP
 };

@@ -38,6 +38,23 @@ void LoadDataWindowController::windowDidLoad()
     tick();
 }
 
+void LoadDataWindowController::setProgress(double progress)
+{
+    progressBar()->setValue(progress);
+    if (!m_finished)
+        tick();
+}
+
+void LoadDataWindowController::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    close();
+    done(QDialog::Accepted);
+    m_timer.stop();
+}
+
 void LoadDataWindowController::tick()
 {
     const double shown = progressBar()->value();
@@ -46,10 +63,7 @@ void LoadDataWindowController::tick()
     // Only exactly 1.0 ends the window: 0.999 shows as 100% and keeps waiting.
     if (progressBar()->value() != 1.0)
         return;
-    m_finished = true;
-    close();
-    done(QDialog::Accepted);
-    m_timer.stop();
+    finish();
 }
 
 void LoadDataWindowController::exit()

@@ -1,10 +1,11 @@
 // The loading window: a small modal window with the striped progress bar and
 // the percentage under it, shown while the unit sends its slot names.
 //
-// The window does not talk to the unit. The application writes the unit's
-// progress into progressBar(), and the window polls the bar twice a second.
+// The window does not talk to the unit. The application hands it the unit's
+// progress (setProgress), and the window also polls the bar twice a second.
 // When the bar holds exactly 1.0 the window closes itself and ends its modal
-// run (exec() returns Accepted). Its close button, and Esc, end the process.
+// run (exec() returns Accepted), at once on the value's arrival or at the
+// next poll. Its close button, and Esc, end the process.
 //
 // Threads: main thread only.
 #pragma once
@@ -30,6 +31,11 @@ public:
 
     StripedProgressBar* progressBar() const;
     QLabel* loadDataLabel() const;
+
+    // Shows the unit's progress and closes the window once it is exactly 1.0.
+    void setProgress(double progress);
+    // Start-up is over without the full bar (the names came anyway): close.
+    void finish();
 
 public slots:
     // One poll of the bar: shows it as a whole percentage, and finishes the

@@ -1,0 +1,223 @@
+#include "UploadSequencer.h"
+
+#include "CRC.h"
+#include "Commands.h"
+#include "UnitLog.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kPlaneBytes = 512;
+constexpr int kIrNameStep = 4;
+constexpr int kAmpNameStep = 5;
+
+// Frame offsets.
+constexpr std::size_t kLengthLow = 2;
+constexpr std::size_t kLengthHigh = 3;
+constexpr std::size_t kCommand = 4;
+constexpr std::size_t kRow = 5;
+constexpr std::size_t kStep = 6;
+constexpr std::size_t kBody = 7;
+
+const char* kindName(UploadKind kind)
+{
+    return kind == UploadKind::IR ? "IR" : "AMP";
+}
+
+} // namespace
+
+UploadSequencer::UploadSequencer(UploadKind kind, QObject* parent)
+    : QObject(parent)
+    , m_kind(kind)
+    , m_command(kind == UploadKind::IR ? kCmdIrUpload : kCmdAmpUpload)
+    , m_nameStep(kind == UploadKind::IR ? kIrNameStep : kAmpNameStep)
+    , m_firstShift(kind == UploadKind::IR ? 16 : 24)
+{
+    m_watchdog.setSingleShot(true);
+    connect(&m_watchdog, &QTimer::timeout, this, &UploadSequencer::checkStalled);
+}
+
+bool UploadSequencer::start(int row, const Words& words, const QByteArray& name)
+{
+    if (row < 0 || row >= SlotNames::kRows)
+        return false;
+    Frame frame;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_tick != 0)
+            return false;
+        m_words = words;
+        std::memset(m_nameField, 0, sizeof m_nameField);
+        std::memcpy(m_nameField, name.constData(), std::min<std::size_t>(name.size(), sizeof m_nameField - 1));
+        m_row = row;
+        m_tick = 1;
+        ++m_upload;
+        frame = buildFrameLocked();
+    }
+    sendFrame(frame);
+    return true;
+}
+
+void UploadSequencer::acknowledge(std::uint8_t step)
+{
+    Frame frame;
+    bool done = false;
+    int row;
+    QString name;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_tick == 0 || step != m_tick) {
+            qCInfo(unitLog, "%s acknowledgement of step %d ignored: %s", kindName(m_kind), step,
+                   m_tick == 0 ? "no upload is running" : "it is not the frame last sent");
+            return;
+        }
+        row = m_row;
+        name = nameLocked();
+        if (step == m_nameStep) {
+            m_tick = 0;
+            m_row = -1;
+            done = true;
+        } else {
+            ++m_tick;
+            frame = buildFrameLocked();
+        }
+    }
+    if (done) {
+        QMetaObject::invokeMethod(this, [this, row, name] {
+            m_watchdog.stop();
+            emit finished(row, name);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    sendFrame(frame);
+}
+
+void UploadSequencer::abandon()
+{
+    int row;
+    QString name;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_tick == 0)
+            return;
+        row = m_row;
+        name = nameLocked();
+        m_tick = 0;
+        m_row = -1;
+    }
+    m_watchdog.stop();
+    emit cutOff(row, name);
+}
+
+void UploadSequencer::sendCurrentFrame()
+{
+    Frame frame;
+    {
+        std::lock_guard lock(m_lock);
+        frame = buildFrameLocked();
+    }
+    sendFrame(frame);
+}
+
+bool UploadSequencer::isRunning() const
+{
+    std::lock_guard lock(m_lock);
+    return m_tick != 0;
+}
+
+int UploadSequencer::runningRow() const
+{
+    std::lock_guard lock(m_lock);
+    return m_tick != 0 ? m_row : -1;
+}
+
+int UploadSequencer::step() const
+{
+    std::lock_guard lock(m_lock);
+    return m_tick;
+}
+
+bool UploadSequencer::isCurrent(unsigned upload) const
+{
+    std::lock_guard lock(m_lock);
+    return m_tick != 0 && m_upload == upload;
+}
+
+QString UploadSequencer::nameLocked() const
+{
+    return QString::fromLatin1(m_nameField, static_cast<qsizetype>(strnlen(m_nameField, SlotNames::kNameRecord)));
+}
+
+UploadSequencer::Frame UploadSequencer::buildFrameLocked()
+{
+    // Each kind lays out its frames in a buffer of its own; the bytes sent
+    // are copied out so the lock need not be held while the unit takes them.
+    static std::uint8_t irBuffer[1000];
+    static std::uint8_t ampBuffer[1000];
+    std::uint8_t* buffer = m_kind == UploadKind::IR ? irBuffer : ampBuffer;
+
+    buffer[0] = kFrameHead1;
+    buffer[1] = kFrameHead2;
+    buffer[kLengthLow] = 0x03; // 515, little-endian
+    buffer[kLengthHigh] = 0x02;
+    buffer[kCommand] = m_command;
+    Frame frame;
+    if (m_tick < 1 || m_tick > m_nameStep)
+        return frame;
+    buffer[kRow] = static_cast<std::uint8_t>(m_row);
+    buffer[kStep] = m_tick;
+    if (m_tick == m_nameStep) {
+        buffer[kLengthLow] = 0x0D; // 13
+        buffer[kLengthHigh] = 0x00;
+        std::memcpy(buffer + kBody, m_nameField, SlotNames::kNameRecord);
+    } else {
+        const int shift = m_firstShift - 8 * (m_tick - 1);
+        for (std::size_t k = 0; k < kPlaneBytes; ++k)
+            buffer[kBody + k] = static_cast<std::uint8_t>((m_words[k] >> shift) & 0xFF);
+    }
+    std::memcpy(frame.bytes.data(), buffer, frame.bytes.size());
+    frame.valid = true;
+    m_sentAt = std::chrono::steady_clock::now();
+    const int row = m_row;
+    const int step = m_tick;
+    const QString name = nameLocked();
+    const unsigned upload = m_upload;
+    // The owning thread follows the upload: status and watchdog.
+    QMetaObject::invokeMethod(this, [this, row, step, name, upload] {
+        if (!isCurrent(upload))
+            return; // it ended (stalled, cut off) before this news arrived
+        m_watchdog.start(kAcknowledgementTimeout);
+        emit frameSent(row, step, name);
+    }, Qt::QueuedConnection);
+    return frame;
+}
+
+void UploadSequencer::sendFrame(Frame& frame)
+{
+    if (frame.valid)
+        SendUartCmd(frame.bytes.data());
+}
+
+void UploadSequencer::checkStalled()
+{
+    int row, step;
+    QString name;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_tick == 0)
+            return;
+        const auto waited = std::chrono::steady_clock::now() - m_sentAt;
+        if (waited < kAcknowledgementTimeout) { // a newer frame went out; wait for its answer
+            m_watchdog.start(std::chrono::duration_cast<std::chrono::milliseconds>(kAcknowledgementTimeout - waited));
+            return;
+        }
+        row = m_row;
+        step = m_tick;
+        name = nameLocked();
+        m_tick = 0;
+        m_row = -1;
+    }
+    emit stalled(row, step, name);
+}
