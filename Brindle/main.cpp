@@ -1,4 +1,5 @@
 #include "BrindleAppDelegate.h"
+#include "CliCommands.h"
 #include "ProcessExit.h"
 
 #include <QApplication>
@@ -6,10 +7,15 @@
 
 int main(int argc, char* argv[])
 {
-    // System log lines are plain text without levels.
+    // Log lines are plain text without levels.
     qSetMessagePattern(QStringLiteral("%{message}"));
+    // Any argument is a command: it runs without a window or a display.
+    if (argc > 1)
+        return runCommandLine(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brindle"));
+    QApplication::setOrganizationName(QStringLiteral("Brindle"));
     BrindleAppDelegate delegate;
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();

@@ -10,12 +10,17 @@ std::atomic<ProcessExitHandler> testHandler{nullptr};
 
 void exitProcess()
 {
+    exitProcess(0);
+}
+
+void exitProcess(int status)
+{
     if (ProcessExitHandler handler = testHandler.load()) {
         handler();
         return;
     }
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 void setProcessExitHandler(ProcessExitHandler handler)

@@ -4,6 +4,8 @@
 #pragma once
 
 void exitProcess();
+// The same, with `status` (the command line reports how it went).
+void exitProcess(int status);
 
 // Tests install a handler to see the ending instead: exitProcess then calls
 // it and returns. nullptr restores the real ending.

@@ -40,6 +40,7 @@ public:
     SlotNames& names() { return m_names; }
     const SlotNames& names() const { return m_names; }
     UploadSequencer& sequencer(UploadKind kind) { return kind == UploadKind::IR ? m_ir : m_amp; }
+    const UploadSequencer& sequencer(UploadKind kind) const { return kind == UploadKind::IR ? m_ir : m_amp; }
     std::uint8_t presetParaValue() const { return m_presetParaValue.load(); }
     // The loading bar's value for a progress report: 199 and above give exactly 1.0.
     static double progressOfReport(std::uint8_t value);

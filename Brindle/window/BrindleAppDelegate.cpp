@@ -1,9 +1,8 @@
 #include "BrindleAppDelegate.h"
 
-#include "AMPFile.h"
 #include "LoadDataWindowController.h"
 #include "ProcessExit.h"
-#include "QZIRFile.h"
+#include "PreparedFile.h"
 #include "SlotTableModel.h"
 #include "UnitLog.h"
 #include "ui_MainWindow.h"
@@ -27,11 +26,6 @@ namespace {
 
 const QString kNoDeviceText = QStringLiteral("No device connected. Please connected your Oblen");
 
-int kindIndex(UploadKind kind)
-{
-    return kind == UploadKind::IR ? 0 : 1;
-}
-
 QString folderKey(UploadKind kind)
 {
     return kind == UploadKind::IR ? QStringLiteral("folders/ir") : QStringLiteral("folders/amp");
@@ -52,8 +46,14 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     connect(&m_session, &UnitSession::unitRemoved, this, &BrindleAppDelegate::unitRemoved);
     connect(&m_session, &UnitSession::labelsChanged, this, [this](UploadKind kind) { model(kind)->reloadData(); });
     connect(&m_session, &UnitSession::uploadProgress, this, &BrindleAppDelegate::uploadProgress);
-    connect(&m_session, &UnitSession::uploadFinished, this, &BrindleAppDelegate::uploadFinished);
-    connect(&m_session, &UnitSession::uploadStalled, this, &BrindleAppDelegate::uploadStalled);
+    for (UploadBatch* each : {&m_irBatch, &m_ampBatch}) {
+        const UploadKind kind = each == &m_irBatch ? UploadKind::IR : UploadKind::AMP;
+        connect(each, &UploadBatch::itemLoaded, this, [this, kind](int slot, const QString&, int position, int count) {
+            setStatus(tr("Slot %1 loaded").arg(slot) + batchCount(kind, position, count));
+        });
+        connect(each, &UploadBatch::stopped, this, [this](int slot, const QString&, int notSent) { uploadStopped(slot, notSent); });
+        connect(each, &UploadBatch::finished, this, &BrindleAppDelegate::updateButtons);
+    }
 }
 
 BrindleAppDelegate::~BrindleAppDelegate() = default;
@@ -259,8 +259,6 @@ void BrindleAppDelegate::exit()
 void BrindleAppDelegate::unitRemoved(const QList<int>& cutOff)
 {
     m_unitGone = true;
-    m_batches[0] = {};
-    m_batches[1] = {};
     // A modal loading window would stand in front of the alert.
     if (m_loadWindow && m_loadWindow->isVisible())
         m_loadWindow->hide();
@@ -331,8 +329,8 @@ void BrindleAppDelegate::updateButtons()
 {
     const bool irRow = selectedRow(ImportIRTableV()) >= 0;
     const bool ampRow = selectedRow(ImportCabTableV()) >= 0;
-    const bool irFree = !m_session.sequencer(UploadKind::IR).isRunning() && m_batches[0].items.empty();
-    const bool ampFree = !m_session.sequencer(UploadKind::AMP).isRunning() && m_batches[1].items.empty();
+    const bool irFree = !kindBusy(UploadKind::IR);
+    const bool ampFree = !kindBusy(UploadKind::AMP);
     addIR()->setEnabled(m_ready && irRow && irFree);
     deleteIR()->setEnabled(m_ready && irRow && irFree);
     addAMP()->setEnabled(m_ready && ampRow && ampFree);
@@ -380,37 +378,14 @@ void BrindleAppDelegate::importAmpFiles(const QStringList& paths)
     importFiles(UploadKind::AMP, selectedRow(ImportCabTableV()), paths);
 }
 
-bool BrindleAppDelegate::readFiles(UploadKind kind, const QStringList& paths, std::vector<PendingUpload>& items)
+bool BrindleAppDelegate::kindBusy(UploadKind kind) const
 {
-    for (const QString& path : paths) {
-        PendingUpload item;
-        if (kind == UploadKind::IR) {
-            QZIRFile reader;
-            if (!reader.OpenFilePath(path) || !reader.GetIRDataBuffer(item.words.data())) {
-                showRefusal(path, reader.errorString());
-                return false;
-            }
-            item.name = QByteArray(reader.CharFileNane, static_cast<qsizetype>(strnlen(reader.CharFileNane, sizeof reader.CharFileNane - 1)));
-        } else {
-            AMPFile reader;
-            if (!reader.OpenFile(path)) {
-                showRefusal(path, reader.errorString());
-                return false;
-            }
-            reader.GetBuffer(item.words.data());
-            item.name = QByteArray(reader.CharFileName, static_cast<qsizetype>(strnlen(reader.CharFileName, sizeof reader.CharFileName - 1)));
-        }
-        items.push_back(std::move(item));
-    }
-    return true;
+    return batch(kind).isRunning() || m_session.sequencer(kind).isRunning();
 }
 
 void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList& paths)
 {
-    if (row < 0 || paths.isEmpty() || m_unitGone)
-        return;
-    Batch& batch = m_batches[kindIndex(kind)];
-    if (m_session.sequencer(kind).isRunning() || !batch.items.empty())
+    if (row < 0 || paths.isEmpty() || m_unitGone || kindBusy(kind))
         return; // one upload per kind: the controls say so by being disabled
     const int fit = kSlotRows - row;
     if (paths.size() > fit) {
@@ -420,56 +395,36 @@ void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList
         return;
     }
     // Every file is read and checked before the first frame goes out.
-    std::vector<PendingUpload> items;
-    if (!readFiles(kind, paths, items))
-        return;
-    batch = Batch{row, std::move(items), 0};
-    startNext(kind);
-}
-
-void BrindleAppDelegate::startNext(UploadKind kind)
-{
-    Batch& batch = m_batches[kindIndex(kind)];
-    if (batch.next >= batch.items.size()) {
-        batch = {};
-        updateButtons();
-        return;
+    std::vector<UploadBatch::Item> items;
+    for (const QString& path : paths) {
+        const PreparedFile file = prepareFile(kind, path);
+        if (!file.usable()) {
+            showRefusal(path, file.error);
+            return;
+        }
+        items.push_back({file.words, file.name});
     }
-    const PendingUpload& item = batch.items[batch.next];
-    const int row = batch.firstRow + static_cast<int>(batch.next);
-    ++batch.next;
-    if (!m_session.upload(kind, row, item.words, item.name))
-        batch = {};
+    batch(kind).start(row, std::move(items));
     updateButtons();
 }
 
-QString BrindleAppDelegate::batchCount(UploadKind kind, int slot) const
+QString BrindleAppDelegate::batchCount(UploadKind, int position, int count) const
 {
-    const Batch& batch = m_batches[kindIndex(kind)];
-    if (batch.items.size() < 2)
-        return QString();
-    const int index = slot - SlotNames::firstSlot(kind) - batch.firstRow + 1;
-    return tr(" (%1 of %2)").arg(index).arg(batch.items.size());
+    return count > 1 ? tr(" (%1 of %2)").arg(position).arg(count) : QString();
 }
 
 void BrindleAppDelegate::uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name)
 {
-    setStatus(tr("Loading %1 into slot %2: %3 of %4").arg(name).arg(slot).arg(step).arg(steps) + batchCount(kind, slot));
+    const UploadBatch& running = batch(kind);
+    setStatus(tr("Loading %1 into slot %2: %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
+              batchCount(kind, running.positionOf(slot), running.count()));
 }
 
-void BrindleAppDelegate::uploadFinished(UploadKind kind, int slot, const QString&)
+void BrindleAppDelegate::uploadStopped(int slot, int notSent)
 {
-    setStatus(tr("Slot %1 loaded").arg(slot) + batchCount(kind, slot));
-    startNext(kind);
-}
-
-void BrindleAppDelegate::uploadStalled(UploadKind kind, int slot, const QString&)
-{
-    Batch& batch = m_batches[kindIndex(kind)];
     QString rest;
-    if (batch.next < batch.items.size())
-        rest = tr(" The files after it were not sent.");
-    batch = {};
+    if (notSent > 0)
+        rest = notSent == 1 ? tr(" The file after it was not sent.") : tr(" The %1 files after it were not sent.").arg(notSent);
     setStatus(tr("Slot %1 was not loaded: the unit stopped answering. Load the file again.").arg(slot) + rest, true);
     updateButtons();
 }

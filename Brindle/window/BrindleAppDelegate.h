@@ -7,6 +7,7 @@
 #pragma once
 
 #include "SlotNames.h"
+#include "UploadBatch.h"
 #include "UnitSession.h"
 
 #include <QObject>
@@ -88,17 +89,6 @@ signals:
     void ready();
 
 private:
-    // Files read and accepted, waiting for their turn in one kind's batch.
-    struct PendingUpload {
-        UploadSequencer::Words words{};
-        QByteArray name;
-    };
-    struct Batch {
-        int firstRow = 0;
-        std::vector<PendingUpload> items;
-        std::size_t next = 0;  // index of the item to start next
-    };
-
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setUpWindow();
     void setUpTable(QTableView* table, SlotTableModel* model);
@@ -117,13 +107,12 @@ private:
     int selectedRow(QTableView* table) const;
     QTableView* table(UploadKind kind) const;
     SlotTableModel* model(UploadKind kind) const;
-    // Reads and checks every file; fills `items` or says why one was refused.
-    bool readFiles(UploadKind kind, const QStringList& paths, std::vector<PendingUpload>& items);
-    void startNext(UploadKind kind);
-    QString batchCount(UploadKind kind, int slot) const;
+    UploadBatch& batch(UploadKind kind) { return kind == UploadKind::IR ? m_irBatch : m_ampBatch; }
+    const UploadBatch& batch(UploadKind kind) const { return kind == UploadKind::IR ? m_irBatch : m_ampBatch; }
+    bool kindBusy(UploadKind kind) const;
+    QString batchCount(UploadKind kind, int position, int count) const;
     void uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name);
-    void uploadFinished(UploadKind kind, int slot, const QString& name);
-    void uploadStalled(UploadKind kind, int slot, const QString& name);
+    void uploadStopped(int slot, int notSent);
 
     UnitSession m_session;
     std::unique_ptr<QMainWindow> m_window;
@@ -135,5 +124,6 @@ private:
     bool m_unitAlertShown = false;  // the first alert wins; both end the program
     bool m_ready = false;
     bool m_unitGone = false;
-    Batch m_batches[2];  // IR, AMP
+    UploadBatch m_irBatch{m_session, UploadKind::IR};
+    UploadBatch m_ampBatch{m_session, UploadKind::AMP};
 };

@@ -1,0 +1,21 @@
+#include "SlotArguments.h"
+
+#include "CliCommands.h"
+
+std::optional<int> slotRow(UploadKind kind, const QString& text)
+{
+    bool number = false;
+    const int slot = text.toInt(&number);
+    const int first = SlotNames::firstSlot(kind);
+    const int last = first + SlotNames::kRows - 1;
+    const QString kindName = kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
+    if (!number) {
+        printError(QStringLiteral("“%1” is not a slot number: use %2 to %3.").arg(text).arg(first).arg(last));
+        return std::nullopt;
+    }
+    if (slot < first || slot > last) {
+        printError(QStringLiteral("Slot %1 is not an %2 slot: use %3 to %4.").arg(slot).arg(kindName).arg(first).arg(last));
+        return std::nullopt;
+    }
+    return slot - first;
+}
