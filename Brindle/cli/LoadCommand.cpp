@@ -96,8 +96,10 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
             if (progress)
                 clearProgressLine();
             QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering.").arg(slot);
-            if (notSent > 0)
-                sentence += QStringLiteral(" %1 file(s) after it were not sent.").arg(notSent);
+            if (notSent == 1)
+                sentence += QStringLiteral(" The file after it was not sent.");
+            else if (notSent > 1)
+                sentence += QStringLiteral(" The %1 files after it were not sent.").arg(notSent);
             printError(sentence);
             finish(kExitFailed);
         });

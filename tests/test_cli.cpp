@@ -1,0 +1,216 @@
+// The command line as a user runs it: the real program as a child process,
+// without a display, against the virtual unit. The frames the unit receives
+// are compared with frames built here from the files' samples.
+#include "FrameVectors.h"
+#include "ModelWriter.h"
+#include "WavWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using vectors::Bytes;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out, err;
+};
+
+Run brindle(const QStringList& arguments, const QString& unitSettings = {}, const QString& frameLog = {})
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("BRINDLE_HID", "virtual");
+    env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50" + (unitSettings.isEmpty() ? QString() : "," + unitSettings));
+    if (!frameLog.isEmpty())
+        env.insert("BRINDLE_VIRTUAL_UNIT_LOG", frameLog);
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(BRINDLE_PROGRAM), arguments);
+    if (!child.waitForFinished(30000))
+        return {};
+    return {child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1,
+            QString::fromUtf8(child.readAllStandardOutput()), QString::fromUtf8(child.readAllStandardError())};
+}
+
+std::vector<Bytes> loggedFrames(const QString& path)
+{
+    QFile log(path);
+    std::vector<Bytes> frames;
+    if (!log.open(QIODevice::ReadOnly))
+        return frames;
+    for (const QByteArray& line : log.readAll().split('\n'))
+        if (!line.trimmed().isEmpty()) {
+            const QByteArray bytes = QByteArray::fromHex(line.trimmed());
+            frames.emplace_back(bytes.begin(), bytes.end());
+        }
+    return frames;
+}
+
+// A mono 24-bit file whose points are known: sample k = seed * (k + 1), wrapped to 24 bits.
+std::array<std::uint32_t, 512> irWords(std::int64_t seed)
+{
+    std::array<std::uint32_t, 512> words{};
+    for (std::size_t k = 0; k < words.size(); ++k)
+        words[k] = static_cast<std::uint32_t>(seed * static_cast<std::int64_t>(k + 1)) & 0xFFFFFF;
+    return words;
+}
+
+QString irFile(const QTemporaryDir& dir, const QString& name, std::int64_t seed)
+{
+    std::vector<std::int64_t> samples;
+    for (std::uint32_t w : irWords(seed))
+        samples.push_back(w >= 0x800000 ? std::int64_t(w) - 0x1000000 : w);
+    return wav::write(dir, name, wav::file({}, wav::pcm(samples, 3)));
+}
+
+} // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpAndVersionWithoutADisplay();
+    void statusesAndMessages_data();
+    void statusesAndMessages();
+    void batchOfThreeIrFilesIsByteExact();
+    void ampLoadWithAName();
+    void refusedFileAmongSeveralSendsNothing();
+    void listAndClear();
+};
+
+void CliTest::helpAndVersionWithoutADisplay()
+{
+    for (const QString& flag : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const Run run = brindle({flag});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains("load-ir SLOT FILE..."), qPrintable(run.out));
+    }
+    const Run version = brindle({"--version"});
+    QCOMPARE(version.status, 0);
+    QVERIFY(version.out.startsWith("brindle "));
+}
+
+void CliTest::statusesAndMessages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error"); // a part of the sentence on stderr
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << "" << 2 << "“frobnicate” is not a command.";
+    QTest::newRow("unknown option") << QStringList{"list", "--loud"} << "" << 2 << "loud";
+    QTest::newRow("slot not a number") << QStringList{"load-ir", "x", "a.wav"} << "" << 2 << "“x” is not a slot number";
+    QTest::newRow("AMP slot for IR") << QStringList{"load-ir", "56", "a.wav"} << "" << 2 << "Slot 56 is not an IR slot: use 27 to 36.";
+    QTest::newRow("IR slot for AMP") << QStringList{"load-amp", "36", "a.amp"} << "" << 2 << "Slot 36 is not an AMP slot";
+    QTest::newRow("no file") << QStringList{"load-ir", "27"} << "" << 2 << "needs a slot and at least one file";
+    QTest::newRow("too many files") << QStringList{"load-ir", "35", "a.wav", "b.wav", "c.wav"} << "" << 2 << "only 2 slots are left";
+    QTest::newRow("clear an AMP slot") << QStringList{"clear-ir", "60"} << "" << 2 << "Slot 60 is not an IR slot";
+    QTest::newRow("--name with two files") << QStringList{"load-ir", "27", "a.wav", "b.wav", "--name", "X"} << "" << 2 << "--name names a single file";
+    QTest::newRow("bad level") << QStringList{"load-ir", "27", "a.wav", "--level", "loud"} << "" << 2 << "--level takes peak or energy";
+    QTest::newRow("missing file") << QStringList{"load-ir", "27", "/nonexistent/cab.wav"} << "" << 1 << "Nothing was sent.";
+    QTest::newRow("unit missing") << QStringList{"list"} << "absent=1" << 1 << "No unit found";
+    QTest::newRow("unit unopenable") << QStringList{"list"} << "unopenable=1" << 1 << "may not open it";
+    QTest::newRow("upload stalls") << QStringList{"load-ir", "27", "@cab", "@cab"} << "withhold_ack_from=2" << 1
+                                   << "Slot 27 was not loaded: the unit stopped answering. The file after it was not sent.";
+    QTest::newRow("unit removed") << QStringList{"load-ir", "28", "@cab"} << "unplug_after=2" << 1 << "The unit was removed. Slot 28 was not loaded.";
+}
+
+void CliTest::statusesAndMessages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, unit);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString cab = irFile(dir, "cab.wav", 1000);
+    arguments.replaceInStrings("@cab", cab);
+    const Run run = brindle(arguments, unit);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    // Errors are sentences, one per line; nothing is printed on stdout for them.
+    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+}
+
+void CliTest::batchOfThreeIrFilesIsByteExact()
+{
+    QTemporaryDir dir;
+    const QStringList files = {irFile(dir, "one.wav", 1), irFile(dir, "Two.WAV", -77), irFile(dir, "three.wav", 40503)};
+    const QString log = dir.filePath("frames.log");
+    const Run run = brindle(QStringList{"load-ir", "34"} + files, {}, log);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString("Slot 34 loaded: ONE\nSlot 35 loaded: TWO\nSlot 36 loaded: THREE\n"));
+    QVERIFY(run.err.isEmpty()); // stderr is not a terminal: no progress lines
+
+    const auto frames = loggedFrames(log);
+    QCOMPARE(frames.size(), std::size_t{1 + 3 * 4});
+    QCOMPARE(frames[0], vectors::kSlotNameRequest);
+    const std::int64_t seeds[] = {1, -77, 40503};
+    const char* names[] = {"ONE", "TWO", "THREE"};
+    for (int i = 0; i < 3; ++i) {
+        for (int step = 1; step <= 3; ++step)
+            QCOMPARE(frames[1 + 4 * i + step - 1], vectors::dataFrame(0xE1, 7 + i, step, irWords(seeds[i])));
+        QCOMPARE(frames[4 + 4 * i], vectors::nameFrame(0xE1, 7 + i, names[i]));
+    }
+}
+
+void CliTest::ampLoadWithAName()
+{
+    QTemporaryDir dir;
+    std::array<std::uint32_t, 512> words{};
+    for (std::size_t k = 0; k < words.size(); ++k)
+        words[k] = 0x11223344u + 0x01010101u * static_cast<std::uint32_t>(k);
+    const QString amp = wav::write(dir, "lead.amp", model::file(words));
+    const QString log = dir.filePath("frames.log");
+    const Run run = brindle({"load-amp", "56", amp, "--name", "My Lead", "--quiet"}, {}, log);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString("Slot 56 loaded: My Lead\n"));
+    const auto frames = loggedFrames(log);
+    QCOMPARE(frames.size(), std::size_t{6});
+    for (int step = 1; step <= 4; ++step)
+        QCOMPARE(frames[step], vectors::dataFrame(0xE2, 0, step, words));
+    QCOMPARE(frames[5], vectors::nameFrame(0xE2, 0, "My Lead"));
+}
+
+void CliTest::refusedFileAmongSeveralSendsNothing()
+{
+    QTemporaryDir dir;
+    const QString bad = wav::write(dir, "notes.wav", "these are my notes, not audio");
+    const QString log = dir.filePath("frames.log");
+    const Run run = brindle({"load-ir", "27", irFile(dir, "a.wav", 5), bad, irFile(dir, "c.wav", 6)}, {}, log);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("notes.wav: "), qPrintable(run.err));
+    QVERIFY(run.err.contains("Nothing was sent."));
+    QVERIFY(loggedFrames(log).empty()); // the unit was not even asked for its names
+}
+
+void CliTest::listAndClear()
+{
+    const Run list = brindle({"list"});
+    QCOMPARE(list.status, 0);
+    const QStringList lines = list.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 20);
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY2(lines[i].startsWith(QString::number(27 + i) + '.'), qPrintable(lines[i]));
+        QVERIFY2(lines[10 + i].startsWith(QString::number(56 + i) + '.'), qPrintable(lines[10 + i]));
+    }
+
+    QTemporaryDir dir;
+    const QString log = dir.filePath("frames.log");
+    const Run clear = brindle({"clear-ir", "27", "36"}, {}, log);
+    QCOMPARE(clear.status, 0);
+    QCOMPARE(clear.out, QString("Slot 27 cleared\nSlot 36 cleared\n"));
+    const auto frames = loggedFrames(log);
+    QCOMPARE(frames.size(), std::size_t{3});
+    QCOMPARE(frames[1][5], std::uint8_t{0});
+    QCOMPARE(frames[2][5], std::uint8_t{9});
+    QCOMPARE(frames[2][519], vectors::kDeletionRow9.checkHigh);
+    QCOMPARE(frames[2][520], vectors::kDeletionRow9.checkLow);
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "test_cli.moc"
