@@ -113,6 +113,8 @@ private slots:
     void removalDuringUploadIsNamed();
     void exitPaths_data();
     void exitPaths();
+    void startupSurvivesALostReply_data();
+    void startupSurvivesALostReply();
 };
 
 void AppTest::startupUploadsAndClearing()
@@ -311,6 +313,33 @@ void AppTest::exitPaths()
     QVERIFY2(!output.contains("child: unexpected"), qPrintable(output));
 }
 
+void AppTest::startupSurvivesALostReply_data()
+{
+    // The unit's replies to the slot-name request: progress 0..198 (replies
+    // 1..199), the IR list (200), the AMP list (201), then progress 199 (202).
+    QTest::addColumn<QString>("scenario");
+    for (const char* fault : {"drop", "corrupt"})
+        for (int reply : {1, 100, 199, 200, 201, 202})
+            QTest::addRow("%s reply %d", fault, reply) << QString("startup:%1=%2").arg(fault).arg(reply);
+}
+
+void AppTest::startupSurvivesALostReply()
+{
+    QFETCH(QString, scenario);
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({"--child=" + scenario});
+    child.start();
+    QVERIFY(child.waitForFinished(30000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(child.exitCode(), 0);
+    const QRegularExpressionMatch ready = QRegularExpression("ready after (\\d+) ms: (.*)").match(output);
+    QVERIFY2(ready.hasMatch(), qPrintable(output));
+    // A lost list is asked for again after 3 s; nothing waits without a limit.
+    QVERIFY2(ready.captured(1).toInt() < 8000, qPrintable(output));
+    QCOMPARE(ready.captured(2), QString("loading window closed, tables filled, Ready. Choose a slot, then load a file into it."));
+}
+
 // ---- child scenarios: each ends the process through the application itself ----
 
 namespace {
@@ -328,6 +357,12 @@ int runChild(const QString& scenario, int argc, char** argv)
         settings.absent = true;
         settings.attachAfterMs = 2500;
     }
+    if (scenario.startsWith("startup:")) {
+        const QStringList fault = scenario.mid(8).split('=');
+        (fault[0] == "drop" ? settings.dropReply : settings.corruptReply) = fault[1].toInt();
+    }
+    static QElapsedTimer sinceStart;
+    sinceStart.start();
     static VirtualUnit unit(settings);
     HidAccess_Use(&unit);
     static BrindleAppDelegate app;
@@ -337,6 +372,14 @@ int runChild(const QString& scenario, int argc, char** argv)
             // The missing-unit alert was up and gave way to the unit.
             std::printf("late unit taken: %s, %s\n", visibleMessageBox(app.window()) ? "alert still up" : "alert closed",
                         app.IRName(0).startsWith("27.") ? "tables filled" : "tables empty");
+            std::fflush(stdout);
+            app.window()->close();
+        } else if (scenario.startsWith("startup:")) {
+            const bool loadingOpen = app.loadWindow() && app.loadWindow()->isVisible();
+            const bool filled = !app.IRName(9).isEmpty() && !app.AMPName(9).isEmpty();
+            std::printf("ready after %lld ms: %s, %s, %s\n", static_cast<long long>(sinceStart.elapsed()),
+                        loadingOpen ? "loading window open" : "loading window closed",
+                        filled ? "tables filled" : "tables empty", qPrintable(app.statusLine()->text()));
             std::fflush(stdout);
             app.window()->close();
         } else if (scenario == "removed")
