@@ -111,6 +111,7 @@ private slots:
     void startupUploadsAndClearing();
     void stalledUploadIsReported();
     void removalDuringUploadIsNamed();
+    void keyboardOnlyUploadAndClearing();
     void exitPaths_data();
     void exitPaths();
     void startupSurvivesALostReply_data();
@@ -286,6 +287,78 @@ void AppTest::removalDuringUploadIsNamed()
     QVERIFY2(!app.statusLine()->text().contains("Load the file again"), qPrintable(app.statusLine()->text()));
 }
 
+void AppTest::keyboardOnlyUploadAndClearing()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    app.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    QTemporaryDir dir;
+    const QString wav = writeFile(dir, "KEYCAB.wav", wavFile(std::vector<std::int32_t>(512, 4242), 44100));
+    auto focused = [] { return QApplication::focusWidget(); };
+    auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focused(), static_cast<Qt::Key>(key), modifiers);
+        QCoreApplication::processEvents();
+    };
+
+    // Alt+I (the heading's mnemonic) reaches the IR table; arrows pick a row.
+    QTest::keyClick(app.window(), Qt::Key_I, Qt::AltModifier);
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(app.ImportIRTableV()));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QTRY_VERIFY(app.addIR()->isEnabled());
+    const int row = app.ImportIRTableV()->selectionModel()->selectedRows().value(0).row();
+    QVERIFY(row >= 0);
+    // Tab leaves the table for the buttons, Shift+Tab comes back.
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget*>(app.addIR()));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget*>(app.deleteIR()));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget*>(app.ImportCabTableV()));
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), static_cast<QWidget*>(app.ImportIRTableV()));
+
+    // Enter on the row opens the file panel; typing the path and Enter loads it.
+    press(Qt::Key_Return);
+    QFileDialog* panel = nullptr;
+    QTRY_VERIFY((panel = app.window()->findChild<QFileDialog*>()) && panel->isVisible());
+    QTRY_VERIFY(focused() && panel->isAncestorOf(focused()));
+    QTest::keyClicks(focused(), wav);
+    press(Qt::Key_Return);
+    const int slot = 27 + row;
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot %1 loaded").arg(slot), 5000);
+    QCOMPARE(app.IRName(row), QString("%1.KEYCAB").arg(slot));
+    QTRY_VERIFY(focused() == app.ImportIRTableV()); // the keyboard goes on where it was
+
+    // Delete asks first; Enter takes the default, "cancel".
+    press(Qt::Key_Delete);
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = visibleMessageBox(app.window())));
+    QVERIFY2(box->informativeText().contains(QString("Slot %1").arg(slot)) && box->informativeText().contains("KEYCAB"),
+             qPrintable(box->informativeText()));
+    QTRY_VERIFY(focused() == buttonTitled(box, "cancel"));
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!visibleMessageBox(app.window()));
+    QVERIFY(!unit.irSlot(row).cleared);
+    // Delete again, move to "delete" and press it with Enter.
+    QTRY_VERIFY(focused() == app.ImportIRTableV());
+    press(Qt::Key_Delete);
+    QTRY_VERIFY((box = visibleMessageBox(app.window())));
+    QPushButton* deleteButton = buttonTitled(box, "delete");
+    for (int i = 0; i < 3 && focused() != deleteButton; ++i)
+        press(Qt::Key_Backtab);
+    QCOMPARE(focused(), static_cast<QWidget*>(deleteButton));
+    press(Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(row).cleared, 5000);
+    QCOMPARE(app.IRName(row), QString("%1EMPTY").arg(slot));
+}
+
 void AppTest::exitPaths_data()
 {
     QTest::addColumn<QString>("scenario");
@@ -295,6 +368,7 @@ void AppTest::exitPaths_data()
     QTest::newRow("unit removed") << "removed" << "alert:No device connected. Please connected your Oblen|Exit";
     QTest::newRow("unit may not be opened") << "unopenable" << "alert:The unit is connected, but Brindle may not open it.|exit";
     QTest::newRow("close button") << "close" << "\"27.";
+    QTest::newRow("Ctrl+Q") << "ctrl-q" << "\"27.";
 }
 
 void AppTest::exitPaths()
@@ -386,6 +460,8 @@ int runChild(const QString& scenario, int argc, char** argv)
             unit.unplug();
         else if (scenario == "close")
             app.window()->close();
+        else if (scenario == "ctrl-q")
+            QTest::keyClick(app.window(), Qt::Key_Q, Qt::ControlModifier);
     });
     // Answers the first alert with its only button, as a user would.
     auto* poll = new QTimer(&qapp);

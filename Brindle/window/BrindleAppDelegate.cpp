@@ -311,6 +311,13 @@ void BrindleAppDelegate::showRefusal(const QString& path, const QString& reason)
     box->open();
 }
 
+void BrindleAppDelegate::returnFocus(QWidget* widget)
+{
+    // After a panel or a question, the keyboard goes on where it was.
+    m_window->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- State shown ----
 
 void BrindleAppDelegate::setStatus(const QString& text, bool warning)
@@ -353,6 +360,7 @@ void BrindleAppDelegate::openFilePanel(UploadKind kind)
             QSettings().setValue(folderKey(kind), QFileInfo(paths.first()).absolutePath());
         kind == UploadKind::IR ? importIrFiles(paths) : importAmpFiles(paths);
     });
+    connect(panel, &QDialog::finished, this, [this, kind] { returnFocus(table(kind)); });
     panel->open();
 }
 
@@ -449,6 +457,7 @@ void BrindleAppDelegate::deleteCAB()
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this, box, deleteButton] {
         confirmDeletion(box->clickedButton() == deleteButton);
+        returnFocus(ImportIRTableV());
     });
     box->open();
 }

@@ -25,6 +25,7 @@ class QMainWindow;
 class QMessageBox;
 class QPushButton;
 class QTableView;
+class QWidget;
 class LoadDataWindowController;
 class SlotTableModel;
 namespace Ui { class MainWindow; }
@@ -103,6 +104,7 @@ private:
     void showRefusal(const QString& path, const QString& reason);
     void openFilePanel(UploadKind kind);
     void setStatus(const QString& text, bool warning = false);
+    void returnFocus(QWidget* widget);
     void updateButtons();
     int selectedRow(QTableView* table) const;
     QTableView* table(UploadKind kind) const;
