@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -100,18 +101,17 @@ struct UmockdevUnitInfo {
 
     // The device description (umockdev-record format) of the hidraw node
     // `index` and its parents: USB device, USB interface, HID device.
-    std::string description(int index) const
+    std::string description(int index) const { return nodeDescription(index) + parentsDescription(index); }
+
+    // The hidraw node alone; its parents must be in the test bed already.
+    std::string nodeDescription(int index) const
     {
         char ids[64];
-        const std::string port = "1-" + std::to_string(index + 1);
-        const std::string usb = "/devices/pci0000:00/0000:00:14.0/usb1/" + port;
-        const std::string interface = usb + "/" + port + ":1.0";
         std::snprintf(ids, sizeof ids, "0003:%04X:%04X.%04X", vendor, product, index + 1);
-        const std::string hid = interface + "/" + ids;
         const std::string node = "hidraw" + std::to_string(index);
 
         std::string text;
-        text += "P: " + hid + "/hidraw/" + node + "\n";
+        text += "P: " + hidPath(index) + "/hidraw/" + node + "\n";
         text += "N: " + node + "\n";
         text += "E: DEVNAME=/dev/" + node + "\n";
         text += "E: SUBSYSTEM=hidraw\n";
@@ -120,7 +120,19 @@ struct UmockdevUnitInfo {
         text += "A: dev=247:" + std::to_string(index) + "\n";
         // hidapi reads the HID device's uevent and descriptor through this link.
         text += std::string("L: device=../../../") + ids + "\n\n";
+        return text;
+    }
 
+    // The USB device, its interface and the HID device of node `index`.
+    std::string parentsDescription(int index) const
+    {
+        char ids[64];
+        const std::string port = "1-" + std::to_string(index + 1);
+        const std::string usb = usbPath(index);
+        const std::string interface = usb + "/" + port + ":1.0";
+        const std::string hid = hidPath(index);
+
+        std::string text;
         std::snprintf(ids, sizeof ids, "0003:%08X:%08X", vendor, product);
         text += "P: " + hid + "\n";
         text += "E: SUBSYSTEM=hid\n";
@@ -153,6 +165,18 @@ struct UmockdevUnitInfo {
         text += "A: busnum=1\n";
         text += "A: devnum=" + std::to_string(index + 2) + "\n\n";
         return text;
+    }
+
+    std::string usbPath(int index) const
+    {
+        return "/devices/pci0000:00/0000:00:14.0/usb1/1-" + std::to_string(index + 1);
+    }
+    std::string hidPath(int index) const
+    {
+        char ids[32];
+        std::snprintf(ids, sizeof ids, "0003:%04X:%04X.%04X", vendor, product, index + 1);
+        const std::string port = "1-" + std::to_string(index + 1);
+        return usbPath(index) + "/" + port + ":1.0/" + ids;
     }
 };
 
@@ -282,6 +306,8 @@ struct UmockdevUnit {
     std::string usbPath; // sysfs path of the USB device
     std::string nodePath; // sysfs path of the hidraw node
     int hostFd = -1;     // the unit's end of the node (a pty master)
+    // Just before the node's "add" event went out (umockdev sends it as it adds the node).
+    std::chrono::steady_clock::time_point announced;
 };
 
 // Whether umockdev's preload library is loaded into this process.
@@ -325,19 +351,24 @@ public:
         UmockdevUnit unit;
         unit.info = info;
         unit.devnode = "/dev/hidraw" + std::to_string(index);
-        const std::string description = info.description(index);
-        GError* error = nullptr;
-        if (!umockdev_testbed_add_from_string(bed_, description.c_str(), &error))
-            fail("cannot add the unit", error);
-        unit.nodePath = "/sys" + description.substr(3, description.find('\n') - 3);
-        unit.usbPath = unit.nodePath.substr(0, unit.nodePath.find('/', unit.nodePath.find("/usb1/") + 6));
+        unit.usbPath = "/sys" + info.usbPath(index);
+        unit.nodePath = "/sys" + info.hidPath(index) + "/hidraw/hidraw" + std::to_string(index);
 
+        // The parents and the node's ioctls first: umockdev sends the node's
+        // "add" event as it adds the node, and a program that acts on it at
+        // once must find the unit complete, as udev's event promises.
+        GError* error = nullptr;
+        if (!umockdev_testbed_add_from_string(bed_, info.parentsDescription(index).c_str(), &error))
+            fail("cannot add the unit's USB and HID devices", error);
         if (withIoctls) {
             const std::string record = writeFile("ioctl-hidraw" + std::to_string(index),
                                                   UmockdevIoctlRecord(unit.devnode, info));
             if (!umockdev_testbed_load_ioctl(bed_, unit.devnode.c_str(), record.c_str(), &error))
                 fail("cannot load the ioctl record", error);
         }
+        unit.announced = std::chrono::steady_clock::now();
+        if (!umockdev_testbed_add_from_string(bed_, info.nodeDescription(index).c_str(), &error))
+            fail("cannot add the unit's hidraw node", error);
 
         // umockdev leaves signal characters and flow control on; a unit's
         // reports are binary, so the line must pass every byte unchanged.
@@ -362,10 +393,13 @@ public:
             fail("cannot load the script", error);
     }
 
-    // Unplugs the unit from sysfs: it leaves the enumeration; its open node
-    // stays readable (nothing more arrives).
+    // Unplugs the unit: the node's "remove" event, then the unit leaves
+    // sysfs and the enumeration; its open node stays readable (nothing more
+    // arrives). The event goes first because umockdev reads what it carries
+    // from sysfs.
     void unplug(const UmockdevUnit& unit)
     {
+        umockdev_testbed_uevent(bed_, unit.nodePath.c_str(), "remove");
         umockdev_testbed_remove_device(bed_, unit.nodePath.c_str());
         umockdev_testbed_remove_device(bed_, unit.usbPath.c_str());
     }

@@ -1,7 +1,8 @@
 // The hidapi backend against emulated hidraw units: matching on vendor,
-// product and release number, opening, the bytes of an output report, input
-// reports through the ring buffer into the parser, removal, and the reasons
-// given when a present unit cannot be opened.
+// product and release number, units that arrive after start (udev "add"
+// events), opening, the bytes of an output report, input reports through the
+// ring buffer into the parser, removal ("remove" events and failed reads),
+// and the reasons given when a present unit cannot be opened.
 #include "AppLink.h"
 #include "CRC.h"
 #include "CircleBuffer.h"
@@ -26,10 +27,13 @@ using namespace std::chrono_literals;
 using vectors::Bytes;
 using vectors::frameOf;
 
-// Long enough for several enumerations (every 250 ms) on a loaded machine.
+// How long a test waits for what must happen, on a loaded machine.
 constexpr auto kPatience = 5s;
+// Long enough for the device thread to be waiting after its first enumeration.
+constexpr auto kSettle = 200ms;
 
-// Stands in for the application: records every delivered frame and the removal.
+// Stands in for the application: records every delivered frame, the matches
+// and the removal.
 class Recorder : public LinkDelegate {
 public:
     void CMD_CallBack(const std::uint8_t* frame) override
@@ -45,6 +49,12 @@ public:
         ++removals_;
         changed_.notify_all();
     }
+    void unitMatched() override
+    {
+        std::lock_guard guard(lock_);
+        ++matches_;
+        changed_.notify_all();
+    }
 
     bool waitForFrames(std::size_t count)
     {
@@ -55,6 +65,16 @@ public:
     {
         std::unique_lock guard(lock_);
         return changed_.wait_for(guard, kPatience, [&] { return removals_ > 0; });
+    }
+    bool waitForMatch()
+    {
+        std::unique_lock guard(lock_);
+        return changed_.wait_for(guard, kPatience, [&] { return matches_ > 0; });
+    }
+    int matches()
+    {
+        std::lock_guard guard(lock_);
+        return matches_;
     }
     std::vector<Bytes> frames()
     {
@@ -72,6 +92,7 @@ private:
     std::condition_variable changed_;
     std::vector<Bytes> frames_;
     int removals_ = 0;
+    int matches_ = 0;
 };
 
 // The slot-name request as the unit must see it: one 65-byte write, report
@@ -187,7 +208,7 @@ TEST_P(Matching, OnlyTheUnitWithReleaseTwoHundredIsMatchedAndOpened)
     deviceThread = std::thread([&] { access.run(); });
 
     ASSERT_TRUE(eventually([&] { std::lock_guard guard(seen.lock); return !seen.refs.empty(); }));
-    std::this_thread::sleep_for(600ms); // two more enumerations: nothing else may turn up
+    std::this_thread::sleep_for(600ms); // time for a wrong second match to turn up
     HidDeviceRef device;
     {
         std::lock_guard guard(seen.lock);
@@ -284,11 +305,11 @@ TEST_F(HidapiLink, ScriptedAnswersReachTheParserAsFrames)
 // ---------------------------------------------------------------------------
 // Removal of the held unit, both ways hidraw shows it.
 
-enum class Removal { LeavesTheEnumeration, ReadFails };
+enum class Removal { NodeGoes, ReadFails };
 
 const char* nameOf(Removal removal)
 {
-    return removal == Removal::LeavesTheEnumeration ? "LeavesTheEnumeration" : "ReadFails";
+    return removal == Removal::NodeGoes ? "NodeGoes" : "ReadFails";
 }
 
 void PrintTo(Removal removal, std::ostream* out)
@@ -306,8 +327,8 @@ TEST_P(HeldUnitRemoval, ReachesTheRemovalCallbackAndEndsTheLoops)
     startReceiveThread();
     const HidDeviceRef held = DeviceHandle.load();
 
-    if (GetParam() == Removal::LeavesTheEnumeration) {
-        bed.unplug(unit);
+    if (GetParam() == Removal::NodeGoes) {
+        bed.unplug(unit); // the node's "remove" event
     } else {
         // A cut line hangs up the node; the process must not take that as its own hang-up.
         std::signal(SIGHUP, SIG_IGN);
@@ -326,7 +347,7 @@ TEST_P(HeldUnitRemoval, ReachesTheRemovalCallbackAndEndsTheLoops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HeldUnitRemoval,
-                         ::testing::Values(Removal::LeavesTheEnumeration, Removal::ReadFails),
+                         ::testing::Values(Removal::NodeGoes, Removal::ReadFails),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 // A second matching unit is matched but not held: it is never read, and its
@@ -350,6 +371,56 @@ TEST_F(HidapiLink, SecondUnitIsNeitherReadNorHeldAndItsRemovalChangesNothing)
     const std::vector<Bytes> frames = recorder.frames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], frameOf({0xA5, 0x00, 9}));
+    EXPECT_EQ(recorder.removals(), 0);
+    EXPECT_TRUE(isOpenDevice.load());
+    EXPECT_EQ(DeviceHandle.load(), held);
+}
+
+// ---------------------------------------------------------------------------
+// Units that arrive after start: the node's "add" event, no enumeration on a timer.
+
+// The application learns of the unit (unitMatched) and can talk to it at once.
+TEST_F(HidapiLink, UnitArrivingAfterStartIsMatchedHeldAndWritten)
+{
+    startDeviceThread();
+    std::this_thread::sleep_for(kSettle); // the start enumeration found nothing
+    ASSERT_FALSE(isOpenDevice.load());
+    EXPECT_EQ(recorder.matches(), 0);
+
+    UmockdevUnit& unit = bed.addUnit();
+
+    ASSERT_TRUE(recorder.waitForMatch());
+    EXPECT_EQ(recorder.matches(), 1);
+    EXPECT_TRUE(isOpenDevice.load());
+    EXPECT_NE(DeviceHandle.load(), 0u);
+    EXPECT_EQ(HID_OpenFailure(), "");
+    sendSlotNameRequest();
+    EXPECT_EQ(UmockdevTestbed::takeWritten(unit, 2000), slotNameRequestWrite());
+}
+
+// A second unit arriving while one is held is matched but neither held nor
+// read, its removal changes nothing, and the held unit is still read after it.
+TEST_F(HidapiLink, SecondUnitArrivingWhileOneIsHeldChangesNothingComingOrGoing)
+{
+    UmockdevUnit& first = bed.addUnit();
+    startDeviceThread();
+    ASSERT_TRUE(waitUntilHeld());
+    startReceiveThread();
+    const HidDeviceRef held = DeviceHandle.load();
+
+    UmockdevUnit& second = bed.addUnit();
+    bed.play(second, UmockdevScript().answerFrame(frameOf({0xA5, 0x00, 7})));
+    std::this_thread::sleep_for(kSettle);
+    bed.unplug(second);
+    std::this_thread::sleep_for(kSettle);
+    bed.play(first, UmockdevScript().answerFrame(frameOf({0xA5, 0x00, 9})));
+
+    ASSERT_TRUE(recorder.waitForFrames(1));
+    std::this_thread::sleep_for(kSettle); // time for a wrong second frame
+    const std::vector<Bytes> frames = recorder.frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0], frameOf({0xA5, 0x00, 9}));
+    EXPECT_EQ(recorder.matches(), 1);
     EXPECT_EQ(recorder.removals(), 0);
     EXPECT_TRUE(isOpenDevice.load());
     EXPECT_EQ(DeviceHandle.load(), held);

@@ -1,46 +1,45 @@
 // The HID access layer on hidapi's hidraw backend (real units). Every hidapi
 // call of the program is in this file.
 //
-// hidapi 0.13 has no hot-plug callbacks, so run() enumerates the matching
-// units every kEnumerateInterval: a new path is an arrival, a path that left
-// the list is a removal, and a failed read of an opened unit is a removal too
-// (on hidraw a read error means the unit was unplugged). Between enumerations
-// the device thread reads the opened units without pause, because the kernel
-// keeps only 64 input reports per open node and drops newer ones.
+// Nothing here runs on a timer. The device thread sleeps in poll() on three
+// kinds of descriptor: a libudev monitor of the hidraw subsystem (arrivals and
+// removals), an eventfd that stop() signals, and the hidraw node of every
+// opened unit (input reports). One enumeration at start finds units already
+// plugged in; each "add" event enumerates once more, a "remove" event names
+// the node that went, and a failed read of an opened unit is a removal too
+// (on hidraw a read error means the unit was unplugged). The device thread
+// drains a node as soon as it is readable, because the kernel keeps only 64
+// input reports per open node and drops newer ones.
 //
-// Each opened unit gets two hidapi handles on the same node: one read only on
-// the device thread, one written only under writeLock. hidapi keeps one error
-// string per handle and rewrites it on every read and write, so a shared
-// handle would race between the device thread and the senders. Handles are
-// never closed while the process runs: a sender may still hold the device ref.
+// An opened unit has a hidapi handle, written only under writeLock, and a
+// descriptor of its own on the same node, read only on the device thread
+// (hidapi keeps one error string per handle and rewrites it on every read and
+// write, so one shared handle would race). hidapi handles are never closed
+// while the process runs: a sender may still hold the device ref.
 #include "HidAccess.h"
 
 #include <hidapi/hidapi.h>
+#include <libudev.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <poll.h>
 #include <set>
 #include <string>
+#include <sys/eventfd.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // hidapi's leading byte of every written report: the unit has no numbered reports.
 constexpr unsigned char kReportId = 0x00;
-// How often the matching units are enumerated (arrivals and removals). The
-// reads between two enumerations block until data comes or the next one is
-// due, so stop() from another thread is noticed within this time.
-constexpr auto kEnumerateInterval = std::chrono::milliseconds(250);
-// Reports taken from one unit in a row before the others get their turn.
+// Reports taken from one unit in a row before the others and the events get their turn.
 constexpr int kReportsPerTurn = 64;
 
 // hidapi's error texts are wide strings; the layer speaks UTF-8.
@@ -70,6 +69,9 @@ std::string toUtf8(const wchar_t* text)
 
 class HidapiBackend final : public HidAccess {
 public:
+    // The stop signal exists from the start, so stop() works before open().
+    HidapiBackend() : stopFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
     // Set-up and registration: before run(), on the device thread.
     void setDeviceMatching(long vendor, long product, long release) override
     {
@@ -93,26 +95,21 @@ public:
         reportContext_ = context;
     }
 
-    // Before run(), on the device thread; hidapi is initialised once per process.
-    bool open() override
-    {
-        static const bool initialised = hid_init() == 0;
-        return initialised;
-    }
+    // Before run(), on the device thread; hidapi and the monitor are set up once per process.
+    bool open() override;
 
     // Device thread, from the matching callback.
     bool openDevice(HidDeviceRef device, std::string* whyNot) override;
     // Device thread; returns once stop() was called. A stopped backend stays stopped.
     void run() override;
 
-    // Any thread, also from within a callback.
+    // Any thread, also from within a callback. The eventfd is never read
+    // back, so every later poll() of the device thread returns at once.
     void stop() override
     {
-        {
-            std::lock_guard lock(stopLock_);
-            stopRequested_.store(true);
-        }
-        stopWake_.notify_all();
+        stopRequested_.store(true);
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = write(stopFd_, &one, sizeof one);
     }
 
     // Any thread; blocks while another sender writes.
@@ -123,18 +120,20 @@ private:
     struct Unit {
         std::string path;
         HidDeviceRef ref = 0;
-        hid_device* reader = nullptr; // device thread only; null until opened
+        int readFd = -1; // device thread only; -1 until opened
     };
 
     // Device thread only, all of these.
     void enumerate();
-    // Reads the opened units once; returns false when none is opened.
-    bool readOpenedUnits(int timeoutMs);
+    void handleMonitorEvents();
+    // Reads what the unit's node holds; a read error is the unit's removal.
+    void readUnit(HidDeviceRef device, short revents);
     // Forgets a unit, retires its handles and reports the removal.
     void removeUnit(HidDeviceRef device);
+    // A read failed: the unit is gone, and is not matched again until its node goes.
+    void unitFailed(HidDeviceRef device);
     HidDeviceRef refFor(const std::string& path);
     Unit* findUnit(HidDeviceRef device);
-    void waitForStop(Clock::time_point until);
     bool stopping() const { return stopRequested_.load(); }
 
     long vendor_ = 0;
@@ -148,21 +147,39 @@ private:
     void* reportContext_ = nullptr;
 
     // Device thread only.
+    udev* udev_ = nullptr;
+    udev_monitor* monitor_ = nullptr;            // null when udev cannot be watched: no arrivals after start
     std::vector<Unit> units_;                    // matched and present
     std::map<std::string, HidDeviceRef> refs_;   // one stable ref per path, never reused
-    std::set<std::string> failed_;               // read failed; ignored until they leave the list
-    std::vector<hid_device*> retired_;           // handles of removed units, kept open
+    std::set<std::string> failed_;               // read failed; ignored until their node goes
 
     // Serialises senders and guards writers_ (device thread adds and removes).
     std::mutex writeLock_;
     std::map<HidDeviceRef, hid_device*> writers_;
+    std::vector<hid_device*> retired_;           // handles of removed units, kept open; under writeLock_
 
-    // stopRequested_ is atomic for the loop's checks; stopLock_ pairs it with
-    // stopWake_ so a wait without opened units ends at once.
+    // Set by stop() from any thread (atomic); stopFd_ wakes the device thread's poll().
     std::atomic<bool> stopRequested_{false};
-    std::mutex stopLock_;
-    std::condition_variable stopWake_;
+    const int stopFd_;
 };
+
+bool HidapiBackend::open()
+{
+    static const bool initialised = hid_init() == 0;
+    if (!udev_) {
+        // "udev" events come after udev has made the node and applied its
+        // rules, so the node can be opened when its "add" arrives. Receiving
+        // starts before the first enumeration: no arrival falls between the two.
+        udev_ = udev_new();
+        monitor_ = udev_ ? udev_monitor_new_from_netlink(udev_, "udev") : nullptr;
+        if (monitor_ && (udev_monitor_filter_add_match_subsystem_devtype(monitor_, "hidraw", nullptr) < 0 ||
+                         udev_monitor_enable_receiving(monitor_) < 0)) {
+            udev_monitor_unref(monitor_);
+            monitor_ = nullptr;
+        }
+    }
+    return initialised;
+}
 
 HidDeviceRef HidapiBackend::refFor(const std::string& path)
 {
@@ -175,6 +192,9 @@ HidapiBackend::Unit* HidapiBackend::findUnit(HidDeviceRef device)
     return it == units_.end() ? nullptr : &*it;
 }
 
+// Compares the matching units with those known: new paths are arrivals,
+// paths that left the list are removals (a "remove" event lost to a full
+// monitor queue is caught up here).
 void HidapiBackend::enumerate()
 {
     std::set<std::string> present;
@@ -186,7 +206,6 @@ void HidapiBackend::enumerate()
     }
     hid_free_enumeration(list);
 
-    // A unit whose read failed is reported again only after it has left the list.
     for (auto it = failed_.begin(); it != failed_.end();)
         it = present.count(*it) ? std::next(it) : failed_.erase(it);
 
@@ -205,7 +224,7 @@ void HidapiBackend::enumerate()
         const bool known = std::any_of(units_.begin(), units_.end(), [&](const Unit& u) { return u.path == path; });
         if (known || failed_.count(path))
             continue;
-        units_.push_back({path, refFor(path), nullptr});
+        units_.push_back({path, refFor(path), -1});
         arrived.push_back(units_.back().ref);
     }
     // The callbacks may open units (units_ stays valid: nothing is added meanwhile).
@@ -217,13 +236,50 @@ void HidapiBackend::enumerate()
     }
 }
 
+void HidapiBackend::handleMonitorEvents()
+{
+    bool lostEvents = false;
+    bool arrival = false;
+    std::vector<std::string> removedNodes;
+    for (;;) {
+        errno = 0;
+        udev_device* event = udev_monitor_receive_device(monitor_);
+        if (!event) {
+            lostEvents = errno == ENOBUFS;
+            break;
+        }
+        const char* action = udev_device_get_action(event);
+        const char* node = udev_device_get_devnode(event);
+        const char* name = udev_device_get_sysname(event);
+        if (action && std::strcmp(action, "add") == 0) {
+            arrival = true;
+        } else if (action && std::strcmp(action, "remove") == 0) {
+            // hidapi names a unit by its node; a removal event may carry only the name.
+            removedNodes.push_back(node ? node : std::string("/dev/") + (name ? name : ""));
+        }
+        udev_device_unref(event);
+    }
+
+    for (const std::string& node : removedNodes) {
+        failed_.erase(node);
+        auto it = std::find_if(units_.begin(), units_.end(), [&](const Unit& u) { return u.path == node; });
+        if (it != units_.end())
+            removeUnit(it->ref);
+        if (stopping())
+            return;
+    }
+    // One enumeration for all the arrivals of this turn.
+    if (arrival || lostEvents)
+        enumerate();
+}
+
 void HidapiBackend::removeUnit(HidDeviceRef device)
 {
     auto it = std::find_if(units_.begin(), units_.end(), [&](const Unit& u) { return u.ref == device; });
     if (it == units_.end())
         return;
-    if (it->reader) {
-        retired_.push_back(it->reader);
+    if (it->readFd >= 0) {
+        close(it->readFd); // read only on this thread
         std::lock_guard lock(writeLock_);
         auto writer = writers_.find(device);
         if (writer != writers_.end()) {
@@ -236,6 +292,13 @@ void HidapiBackend::removeUnit(HidDeviceRef device)
         onRemove_(removeContext_, 0, this, device);
 }
 
+void HidapiBackend::unitFailed(HidDeviceRef device)
+{
+    if (const Unit* unit = findUnit(device))
+        failed_.insert(unit->path);
+    removeUnit(device);
+}
+
 bool HidapiBackend::openDevice(HidDeviceRef device, std::string* whyNot)
 {
     auto fail = [&](std::string reason) {
@@ -246,21 +309,25 @@ bool HidapiBackend::openDevice(HidDeviceRef device, std::string* whyNot)
     Unit* unit = findUnit(device);
     if (!unit)
         return fail("the unit was unplugged before it could be opened");
-    if (unit->reader)
+    if (unit->readFd >= 0)
         return true;
 
+    // hidapi opens the writer and checks that the node is a hidraw device;
+    // the reader is a plain descriptor on the same node that poll() can wait on.
     const std::string& path = unit->path;
-    hid_device* reader = hid_open_path(path.c_str());
+    hid_device* writer = hid_open_path(path.c_str());
     const int openErrno = errno;
-    hid_device* writer = reader ? hid_open_path(path.c_str()) : nullptr;
-    if (!reader || !writer) {
-        const int err = reader ? errno : openErrno;
+    const int reader = writer ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (!writer || reader < 0) {
+        const int err = writer ? errno : openErrno;
         // hidapi may have reset its error text while cleaning up ("Success").
-        std::string detail = toUtf8(hid_error(nullptr));
+        std::string detail = writer ? std::string() : toUtf8(hid_error(nullptr));
         if (detail.empty() || detail == "Success")
             detail = std::strerror(err);
-        if (reader)
-            retired_.push_back(reader);
+        if (writer) {
+            std::lock_guard lock(writeLock_);
+            retired_.push_back(writer);
+        }
         const bool denied = err == EACCES || err == EPERM || ::access(path.c_str(), R_OK | W_OK) != 0;
         if (denied)
             return fail("the unit is connected but this user may not open " + path +
@@ -268,68 +335,73 @@ bool HidapiBackend::openDevice(HidDeviceRef device, std::string* whyNot)
         return fail("the unit is connected but " + path + " could not be opened (" + detail + ")");
     }
 
-    unit->reader = reader;
+    unit->readFd = reader;
     std::lock_guard lock(writeLock_);
     writers_[device] = writer;
     return true;
 }
 
-bool HidapiBackend::readOpenedUnits(int timeoutMs)
+void HidapiBackend::readUnit(HidDeviceRef device, short revents)
 {
-    std::vector<std::pair<HidDeviceRef, hid_device*>> opened;
-    for (const Unit& unit : units_)
-        if (unit.reader)
-            opened.emplace_back(unit.ref, unit.reader);
-    if (opened.empty())
-        return false;
-
-    const int waitMs = std::max(1, timeoutMs / static_cast<int>(opened.size()));
-    for (const auto& [ref, reader] : opened) {
-        std::uint8_t report[kHidReportSize];
-        int timeout = waitMs;
-        for (int taken = 0; taken < kReportsPerTurn && !stopping(); ++taken) {
-            std::memset(report, 0, sizeof report);
-            errno = 0;
-            const int n = hid_read_timeout(reader, report, sizeof report, timeout);
-            if (n == 0 || (n < 0 && errno == EINTR))
-                break; // timeout, or a signal cut the wait short: nothing waiting
-            if (n < 0) {
-                // On hidraw a failed read means the unit is gone.
-                const Unit* unit = findUnit(ref);
-                if (unit)
-                    failed_.insert(unit->path);
-                removeUnit(ref);
-                break;
-            }
+    const Unit* unit = findUnit(device);
+    if (!unit)
+        return;
+    const int fd = unit->readFd;
+    for (int taken = 0; taken < kReportsPerTurn && !stopping(); ++taken) {
+        std::uint8_t report[kHidReportSize] = {};
+        const ssize_t n = read(fd, report, sizeof report);
+        if (n > 0) {
             // Short reports keep their real length so the transport can ignore them.
             if (onReport_)
-                onReport_(reportContext_, 0, this, ref, report, n);
-            timeout = 0; // drain what is queued, then move on
+                onReport_(reportContext_, 0, this, device, report, static_cast<long>(n));
+            continue;
         }
-        if (stopping())
-            break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        const bool drained = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        // A node that hangs up or reports an error once drained is a unit that went.
+        if (!drained || (revents & (POLLERR | POLLHUP | POLLNVAL)))
+            unitFailed(device);
+        return;
     }
-    return true;
-}
-
-void HidapiBackend::waitForStop(Clock::time_point until)
-{
-    std::unique_lock lock(stopLock_);
-    stopWake_.wait_until(lock, until, [&] { return stopRequested_.load(); });
 }
 
 void HidapiBackend::run()
 {
-    auto nextEnumeration = Clock::now();
+    if (!stopping())
+        enumerate();
+    std::vector<pollfd> fds;
+    std::vector<HidDeviceRef> polled;
     while (!stopping()) {
-        if (Clock::now() >= nextEnumeration) {
-            enumerate();
-            nextEnumeration = Clock::now() + kEnumerateInterval;
-            continue;
+        fds.assign({{stopFd_, POLLIN, 0}});
+        if (monitor_)
+            fds.push_back({udev_monitor_get_fd(monitor_), POLLIN, 0});
+        const std::size_t firstUnit = fds.size();
+        polled.clear();
+        for (const Unit& unit : units_) {
+            if (unit.readFd >= 0) {
+                fds.push_back({unit.readFd, POLLIN, 0});
+                polled.push_back(unit.ref);
+            }
         }
-        const auto untilEnumeration = std::chrono::ceil<std::chrono::milliseconds>(nextEnumeration - Clock::now());
-        if (!readOpenedUnits(static_cast<int>(untilEnumeration.count())))
-            waitForStop(nextEnumeration);
+
+        // No timeout: only a report, a udev event or stop() ends the wait.
+        if (poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break; // no way left to wait; the unit can no longer be served
+        }
+        if (fds[0].revents || stopping())
+            break;
+        // Reports first, so what a unit sent before it went still arrives.
+        for (std::size_t i = 0; i < polled.size() && !stopping(); ++i)
+            if (fds[firstUnit + i].revents)
+                readUnit(polled[i], fds[firstUnit + i].revents);
+        if (monitor_ && (fds[1].revents & POLLNVAL)) {
+            monitor_ = nullptr; // closed under us: stop watching rather than spin
+        } else if (monitor_ && fds[1].revents && !stopping()) {
+            handleMonitorEvents();
+        }
     }
 }
 
