@@ -105,10 +105,19 @@ TEST(UdevRule, AdviceWithTheRuleInstalledIsToReplug)
 
 TEST(UdevRule, AdviceWithoutTheRuleGivesTheCommandOnce)
 {
-    for (const QString& program : {QStringLiteral("brindle"), QStringLiteral("/home/me/brindle/build/Brindle/brindle")}) {
-        const QString advice = permissionAdvice(false, program);
-        const QString command = QStringLiteral("sudo %1 udev-rule --install").arg(program);
-        EXPECT_EQ(advice.count(command), 1) << advice.toStdString();
+    struct Case {
+        QString program;
+        QString command;  // as the user pastes it into a shell
+    };
+    const Case cases[] = {
+        {"brindle", "sudo brindle udev-rule --install"},
+        {"/home/me/brindle/build/Brindle/brindle", "sudo /home/me/brindle/build/Brindle/brindle udev-rule --install"},
+        {"/home/me/My Apps/brindle", "sudo '/home/me/My Apps/brindle' udev-rule --install"},
+        {"/tmp/it's/brindle", "sudo '/tmp/it'\\''s/brindle' udev-rule --install"},
+    };
+    for (const Case& c : cases) {
+        const QString advice = permissionAdvice(false, c.program);
+        EXPECT_EQ(advice.count(c.command), 1) << advice.toStdString();
         EXPECT_EQ(advice.count(QStringLiteral("unplug the unit and plug it in again")), 1);
         EXPECT_FALSE(advice.contains(QStringLiteral("README")));
     }
@@ -162,4 +171,30 @@ TEST(UdevRule, InstallReportsAnUnwritableFolder)
     EXPECT_EQ(installUdevRule(install.outStream, install.errStream, how), 1);
     EXPECT_TRUE(install.err.contains(QStringLiteral("Could not write"))) << install.err.toStdString();
     EXPECT_TRUE(install.udevadmCalls.isEmpty());
+}
+
+// The real runner: udevadm found on PATH, run with the fixed arguments, its
+// failure output passed on.
+TEST(UdevRule, SystemRunnerRunsUdevadmFromPath)
+{
+    QTemporaryDir bin;
+    const QString calls = bin.filePath("calls");
+    writeFile(bin.filePath("udevadm"),
+              QStringLiteral("#!/bin/sh\n"
+                             "echo \"$@\" >> '%1'\n"
+                             "[ \"$1\" = trigger ] && { echo 'Failed to scan devices: Read-only file system' >&2; exit 1; }\n"
+                             "exit 0\n")
+                  .arg(calls)
+                  .toUtf8());
+    QFile(bin.filePath("udevadm")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+
+    const UdevRuleInstall system = systemUdevRuleInstall();
+    EXPECT_EQ(system.folder, QStringLiteral("/etc/udev/rules.d"));
+    EXPECT_EQ(system.runUdevadm({"control", "--reload-rules"}), QString());
+    EXPECT_EQ(system.runUdevadm({"trigger", "--subsystem-match=hidraw"}),
+              QStringLiteral("Failed to scan devices: Read-only file system"));
+    qputenv("PATH", savedPath);
+    EXPECT_EQ(readFile(calls), QByteArray("control --reload-rules\ntrigger --subsystem-match=hidraw\n"));
 }

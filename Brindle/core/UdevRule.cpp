@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -50,9 +51,21 @@ QString runUdevadmProcess(const QStringList& arguments)
     return QString();
 }
 
+// The program as a shell word: a path with spaces or other special
+// characters goes in single quotes, so the command can be pasted as it is.
+QString shellWord(const QString& word)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+-]+$"));
+    if (plain.match(word).hasMatch())
+        return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 QString installCommand(const QString& program)
 {
-    return QStringLiteral("sudo %1 udev-rule --install").arg(program);
+    return QStringLiteral("sudo %1 udev-rule --install").arg(shellWord(program));
 }
 
 }  // namespace
