@@ -34,4 +34,19 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
   ${PROJECT_SOURCE_DIR}/packaging/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+# The files that name the version must follow the project's: the package's
+# changelog, the release in the AppStream metadata and the manual page.
+function(brindle_expect_version file text)
+  file(READ ${file} content)
+  string(FIND "${content}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} does not say ${text}: bring it up to version ${PROJECT_VERSION}")
+  endif()
+endfunction()
+brindle_expect_version(${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+  "brindle (${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}) ")
+brindle_expect_version(${PROJECT_SOURCE_DIR}/Resources/io.github.brindle.Brindle.metainfo.xml
+  "<release version=\"${PROJECT_VERSION}\"")
+brindle_expect_version(${PROJECT_SOURCE_DIR}/Resources/brindle.1 "\"Brindle ${PROJECT_VERSION}\"")
+
 include(CPack)
