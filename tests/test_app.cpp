@@ -460,8 +460,11 @@ int runChild(const QString& scenario, int argc, char** argv)
             unit.unplug();
         else if (scenario == "close")
             app.window()->close();
-        else if (scenario == "ctrl-q")
-            QTest::keyClick(app.window(), Qt::Key_Q, Qt::ControlModifier);
+        else if (scenario == "ctrl-q") {
+            app.window()->activateWindow();
+            if (QTest::qWaitForWindowActive(app.window()))
+                QTest::keyClick(app.window(), Qt::Key_Q, Qt::ControlModifier);
+        }
     });
     // Answers the first alert with its only button, as a user would.
     auto* poll = new QTimer(&qapp);

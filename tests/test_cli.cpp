@@ -91,6 +91,9 @@ void CliTest::helpAndVersionWithoutADisplay()
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.contains("load-ir SLOT FILE..."), qPrintable(run.out));
     }
+    const Run rule = brindle({"udev-rule"});
+    QCOMPARE(rule.status, 0);
+    QVERIFY2(rule.out.contains("ATTRS{idVendor}==\"0483\"") && rule.out.contains("GROUP=\"plugdev\""), qPrintable(rule.out));
     const Run version = brindle({"--version"});
     QCOMPARE(version.status, 0);
     QVERIFY(version.out.startsWith("brindle "));
@@ -115,6 +118,8 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("missing file") << QStringList{"load-ir", "27", "/nonexistent/cab.wav"} << "" << 1 << "Nothing was sent.";
     QTest::newRow("unit missing") << QStringList{"list"} << "absent=1" << 1 << "No unit found";
     QTest::newRow("unit unopenable") << QStringList{"list"} << "unopenable=1" << 1 << "may not open it";
+    QTest::newRow("udev-rule with a file") << QStringList{"udev-rule", "x.rules"} << "" << 2 << "udev-rule takes --print or --install.";
+    QTest::newRow("--install elsewhere") << QStringList{"list", "--install"} << "" << 2 << "--install belong to udev-rule";
     QTest::newRow("upload stalls") << QStringList{"load-ir", "27", "@cab", "@cab"} << "withhold_ack_from=2" << 1
                                    << "Slot 27 was not loaded: the unit stopped answering. The file after it was not sent.";
     QTest::newRow("unit removed") << QStringList{"load-ir", "28", "@cab"} << "unplug_after=2" << 1 << "The unit was removed. Slot 28 was not loaded.";

@@ -27,6 +27,8 @@ int runList(const CliOptions& options);
 int runLoad(bool ir, const QStringList& arguments, const CliOptions& options);
 int runClearIr(const QStringList& arguments, const CliOptions& options);
 int runCheck(const QStringList& files, const CliOptions& options);
+// `arguments` is {"--install"} to install the rule, else it is printed.
+int runUdevRule(const QStringList& arguments);
 
 // One plain sentence on stderr.
 void printError(const QString& sentence);

@@ -16,6 +16,9 @@ const char* const kCommands =
     "  load-amp SLOT FILE...     load amp model files into SLOT, SLOT+1, ... (56-65)\n"
     "  clear-ir SLOT...          clear IR slots (no confirmation)\n"
     "  check FILE...             check files without a unit and say what would be sent\n"
+    "  udev-rule [--print|--install]\n"
+    "                            print the udev rule that lets users open the unit, or\n"
+    "                            install it (as root) into /etc/udev/rules.d\n"
     "\n"
     "Without a command, Brindle opens its window.\n"
     "BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.\n"
@@ -61,6 +64,9 @@ int runCommandLine(int argc, char** argv)
     parser.addOptions({help, version, quiet, name, fade, level});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, load-ir, load-amp, clear-ir or check"), QStringLiteral("command [arguments...]"));
 
+    const QCommandLineOption print(QStringLiteral("print"), QStringLiteral("udev-rule: print the rule (the default)."));
+    const QCommandLineOption install(QStringLiteral("install"), QStringLiteral("udev-rule: install the rule (as root)."));
+    parser.addOptions({print, install});
     if (!parser.parse(QCoreApplication::arguments())) {
         usage(parser.errorText() + QLatin1Char('.'));
         return kExitUsage;
@@ -96,6 +102,10 @@ int runCommandLine(int argc, char** argv)
         usage(QStringLiteral("--level takes peak or energy, not “%1”.").arg(options.level));
         return kExitUsage;
     }
+    if ((parser.isSet(print) || parser.isSet(install)) && command != QLatin1String("udev-rule")) {
+        usage(QStringLiteral("--print and --install belong to udev-rule."));
+        return kExitUsage;
+    }
     if (parser.isSet(name) && !loadIr && !loadAmp) {
         usage(QStringLiteral("--name belongs to load-ir and load-amp."));
         return kExitUsage;
@@ -114,6 +124,13 @@ int runCommandLine(int argc, char** argv)
         return runClearIr(arguments, options);
     if (command == QLatin1String("check"))
         return runCheck(arguments, options);
+    if (command == QLatin1String("udev-rule")) {
+        if (!arguments.isEmpty() || (parser.isSet(print) && parser.isSet(install))) {
+            usage(QStringLiteral("udev-rule takes --print or --install."));
+            return kExitUsage;
+        }
+        return runUdevRule(parser.isSet(install) ? QStringList{QStringLiteral("--install")} : QStringList{});
+    }
     usage(QStringLiteral("“%1” is not a command.").arg(command));
     return kExitUsage;
 }

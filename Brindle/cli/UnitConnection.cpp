@@ -2,6 +2,7 @@
 
 #include "CliCommands.h"
 #include "ProcessExit.h"
+#include "UdevRule.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,7 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&)> ready)
         if (openFailure.isEmpty())
             printError(QStringLiteral("No unit found: connect the unit with its USB cable and try again."));
         else
-            printError(QStringLiteral("The unit is connected, but Brindle may not open it: %1").arg(openFailure));
+            printError(openFailure.left(1).toUpper() + openFailure.mid(1) + QStringLiteral(". ") + permissionAdvice());
         finish(kExitFailed);
     });
     QObject::connect(&m_session, &UnitSession::unitRemoved, [](const QList<int>& cutOff) {

@@ -330,8 +330,7 @@ bool HidapiBackend::openDevice(HidDeviceRef device, std::string* whyNot)
         }
         const bool denied = err == EACCES || err == EPERM || ::access(path.c_str(), R_OK | W_OK) != 0;
         if (denied)
-            return fail("the unit is connected but this user may not open " + path +
-                        " (install the udev rule, see the README)");
+            return fail("the unit is connected but this user may not open " + path);
         return fail("the unit is connected but " + path + " could not be opened (" + detail + ")");
     }
 

@@ -496,8 +496,7 @@ bool VirtualUnit::openDevice(HidDeviceRef device, std::string* whyNot)
     if (unit < 0 || !d->units[unit].attached)
         reason = "the unit is no longer attached";
     else if (d->settings.unopenable)
-        reason = "permission denied: /dev/hidraw0 (the unit is connected but this user may not open it; "
-                 "install the udev rule 70-brindle.rules)";
+        reason = "the unit is connected but this user may not open /dev/hidraw0 (permission denied)";
     if (!reason.empty()) {
         if (whyNot)
             *whyNot = reason;

@@ -4,6 +4,7 @@
 #include "ProcessExit.h"
 #include "PreparedFile.h"
 #include "SlotTableModel.h"
+#include "UdevRule.h"
 #include "UnitLog.h"
 #include "ui_MainWindow.h"
 
@@ -210,8 +211,7 @@ void BrindleAppDelegate::unitMissing(const QString& openFailure)
         return;
     }
     showUnitAlert(QStringLiteral("The unit is connected, but Brindle may not open it."),
-                  openFailure + QStringLiteral("\n\nInstall the udev rule as the README describes "
-                                               "(Resources/70-brindle.rules), then plug the unit in again."),
+                  openFailure.left(1).toUpper() + openFailure.mid(1) + QStringLiteral(".\n\n") + permissionAdvice(),
                   QStringLiteral("exit"));
 }
 
