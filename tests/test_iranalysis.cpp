@@ -339,6 +339,7 @@ TEST(ShortName, NormalisedAndMadeFromTheReadersName)
         {u"Café crème", true, u"CAFé CRèME", u"CAF_ CR_ME"},
         {u"a\U0001F3B8b", false, u"a\U0001F3B8b", u"a_b"},
         {u"ABCDEFGHIJKLMN", false, u"ABCDEFGHIJKLMN", u"ABCDEFGHIJ"},
+        {u"Greenback 4x12", true, u"GREENBACK 4X12", u"GREENBACK"},  // no space left at the cut
     };
     for (const Case& c : cases) {
         const QString from = QString::fromUtf16(c.from);

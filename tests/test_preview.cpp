@@ -24,18 +24,19 @@ namespace core = brindle::core;
 
 namespace {
 
-// A cabinet-like IR: decaying noise at `rate`, `lengthMs` long, starting at
-// `peak`; `clipped` leading samples sit at full scale.
-std::vector<float> decayingNoise(double rate, double lengthMs, double peak, int clipped = 0)
+// A cabinet-like IR: noise at `rate`, `lengthMs` long, starting at `peak`
+// and decaying with the time constant `tau` (s); `clipped` leading samples
+// sit at full scale.
+std::vector<float> decayingNoise(double rate, double lengthMs, double peak, int clipped, double tau)
 {
     std::mt19937 random(12);
     std::uniform_real_distribution<double> noise(-1, 1);
     const auto n = std::size_t(std::lround(lengthMs * rate / 1000));
     std::vector<float> x(n);
     for (std::size_t i = 0; i < n; ++i)
-        x[i] = float(peak * std::exp(-double(i) / rate / 0.004) * (i == 0 ? 1.0 : noise(random)));
+        x[i] = float(peak * std::exp(-double(i) / rate / tau) * (i == 0 ? 1.0 : noise(random)));
     for (int i = 0; i < clipped && std::size_t(i) < n; ++i)
-        x[std::size_t(i)] = i % 2 ? -1.0f : 0.99999f;
+        x[std::size_t(i)] = 0.99999f;  // a flattened peak
     return x;
 }
 
@@ -54,7 +55,8 @@ core::IrPoints toUnitPoints(const std::vector<float>& x, double rate)
     return core::floatsToPoints(out);
 }
 
-PreviewItem irItem(std::uint32_t rate, int channels, int bits, double lengthMs, double peak = 0.5, int clipped = 0)
+PreviewItem irItem(std::uint32_t rate, int channels, int bits, double lengthMs, double peak = 0.5, int clipped = 0,
+                   double tau = 0.004)
 {
     PreviewItem item;
     item.kind = PreviewItem::Kind::Ir;
@@ -67,7 +69,7 @@ PreviewItem irItem(std::uint32_t rate, int channels, int bits, double lengthMs, 
     item.channels = channels;
     item.lengthMs = lengthMs;
     item.conversionSummary = QStringLiteral("first 11.6 ms of channel 1 of %1, %2 Hz").arg(channels).arg(rate);
-    item.original = decayingNoise(rate, lengthMs, peak, clipped);
+    item.original = decayingNoise(rate, lengthMs, peak, clipped, tau);
     item.points = toUnitPoints(item.original, rate);
     return item;
 }
@@ -189,9 +191,10 @@ void TestPreview::irFacts()
 
     QCOMPARE(shown(dialog, "clipWarning"), clipped > 0);
     if (clipped > 0) {
+        const int count = core::clippedPointCount(item.points);
+        QVERIFY(count > 1);
         QCOMPARE(text(dialog, "clipWarning"),
-                 QStringLiteral("Warning: %1 of the 512 points are at full scale; the file clips.")
-                     .arg(core::clippedPointCount(item.points)));
+                 QStringLiteral("Warning: %1 of the 512 points are at full scale; the file clips.").arg(count));
     }
 
     // The plots: the original over the unit's 11.6 ms at its own rate, and the 512 points.
@@ -451,7 +454,12 @@ void TestPreview::screenshots()
     if (dir.isEmpty())
         QSKIP("set BRINDLE_PREVIEW_SHOTS to a folder to save screenshots");
     QDir().mkpath(dir);
-    PreviewItem longIr = irItem(48000, 2, 24, 500, 0.6);
+    // A cabinet's sharp start with a quiet room tail that runs past 11.6 ms.
+    PreviewItem longIr = irItem(48000, 2, 24, 500, 0.7, 0, 0.0015);
+    const std::vector<float> tail = decayingNoise(48000, 500, 0.08, 0, 0.06);
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        longIr.original[i] += tail[i];
+    longIr.points = toUnitPoints(longIr.original, 48000);
     longIr.fileName = QStringLiteral("Greenback 4x12 SM57.wav");
     longIr.name = QStringLiteral("Greenback 4x12");
     longIr.conversionSummary = QStringLiteral("first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz");

@@ -221,6 +221,9 @@ QString shortNameFromReader(QStringView name, bool upperCase)
             continue;
         out += isPrintableAscii(c) ? c : QChar(u'_');
     }
+    // A name cut inside a phrase ("MY VERY LO") should not end in a space.
+    while (out.endsWith(u' '))
+        out.chop(1);
     return normalizedShortName(out, upperCase);
 }
 

@@ -139,7 +139,8 @@ QString normalizedShortName(QStringView name, bool upperCase);
 
 // A starting point from the name a reader made (which may hold any UTF-8):
 // characters outside printable ASCII become "_", the result is cut to 10
-// characters and normalised. Always passes checkShortName unless empty.
+// characters, loses trailing spaces and is normalised. Always passes
+// checkShortName unless empty.
 QString shortNameFromReader(QStringView name, bool upperCase);
 
 } // namespace brindle::core

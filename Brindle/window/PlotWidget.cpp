@@ -102,7 +102,7 @@ PlotWidget::Axis PlotWidget::amplitudeAxis(double peak)
     a.min = -limit;
     a.max = limit;
     a.ticks = ticksFrom(-limit, limit, step);
-    a.title = tr("Amplitude (full scale = 1)");
+    a.title = tr("Amplitude (FS)");
     return a;
 }
 
@@ -210,7 +210,8 @@ void PlotWidget::paintEvent(QPaintEvent*)
     painter.save();
     painter.translate(0, area.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-area.height() / 2, 0, area.height(), fm.height()), Qt::AlignCenter, m_y.title);
+    painter.drawText(QRectF(-area.height() / 2, 0, area.height(), fm.height()), Qt::AlignCenter,
+                     fm.elidedText(m_y.title, Qt::ElideRight, area.height()));
     painter.restore();
 
     // Curves, clipped to the area; values far outside it are held just

@@ -46,8 +46,8 @@ public:
     // Axes for the IR preview.
     // 0 to `lengthMs`, a tick every 1, 2 or 5 × 10^k ms.
     static Axis timeAxisMs(double lengthMs);
-    // -limit to +limit in fractions of full scale, limit a round value at or
-    // above `peak` (1.0 when peak is 0).
+    // -limit to +limit in fractions of full scale (FS), limit a round value
+    // at or above `peak` (1.0 when peak is 0).
     static Axis amplitudeAxis(double peak);
     // Log axis 20 Hz to 20 kHz with ticks 20, 50, 100, 200, 500, 1k, 2k, 5k, 10k, 20k.
     static Axis frequencyAxisHz();

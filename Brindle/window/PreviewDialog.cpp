@@ -66,7 +66,20 @@ QString formatText(const PreviewItem& item)
 
 QString clipText(int clipped)
 {
+    if (clipped == 1)
+        return PreviewDialog::tr("Warning: 1 of the 512 points is at full scale; the file clips.");
     return PreviewDialog::tr("Warning: %1 of the 512 points are at full scale; the file clips.").arg(clipped);
+}
+
+QString headingText(const QList<PreviewItem>& items)
+{
+    if (items.size() > 1)
+        return PreviewDialog::tr("Load these %1 files into the unit?").arg(items.size());
+    if (items.isEmpty())
+        return {};
+    if (items[0].kind == PreviewItem::Kind::Ir)
+        return PreviewDialog::tr("Load this impulse response into slot %1?").arg(items[0].slot);
+    return PreviewDialog::tr("Load this amplifier model into slot %1?").arg(items[0].slot);
 }
 
 double highestFinite(const std::vector<double>& a, const std::vector<double>& b)
@@ -157,6 +170,15 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
                                              : tr("Load %1 into slot %2").arg(m_items[0].fileName).arg(m_items[0].slot));
 
     auto* layout = new QVBoxLayout(this);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 56);
+
+    auto* heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("heading"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setText(headingText(m_items));
+    layout->addWidget(heading);
 
     if (batch) {
         m_table = new QTableWidget(int(m_items.size()), ColumnCount, this);
@@ -173,7 +195,6 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
         auto* value = new QLabel(this);
         value->setObjectName(QLatin1String(objectName));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setWordWrap(true);
         value->setAccessibleName(title);
         m_facts->addRow(title + QLatin1Char(':'), value);
         return value;
@@ -197,6 +218,7 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
     m_energy = addFact("energyValue", tr("Energy kept"));
     m_size = addFact("sizeValue", tr("Size"));
     layout->addLayout(m_facts);
+    layout->addSpacing(fontMetrics().height() / 2);
 
     m_clip = new QLabel(this);
     m_clip->setObjectName(QStringLiteral("clipWarning"));
@@ -313,8 +335,8 @@ void PreviewDialog::buildTable()
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Tall enough for a few lines; more scroll.
     const int rows = std::min(int(m_items.size()), 5);
-    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height()
-                              + rows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
+    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height()
+                            + rows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
 }
 
 void PreviewDialog::showItem(int i)
