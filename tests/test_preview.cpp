@@ -111,6 +111,33 @@ void type(QWidget* w, const QString& text)
     }
 }
 
+// Where a vertical curve at x = `at` lands on a plot drawn at `ratio`
+// device pixels per logical pixel: the mean device column of its blue
+// pixels along the middle row, in logical pixels.
+double curveColumn(const PlotWidget::Axis& x, double at, qreal ratio)
+{
+    PlotWidget plot;
+    plot.resize(400, 240);
+    plot.setAxes(x, PlotWidget::levelAxisDb(0));
+    plot.setCurves({{QStringLiteral("c"), {{at, -60}, {at, 0}}, QColor(0, 0, 255)}});
+    QImage image((QSizeF(plot.size()) * ratio).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    plot.render(&image);
+    const int row = image.height() / 2;
+    double sum = 0;
+    double weight = 0;
+    for (int col = 0; col < image.width(); ++col) {
+        const QColor c = image.pixelColor(col, row);
+        const double blue = c.blue() - std::max(c.red(), c.green());
+        if (blue > 40) {
+            sum += (col + 0.5) * blue;
+            weight += blue;
+        }
+    }
+    return weight > 0 ? sum / weight / ratio : -1;
+}
+
 double peakOf(const core::IrPoints& p)
 {
     double peak = 0;
@@ -133,6 +160,9 @@ private slots:
     void shapingsChangeWhatIsSent();
     void buttons_data();
     void buttons();
+    void irWithoutSamples();
+    void plotPlacesCurvesOnItsAxes_data();
+    void plotPlacesCurvesOnItsAxes();
     void batchShowsOneLinePerFile();
     void closingWithAnEditorOpen();
     void screenshots();
@@ -379,6 +409,48 @@ void TestPreview::buttons()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished[0][0].toInt(), result);
     QCOMPARE(accepted.size(), result == QDialog::Accepted ? 1 : 0);
+}
+
+void TestPreview::irWithoutSamples()
+{
+    // An internal IR file has 512 points and nothing else.
+    PreviewItem item = irItem(44100, 1, 24, 512 / 44.1);
+    item.original.clear();
+    PreviewDialog dialog({item, ampItem()}, nullptr);
+    QCOMPARE(text(dialog, "energyValue"), QStringLiteral("not known: no samples of the file given"));
+    QCOMPARE(child<QTableWidget>(dialog, "items")->item(0, 3)->text(), QStringLiteral("\u2014"));
+    for (const char* plot : {"timePlot", "responsePlot"}) {
+        QCOMPARE(child<PlotWidget>(dialog, plot)->curves().size(), 1);
+        QCOMPARE(child<PlotWidget>(dialog, plot)->curves()[0].label, QStringLiteral("Sent (44100 Hz)"));
+    }
+}
+
+void TestPreview::plotPlacesCurvesOnItsAxes_data()
+{
+    QTest::addColumn<bool>("log");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("middle");
+    QTest::newRow("log Hz") << true << 40.0 << 10000.0 << std::sqrt(40.0 * 10000.0);
+    QTest::newRow("linear ms") << false << 1.0 << 9.0 << 5.0;
+}
+
+void TestPreview::plotPlacesCurvesOnItsAxes()
+{
+    QFETCH(bool, log);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, middle);
+    const PlotWidget::Axis x = log ? PlotWidget::frequencyAxisHz() : PlotWidget::timeAxisMs(10);
+    for (qreal ratio : {1.0, 2.0}) {
+        const double a = curveColumn(x, low, ratio);
+        const double b = curveColumn(x, high, ratio);
+        const double m = curveColumn(x, middle, ratio);
+        QVERIFY2(a > 0 && b > a + 100, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+        QVERIFY2(std::abs(m - (a + b) / 2) < 1.0, qPrintable(QStringLiteral("%1 %2 %3").arg(a).arg(m).arg(b)));
+    }
+    // The same logical place at either scale.
+    QVERIFY(std::abs(curveColumn(x, middle, 1.0) - curveColumn(x, middle, 2.0)) < 1.0);
 }
 
 void TestPreview::batchShowsOneLinePerFile()

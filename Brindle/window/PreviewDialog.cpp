@@ -155,9 +155,11 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
         const bool ir = item.kind == PreviewItem::Kind::Ir;
         m_names << core::shortNameFromReader(item.name, ir);
         Analysis a;
-        if (ir) {
-            a.energyKept = core::energyKeptPercent(item.original, item.sampleRate);
+        a.hasOriginal = ir && !item.original.empty() && item.sampleRate > 0;
+        if (ir)
             a.clipped = core::clippedPointCount(item.points);
+        if (a.hasOriginal) {
+            a.energyKept = core::energyKeptPercent(item.original, item.sampleRate);
             const std::size_t n = std::min(core::keptSampleCount(item.sampleRate), item.original.size());
             a.head.assign(item.original.begin(), item.original.begin() + std::ptrdiff_t(n));
             a.headResponse = core::magnitudeDbAt(a.head, item.sampleRate, m_frequencies);
@@ -327,7 +329,8 @@ void PreviewDialog::buildTable()
         name->setData(kUpperCaseRole, ir);
         name->setToolTip(tr("Double-click to change the name"));
         m_table->setItem(row, NameColumn, name);
-        auto* energy = fixed(ir ? percentText(m_analysis[row].energyKept) : QStringLiteral("\u2014"));
+        const Analysis& a = m_analysis[row];
+        auto* energy = fixed(a.hasOriginal ? percentText(a.energyKept) : QStringLiteral("\u2014"));
         energy->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(row, EnergyColumn, energy);
     }
@@ -353,7 +356,7 @@ void PreviewDialog::showItem(int i)
     if (ir) {
         m_format->setText(formatText(item));
         m_used->setText(item.conversionSummary);
-        m_energy->setText(energyText(a.energyKept));
+        m_energy->setText(a.hasOriginal ? energyText(a.energyKept) : tr("not known: no samples of the file given"));
         m_clip->setText(a.clipped > 0 ? clipText(a.clipped) : QString());
     } else {
         m_size->setText(tr("%1 bytes").arg(QLocale().toString(item.fileSize)));
@@ -390,7 +393,7 @@ void PreviewDialog::updatePlots()
         peak = std::max(peak, double(std::abs(sent[n])));
     }
     m_timePlot->setAxes(PlotWidget::timeAxisMs(kUnitSpanMs), PlotWidget::amplitudeAxis(peak));
-    m_timePlot->setCurves({originalTime, sentTime});
+    m_timePlot->setCurves(a.hasOriginal ? QList{originalTime, sentTime} : QList{sentTime});
 
     const std::vector<double> sentResponse = core::magnitudeDbAt(sent, core::kUnitRate, m_frequencies);
     PlotWidget::Curve originalFreq{originalLabel, {}, kOriginalColor};
@@ -402,7 +405,7 @@ void PreviewDialog::updatePlots()
     }
     m_responsePlot->setAxes(PlotWidget::frequencyAxisHz(),
                             PlotWidget::levelAxisDb(highestFinite(a.headResponse, sentResponse)));
-    m_responsePlot->setCurves({originalFreq, sentFreq});
+    m_responsePlot->setCurves(a.hasOriginal ? QList{originalFreq, sentFreq} : QList{sentFreq});
 }
 
 void PreviewDialog::setName(int i, const QString& name)

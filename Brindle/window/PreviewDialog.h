@@ -59,7 +59,9 @@ struct PreviewItem {
     int channels = 0;
     double lengthMs = 0;
     QString conversionSummary;  // e.g. "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"
-    std::vector<float> original;  // the file's first channel at its own rate, floats in [-1, 1)
+    // The file's first channel at its own rate, floats in [-1, 1). Empty (an
+    // internal IR file): no original curve, energy kept not known.
+    std::vector<float> original;
     brindle::core::IrPoints points{};  // what the unit gets with no shaping
     // Model file only
     qint64 fileSize = 0;
@@ -99,7 +101,8 @@ public:
 
 private:
     struct Analysis {
-        double energyKept = 100;  // percent
+        bool hasOriginal = false;  // an IR with samples at a known rate
+        double energyKept = 100;   // percent
         int clipped = 0;          // points at full scale
         std::vector<float> head;  // the original's first 11.6 ms
         std::vector<double> headResponse;
