@@ -343,6 +343,7 @@ void TestPreview::shapingsChangeWhatIsSent()
     QVERIFY(!dialog.fade());
     QCOMPARE(dialog.level(), LevelMode::AsIs);
     QCOMPARE(dialog.pointsToSend(0), item.points);
+    QCOMPARE(fade->text().remove(QLatin1Char('&')), QStringLiteral("Fade out the end"));
     QCOMPARE(level->count(), 3);
     QCOMPARE(level->itemText(1), QStringLiteral("Peak at \u22121 dBFS"));
     QCOMPARE(level->itemText(2), QStringLiteral("Same energy as a full-scale impulse"));

@@ -71,6 +71,15 @@ QString clipText(int clipped)
     return PreviewDialog::tr("Warning: %1 of the 512 points are at full scale; the file clips.").arg(clipped);
 }
 
+QString titleText(const QList<PreviewItem>& items)
+{
+    if (items.size() > 1)
+        return PreviewDialog::tr("Load %1 files").arg(items.size());
+    if (items.isEmpty())
+        return PreviewDialog::tr("Load");
+    return PreviewDialog::tr("Load %1 into slot %2").arg(items[0].fileName).arg(items[0].slot);
+}
+
 QString headingText(const QList<PreviewItem>& items)
 {
     if (items.size() > 1)
@@ -151,6 +160,44 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
     , m_frequencies(core::logFrequencies(kLowestHz, kHighestHz, kResponsePoints))
 {
     setWindowModality(Qt::WindowModal);
+    setWindowTitle(titleText(m_items));
+    setMinimumWidth(fontMetrics().averageCharWidth() * 56);
+    analyse();
+
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(headingText(m_items), this);
+    heading->setObjectName(QStringLiteral("heading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+
+    const bool batch = m_items.size() > 1;
+    if (batch)
+        layout->addWidget(buildTable());
+    layout->addLayout(buildFacts(batch));
+    layout->addSpacing(fontMetrics().height() / 2);
+
+    m_clip = new QLabel(this);
+    m_clip->setObjectName(QStringLiteral("clipWarning"));
+    m_clip->setAccessibleName(tr("Clipping warning"));
+    m_clip->setWordWrap(true);
+    m_clip->setFont(bold);
+    layout->addWidget(m_clip);
+
+    layout->addWidget(buildPlots(), 1);
+    layout->addWidget(buildShaping());
+    layout->addWidget(buildButtons());
+
+    if (m_table)
+        m_table->setCurrentCell(0, NameColumn);
+    if (!m_items.isEmpty())
+        showItem(0);
+    updateLoadButton();
+}
+
+void PreviewDialog::analyse()
+{
     for (const PreviewItem& item : m_items) {
         const bool ir = item.kind == PreviewItem::Kind::Ir;
         m_names << core::shortNameFromReader(item.name, ir);
@@ -166,31 +213,10 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
         }
         m_analysis.append(std::move(a));
     }
-    const bool batch = m_items.size() > 1;
-    setWindowTitle(batch ? tr("Load %1 files").arg(m_items.size())
-                         : m_items.isEmpty() ? tr("Load")
-                                             : tr("Load %1 into slot %2").arg(m_items[0].fileName).arg(m_items[0].slot));
+}
 
-    auto* layout = new QVBoxLayout(this);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 56);
-
-    auto* heading = new QLabel(this);
-    heading->setObjectName(QStringLiteral("heading"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    heading->setText(headingText(m_items));
-    layout->addWidget(heading);
-
-    if (batch) {
-        m_table = new QTableWidget(int(m_items.size()), ColumnCount, this);
-        m_table->setObjectName(QStringLiteral("items"));
-        m_table->setAccessibleName(tr("Files to load"));
-        buildTable();
-        layout->addWidget(m_table);
-    }
-
-    // The selected file's facts.
+QFormLayout* PreviewDialog::buildFacts(bool batch)
+{
     m_facts = new QFormLayout;
     m_facts->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     auto addFact = [this](const char* objectName, const QString& title) {
@@ -203,74 +229,71 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
     };
     m_file = addFact("fileValue", tr("File"));
     m_slot = addFact("slotValue", tr("Slot"));
-    if (!batch) {
-        m_nameEdit = new QLineEdit(this);
+    // A batch edits its names in the table.
+    if (!batch && !m_items.isEmpty()) {
+        m_nameEdit = new QLineEdit(m_names[0], this);
         m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
         m_nameEdit->setAccessibleName(tr("Slot name"));
         m_nameEdit->setToolTip(tr("At most 10 characters of plain ASCII"));
-        const bool upper = !m_items.isEmpty() && m_items[0].kind == PreviewItem::Kind::Ir;
-        m_nameEdit->setValidator(new ShortNameValidator(upper, m_nameEdit));
-        m_nameEdit->setText(m_names.value(0));
+        m_nameEdit->setValidator(new ShortNameValidator(m_items[0].kind == PreviewItem::Kind::Ir, m_nameEdit));
         m_nameEdit->setMaximumWidth(m_nameEdit->fontMetrics().averageCharWidth() * 24);
         connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString& text) { setName(0, text); });
-        m_facts->addRow(tr("Name:"), m_nameEdit);
+        m_facts->addRow(tr("&Name:"), m_nameEdit);
     }
     m_format = addFact("formatValue", tr("Format"));
     m_used = addFact("usedValue", tr("Used"));
     m_energy = addFact("energyValue", tr("Energy kept"));
     m_size = addFact("sizeValue", tr("Size"));
-    layout->addLayout(m_facts);
-    layout->addSpacing(fontMetrics().height() / 2);
+    return m_facts;
+}
 
-    m_clip = new QLabel(this);
-    m_clip->setObjectName(QStringLiteral("clipWarning"));
-    m_clip->setAccessibleName(tr("Clipping warning"));
-    m_clip->setWordWrap(true);
-    QFont bold = m_clip->font();
-    bold.setBold(true);
-    m_clip->setFont(bold);
-    layout->addWidget(m_clip);
-
-    // The two plots side by side.
+QWidget* PreviewDialog::buildPlots()
+{
     m_plots = new QWidget(this);
-    auto* plots = new QHBoxLayout(m_plots);
-    plots->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout(m_plots);
+    row->setContentsMargins(0, 0, 0, 0);
     m_timePlot = new PlotWidget(m_plots);
     m_timePlot->setObjectName(QStringLiteral("timePlot"));
     m_timePlot->setAccessibleName(tr("The 512 points against time"));
     m_responsePlot = new PlotWidget(m_plots);
     m_responsePlot->setObjectName(QStringLiteral("responsePlot"));
     m_responsePlot->setAccessibleName(tr("Magnitude response against frequency"));
-    plots->addWidget(m_timePlot);
-    plots->addWidget(m_responsePlot);
-    layout->addWidget(m_plots, 1);
+    row->addWidget(m_timePlot);
+    row->addWidget(m_responsePlot);
+    return m_plots;
+}
 
-    // Shapings, off by default, so the unit gets what the file holds.
-    m_shaping = new QWidget(this);
-    auto* shaping = new QHBoxLayout(m_shaping);
-    shaping->setContentsMargins(0, 0, 0, 0);
-    m_fade = new QCheckBox(tr("Fade out the end"), m_shaping);
+QWidget* PreviewDialog::buildShaping()
+{
+    // Off by default, so the unit gets what the file holds.
+    auto* shaping = new QWidget(this);
+    auto* row = new QHBoxLayout(shaping);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_fade = new QCheckBox(tr("&Fade out the end"), shaping);
     m_fade->setObjectName(QStringLiteral("fade"));
     m_fade->setToolTip(tr("A half-cosine over the last 64 points, so a cut IR does not end in a step"));
-    m_level = new QComboBox(m_shaping);
+    m_level = new QComboBox(shaping);
     m_level->setObjectName(QStringLiteral("level"));
     m_level->setAccessibleName(tr("Level"));
     m_level->addItem(tr("As is"), int(LevelMode::AsIs));
     m_level->addItem(tr("Peak at \u22121 dBFS"), int(LevelMode::Peak));
     m_level->addItem(tr("Same energy as %1").arg(energyReference()), int(LevelMode::Energy));
     m_level->setItemData(2, tr("The energy of one full-scale point: 0 dB average gain, never clips"), Qt::ToolTipRole);
-    auto* levelLabel = new QLabel(tr("&Level:"), m_shaping);
+    auto* levelLabel = new QLabel(tr("&Level:"), shaping);
     levelLabel->setBuddy(m_level);
-    shaping->addWidget(m_fade);
-    shaping->addSpacing(fontMetrics().averageCharWidth() * 3);
-    shaping->addWidget(levelLabel);
-    shaping->addWidget(m_level);
-    shaping->addStretch();
-    m_shaping->setVisible(anyIr());
-    layout->addWidget(m_shaping);
+    row->addWidget(m_fade);
+    row->addSpacing(fontMetrics().averageCharWidth() * 3);
+    row->addWidget(levelLabel);
+    row->addWidget(m_level);
+    row->addStretch();
+    shaping->setVisible(anyIr());
     connect(m_fade, &QCheckBox::toggled, this, &PreviewDialog::updatePlots);
     connect(m_level, &QComboBox::currentIndexChanged, this, &PreviewDialog::updatePlots);
+    return shaping;
+}
 
+QDialogButtonBox* PreviewDialog::buildButtons()
+{
     auto* buttons = new QDialogButtonBox(this);
     m_load = buttons->addButton(tr("Load"), QDialogButtonBox::AcceptRole);
     m_load->setObjectName(QStringLiteral("load"));
@@ -280,22 +303,7 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
     cancel->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-
-    if (m_table) {
-        connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) {
-            if (row >= 0)
-                showItem(row);
-        });
-        connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-            if (item->column() == NameColumn)
-                setName(item->row(), item->text());
-        });
-        m_table->setCurrentCell(0, NameColumn);
-    }
-    if (!m_items.isEmpty())
-        showItem(0);
-    updateLoadButton();
+    return buttons;
 }
 
 PreviewDialog::~PreviewDialog()
@@ -306,8 +314,11 @@ PreviewDialog::~PreviewDialog()
         m_table->disconnect(this);
 }
 
-void PreviewDialog::buildTable()
+QTableWidget* PreviewDialog::buildTable()
 {
+    m_table = new QTableWidget(int(m_items.size()), ColumnCount, this);
+    m_table->setObjectName(QStringLiteral("items"));
+    m_table->setAccessibleName(tr("Files to load"));
     m_table->setHorizontalHeaderLabels({tr("File"), tr("Slot"), tr("Name"), tr("Energy kept")});
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -340,6 +351,16 @@ void PreviewDialog::buildTable()
     const int rows = std::min(int(m_items.size()), 5);
     m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height()
                             + rows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
+
+    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            showItem(row);
+    });
+    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == NameColumn)
+            setName(item->row(), item->text());
+    });
+    return m_table;
 }
 
 void PreviewDialog::showItem(int i)

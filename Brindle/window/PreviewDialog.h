@@ -108,7 +108,12 @@ private:
         std::vector<double> headResponse;
     };
 
-    void buildTable();
+    void analyse();
+    QTableWidget* buildTable();
+    QFormLayout* buildFacts(bool batch);
+    QWidget* buildPlots();
+    QWidget* buildShaping();
+    QDialogButtonBox* buildButtons();
     void showItem(int i);
     void updatePlots();
     void setName(int i, const QString& name);
@@ -134,7 +139,6 @@ private:
     QWidget* m_plots = nullptr;
     PlotWidget* m_timePlot = nullptr;
     PlotWidget* m_responsePlot = nullptr;
-    QWidget* m_shaping = nullptr;
     QCheckBox* m_fade = nullptr;
     QComboBox* m_level = nullptr;
     QPushButton* m_load = nullptr;
