@@ -1,0 +1,472 @@
+#include "PreviewDialog.h"
+
+#include "PlotWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace core = brindle::core;
+
+namespace {
+
+enum Column { FileColumn, SlotColumn, NameColumn, EnergyColumn, ColumnCount };
+constexpr int kUpperCaseRole = Qt::UserRole + 1;
+constexpr int kResponsePoints = 241;  // about 80 per decade
+constexpr double kLowestHz = 20;
+constexpr double kHighestHz = 20000;
+const double kUnitSpanMs = 1000.0 * core::kUnitPoints / core::kUnitRate;
+
+const QColor kOriginalColor(0x90, 0x90, 0x90);
+const QColor kSentColor(0x15, 0x65, 0xC0);
+
+QString percentText(double percent)
+{
+    // Rounded down, so a file that loses anything never reads 100 %.
+    return QStringLiteral("%1 %").arg(std::floor(percent * 10) / 10, 0, 'f', 1);
+}
+
+QString energyText(double percent)
+{
+    if (percent >= 100)
+        return PreviewDialog::tr("100 % of the file's energy");
+    return PreviewDialog::tr("%1 of the file's energy (the rest comes after %2 ms and is cut off)")
+        .arg(percentText(percent), QString::number(kUnitSpanMs, 'f', 1));
+}
+
+QString slotText(const PreviewItem& item)
+{
+    if (item.slotLabel.isEmpty())
+        return QString::number(item.slot);
+    return PreviewDialog::tr("%1, now %2").arg(item.slot).arg(item.slotLabel);
+}
+
+QString formatText(const PreviewItem& item)
+{
+    const QString channels = item.channels == 1 ? PreviewDialog::tr("1 channel")
+                                                : PreviewDialog::tr("%1 channels").arg(item.channels);
+    return PreviewDialog::tr("%1 Hz, %2 bits, %3, %4 ms")
+        .arg(item.sampleRate)
+        .arg(item.bitsPerSample)
+        .arg(channels, QString::number(item.lengthMs, 'f', 1));
+}
+
+QString clipText(int clipped)
+{
+    if (clipped == 1)
+        return PreviewDialog::tr("Warning: 1 of the 512 points is at full scale; the file clips.");
+    return PreviewDialog::tr("Warning: %1 of the 512 points are at full scale; the file clips.").arg(clipped);
+}
+
+QString titleText(const QList<PreviewItem>& items)
+{
+    if (items.size() > 1)
+        return PreviewDialog::tr("Load %1 files").arg(items.size());
+    if (items.isEmpty())
+        return PreviewDialog::tr("Load");
+    return PreviewDialog::tr("Load %1 into slot %2").arg(items[0].fileName).arg(items[0].slot);
+}
+
+QString headingText(const QList<PreviewItem>& items)
+{
+    if (items.size() > 1)
+        return PreviewDialog::tr("Load these %1 files into the unit?").arg(items.size());
+    if (items.isEmpty())
+        return {};
+    if (items[0].kind == PreviewItem::Kind::Ir)
+        return PreviewDialog::tr("Load this impulse response into slot %1?").arg(items[0].slot);
+    return PreviewDialog::tr("Load this amplifier model into slot %1?").arg(items[0].slot);
+}
+
+double highestFinite(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double top = -std::numeric_limits<double>::infinity();
+    for (const auto* v : {&a, &b}) {
+        for (double x : *v) {
+            if (x > core::kSilenceDb)
+                top = std::max(top, x);
+        }
+    }
+    return top;
+}
+
+// The name column's editor: a line edit with the slot's name rules.
+class NameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* edit = new QLineEdit(parent);
+        edit->setValidator(new ShortNameValidator(index.data(kUpperCaseRole).toBool(), edit));
+        edit->setAccessibleName(PreviewDialog::tr("Slot name"));
+        return edit;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        // An emptied name keeps the one before.
+        const QString text = static_cast<QLineEdit*>(editor)->text();
+        if (core::checkShortName(text) == core::ShortNameCheck::Ok)
+            model->setData(index, text);
+    }
+};
+
+} // namespace
+
+ShortNameValidator::ShortNameValidator(bool upperCase, QObject* parent)
+    : QValidator(parent)
+    , m_upperCase(upperCase)
+{
+}
+
+QValidator::State ShortNameValidator::validate(QString& input, int&) const
+{
+    // Upper-casing ASCII keeps the length, so the cursor stays where it was.
+    input = core::normalizedShortName(input, m_upperCase);
+    switch (core::checkShortName(input)) {
+    case core::ShortNameCheck::Ok:
+        return Acceptable;
+    case core::ShortNameCheck::Empty:
+        return Intermediate;
+    case core::ShortNameCheck::TooLong:
+    case core::ShortNameCheck::NotPrintable:
+        break;
+    }
+    return Invalid;
+}
+
+QString PreviewDialog::energyReference()
+{
+    return tr("a full-scale impulse");
+}
+
+PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
+    : QDialog(parent)
+    , m_items(std::move(items))
+    , m_frequencies(core::logFrequencies(kLowestHz, kHighestHz, kResponsePoints))
+{
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(titleText(m_items));
+    setMinimumWidth(fontMetrics().averageCharWidth() * 56);
+    analyse();
+
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(headingText(m_items), this);
+    heading->setObjectName(QStringLiteral("heading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+
+    const bool batch = m_items.size() > 1;
+    if (batch)
+        layout->addWidget(buildTable());
+    layout->addLayout(buildFacts(batch));
+    layout->addSpacing(fontMetrics().height() / 2);
+
+    m_clip = new QLabel(this);
+    m_clip->setObjectName(QStringLiteral("clipWarning"));
+    m_clip->setAccessibleName(tr("Clipping warning"));
+    m_clip->setWordWrap(true);
+    m_clip->setFont(bold);
+    layout->addWidget(m_clip);
+
+    layout->addWidget(buildPlots(), 1);
+    layout->addWidget(buildShaping());
+    layout->addWidget(buildButtons());
+
+    if (m_table)
+        m_table->setCurrentCell(0, NameColumn);
+    if (!m_items.isEmpty())
+        showItem(0);
+    updateLoadButton();
+}
+
+void PreviewDialog::analyse()
+{
+    for (const PreviewItem& item : m_items) {
+        const bool ir = item.kind == PreviewItem::Kind::Ir;
+        m_names << core::shortNameFromReader(item.name, ir);
+        Analysis a;
+        a.hasOriginal = ir && !item.original.empty() && item.sampleRate > 0;
+        if (ir)
+            a.clipped = core::clippedPointCount(item.points);
+        if (a.hasOriginal) {
+            a.energyKept = core::energyKeptPercent(item.original, item.sampleRate);
+            const std::size_t n = std::min(core::keptSampleCount(item.sampleRate), item.original.size());
+            a.head.assign(item.original.begin(), item.original.begin() + std::ptrdiff_t(n));
+            a.headResponse = core::magnitudeDbAt(a.head, item.sampleRate, m_frequencies);
+        }
+        m_analysis.append(std::move(a));
+    }
+}
+
+QFormLayout* PreviewDialog::buildFacts(bool batch)
+{
+    m_facts = new QFormLayout;
+    m_facts->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    auto addFact = [this](const char* objectName, const QString& title) {
+        auto* value = new QLabel(this);
+        value->setObjectName(QLatin1String(objectName));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAccessibleName(title);
+        m_facts->addRow(title + QLatin1Char(':'), value);
+        return value;
+    };
+    m_file = addFact("fileValue", tr("File"));
+    m_slot = addFact("slotValue", tr("Slot"));
+    // A batch edits its names in the table.
+    if (!batch && !m_items.isEmpty()) {
+        m_nameEdit = new QLineEdit(m_names[0], this);
+        m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+        m_nameEdit->setAccessibleName(tr("Slot name"));
+        m_nameEdit->setToolTip(tr("At most 10 characters of plain ASCII"));
+        m_nameEdit->setValidator(new ShortNameValidator(m_items[0].kind == PreviewItem::Kind::Ir, m_nameEdit));
+        m_nameEdit->setMaximumWidth(m_nameEdit->fontMetrics().averageCharWidth() * 24);
+        connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString& text) { setName(0, text); });
+        m_facts->addRow(tr("&Name:"), m_nameEdit);
+    }
+    m_format = addFact("formatValue", tr("Format"));
+    m_used = addFact("usedValue", tr("Used"));
+    m_energy = addFact("energyValue", tr("Energy kept"));
+    m_size = addFact("sizeValue", tr("Size"));
+    return m_facts;
+}
+
+QWidget* PreviewDialog::buildPlots()
+{
+    m_plots = new QWidget(this);
+    auto* row = new QHBoxLayout(m_plots);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_timePlot = new PlotWidget(m_plots);
+    m_timePlot->setObjectName(QStringLiteral("timePlot"));
+    m_timePlot->setAccessibleName(tr("The 512 points against time"));
+    m_responsePlot = new PlotWidget(m_plots);
+    m_responsePlot->setObjectName(QStringLiteral("responsePlot"));
+    m_responsePlot->setAccessibleName(tr("Magnitude response against frequency"));
+    row->addWidget(m_timePlot);
+    row->addWidget(m_responsePlot);
+    return m_plots;
+}
+
+QWidget* PreviewDialog::buildShaping()
+{
+    // Off by default, so the unit gets what the file holds.
+    auto* shaping = new QWidget(this);
+    auto* row = new QHBoxLayout(shaping);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_fade = new QCheckBox(tr("&Fade out the end"), shaping);
+    m_fade->setObjectName(QStringLiteral("fade"));
+    m_fade->setToolTip(tr("A half-cosine over the last 64 points, so a cut IR does not end in a step"));
+    m_level = new QComboBox(shaping);
+    m_level->setObjectName(QStringLiteral("level"));
+    m_level->setAccessibleName(tr("Level"));
+    m_level->addItem(tr("As is"), int(LevelMode::AsIs));
+    m_level->addItem(tr("Peak at \u22121 dBFS"), int(LevelMode::Peak));
+    m_level->addItem(tr("Same energy as %1").arg(energyReference()), int(LevelMode::Energy));
+    m_level->setItemData(2, tr("The energy of one full-scale point: 0 dB average gain, never clips"), Qt::ToolTipRole);
+    auto* levelLabel = new QLabel(tr("&Level:"), shaping);
+    levelLabel->setBuddy(m_level);
+    row->addWidget(m_fade);
+    row->addSpacing(fontMetrics().averageCharWidth() * 3);
+    row->addWidget(levelLabel);
+    row->addWidget(m_level);
+    row->addStretch();
+    shaping->setVisible(anyIr());
+    connect(m_fade, &QCheckBox::toggled, this, &PreviewDialog::updatePlots);
+    connect(m_level, &QComboBox::currentIndexChanged, this, &PreviewDialog::updatePlots);
+    return shaping;
+}
+
+QDialogButtonBox* PreviewDialog::buildButtons()
+{
+    auto* buttons = new QDialogButtonBox(this);
+    m_load = buttons->addButton(tr("Load"), QDialogButtonBox::AcceptRole);
+    m_load->setObjectName(QStringLiteral("load"));
+    m_load->setDefault(true);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
+}
+
+PreviewDialog::~PreviewDialog()
+{
+    // A name editor still open commits when the children go, after the
+    // buttons it would update are gone.
+    if (m_table)
+        m_table->disconnect(this);
+}
+
+QTableWidget* PreviewDialog::buildTable()
+{
+    m_table = new QTableWidget(int(m_items.size()), ColumnCount, this);
+    m_table->setObjectName(QStringLiteral("items"));
+    m_table->setAccessibleName(tr("Files to load"));
+    m_table->setHorizontalHeaderLabels({tr("File"), tr("Slot"), tr("Name"), tr("Energy kept")});
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed);
+    m_table->setItemDelegateForColumn(NameColumn, new NameDelegate(m_table));
+    for (int row = 0; row < m_items.size(); ++row) {
+        const PreviewItem& item = m_items[row];
+        const bool ir = item.kind == PreviewItem::Kind::Ir;
+        auto fixed = [](const QString& text) {
+            auto* cell = new QTableWidgetItem(text);
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            return cell;
+        };
+        m_table->setItem(row, FileColumn, fixed(item.fileName));
+        m_table->setItem(row, SlotColumn, fixed(slotText(item)));
+        auto* name = new QTableWidgetItem(m_names[row]);
+        name->setData(kUpperCaseRole, ir);
+        name->setToolTip(tr("Double-click to change the name"));
+        m_table->setItem(row, NameColumn, name);
+        const Analysis& a = m_analysis[row];
+        auto* energy = fixed(a.hasOriginal ? percentText(a.energyKept) : QStringLiteral("\u2014"));
+        energy->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_table->setItem(row, EnergyColumn, energy);
+    }
+    m_table->resizeColumnsToContents();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Tall enough for a few lines; more scroll.
+    const int rows = std::min(int(m_items.size()), 5);
+    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height()
+                            + rows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
+
+    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            showItem(row);
+    });
+    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == NameColumn)
+            setName(item->row(), item->text());
+    });
+    return m_table;
+}
+
+void PreviewDialog::showItem(int i)
+{
+    if (i < 0 || i >= m_items.size())
+        return;
+    m_current = i;
+    const PreviewItem& item = m_items[i];
+    const Analysis& a = m_analysis[i];
+    const bool ir = item.kind == PreviewItem::Kind::Ir;
+
+    m_file->setText(item.fileName);
+    m_slot->setText(slotText(item));
+    if (ir) {
+        m_format->setText(formatText(item));
+        m_used->setText(item.conversionSummary);
+        m_energy->setText(a.hasOriginal ? energyText(a.energyKept) : tr("not known: no samples of the file given"));
+        m_clip->setText(a.clipped > 0 ? clipText(a.clipped) : QString());
+    } else {
+        m_size->setText(tr("%1 bytes").arg(QLocale().toString(item.fileSize)));
+    }
+    m_facts->setRowVisible(m_format, ir);
+    m_facts->setRowVisible(m_used, ir);
+    m_facts->setRowVisible(m_energy, ir);
+    m_facts->setRowVisible(m_size, !ir);
+    m_clip->setVisible(ir && a.clipped > 0);
+    m_plots->setVisible(ir);
+    updatePlots();
+}
+
+void PreviewDialog::updatePlots()
+{
+    if (m_current >= m_items.size() || m_items[m_current].kind != PreviewItem::Kind::Ir)
+        return;
+    const PreviewItem& item = m_items[m_current];
+    const Analysis& a = m_analysis[m_current];
+    const std::vector<float> sent = core::pointsToFloats(pointsToSend(m_current));
+
+    const QString originalLabel = tr("Original (%1 Hz)").arg(item.sampleRate);
+    const QString sentLabel = tr("Sent (44100 Hz)");
+
+    PlotWidget::Curve originalTime{originalLabel, {}, kOriginalColor};
+    PlotWidget::Curve sentTime{sentLabel, {}, kSentColor};
+    double peak = 0;
+    for (std::size_t n = 0; n < a.head.size(); ++n) {
+        originalTime.points.append({1000.0 * double(n) / item.sampleRate, a.head[n]});
+        peak = std::max(peak, double(std::abs(a.head[n])));
+    }
+    for (std::size_t n = 0; n < sent.size(); ++n) {
+        sentTime.points.append({1000.0 * double(n) / core::kUnitRate, sent[n]});
+        peak = std::max(peak, double(std::abs(sent[n])));
+    }
+    m_timePlot->setAxes(PlotWidget::timeAxisMs(kUnitSpanMs), PlotWidget::amplitudeAxis(peak));
+    m_timePlot->setCurves(a.hasOriginal ? QList{originalTime, sentTime} : QList{sentTime});
+
+    const std::vector<double> sentResponse = core::magnitudeDbAt(sent, core::kUnitRate, m_frequencies);
+    PlotWidget::Curve originalFreq{originalLabel, {}, kOriginalColor};
+    PlotWidget::Curve sentFreq{sentLabel, {}, kSentColor};
+    for (std::size_t k = 0; k < m_frequencies.size(); ++k) {
+        if (k < a.headResponse.size())
+            originalFreq.points.append({m_frequencies[k], a.headResponse[k]});
+        sentFreq.points.append({m_frequencies[k], sentResponse[k]});
+    }
+    m_responsePlot->setAxes(PlotWidget::frequencyAxisHz(),
+                            PlotWidget::levelAxisDb(highestFinite(a.headResponse, sentResponse)));
+    m_responsePlot->setCurves(a.hasOriginal ? QList{originalFreq, sentFreq} : QList{sentFreq});
+}
+
+void PreviewDialog::setName(int i, const QString& name)
+{
+    if (i < 0 || i >= m_names.size())
+        return;
+    m_names[i] = name;
+    updateLoadButton();
+}
+
+void PreviewDialog::updateLoadButton()
+{
+    const bool allFit = std::all_of(m_names.begin(), m_names.end(), [](const QString& n) {
+        return core::checkShortName(n) == core::ShortNameCheck::Ok;
+    });
+    m_load->setEnabled(allFit && !m_items.isEmpty());
+}
+
+bool PreviewDialog::anyIr() const
+{
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [](const PreviewItem& item) { return item.kind == PreviewItem::Kind::Ir; });
+}
+
+core::IrPoints PreviewDialog::pointsToSend(int i) const
+{
+    if (i < 0 || i >= m_items.size())
+        return {};
+    const PreviewItem& item = m_items[i];
+    if (item.kind != PreviewItem::Kind::Ir)
+        return item.points;
+    return core::shapePoints(item.points, fade(), level());
+}
+
+bool PreviewDialog::fade() const
+{
+    return m_fade->isChecked();
+}
+
+LevelMode PreviewDialog::level() const
+{
+    return LevelMode(m_level->currentData().toInt());
+}

@@ -1,0 +1,145 @@
+// The confirmation shown after files are read and before the first frame
+// goes out: for each file, what the unit will receive and under which name.
+//
+// An IR shows the file's facts, what is taken from it, the 512 points
+// against time and their magnitude response against log frequency (each
+// overlaid on the file's own first 11.6 ms), the share of the file's energy
+// kept, and a warning when the points clip. A model file shows its size. Both
+// show the slot with its current label and the editable short name (at most
+// 10 bytes of printable ASCII, upper-case for an IR; other input is refused
+// at the field). Two shapings for the IRs, off by default: "Fade out the end"
+// and "Level". Several files show one line each, and the details of the
+// selected line.
+//
+// Use: fill one PreviewItem per file, open() the dialog (window-modal), and
+// on accepted() read names() and pointsToSend(i). Rejected (Cancel, Escape,
+// closing): nothing is to be sent.
+//
+// Children that tests find by object name: "items" (the table, batch only),
+// "nameEdit" (single file only), "fileValue", "slotValue", "formatValue",
+// "usedValue", "sizeValue", "energyValue", "clipWarning", "fade", "level",
+// "timePlot", "responsePlot", "load", "cancel".
+//
+// Threads: main thread only.
+#pragma once
+
+#include "IrAnalysis.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QValidator>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class PlotWidget;
+
+using brindle::core::LevelMode;
+
+struct PreviewItem {
+    enum class Kind { Ir, Amp } kind = Kind::Ir;
+    QString fileName;   // the file's name as shown
+    int slot = 0;       // 27..36 or 56..65
+    QString slotLabel;  // the slot's current label, e.g. "28.CLEAN"
+    QString name;       // the name the reader made; the starting point of the edit
+    // IR only
+    std::uint32_t sampleRate = 0;
+    int bitsPerSample = 0;
+    int channels = 0;
+    double lengthMs = 0;
+    QString conversionSummary;  // e.g. "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"
+    // The file's first channel at its own rate, floats in [-1, 1). Empty (an
+    // internal IR file): no original curve, energy kept not known.
+    std::vector<float> original;
+    brindle::core::IrPoints points{};  // what the unit gets with no shaping
+    // Model file only
+    qint64 fileSize = 0;
+};
+
+// Accepts printable ASCII up to 10 bytes, upper-cased as typed for an IR
+// slot; anything else is refused. Empty is Intermediate (Load stays off).
+class ShortNameValidator : public QValidator {
+    Q_OBJECT
+public:
+    ShortNameValidator(bool upperCase, QObject* parent);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    bool m_upperCase;
+};
+
+class PreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The names start from each item's name, made fit for the slot
+    // (shortNameFromReader). `items` must not be empty.
+    PreviewDialog(QList<PreviewItem> items, QWidget* parent);
+    ~PreviewDialog() override;
+
+    int count() const { return int(m_items.size()); }
+    // The names as edited, one per item, each fit for a name frame.
+    QStringList names() const { return m_names; }
+    // What item i's slot receives: its points after fade and level. A
+    // model item's points field is returned as it stands (models are not shaped).
+    brindle::core::IrPoints pointsToSend(int i) const;
+    bool fade() const;
+    LevelMode level() const;
+
+    // What the level choice "energy" matches, as the pane says it.
+    static QString energyReference();
+
+private:
+    struct Analysis {
+        bool hasOriginal = false;  // an IR with samples at a known rate
+        double energyKept = 100;   // percent
+        int clipped = 0;          // points at full scale
+        std::vector<float> head;  // the original's first 11.6 ms
+        std::vector<double> headResponse;
+    };
+
+    void analyse();
+    QTableWidget* buildTable();
+    QFormLayout* buildFacts(bool batch);
+    QWidget* buildPlots();
+    QWidget* buildShaping();
+    QDialogButtonBox* buildButtons();
+    void showItem(int i);
+    void updatePlots();
+    void setName(int i, const QString& name);
+    void updateLoadButton();
+    bool anyIr() const;
+
+    QList<PreviewItem> m_items;
+    QList<Analysis> m_analysis;
+    QStringList m_names;
+    std::vector<double> m_frequencies;  // where responses are evaluated
+    int m_current = 0;
+
+    QTableWidget* m_table = nullptr;
+    QFormLayout* m_facts = nullptr;
+    QLabel* m_file = nullptr;
+    QLabel* m_slot = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    QLabel* m_format = nullptr;
+    QLabel* m_used = nullptr;
+    QLabel* m_size = nullptr;
+    QLabel* m_energy = nullptr;
+    QLabel* m_clip = nullptr;
+    QWidget* m_plots = nullptr;
+    PlotWidget* m_timePlot = nullptr;
+    PlotWidget* m_responsePlot = nullptr;
+    QCheckBox* m_fade = nullptr;
+    QComboBox* m_level = nullptr;
+    QPushButton* m_load = nullptr;
+};

@@ -1,0 +1,567 @@
+// The preview shown before an upload, headless: its facts for generated
+// files, the name field's rules, the shapings, the buttons and the batch
+// table. With BRINDLE_PREVIEW_SHOTS set to a folder, it also saves
+// screenshots of the pane there (run under Xvfb or offscreen, at any
+// QT_SCALE_FACTOR).
+#include "PlotWidget.h"
+#include "PreviewDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <random>
+
+namespace core = brindle::core;
+
+namespace {
+
+// A cabinet-like IR: noise at `rate`, `lengthMs` long, starting at `peak`
+// and decaying with the time constant `tau` (s); `clipped` leading samples
+// sit at full scale.
+std::vector<float> decayingNoise(double rate, double lengthMs, double peak, int clipped, double tau)
+{
+    std::mt19937 random(12);
+    std::uniform_real_distribution<double> noise(-1, 1);
+    const auto n = std::size_t(std::lround(lengthMs * rate / 1000));
+    std::vector<float> x(n);
+    for (std::size_t i = 0; i < n; ++i)
+        x[i] = float(peak * std::exp(-double(i) / rate / tau) * (i == 0 ? 1.0 : noise(random)));
+    for (int i = 0; i < clipped && std::size_t(i) < n; ++i)
+        x[std::size_t(i)] = 0.99999f;  // a flattened peak
+    return x;
+}
+
+// What the reader would make of it: linear interpolation to 44100 Hz.
+core::IrPoints toUnitPoints(const std::vector<float>& x, double rate)
+{
+    std::vector<float> out(core::kUnitPoints, 0.0f);
+    for (std::size_t k = 0; k < core::kUnitPoints; ++k) {
+        const double at = double(k) * rate / core::kUnitRate;
+        const auto i = std::size_t(at);
+        if (i + 1 < x.size())
+            out[k] = float(x[i] + (x[i + 1] - x[i]) * (at - double(i)));
+        else if (i < x.size())
+            out[k] = x[i];
+    }
+    return core::floatsToPoints(out);
+}
+
+PreviewItem irItem(std::uint32_t rate, int channels, int bits, double lengthMs, double peak = 0.5, int clipped = 0,
+                   double tau = 0.004)
+{
+    PreviewItem item;
+    item.kind = PreviewItem::Kind::Ir;
+    item.fileName = QStringLiteral("Cab %1k.wav").arg(rate / 1000);
+    item.slot = 28;
+    item.slotLabel = QStringLiteral("28.CLEAN");
+    item.name = QStringLiteral("Cab");
+    item.sampleRate = rate;
+    item.bitsPerSample = bits;
+    item.channels = channels;
+    item.lengthMs = lengthMs;
+    item.conversionSummary = QStringLiteral("first 11.6 ms of channel 1 of %1, %2 Hz").arg(channels).arg(rate);
+    item.original = decayingNoise(rate, lengthMs, peak, clipped, tau);
+    item.points = toUnitPoints(item.original, rate);
+    return item;
+}
+
+PreviewItem ampItem(qint64 size = 2070)
+{
+    PreviewItem item;
+    item.kind = PreviewItem::Kind::Amp;
+    item.fileName = QStringLiteral("Crunch.amp");
+    item.slot = 57;
+    item.slotLabel = QStringLiteral("57.LEAD");
+    item.name = QStringLiteral("Crunch");
+    item.fileSize = size;
+    return item;
+}
+
+template <typename T>
+T* child(const QWidget& w, const char* name)
+{
+    T* found = w.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+QString text(const QWidget& w, const char* name) { return child<QLabel>(w, name)->text(); }
+bool shown(const QWidget& w, const char* name) { return child<QWidget>(w, name)->isVisibleTo(&w); }
+
+// Types `text` as key presses carrying each character, which QTest's
+// keyClicks cannot do beyond Latin-1.
+void type(QWidget* w, const QString& text)
+{
+    for (const uint c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QCoreApplication::sendEvent(w, &press);
+        QCoreApplication::sendEvent(w, &release);
+    }
+}
+
+// Where a vertical curve at x = `at` lands on a plot drawn at `ratio`
+// device pixels per logical pixel: the mean device column of its blue
+// pixels along the middle row, in logical pixels.
+double curveColumn(const PlotWidget::Axis& x, double at, qreal ratio)
+{
+    PlotWidget plot;
+    plot.resize(400, 240);
+    plot.setAxes(x, PlotWidget::levelAxisDb(0));
+    plot.setCurves({{QStringLiteral("c"), {{at, -60}, {at, 0}}, QColor(0, 0, 255)}});
+    QImage image((QSizeF(plot.size()) * ratio).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    plot.render(&image);
+    const int row = image.height() / 2;
+    double sum = 0;
+    double weight = 0;
+    for (int col = 0; col < image.width(); ++col) {
+        const QColor c = image.pixelColor(col, row);
+        const double blue = c.blue() - std::max(c.red(), c.green());
+        if (blue > 40) {
+            sum += (col + 0.5) * blue;
+            weight += blue;
+        }
+    }
+    return weight > 0 ? sum / weight / ratio : -1;
+}
+
+double peakOf(const core::IrPoints& p)
+{
+    double peak = 0;
+    for (auto word : p)
+        peak = std::max(peak, double(std::abs(core::pointToFloat(word))));
+    return peak;
+}
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void irFacts_data();
+    void irFacts();
+    void modelFileFacts();
+    void nameFieldRefusesWhatTheSlotCannotHold();
+    void validatorRules_data();
+    void validatorRules();
+    void shapingsChangeWhatIsSent();
+    void buttons_data();
+    void buttons();
+    void irWithoutSamples();
+    void plotPlacesCurvesOnItsAxes_data();
+    void plotPlacesCurvesOnItsAxes();
+    void batchShowsOneLinePerFile();
+    void closingWithAnEditorOpen();
+    void screenshots();
+};
+
+void TestPreview::irFacts_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<double>("lengthMs");
+    QTest::addColumn<int>("clipped");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("44.1 kHz mono, 5 ms") << 44100 << 1 << 16 << 5.0 << 0 << "44100 Hz, 16 bits, 1 channel, 5.0 ms";
+    QTest::newRow("44.1 kHz, exactly 512 points") << 44100 << 1 << 24 << 512 / 44.1 << 0
+                                                  << "44100 Hz, 24 bits, 1 channel, 11.6 ms";
+    QTest::newRow("48 kHz stereo, 500 ms") << 48000 << 2 << 24 << 500.0 << 0 << "48000 Hz, 24 bits, 2 channels, 500.0 ms";
+    QTest::newRow("88.2 kHz, 100 ms") << 88200 << 1 << 32 << 100.0 << 0 << "88200 Hz, 32 bits, 1 channel, 100.0 ms";
+    QTest::newRow("96 kHz, clipping") << 96000 << 2 << 32 << 250.0 << 6 << "96000 Hz, 32 bits, 2 channels, 250.0 ms";
+}
+
+void TestPreview::irFacts()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(int, bits);
+    QFETCH(double, lengthMs);
+    QFETCH(int, clipped);
+    QFETCH(QString, format);
+
+    const PreviewItem item = irItem(std::uint32_t(rate), channels, bits, lengthMs, 0.5, clipped);
+    PreviewDialog dialog({item}, nullptr);
+
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Load %1 into slot 28").arg(item.fileName));
+    QCOMPARE(text(dialog, "fileValue"), item.fileName);
+    QCOMPARE(text(dialog, "slotValue"), QStringLiteral("28, now 28.CLEAN"));
+    QCOMPARE(text(dialog, "formatValue"), format);
+    QCOMPARE(text(dialog, "usedValue"), item.conversionSummary);
+    QVERIFY(!shown(dialog, "sizeValue"));
+    QCOMPARE(child<QLineEdit>(dialog, "nameEdit")->text(), QStringLiteral("CAB"));
+
+    // Energy kept: everything for a file within 11.6 ms, a share for a
+    // longer one (a 4 ms decay keeps most but not all of it).
+    const QString energy = text(dialog, "energyValue");
+    const double kept = core::energyKeptPercent(item.original, rate);
+    if (lengthMs <= 512 / 44.1 + 1e-9) {
+        QCOMPARE(energy, QStringLiteral("100 % of the file's energy"));
+    } else {
+        QVERIFY2(kept < 100 && kept > 90, qPrintable(QString::number(kept)));
+        QVERIFY2(energy.startsWith(QStringLiteral("%1 % of the file's energy (the rest comes after 11.6 ms")
+                                       .arg(std::floor(kept * 10) / 10, 0, 'f', 1)),
+                 qPrintable(energy));
+    }
+
+    QCOMPARE(shown(dialog, "clipWarning"), clipped > 0);
+    if (clipped > 0) {
+        const int count = core::clippedPointCount(item.points);
+        QVERIFY(count > 1);
+        QCOMPARE(text(dialog, "clipWarning"),
+                 QStringLiteral("Warning: %1 of the 512 points are at full scale; the file clips.").arg(count));
+    }
+
+    // The plots: the original over the unit's 11.6 ms at its own rate, and the 512 points.
+    const auto* time = child<PlotWidget>(dialog, "timePlot");
+    QCOMPARE(time->curves().size(), 2);
+    QCOMPARE(time->curves()[0].label, QStringLiteral("Original (%1 Hz)").arg(rate));
+    QCOMPARE(time->curves()[0].points.size(),
+             qsizetype(std::min(core::keptSampleCount(rate), item.original.size())));
+    QVERIFY(time->curves()[0].points.last().x() < 512 / 44.1);
+    QCOMPARE(time->curves()[1].points.size(), qsizetype(512));
+    QCOMPARE(time->curves()[1].points[511].x(), 511 / 44.1);
+    QCOMPARE(time->xAxis().title, QStringLiteral("Time (ms)"));
+
+    const auto* response = child<PlotWidget>(dialog, "responsePlot");
+    QCOMPARE(response->xAxis().scale, PlotWidget::Axis::Scale::Log);
+    QCOMPARE(response->xAxis().min, 20.0);
+    QCOMPARE(response->xAxis().max, 20000.0);
+    QCOMPARE(response->xAxis().ticks, (QList<double>{20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000}));
+    QCOMPARE(response->yAxis().title, QStringLiteral("Level (dB)"));
+    QCOMPARE(response->curves().size(), 2);
+    // The highest point of either curve lies inside the dB axis.
+    for (const auto& curve : response->curves()) {
+        double top = -1e9;
+        for (const QPointF& p : curve.points)
+            top = std::max(top, p.y());
+        QVERIFY(top <= response->yAxis().max);
+        QVERIFY(top > response->yAxis().min);
+    }
+    QVERIFY(!child<QLabel>(dialog, "energyValue")->accessibleName().isEmpty());
+    QVERIFY(!time->accessibleName().isEmpty());
+    QVERIFY(time->accessibleDescription().contains(QStringLiteral("Time (ms)")));
+}
+
+void TestPreview::modelFileFacts()
+{
+    PreviewDialog dialog({ampItem(2070)}, nullptr);
+    QCOMPARE(text(dialog, "sizeValue"), QStringLiteral("%1 bytes").arg(QLocale().toString(2070)));
+    QCOMPARE(text(dialog, "slotValue"), QStringLiteral("57, now 57.LEAD"));
+    QCOMPARE(child<QLineEdit>(dialog, "nameEdit")->text(), QStringLiteral("Crunch"));  // case kept
+    for (const char* irOnly : {"formatValue", "usedValue", "energyValue", "clipWarning", "timePlot", "fade", "level"})
+        QVERIFY2(!shown(dialog, irOnly), irOnly);
+    QCOMPARE(dialog.pointsToSend(0), core::IrPoints{});
+}
+
+void TestPreview::nameFieldRefusesWhatTheSlotCannotHold()
+{
+    PreviewItem item = irItem(44100, 1, 24, 5);
+    item.name = QStringLiteral("Café crème");
+    PreviewDialog dialog({item}, nullptr);
+    auto* edit = child<QLineEdit>(dialog, "nameEdit");
+    auto* load = child<QPushButton>(dialog, "load");
+    // The reader's name, made fit: non-ASCII replaced, upper-cased.
+    QCOMPARE(edit->text(), QStringLiteral("CAF_ CR_ME"));
+    QCOMPARE(dialog.names(), QStringList{QStringLiteral("CAF_ CR_ME")});
+
+    edit->clear();
+    QVERIFY(!load->isEnabled());  // an empty name cannot be sent
+    QTest::keyClicks(edit, QStringLiteral("my ir"));
+    QCOMPARE(edit->text(), QStringLiteral("MY IR"));
+    QVERIFY(load->isEnabled());
+    type(edit, QStringLiteral("é\u00df\U0001F3B8\u00a0"));
+    QCOMPARE(edit->text(), QStringLiteral("MY IR"));
+    QTest::keyClicks(edit, QStringLiteral(" 12345678"));
+    QCOMPARE(edit->text(), QStringLiteral("MY IR 1234"));  // 10 bytes, the rest refused
+    QCOMPARE(dialog.names(), QStringList{QStringLiteral("MY IR 1234")});
+
+    // A model slot keeps the case.
+    PreviewDialog amp({ampItem()}, nullptr);
+    auto* ampEdit = child<QLineEdit>(amp, "nameEdit");
+    ampEdit->clear();
+    QTest::keyClicks(ampEdit, QStringLiteral("Lead 2"));
+    QCOMPARE(amp.names(), QStringList{QStringLiteral("Lead 2")});
+}
+
+void TestPreview::validatorRules_data()
+{
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("IR upper-cases") << true << "clean 2" << int(QValidator::Acceptable) << "CLEAN 2";
+    QTest::newRow("model keeps case") << false << "clean 2" << int(QValidator::Acceptable) << "clean 2";
+    QTest::newRow("ten bytes") << true << "0123456789" << int(QValidator::Acceptable) << "0123456789";
+    QTest::newRow("eleven bytes") << true << "0123456789A" << int(QValidator::Invalid) << "0123456789A";
+    QTest::newRow("empty") << true << "" << int(QValidator::Intermediate) << "";
+    QTest::newRow("accent") << false << "Café" << int(QValidator::Invalid) << "Café";
+    QTest::newRow("five two-byte letters") << false << "ééééé" << int(QValidator::Invalid) << "ééééé";
+    QTest::newRow("control") << true << "a\u0001" << int(QValidator::Invalid) << "A\u0001";
+}
+
+void TestPreview::validatorRules()
+{
+    QFETCH(bool, upper);
+    QFETCH(QString, input);
+    QFETCH(int, state);
+    QFETCH(QString, after);
+    ShortNameValidator validator(upper, nullptr);
+    int pos = int(input.size());
+    QCOMPARE(int(validator.validate(input, pos)), state);
+    QCOMPARE(input, after);
+}
+
+void TestPreview::shapingsChangeWhatIsSent()
+{
+    // A long IR cut at 11.6 ms, still loud at the cut.
+    PreviewItem item = irItem(44100, 1, 24, 100, 0.3);
+    for (std::size_t i = 400; i < 512; ++i)
+        item.points[i] = core::floatToPoint(0.2);
+    PreviewDialog dialog({item}, nullptr);
+    auto* fade = child<QCheckBox>(dialog, "fade");
+    auto* level = child<QComboBox>(dialog, "level");
+    const auto* time = child<PlotWidget>(dialog, "timePlot");
+
+    // Off by default: the unit gets the points as they stand.
+    QVERIFY(!dialog.fade());
+    QCOMPARE(dialog.level(), LevelMode::AsIs);
+    QCOMPARE(dialog.pointsToSend(0), item.points);
+    QCOMPARE(fade->text().remove(QLatin1Char('&')), QStringLiteral("Fade out the end"));
+    QCOMPARE(level->count(), 3);
+    QCOMPARE(level->itemText(1), QStringLiteral("Peak at \u22121 dBFS"));
+    QCOMPARE(level->itemText(2), QStringLiteral("Same energy as a full-scale impulse"));
+    QCOMPARE(time->curves()[1].points[511].y(), double(core::pointToFloat(item.points[511])));
+
+    fade->setChecked(true);
+    QCOMPARE(dialog.pointsToSend(0), core::fadeOut(item.points));
+    QCOMPARE(dialog.pointsToSend(0)[511], 0u);
+    QCOMPARE(time->curves()[1].points[511].y(), 0.0);  // the plot follows
+
+    level->setCurrentIndex(1);
+    QCOMPARE(dialog.level(), LevelMode::Peak);
+    QCOMPARE(dialog.pointsToSend(0), core::shapePoints(item.points, true, LevelMode::Peak));
+    QVERIFY(std::abs(20 * std::log10(peakOf(dialog.pointsToSend(0))) + 1) < 1e-4);
+    double plotted = 0;
+    for (const QPointF& p : time->curves()[1].points)
+        plotted = std::max(plotted, std::abs(p.y()));
+    QCOMPARE(plotted, peakOf(dialog.pointsToSend(0)));
+
+    fade->setChecked(false);
+    level->setCurrentIndex(2);
+    const core::IrPoints energy = dialog.pointsToSend(0);
+    double sum = 0;
+    for (auto w : energy)
+        sum += std::pow(double(core::pointToFloat(w)), 2);
+    QVERIFY(std::abs(sum - 1) < 1e-5);
+    // The original stays the file's own.
+    QCOMPARE(time->curves()[0].points[0].y(), double(item.original[0]));
+}
+
+void TestPreview::buttons_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Load") << "load" << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << "cancel" << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+    QTest::newRow("Return") << "return" << int(QDialog::Accepted);
+}
+
+void TestPreview::buttons()
+{
+    QFETCH(QString, press);
+    QFETCH(int, result);
+    QWidget parent;
+    parent.show();
+    auto* dialog = new PreviewDialog({irItem(48000, 2, 24, 50)}, &parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy finished(dialog, &QDialog::finished);
+    QSignalSpy accepted(dialog, &QDialog::accepted);
+    dialog->open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(child<QPushButton>(*dialog, "load")->text(), QStringLiteral("Load"));
+    QCOMPARE(child<QPushButton>(*dialog, "cancel")->text(), QStringLiteral("Cancel"));
+    QVERIFY(child<QPushButton>(*dialog, "load")->isDefault());
+
+    if (press == QLatin1String("escape"))
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else if (press == QLatin1String("return"))
+        QTest::keyClick(child<QLineEdit>(*dialog, "nameEdit"), Qt::Key_Return);
+    else
+        QTest::mouseClick(child<QPushButton>(*dialog, qPrintable(press)), Qt::LeftButton);
+
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][0].toInt(), result);
+    QCOMPARE(accepted.size(), result == QDialog::Accepted ? 1 : 0);
+}
+
+void TestPreview::irWithoutSamples()
+{
+    // An internal IR file has 512 points and nothing else.
+    PreviewItem item = irItem(44100, 1, 24, 512 / 44.1);
+    item.original.clear();
+    PreviewDialog dialog({item, ampItem()}, nullptr);
+    QCOMPARE(text(dialog, "energyValue"), QStringLiteral("not known: no samples of the file given"));
+    QCOMPARE(child<QTableWidget>(dialog, "items")->item(0, 3)->text(), QStringLiteral("\u2014"));
+    for (const char* plot : {"timePlot", "responsePlot"}) {
+        QCOMPARE(child<PlotWidget>(dialog, plot)->curves().size(), 1);
+        QCOMPARE(child<PlotWidget>(dialog, plot)->curves()[0].label, QStringLiteral("Sent (44100 Hz)"));
+    }
+}
+
+void TestPreview::plotPlacesCurvesOnItsAxes_data()
+{
+    QTest::addColumn<bool>("log");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("middle");
+    QTest::newRow("log Hz") << true << 40.0 << 10000.0 << std::sqrt(40.0 * 10000.0);
+    QTest::newRow("linear ms") << false << 1.0 << 9.0 << 5.0;
+}
+
+void TestPreview::plotPlacesCurvesOnItsAxes()
+{
+    QFETCH(bool, log);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, middle);
+    const PlotWidget::Axis x = log ? PlotWidget::frequencyAxisHz() : PlotWidget::timeAxisMs(10);
+    for (qreal ratio : {1.0, 2.0}) {
+        const double a = curveColumn(x, low, ratio);
+        const double b = curveColumn(x, high, ratio);
+        const double m = curveColumn(x, middle, ratio);
+        QVERIFY2(a > 0 && b > a + 100, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+        QVERIFY2(std::abs(m - (a + b) / 2) < 1.0, qPrintable(QStringLiteral("%1 %2 %3").arg(a).arg(m).arg(b)));
+    }
+    // The same logical place at either scale.
+    QVERIFY(std::abs(curveColumn(x, middle, 1.0) - curveColumn(x, middle, 2.0)) < 1.0);
+}
+
+void TestPreview::batchShowsOneLinePerFile()
+{
+    PreviewItem shortIr = irItem(44100, 1, 16, 5);
+    shortIr.fileName = QStringLiteral("Short.wav");
+    PreviewItem longIr = irItem(48000, 2, 24, 500);
+    longIr.fileName = QStringLiteral("Long.wav");
+    longIr.slot = 29;
+    longIr.slotLabel = QStringLiteral("29EMPTY");
+    longIr.name = QStringLiteral("Long");
+    PreviewDialog dialog({shortIr, longIr, ampItem()}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Load 3 files"));
+    QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("nameEdit")));
+    auto* table = child<QTableWidget>(dialog, "items");
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Short.wav"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("29, now 29EMPTY"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("CAB"));
+    QCOMPARE(table->item(2, 2)->text(), QStringLiteral("Crunch"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("100.0 %"));
+    QVERIFY(table->item(1, 3)->text().endsWith(QStringLiteral(" %")));
+    QVERIFY(table->item(1, 3)->text() != QStringLiteral("100.0 %"));
+    QCOMPARE(table->item(2, 3)->text(), QStringLiteral("\u2014"));
+
+    // The details follow the selected line.
+    QCOMPARE(text(dialog, "fileValue"), QStringLiteral("Short.wav"));
+    table->setCurrentCell(1, 0);
+    QCOMPARE(text(dialog, "fileValue"), QStringLiteral("Long.wav"));
+    QCOMPARE(child<PlotWidget>(dialog, "timePlot")->curves()[0].label, QStringLiteral("Original (48000 Hz)"));
+    table->setCurrentCell(2, 0);
+    QVERIFY(!shown(dialog, "timePlot"));
+    QVERIFY(shown(dialog, "sizeValue"));
+    QVERIFY(shown(dialog, "fade"));  // the IRs of the batch can still be shaped
+
+    // Editing a name in the table, with the same rules as the single field.
+    table->setCurrentCell(1, 2);
+    table->editItem(table->item(1, 2));
+    auto* editor = table->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    type(editor, QStringLiteral("new éname 123"));
+    QCOMPARE(editor->text(), QStringLiteral("NEW NAME 1"));
+    QTest::keyClick(editor, Qt::Key_Return);  // commits through a queued call
+    QTRY_COMPARE(dialog.names(), (QStringList{QStringLiteral("CAB"), QStringLiteral("NEW NAME 1"), QStringLiteral("Crunch")}));
+
+    // One shaping choice for every IR of the batch.
+    child<QCheckBox>(dialog, "fade")->setChecked(true);
+    QCOMPARE(dialog.pointsToSend(0), core::fadeOut(shortIr.points));
+    QCOMPARE(dialog.pointsToSend(1), core::fadeOut(longIr.points));
+}
+
+void TestPreview::closingWithAnEditorOpen()
+{
+    auto* dialog = new PreviewDialog({irItem(44100, 1, 16, 5), ampItem()}, nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* table = child<QTableWidget>(*dialog, "items");
+    table->editItem(table->item(1, 2));
+    auto* editor = table->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    type(editor, QStringLiteral("X"));
+    delete dialog;  // the editor commits on its way out
+    QCoreApplication::processEvents();
+}
+
+void TestPreview::screenshots()
+{
+    const QString dir = qEnvironmentVariable("BRINDLE_PREVIEW_SHOTS");
+    if (dir.isEmpty())
+        QSKIP("set BRINDLE_PREVIEW_SHOTS to a folder to save screenshots");
+    QDir().mkpath(dir);
+    // A cabinet's sharp start with a quiet room tail that runs past 11.6 ms.
+    PreviewItem longIr = irItem(48000, 2, 24, 500, 0.7, 0, 0.0015);
+    const std::vector<float> tail = decayingNoise(48000, 500, 0.08, 0, 0.06);
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        longIr.original[i] += tail[i];
+    longIr.points = toUnitPoints(longIr.original, 48000);
+    longIr.fileName = QStringLiteral("Greenback 4x12 SM57.wav");
+    longIr.name = QStringLiteral("Greenback 4x12");
+    longIr.conversionSummary = QStringLiteral("first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz");
+    PreviewItem clipping = irItem(96000, 1, 32, 30, 0.9, 4);
+    clipping.fileName = QStringLiteral("Hot.wav");
+    clipping.conversionSummary = QStringLiteral("first 11.6 ms of channel 1 of 1, 96000 Hz converted to 44100 Hz");
+
+    const struct { const char* name; QList<PreviewItem> items; bool shape; } shots[] = {
+        {"ir", {longIr}, false},
+        {"ir-shaped", {longIr}, true},
+        {"ir-clipping", {clipping}, false},
+        {"amp", {ampItem()}, false},
+        {"batch", {longIr, clipping, ampItem()}, false},
+    };
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    for (const auto& shot : shots) {
+        PreviewDialog dialog(shot.items, nullptr);
+        if (shot.shape) {
+            child<QCheckBox>(dialog, "fade")->setChecked(true);
+            child<QComboBox>(dialog, "level")->setCurrentIndex(1);
+        }
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(50);
+        const QString path = QStringLiteral("%1/preview-%2@%3x.png").arg(dir, QLatin1String(shot.name), scale);
+        QVERIFY(dialog.grab().save(path));
+        qInfo("%s", qPrintable(path));
+    }
+}
+
+QTEST_MAIN(TestPreview)
+#include "test_preview.moc"
