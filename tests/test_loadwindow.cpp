@@ -4,6 +4,10 @@
 #include "ProcessExit.h"
 #include "StripedProgressBar.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QSignalSpy>
+
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -45,6 +49,8 @@ private slots:
     void barRefusesOutOfRange_data();
     void barRefusesOutOfRange();
     void barFillFollowsValueAtDoubleDensity();
+    void barTellsScreenReadersItsValue();
+    void fullValueClosesAtOnce();
 
     void layoutAndTitleBar();
     void firstTickComesAtOnce();
@@ -95,6 +101,35 @@ void TestLoadWindow::barRefusesOutOfRange()
     bar.setValue(100 / 199.0);
     bar.setValue(value);
     QVERIFY(bar.value() == 100 / 199.0);
+}
+
+void TestLoadWindow::barTellsScreenReadersItsValue()
+{
+    StripedProgressBar bar;
+    bar.setAccessibleName("Loading progress");
+    bar.show();
+    bar.setValue(100 / 199.0);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar);
+    QVERIFY(accessible && accessible->valueInterface());
+    QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Loading progress"));
+    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), 503); // tenths of a percent
+    QCOMPARE(accessible->valueInterface()->maximumValue().toInt(), StripedProgressBar::kSteps);
+}
+
+void TestLoadWindow::fullValueClosesAtOnce()
+{
+    LoadDataWindowController window;
+    window.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy finished(&window, &QDialog::finished);
+    window.setProgress(0.999);
+    QVERIFY(window.isVisible());
+    window.setProgress(1.0); // no need to wait for the next poll
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(exitCalls, 0);
 }
 
 void TestLoadWindow::barFillFollowsValueAtDoubleDensity()

@@ -15,9 +15,12 @@ constexpr qreal kDriftPerSecond = 1.5; // stripe periods per second
 }
 
 StripedProgressBar::StripedProgressBar(QWidget* parent)
-    : QWidget(parent)
+    : QProgressBar(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setRange(0, kSteps);
+    QProgressBar::setValue(0);
+    setTextVisible(false); // the loading window shows the percentage under the bar
     m_frameTimer.setInterval(kFrameInterval);
     connect(&m_frameTimer, &QTimer::timeout, this, &StripedProgressBar::advanceStripes);
 }
@@ -30,6 +33,7 @@ void StripedProgressBar::setValue(double value)
     if (value == m_value)
         return;
     m_value = value;
+    QProgressBar::setValue(qRound(value * kSteps));
     update();
 }
 
@@ -47,7 +51,7 @@ QSize StripedProgressBar::minimumSizeHint() const
 
 void StripedProgressBar::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QProgressBar::showEvent(event);
     if (!m_clock.isValid())
         m_clock.start();
     m_frameTimer.start();
@@ -56,7 +60,7 @@ void StripedProgressBar::showEvent(QShowEvent* event)
 void StripedProgressBar::hideEvent(QHideEvent* event)
 {
     m_frameTimer.stop();
-    QWidget::hideEvent(event);
+    QProgressBar::hideEvent(event);
 }
 
 void StripedProgressBar::advanceStripes()
