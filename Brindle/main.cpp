@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brindle"));
     QApplication::setOrganizationName(QStringLiteral("Brindle"));
+    // Ties the window to its menu entry (and its icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brindle.Brindle"));
     BrindleAppDelegate delegate;
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();

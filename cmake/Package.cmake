@@ -19,6 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window icon is an SVG, drawn by Qt's SVG image plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libqt6svg6)
 # The extended description; CPack puts the summary above it and indents it
 # as a Debian control file wants (an empty line becomes " .").
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Brindle puts your own sounds into an amplifier-modelling unit connected

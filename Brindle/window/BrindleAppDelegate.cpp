@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -65,6 +66,7 @@ void BrindleAppDelegate::setUpWindow()
     m_window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_window->setWindowTitle(QStringLiteral("Brindle"));
+    m_window->setWindowIcon(QIcon(QStringLiteral(":/io.github.brindle.Brindle.svg")));
     m_window->installEventFilter(this);
 
     m_irModel = new SlotTableModel(ImportIRTableV()->property("tag").toInt(), [this](int row) { return IRName(row); }, this);
