@@ -58,7 +58,16 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     }
 }
 
-BrindleAppDelegate::~BrindleAppDelegate() = default;
+BrindleAppDelegate::~BrindleAppDelegate()
+{
+    // The window outlives the generated UI by a moment; its last events must
+    // not reach a filter that looks into the UI.
+    m_window->removeEventFilter(this);
+    for (QTableView* view : {ImportIRTableV(), ImportCabTableV()}) {
+        view->removeEventFilter(this);
+        view->viewport()->removeEventFilter(this);
+    }
+}
 
 void BrindleAppDelegate::setUpWindow()
 {
