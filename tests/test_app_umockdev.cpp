@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -47,6 +49,7 @@ class AppUmockdevTest : public QObject {
     Q_OBJECT
 private slots:
     void startupAndIrUploadOverHidraw();
+    void lateUnitClosesTheMissingUnitAlert();
 };
 
 void AppUmockdevTest::startupAndIrUploadOverHidraw()
@@ -94,6 +97,33 @@ void AppUmockdevTest::startupAndIrUploadOverHidraw()
     QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 27 loaded"), 10000);
     QCOMPARE(app.IRName(0), QString("27.MYCAB"));
     QVERIFY(bed.takeWritten(unit, 200).empty());
+}
+
+void AppUmockdevTest::lateUnitClosesTheMissingUnitAlert()
+{
+    static UmockdevTestbed bed; // no unit yet; outlives the device thread
+    auto& app = *new BrindleAppDelegate;
+    app.window()->show();
+    QSignalSpy ready(&app, &BrindleAppDelegate::ready);
+    app.applicationDidFinishLaunching();
+    QPointer<QMessageBox> alert;
+    QTRY_VERIFY_WITH_TIMEOUT((alert = app.window()->findChild<QMessageBox*>()) && alert->isVisible(), 5000);
+    QCOMPARE(alert->text(), QString("No device connected. Please connected your Oblen"));
+    QCOMPARE(alert->informativeText(), QString("Connect the unit with its USB cable; Brindle will continue when it is found."));
+
+    // The unit is plugged in while the alert is up: start-up goes on.
+    UmockdevScript script;
+    script.expectFrame(vectors::kSlotNameRequest);
+    Bytes answer;
+    for (const Bytes& list : {nameList(0x85, kIrNames), nameList(0xE3, kAmpNames), shortReply(0xA5, 199)})
+        answer.insert(answer.end(), list.begin(), list.end());
+    script.answerFrame(answer, 5);
+    UmockdevUnit& unit = bed.addUnit();
+    bed.play(unit, script);
+    QVERIFY(ready.wait(10000));
+    QTRY_VERIFY(!alert || !alert->isVisible()); // the alert gave way to the unit
+    QCOMPARE(app.IRName(9), QString("36.RIBBON"));
+    QCOMPARE(app.AMPName(0), QString("56.WARM DRIVE"));
 }
 
 int main(int argc, char** argv)
