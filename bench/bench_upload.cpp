@@ -20,6 +20,8 @@
 #include "VirtualUnit.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -301,6 +303,9 @@ int uploadOne(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietInfo);
     QApplication qapp(argc, argv);
+    // Uploads go straight to the unit: the confirmation pane is off, in a settings folder of the benchmark's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().setValue("preview/show", false);
     VirtualUnit unit(settings);
     BrindleAppDelegate app;
     startApplication(app, unit);
@@ -511,6 +516,9 @@ int startupMemory(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietInfo);
     QApplication qapp(argc, argv);
+    // Uploads go straight to the unit: the confirmation pane is off, in a settings folder of the benchmark's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().setValue("preview/show", false);
     LoadWindowWatch watch;
     qapp.installEventFilter(&watch);
     VirtualUnit unit(settings);

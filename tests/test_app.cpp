@@ -5,6 +5,7 @@
 #include "FrameVectors.h"
 #include "ModelWriter.h"
 #include "LoadDataWindowController.h"
+#include "PreviewDialog.h"
 #include "ProcessExit.h"
 #include "QZHidClass.h"
 #include "VirtualUnit.h"
@@ -13,10 +14,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -78,6 +82,14 @@ void selectRow(QTableView* table, int row)
     QCoreApplication::processEvents();
 }
 
+// Settings go to a test folder of their own; the confirmation pane is off
+// except where a test asks for it.
+void keepSettingsApart()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().setValue("preview/show", false);
+}
+
 QStringList capturedLog;
 void captureLog(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -112,6 +124,7 @@ private slots:
     void stalledUploadIsReported();
     void removalDuringUploadIsNamed();
     void keyboardOnlyUploadAndClearing();
+    void previewComesBeforeAnythingIsSent();
     void exitPaths_data();
     void exitPaths();
     void startupSurvivesALostReply_data();
@@ -359,6 +372,51 @@ void AppTest::keyboardOnlyUploadAndClearing()
     QCOMPARE(app.IRName(row), QString("%1EMPTY").arg(slot));
 }
 
+void AppTest::previewComesBeforeAnythingIsSent()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    app.showPreview()->setChecked(true);
+    QTemporaryDir dir;
+    std::vector<std::int32_t> samples(2000);
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        samples[k] = static_cast<std::int32_t>(4000000 * std::exp(-double(k) / 300) * std::cos(double(k) / 5));
+    const QString wav = writeFile(dir, "long cabinet.wav", wavFile(samples, 48000));
+    const std::size_t before = unit.receivedFrames().size();
+    const QString label = app.IRName(2);
+
+    // Cancel: nothing is sent and no label changes.
+    selectRow(app.ImportIRTableV(), 2);
+    app.importIrFile(wav);
+    PreviewDialog* pane = nullptr;
+    QTRY_VERIFY((pane = app.window()->findChild<PreviewDialog*>()) && pane->isVisible());
+    QVERIFY(!app.addIR()->isEnabled()); // the kind waits for the pane
+    QVERIFY2(pane->findChild<QLabel*>("usedValue")->text().contains("48000 Hz converted to 44100 Hz"),
+             qPrintable(pane->findChild<QLabel*>("usedValue")->text()));
+    pane->reject();
+    QTest::qWait(200);
+    QCOMPARE(unit.receivedFrames().size(), before);
+    QCOMPARE(app.IRName(2), label);
+    QVERIFY(app.addIR()->isEnabled());
+
+    // Load with an edited name: the unit gets it, byte for byte.
+    app.importIrFile(wav);
+    QTRY_VERIFY((pane = app.window()->findChild<PreviewDialog*>()) && pane->isVisible());
+    auto* name = pane->findChild<QLineEdit*>("nameEdit");
+    QVERIFY(name);
+    QCOMPARE(name->text(), QString("LONG CABIN"));
+    name->selectAll();
+    QTest::keyClicks(name, "my 4x12");
+    QCOMPARE(name->text(), QString("MY 4X12"));
+    pane->accept();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(2).nameReceived, 5000);
+    QCOMPARE(unit.receivedFrames().back(), vectors::nameFrame(0xE1, 2, "MY 4X12"));
+    QTRY_COMPARE(app.IRName(2), QString("29.MY 4X12"));
+}
+
 void AppTest::exitPaths_data()
 {
     QTest::addColumn<QString>("scenario");
@@ -423,6 +481,7 @@ int runChild(const QString& scenario, int argc, char** argv)
     qSetMessagePattern("%{message}");
     QLoggingCategory::setFilterRules("brindle.unit=true");
     QApplication qapp(argc, argv);
+    keepSettingsApart();
     VirtualUnitSettings settings;
     settings.loadingMs = 50;
     settings.absent = scenario == "missing";
@@ -500,6 +559,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QLoggingCategory::setFilterRules("brindle.unit=true");
     QApplication app(argc, argv);
+    keepSettingsApart();
     AppTest test;
     if (argc > 1)
         return QTest::qExec(&test, argc, argv);

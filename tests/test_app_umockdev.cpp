@@ -15,7 +15,9 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -136,6 +138,9 @@ int main(int argc, char** argv)
     const char* wrapper = std::getenv("BRINDLE_UMOCKDEV_WRAPPER");
     UmockdevReexecUnderWrapper(argc, argv, wrapper && *wrapper ? wrapper : builtIn);
     QApplication app(argc, argv);
+    // Settings in a test folder; files go to the unit without the confirmation pane.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().setValue("preview/show", false);
     AppUmockdevTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -68,7 +70,13 @@ std::vector<Bytes> framesSent(const FakeHid& hid)
 class RepliesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLoggingCategory::setFilterRules("brindle.unit=true"); }
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules("brindle.unit=true");
+        // Settings in a test folder; files go to the unit without the confirmation pane.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().setValue("preview/show", false);
+    }
     void irNames_data();
     void irNames();
     void ampNamesTakeAllTenBytesAndLogEachStep();

@@ -5,6 +5,8 @@
 // threads reach it only through the core's signals.
 #pragma once
 
+#include "IrAnalysis.h"
+
 #include <QStringList>
 
 struct CliOptions {
@@ -29,6 +31,10 @@ int runClearIr(const QStringList& arguments, const CliOptions& options);
 int runCheck(const QStringList& files, const CliOptions& options);
 // `arguments` is {"--install"} to install the rule, else it is printed.
 int runUdevRule(const QStringList& arguments);
+
+// The shaping --fade and --level ask for, and how it reads.
+brindle::core::LevelMode levelMode(const CliOptions& options);
+QString shapingText(const CliOptions& options);
 
 // One plain sentence on stderr.
 void printError(const QString& sentence);

@@ -23,16 +23,6 @@ void clearProgressLine()
     std::fflush(stderr);
 }
 
-// A name typed on the command line: at most 10 bytes of printable ASCII.
-bool validName(const QString& name)
-{
-    if (name.isEmpty() || name.size() > 10)
-        return false;
-    for (QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -58,7 +48,7 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
         printError(QStringLiteral("--name names a single file; %1 were given.").arg(files.size()));
         return kExitUsage;
     }
-    if (!options.name.isNull() && !validName(options.name)) {
+    if (!options.name.isNull() && brindle::core::checkShortName(options.name) != brindle::core::ShortNameCheck::Ok) {
         printError(QStringLiteral("The name “%1” is not usable: use 1 to 10 plain ASCII characters.").arg(options.name));
         return kExitUsage;
     }
@@ -71,9 +61,11 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
             printError(QStringLiteral("%1: %2 Nothing was sent.").arg(QFileInfo(path).fileName(), file.error));
             return kExitFailed;
         }
-        UploadBatch::Item item{file.words, file.name};
+        // What is sent: the points as shaped, under the name the slot will show.
+        UploadBatch::Item item{ir ? brindle::core::shapePoints(file.words, options.fade, levelMode(options)) : file.words,
+                               file.name};
         if (!options.name.isNull())
-            item.name = (ir ? options.name.toUpper() : options.name).toLatin1();
+            item.name = brindle::core::normalizedShortName(options.name, ir).toLatin1();
         items.push_back(item);
     }
 

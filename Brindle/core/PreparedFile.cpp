@@ -1,6 +1,7 @@
 #include "PreparedFile.h"
 
 #include "AMPFile.h"
+#include "IrAnalysis.h"
 #include "QZIRFile.h"
 
 #include <QFileInfo>
@@ -29,6 +30,15 @@ PreparedFile prepareFile(UploadKind kind, const QString& path)
             return file;
         }
         file.name = shortName(reader.CharFileNane);
+        const QZIRFile::IrFacts facts = reader.facts();
+        file.sampleRate = facts.sampleRate;
+        file.bitsPerSample = facts.bitsPerSample;
+        file.channels = facts.channels;
+        file.isFloat = facts.isFloat;
+        file.internalFile = facts.internalFile;
+        file.lengthMs = facts.lengthMs;
+        file.conversionSummary = reader.conversionSummary();
+        file.original = reader.firstChannel();
     } else {
         AMPFile reader;
         if (!reader.OpenFile(path)) {
@@ -39,6 +49,28 @@ PreparedFile prepareFile(UploadKind kind, const QString& path)
         file.name = shortName(reader.CharFileName);
     }
     return file;
+}
+
+double PreparedFile::energyKeptPercent() const
+{
+    if (kind != UploadKind::IR || original.empty() || sampleRate == 0)
+        return -1;
+    return brindle::core::energyKeptPercent(original, sampleRate);
+}
+
+QString PreparedFile::factsText() const
+{
+    if (kind == UploadKind::AMP)
+        return QStringLiteral("%1 bytes").arg(fileSize);
+    if (internalFile)
+        return QStringLiteral("internal IR file, %1 bytes").arg(fileSize);
+    return QStringLiteral("%1 Hz, %2-bit%3, %4 channel%5, %6 ms")
+        .arg(sampleRate)
+        .arg(bitsPerSample)
+        .arg(isFloat ? QStringLiteral(" float") : QString())
+        .arg(channels)
+        .arg(channels == 1 ? QString() : QStringLiteral("s"))
+        .arg(lengthMs, 0, 'f', 1);
 }
 
 std::optional<UploadKind> kindOfFileName(const QString& path)

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 struct PreparedFile {
     UploadKind kind = UploadKind::IR;
@@ -22,7 +23,22 @@ struct PreparedFile {
     UploadSequencer::Words words{};
     qint64 fileSize = 0;
 
+    // IR files: what the file is and what of it is kept.
+    std::uint32_t sampleRate = 0;
+    int bitsPerSample = 0;
+    int channels = 0;
+    bool isFloat = false;
+    bool internalFile = false;
+    double lengthMs = 0;
+    QString conversionSummary;   // "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"
+    std::vector<float> original; // the first channel at the file's own rate
+
     bool usable() const { return error.isEmpty(); }
+    // The share of the first channel's energy that the 512 points keep, in
+    // percent; negative when it is not known (an internal IR file).
+    double energyKeptPercent() const;
+    // "48000 Hz, 24-bit, 2 channels, 500.0 ms" (IR) or "2060 bytes" (model).
+    QString factsText() const;
 };
 
 // Reads `path` as a file of `kind`.

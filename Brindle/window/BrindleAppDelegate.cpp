@@ -3,11 +3,13 @@
 #include "LoadDataWindowController.h"
 #include "ProcessExit.h"
 #include "PreparedFile.h"
+#include "PreviewDialog.h"
 #include "SlotTableModel.h"
 #include "UdevRule.h"
 #include "UnitLog.h"
 #include "ui_MainWindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -27,6 +29,13 @@
 namespace {
 
 const QString kNoDeviceText = QStringLiteral("No device connected. Please connected your Oblen");
+
+const QString kPreviewKey = QStringLiteral("preview/show");
+
+int kindIndex(UploadKind kind)
+{
+    return kind == UploadKind::IR ? 0 : 1;
+}
 
 QString folderKey(UploadKind kind)
 {
@@ -93,6 +102,8 @@ void BrindleAppDelegate::setUpWindow()
     for (QPushButton* button : {addIR(), deleteIR(), addAMP()})
         button->setAutoDefault(true); // Enter on a focused button presses it, like Space
     setUpKeyboard();
+    showPreview()->setChecked(QSettings().value(kPreviewKey, true).toBool());
+    connect(showPreview(), &QCheckBox::toggled, this, [](bool on) { QSettings().setValue(kPreviewKey, on); });
     updateButtons();
     m_window->setMinimumSize(m_window->sizeHint());
 }
@@ -142,6 +153,7 @@ QPushButton* BrindleAppDelegate::addIR() const { return m_ui->addIR; }
 QPushButton* BrindleAppDelegate::deleteIR() const { return m_ui->deleteIR; }
 QPushButton* BrindleAppDelegate::addAMP() const { return m_ui->addAMP; }
 QLabel* BrindleAppDelegate::statusLine() const { return m_ui->statusLine; }
+QCheckBox* BrindleAppDelegate::showPreview() const { return m_ui->showPreview; }
 
 QTableView* BrindleAppDelegate::table(UploadKind kind) const
 {
@@ -399,7 +411,7 @@ void BrindleAppDelegate::importAmpFiles(const QStringList& paths)
 
 bool BrindleAppDelegate::kindBusy(UploadKind kind) const
 {
-    return batch(kind).isRunning() || m_session.sequencer(kind).isRunning();
+    return batch(kind).isRunning() || m_session.sequencer(kind).isRunning() || m_previewOpen[kindIndex(kind)];
 }
 
 void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList& paths)
@@ -414,15 +426,70 @@ void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList
         return;
     }
     // Every file is read and checked before the first frame goes out.
-    std::vector<UploadBatch::Item> items;
+    std::vector<PreparedFile> files;
     for (const QString& path : paths) {
-        const PreparedFile file = prepareFile(kind, path);
+        PreparedFile file = prepareFile(kind, path);
         if (!file.usable()) {
             showRefusal(path, file.error);
             return;
         }
-        items.push_back({file.words, file.name});
+        files.push_back(std::move(file));
     }
+    if (showPreview()->isChecked()) {
+        confirmFiles(kind, row, std::move(files));
+        return;
+    }
+    std::vector<UploadBatch::Item> items;
+    for (const PreparedFile& file : files)
+        items.push_back({file.words, file.name});
+    loadFiles(kind, row, std::move(items));
+}
+
+void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<PreparedFile> files)
+{
+    QList<PreviewItem> previews;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const PreparedFile& file = files[i];
+        PreviewItem item;
+        item.kind = kind == UploadKind::IR ? PreviewItem::Kind::Ir : PreviewItem::Kind::Amp;
+        item.fileName = QFileInfo(file.path).fileName();
+        item.slot = SlotNames::firstSlot(kind) + row + static_cast<int>(i);
+        item.slotLabel = m_session.names().label(kind, row + static_cast<int>(i));
+        item.name = QString::fromLatin1(file.name);
+        item.sampleRate = file.sampleRate;
+        item.bitsPerSample = file.bitsPerSample;
+        item.channels = file.channels;
+        item.lengthMs = file.lengthMs;
+        item.conversionSummary = file.conversionSummary;
+        item.original = file.original;
+        item.points = file.words;
+        item.fileSize = file.fileSize;
+        previews << item;
+    }
+    auto* pane = new PreviewDialog(previews, m_window.get());
+    pane->setAttribute(Qt::WA_DeleteOnClose);
+    m_previewOpen[kindIndex(kind)] = true;
+    updateButtons();
+    connect(pane, &QDialog::finished, this, [this, kind, row, pane, files = std::move(files)](int result) {
+        m_previewOpen[kindIndex(kind)] = false;
+        returnFocus(table(kind));
+        if (result != QDialog::Accepted || m_unitGone) {
+            updateButtons();
+            return;
+        }
+        std::vector<UploadBatch::Item> items;
+        const QStringList names = pane->names();
+        for (int i = 0; i < pane->count(); ++i) {
+            const bool ir = kind == UploadKind::IR;
+            items.push_back({ir ? pane->pointsToSend(i) : files[i].words, names.value(i).toLatin1()});
+        }
+        loadFiles(kind, row, std::move(items));
+    });
+    pane->open();
+}
+
+void BrindleAppDelegate::loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items)
+{
     batch(kind).start(row, std::move(items));
     updateButtons();
 }

@@ -6,6 +6,7 @@
 // the main thread.
 #pragma once
 
+#include "PreparedFile.h"
 #include "SlotNames.h"
 #include "UploadBatch.h"
 #include "UnitSession.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QMainWindow;
 class QMessageBox;
@@ -79,6 +81,8 @@ public:
     QPushButton* deleteIR() const;
     QPushButton* addAMP() const;
     QLabel* statusLine() const;
+    // "Show the preview before loading" (kept between runs).
+    QCheckBox* showPreview() const;
     LoadDataWindowController* loadWindow() const { return m_loadWindow.get(); }
     std::uint8_t PRESET_PARAValue() const { return m_session.presetParaValue(); }
     static double progressOfReport(std::uint8_t value) { return UnitSession::progressOfReport(value); }
@@ -115,6 +119,9 @@ private:
     QString batchCount(UploadKind kind, int position, int count) const;
     void uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name);
     void uploadStopped(int slot, int notSent);
+    // Shows the confirmation pane for `files`, then loads what it settles.
+    void confirmFiles(UploadKind kind, int row, std::vector<PreparedFile> files);
+    void loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items);
 
     UnitSession m_session;
     std::unique_ptr<QMainWindow> m_window;
@@ -126,6 +133,7 @@ private:
     bool m_unitAlertShown = false;  // the first alert wins; both end the program
     bool m_ready = false;
     bool m_unitGone = false;
+    bool m_previewOpen[2] = {false, false};  // IR, AMP: a pane waits for the user
     UploadBatch m_irBatch{m_session, UploadKind::IR};
     UploadBatch m_ampBatch{m_session, UploadKind::AMP};
 };
