@@ -157,7 +157,7 @@ TEST(IrStereo, TakesTheLeftChannelAtEveryWidth)
 
 TEST(IrRate44100, CopiesTheFirst512SamplesAndPadsShortFilesWithZeros)
 {
-    for (std::size_t frames : {1000u, 512u, 100u, 0u}) {
+    for (std::size_t frames : {1000u, 512u, 100u, 1u}) {
         SCOPED_TRACE(frames);
         const auto samples = noise24(frames, 3);
         const Loaded r = load(wav::file(k24, wav::pcm(samples, 3)));
@@ -475,32 +475,47 @@ QByteArray fmtOnlyInLastFourBytes()
 INSTANTIATE_TEST_SUITE_P(
     Files, Refused,
     testing::Values(
-        RefusalCase{"empty", QByteArray(), false, "file too short"},
-        RefusalCase{"eleven_bytes", QByteArray("RIFF\0\0\0\0WAV", 11), false, "file too short"},
-        RefusalCase{"not_riff", withBody(wav::file(k24, kSamples), 0, "RIFX"), false, "not a WAV file"},
-        RefusalCase{"not_wave", withBody(wav::file(k24, kSamples), 8, "AVI "), false, "not a WAV file"},
-        RefusalCase{"no_fmt", wav::riff({wav::data(kSamples)}), false, "not a WAV file"},
-        RefusalCase{"fmt_in_last_four_bytes", fmtOnlyInLastFourBytes(), false, "not a WAV file"},
-        RefusalCase{"no_data", wav::riff({wav::fmt(k24), {"LIST", "INFO"}}), false, "no audio data"},
+        RefusalCase{"empty", QByteArray(), false, "This file is empty."},
+        RefusalCase{"eleven_bytes", QByteArray("RIFF\0\0\0\0WAV", 11), false, "This file is too short to be a WAV file."},
+        RefusalCase{"text_file", QByteArray("Cabinet notes: 4x12, two mics.\n"), false, "This is not a WAV file."},
+        RefusalCase{"not_riff", withBody(wav::file(k24, kSamples), 0, "RIFX"), false, "This is not a WAV file."},
+        RefusalCase{"not_wave", withBody(wav::file(k24, kSamples), 8, "AVI "), false, "This is not a WAV file."},
+        RefusalCase{"no_fmt", wav::riff({wav::data(kSamples)}), false, "This is not a WAV file."},
+        RefusalCase{"fmt_in_last_four_bytes", fmtOnlyInLastFourBytes(), false, "This is not a WAV file."},
+        RefusalCase{"no_data", wav::riff({wav::fmt(k24), {"LIST", "INFO"}}), false, "This file has no audio data."},
+        RefusalCase{"empty_data", wav::file(k24, {}), false, "This file has no audio data."},
+        RefusalCase{"no_whole_frame", wav::file(k24, QByteArray("\x01\x02", 2)), false, "This file has no audio data."},
         RefusalCase{"fmt_cut_short", wav::riff({wav::data(kSamples)}) + QByteArray("fmt \x10\0\0\0\1\0\1\0", 12), false,
-                    "file too short"},
+                    "This WAV file is cut short: it ends inside its header."},
         RefusalCase{"data_header_cut_short", wav::riff({wav::fmt(k24)}) + QByteArray("data\x10\0", 6), false,
-                    "file too short"},
-        RefusalCase{"no_channels", wav::file({1, 0, 44100, 24}, kSamples), false, "0 channels (use mono or stereo)"},
-        RefusalCase{"four_bit", wav::file({1, 1, 44100, 4}, kSamples), false, "unsupported sample format: 4-bit"},
-        RefusalCase{"internal_ir_too_short", internalIr(2047), false, "file too short"},
-        RefusalCase{"rate_22050", wav::file({1, 1, 22050, 24}, kSamples), true,
-                    "unsupported sample rate 22050 Hz (use 44100, 48000, 88200 or 96000)"},
-        RefusalCase{"twelve_bit", wav::file({1, 1, 44100, 12}, kSamples), true, "unsupported sample format: 12-bit"},
-        RefusalCase{"four_channels", wav::file({1, 4, 44100, 24}, kSamples), true, "4 channels (use mono or stereo)"}),
+                    "This WAV file is cut short: it ends inside its header."},
+        RefusalCase{"no_channels", wav::file({1, 0, 44100, 24}, kSamples), false,
+                    "This file has no audio channels: use a mono or stereo file."},
+        RefusalCase{"four_bit", wav::file({1, 1, 44100, 4}, kSamples), false,
+                    "This file uses 4-bit samples, which are not supported: use 8, 16, 24 or 32 bits."},
+        RefusalCase{"internal_ir_too_short", internalIr(2047), false,
+                    "This IR file is cut short: it holds 2047 of the 2048 bytes it needs."},
+        RefusalCase{"rate_7999", wav::file({1, 1, 7999, 24}, kSamples), true,
+                    "Sample rate 7999 Hz is not supported: use a rate from 8000 to 384000 Hz."},
+        RefusalCase{"rate_384001", wav::file({1, 1, 384001, 24}, kSamples), true,
+                    "Sample rate 384001 Hz is not supported: use a rate from 8000 to 384000 Hz."},
+        RefusalCase{"rate_0", wav::file({1, 1, 0, 24}, kSamples), true,
+                    "Sample rate 0 Hz is not supported: use a rate from 8000 to 384000 Hz."},
+        RefusalCase{"twelve_bit", wav::file({1, 1, 44100, 12}, kSamples), true,
+                    "This file uses 12-bit samples, which are not supported: use 8, 16, 24 or 32 bits."},
+        RefusalCase{"four_channels", wav::file({1, 4, 44100, 24}, kSamples.repeated(4)), true,
+                    "This file has 4 channels, but only mono and stereo files are supported."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IrRefusal, MissingFileGivesTheSystemReason)
 {
     QZIRFile reader;
     EXPECT_FALSE(reader.OpenFilePath(QStringLiteral("/nonexistent/dir/ir.wav")));
-    EXPECT_TRUE(reader.errorString().startsWith(QStringLiteral("cannot read the file: ")));
-    EXPECT_GT(reader.errorString().size(), 22);
+    // The system's reason stands inside the sentence.
+    const QString reason = reader.errorString();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("This file cannot be read ("))) << reason.toStdString();
+    EXPECT_TRUE(reason.endsWith(QStringLiteral(")."))) << reason.toStdString();
+    EXPECT_GT(reason.size(), 29);
     Words out = filled(kUntouched);
     EXPECT_FALSE(reader.GetIRDataBuffer(out.data()));
     EXPECT_EQ(out, filled(kUntouched));
@@ -572,7 +587,8 @@ TEST_P(IrShortName, FromTheLastPathComponent)
 INSTANTIATE_TEST_SUITE_P(
     Names, IrShortName,
     testing::Values(NameCase{"Drum.wav", "DRUM"}, NameCase{"Warm Room Mic.wav", "WARM ROOM "},
-                    NameCase{"Vintage 4x12.wav", "VINTAGE 4X"}, NameCase{"ir.WAV", "IR.WAV"},
+                    NameCase{"Vintage 4x12.wav", "VINTAGE 4X"}, NameCase{"ir.WAV", "IR"}, NameCase{"Cab.Wav", "CAB"},
+                    NameCase{"Room.wAV.wav", "ROOM.WAV"}, NameCase{"a.WAVX", "A"},
                     NameCase{"a.wav.wav", "A.WAV"}, NameCase{"a.wavx", "A"}, NameCase{"x.wav/cab", "CAB"},
                     NameCase{"x.wav/y.wav", "Y"}, NameCase{"NoExtensionHere", "NOEXTENSIO"},
                     NameCase{"stra\xc3\x9f" "e.wav", "STRASSE"},
