@@ -550,12 +550,32 @@ bool ResampleAnyRate(const float* in, std::uint32_t frames, std::uint32_t rate, 
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_VHQ, 0);
     // One thread: the conversion runs on the caller's thread only.
     const soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
-    std::size_t used = 0;
+    soxr_error_t error = nullptr;
+    const soxr_t resampler = soxr_create(rate, kIrRate, 1, &error, &io, &quality, &runtime);
+    if (error) {
+        reason = QString::fromUtf8(error);
+        return false;
+    }
+    // Feed the frames, then flush: the resampler pads the end of the input
+    // and hands out the points it held back, aligned with the input (point 0
+    // at frame 0). A few calls suffice; the bound only guards against a
+    // resampler that stops making progress.
+    const std::size_t total = std::min<std::size_t>(frames, kIrResampleFrames);
+    std::size_t fed = 0;
     std::size_t made = 0;
-    // The input ends after `frames`: the resampler flushes its filter, so the
-    // points come out aligned with the input, point 0 at frame 0.
-    const soxr_error_t error = soxr_oneshot(rate, kIrRate, 1, in, std::min<std::size_t>(frames, kIrResampleFrames),
-                                            &used, ResampOut, kIrPoints, &made, &io, &quality, &runtime);
+    for (int call = 0; call < 64 && made < kIrPoints && !error; ++call) {
+        std::size_t used = 0;
+        std::size_t got = 0;
+        if (fed < total)
+            error = soxr_process(resampler, in + fed, total - fed, &used, ResampOut + made, kIrPoints - made, &got);
+        else
+            error = soxr_process(resampler, nullptr, 0, nullptr, ResampOut + made, kIrPoints - made, &got);
+        if (fed >= total && got == 0)
+            break;  // flushed out
+        fed += used;
+        made += got;
+    }
+    soxr_delete(resampler);
     if (error) {
         reason = QString::fromUtf8(error);
         return false;
