@@ -631,15 +631,21 @@ TEST_P(NoAlias, ToneAboveTheUnitsBandComesOutSixtyDecibelsDown)
 {
     const Loaded r = load(sineFile(GetParam().rate, GetParam().hz));
     ASSERT_TRUE(r.converted) << r.reason.toStdString();
+    // The first points carry the filter's answer to the tone's abrupt start
+    // at frame 0 (in band, so not an alias); after some 120 points nothing
+    // of the tone is left, not even one step of the 24-bit scale.
+    constexpr std::size_t kAfterOnset = 128;
     double peak = 0.0;
-    for (std::size_t k = kInnerFrom; k < kInnerTo; ++k)
+    for (std::size_t k = kAfterOnset; k < kIrPoints; ++k)
         peak = std::max(peak, std::abs(pointValue(r.out[k])));
     EXPECT_LE(dB(peak / kAmplitude), -60.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, NoAlias, testing::Values(AliasCase{192000, 30000.0}, AliasCase{176400, 40000.0},
-                                                         AliasCase{384000, 23000.0}),
-                         [](const auto& info) { return "at" + std::to_string(info.param.rate); });
+                                                         AliasCase{384000, 23000.0}, AliasCase{192000, 23000.0}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.hz)) + "Hz_at" + std::to_string(info.param.rate);
+                         });
 
 TEST(AnyRateInput, StereoAndFloatFilesUseTheirFirstChannel)
 {
@@ -765,6 +771,17 @@ TEST(FactsOf, InternalFilesAndEmptyReaders)
     // A width the conversion refuses has no samples to show.
     ASSERT_TRUE(load(reader, wav::file({1, 1, 44100, 12}, kSamples)).opened);
     EXPECT_TRUE(reader.firstChannel().empty());
+    EXPECT_TRUE(reader.conversionSummary().isEmpty());
+
+    // Files the conversion refuses get no summary of what would be sent, but
+    // their facts and samples are there to show.
+    for (const QByteArray& refused : {wav::file({1, 1, 4000, 24}, kSamples),
+                                      wav::riff({wav::fmt(k24), wav::data(kSamples, 3000)})}) {
+        ASSERT_TRUE(load(reader, refused).opened);
+        EXPECT_TRUE(reader.conversionSummary().isEmpty());
+        EXPECT_EQ(reader.facts().frames, 3u);
+        EXPECT_EQ(reader.firstChannel().size(), 3u);
+    }
 }
 
 // --- Refusals ------------------------------------------------------------------

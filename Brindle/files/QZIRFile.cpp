@@ -383,24 +383,11 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
     }
 
     IRPointBuffer.fill(0);
+    if (const Verdict v = conversionVerdict(); v.refusal != Refusal::None)
+        return refuse(v.refusal, v.value, v.total);
     const std::uint32_t rate = sampleRate();
     const std::uint32_t cap = IrFramesRead(rate);
-    if (cap == 0)
-        return refuse(Refusal::SampleRate, rate);
-
-    const std::uint16_t channels = channelCount();
     const std::uint16_t bits = bitsPerSample();
-    if (channels != 1 && channels != 2)
-        return refuse(Refusal::Channels, channels);
-    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        return refuse(Refusal::SampleFormat, bits);
-
-    // A file that ends before the frames read is refused when its data chunk
-    // promised them; one whose chunk is simply short is padded with zeros.
-    const std::uint32_t frameBytes = (bits / 8u) * channels;
-    const std::uint32_t wanted = std::min(m_declaredDataBytes / frameBytes, cap);
-    if (PointSize < wanted)
-        return refuse(Refusal::CutShort, FileSize - pIRData, m_declaredDataBytes);
     const std::uint32_t n = std::min(PointSize, cap);
     const bool integer32 = bits == 32 && readsIntegerPcm32();
 
@@ -423,6 +410,29 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
     }
     m_refusal = Refusal::None;
     return true;
+}
+
+QZIRFile::Verdict QZIRFile::conversionVerdict() const
+{
+    const std::uint32_t rate = sampleRate();
+    const std::uint32_t cap = IrFramesRead(rate);
+    if (cap == 0)
+        return {Refusal::SampleRate, rate};
+
+    const std::uint16_t channels = channelCount();
+    const std::uint16_t bits = bitsPerSample();
+    if (channels != 1 && channels != 2)
+        return {Refusal::Channels, channels};
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return {Refusal::SampleFormat, bits};
+
+    // A file that ends before the frames read is refused when its data chunk
+    // promised them; one whose chunk is simply short is padded with zeros.
+    const std::uint32_t frameBytes = (bits / 8u) * channels;
+    const std::uint32_t wanted = std::min(m_declaredDataBytes / frameBytes, cap);
+    if (PointSize < wanted)
+        return {Refusal::CutShort, FileSize - pIRData, m_declaredDataBytes};
+    return {};
 }
 
 QZIRFile::IrFacts QZIRFile::facts() const
@@ -450,7 +460,7 @@ QZIRFile::IrFacts QZIRFile::facts() const
 
 QString QZIRFile::conversionSummary() const
 {
-    if (!IsFileOpenSuccess)
+    if (!IsFileOpenSuccess || (!isInteralIR && conversionVerdict().refusal != Refusal::None))
         return {};
     const double sentMs = static_cast<double>(kIrPoints) / kIrRate * 1000.0;
     if (isInteralIR)

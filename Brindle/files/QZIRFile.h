@@ -2,8 +2,9 @@
 // it, and turns its first channel into the 512 signed 24-bit points at
 // 44100 Hz that the unit stores in an IR slot.
 //
-// Thread rule: the conversion buffers below are shared by every reader, so
-// only one thread (the main thread) opens and converts at a time.
+// Thread rule: the conversion buffers below (and the band-limited
+// resampler's input buffer) are shared by every reader, so only one thread
+// (the main thread) converts at a time.
 #pragma once
 
 #include <QByteArray>
@@ -40,8 +41,10 @@ public:
 
     // Writes all 512 words of `out` (24-bit samples in bits 0..23, bits
     // 24..31 zero) and returns true, or returns false with `out` untouched
-    // when no file is loaded or its rate, channel count or width is not
-    // supported.
+    // when no file is loaded, its rate, channel count or width is not
+    // supported, or it ends before the frames its data chunk promises.
+    // 44100, 48000, 88200 and 96000 Hz keep their exact fixed-ratio path;
+    // other rates from 8000 to 384000 Hz go through a band-limited resampler.
     bool GetIRDataBuffer(std::uint32_t* out);
 
     // Why the last open or conversion was refused, as a sentence for the
@@ -64,7 +67,7 @@ public:
     // What the unit gets, in words: "first 11.6 ms of channel 1 of 2, 48000 Hz
     // converted to 44100 Hz", or "... at 44100 Hz"; a file shorter than the
     // 512 points says its own length and that the rest is silence. Empty when
-    // no file is loaded.
+    // no file is loaded or GetIRDataBuffer would refuse it.
     QString conversionSummary() const;
 
     // The file's first channel, every frame, as floats in [-1, 1) at the
@@ -83,6 +86,8 @@ public:
     std::uint32_t riffheader = 0;
     std::uint32_t fmt_block = 0;     // where the "fmt " chunk id stands
     std::uint32_t data_block = 0;    // where the "data" chunk id stands
+    // The first-channel samples read at 44100, 48000, 88200 and 96000 Hz,
+    // zero beyond the last one read (other rates leave it zero).
     std::array<std::uint32_t, kIrWorkPoints> IRPointBuffer{};
 
 private:
@@ -106,6 +111,14 @@ private:
     bool refuse(Refusal why, std::uint32_t value = 0, std::uint32_t total = 0);
     bool findChunks();
     bool readsIntegerPcm32() const;
+    // The conversion's checks of a loaded WAV file: rate, channels, width and
+    // the frames its data chunk promises.
+    struct Verdict {
+        Refusal refusal = Refusal::None;
+        std::uint32_t value = 0;
+        std::uint32_t total = 0;
+    };
+    Verdict conversionVerdict() const;
     std::uint32_t sampleRate() const;
     std::uint16_t channelCount() const;
     std::uint16_t bitsPerSample() const;
