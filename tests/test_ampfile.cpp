@@ -188,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"empty", QByteArray(), "This file is empty."},
         RefusalCase{"short_text", QByteArray("Lead channel, gain 7\n"), "This is not an amp model file."},
         RefusalCase{"long_text", QByteArray(3000, 'a') + "\n", "This is not an amp model file."},
+        RefusalCase{"text_mentioning_2_0", QByteArray(2500, 'a') + " works with version 2.0 and later\n",
+                    "This is not an amp model file."},
         RefusalCase{"wav_file", QByteArray("RIFF\x24\x08\0\0WAVEfmt ") + QByteArray(2100, '\x11'),
                     "This is not an amp model file."}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -90,11 +90,11 @@ bool AMPFile::OpenFileData(const QByteArray& bytes, const QString& path)
     // The trailer is the last three bytes wherever the file ends, so free
     // bytes may stand between the checksum and the trailer. A file failing
     // both checks is something else; one failing only one is a damaged model.
+    if (!trailerAtEnd && sum != checksum)
+        return refuse(Refusal::NotModel);
     if (!trailerAtEnd) {
         // The trailer may overlap the checksum's upper bytes (a 2052-byte file).
         const bool trailerEarlier = pFileBuff.indexOf(QByteArrayView(kTrailer, sizeof kTrailer), kChecksumAt + 1) >= 0;
-        if (sum != checksum && !trailerEarlier)
-            return refuse(Refusal::NotModel);
         return refuse(trailerEarlier ? Refusal::ExtraBytes : Refusal::EndChanged);
     }
     if (sum != checksum)
