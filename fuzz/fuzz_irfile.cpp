@@ -74,13 +74,15 @@ void checkFile(const QByteArray& bytes, const QString& path)
     }
     checkShortName(reader, path);
     const QZIRFile::IrFacts facts = reader.facts();
-    require(!reader.conversionSummary().isEmpty());
     require(facts.internalFile || static_cast<std::uint64_t>(reader.pIRData) + std::uint64_t{facts.frames} * (facts.bitsPerSample / 8) * facts.channels <= static_cast<std::uint64_t>(bytes.size()));
 
     std::uint32_t out[kIrPoints];
     for (std::uint32_t& w : out)
         w = 0xFFFFFFFFu;  // every word must be overwritten
-    if (!reader.GetIRDataBuffer(out)) {
+    // The summary of what is sent exists exactly when the conversion succeeds.
+    const bool converted = reader.GetIRDataBuffer(out);
+    require(reader.conversionSummary().isEmpty() != converted);
+    if (!converted) {
         for (std::uint32_t w : out)
             require(w == 0xFFFFFFFFu);
         require(isSentence(reader.errorString()));
