@@ -176,12 +176,22 @@ INSTANTIATE_TEST_SUITE_P(
     Files, AmpRefused,
     testing::Values(
         RefusalCase{"last_byte_changed", changed(modelFile(pattern(3)), 2054, '1'),
-                    "not a model file: its trailer is not 2.0"},
-        RefusalCase{"trailer_not_last", modelFile(pattern(3)) + "x", "not a model file: its trailer is not 2.0"},
-        RefusalCase{"word_changed", changed(modelFile(pattern(3)), 100, '\x01'), "damaged model file: checksum mismatch"},
-        RefusalCase{"ones_without_wrap", changed(modelFile(allOnes()), 2049, '\0'), "damaged model file: checksum mismatch"},
-        RefusalCase{"no_complete_checksum", modelFile(pattern(3)).first(2048) + "2.0", "file too short"},
-        RefusalCase{"empty", QByteArray(), "file too short"}),
+                    "This amp model file is damaged: its last bytes have changed."},
+        RefusalCase{"bytes_after_the_end", modelFile(pattern(3)) + "x",
+                    "This amp model file is damaged: it has extra bytes at its end."},
+        RefusalCase{"word_changed", changed(modelFile(pattern(3)), 100, '\x01'),
+                    "This amp model file is damaged: some of its contents have changed."},
+        RefusalCase{"ones_without_wrap", changed(modelFile(allOnes()), 2049, '\0'),
+                    "This amp model file is damaged: some of its contents have changed."},
+        RefusalCase{"no_complete_checksum", modelFile(pattern(3)).first(2048) + "2.0",
+                    "This amp model file is damaged: it holds 2051 bytes, and a model needs at least 2052."},
+        RefusalCase{"empty", QByteArray(), "This file is empty."},
+        RefusalCase{"short_text", QByteArray("Lead channel, gain 7\n"), "This is not an amp model file."},
+        RefusalCase{"long_text", QByteArray(3000, 'a') + "\n", "This is not an amp model file."},
+        RefusalCase{"text_mentioning_2_0", QByteArray(2500, 'a') + " works with version 2.0 and later\n",
+                    "This is not an amp model file."},
+        RefusalCase{"wav_file", QByteArray("RIFF\x24\x08\0\0WAVEfmt ") + QByteArray(2100, '\x11'),
+                    "This is not an amp model file."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AmpRefusal, MissingFileGivesTheSystemReason)
@@ -189,8 +199,9 @@ TEST(AmpRefusal, MissingFileGivesTheSystemReason)
     AMPFile reader;
     const Words before = current();
     EXPECT_FALSE(reader.OpenFile(QStringLiteral("/nonexistent/dir/Model.amp")));
-    EXPECT_TRUE(reader.errorString().startsWith(QStringLiteral("cannot read the file: ")));
-    EXPECT_GT(reader.errorString().size(), 22);
+    const QString reason = reader.errorString();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("This file cannot be read ("))) << reason.toStdString();
+    EXPECT_TRUE(reason.endsWith(QStringLiteral(")."))) << reason.toStdString();
     EXPECT_EQ(current(), before);
     EXPECT_EQ(std::string(reader.CharFileName, 20), std::string(20, ' '));
 }
@@ -219,7 +230,7 @@ TEST_P(AmpShortName, KeepsCaseAndCutsAtTenBytes)
 INSTANTIATE_TEST_SUITE_P(
     Names, AmpShortName,
     testing::Values(NameCase{"Clean.amp", "Clean"}, NameCase{"HighGainLead.amp", "HighGainLe"},
-                    NameCase{"a.amp.amp", "a.amp"}, NameCase{"Lead.AMP", "Lead.AMP"},
+                    NameCase{"a.amp.amp", "a.amp"}, NameCase{"Lead.AMP", "Lead"}, NameCase{"Edge.Amp", "Edge"},
                     NameCase{"NoExtensionAtAll", "NoExtensio"}, NameCase{"x.amp/Crunch", "Crunch"},
                     NameCase{"tone.amp/Edge.amp", "Edge"},
                     // "Crème br" is 9 bytes; the next letter would not fit whole.

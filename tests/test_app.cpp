@@ -234,11 +234,11 @@ void AppTest::startupUploadsAndClearing()
     }
 
     // Refused files: an alert names the file and the reason; nothing is sent.
-    const QString lowRate = writeFile(dir, "Low.wav", wavFile(samples, 22050));
+    const QString lowRate = writeFile(dir, "Low.wav", wavFile(samples, 4000));
     const QString broken = writeFile(dir, "Broken.amp", model::file(ampWords).chopped(1) + "1");
     struct Refusal { QTableView* table; QString path; QString reason; QString label; };
-    for (const Refusal& r : {Refusal{app.ImportIRTableV(), lowRate, "22050 Hz", app.IRName(1)},
-                             Refusal{app.ImportCabTableV(), broken, "2.0", app.AMPName(1)}}) {
+    for (const Refusal& r : {Refusal{app.ImportIRTableV(), lowRate, "Sample rate 4000 Hz is not supported", app.IRName(1)},
+                             Refusal{app.ImportCabTableV(), broken, "damaged", app.AMPName(1)}}) {
         const std::size_t before = unit.receivedFrames().size();
         selectRow(r.table, 1);
         r.table == app.ImportIRTableV() ? app.importIrFile(r.path) : app.importAmpFile(r.path);

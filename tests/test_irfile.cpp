@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,7 @@ TEST(IrStereo, TakesTheLeftChannelAtEveryWidth)
 
 TEST(IrRate44100, CopiesTheFirst512SamplesAndPadsShortFilesWithZeros)
 {
-    for (std::size_t frames : {1000u, 512u, 100u, 0u}) {
+    for (std::size_t frames : {1000u, 512u, 100u, 1u}) {
         SCOPED_TRACE(frames);
         const auto samples = noise24(frames, 3);
         const Loaded r = load(wav::file(k24, wav::pcm(samples, 3)));
@@ -429,6 +430,360 @@ INSTANTIATE_TEST_SUITE_P(
                    {0x111111, 0x222222, 0x333333}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- Declared data sizes -----------------------------------------------------------
+
+struct DeclaredCase {
+    const char* name;
+    std::uint32_t rate;
+    std::size_t framesHeld;
+    std::optional<std::uint32_t> declared;  // the data size field; none: the bytes held
+    const char* reason;                      // empty: accepted
+};
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const DeclaredCase& c, std::ostream* os) { *os << c.name; }
+
+class DeclaredSize : public testing::TestWithParam<DeclaredCase> {};
+
+// A data chunk that promises more than the file holds is refused only when the
+// frames the conversion reads are missing; 0 and 0xFFFFFFFF mean "to the end".
+TEST_P(DeclaredSize, RefusesOnlyWhenTheFramesReadAreMissing)
+{
+    const DeclaredCase& c = GetParam();
+    const auto samples = noise24(c.framesHeld, 21);
+    const QByteArray f = wav::riff({wav::fmt({1, 1, c.rate, 24}), wav::data(wav::pcm(samples, 3), c.declared)});
+    const Loaded r = load(f);
+    ASSERT_TRUE(r.opened) << r.reason.toStdString();
+    EXPECT_EQ(r.reason.toStdString(), c.reason);
+    EXPECT_EQ(r.converted, std::string(c.reason).empty());
+    if (!r.converted) {
+        EXPECT_EQ(r.out, filled(kUntouched));
+        return;
+    }
+    if (c.rate == 44100) {
+        for (std::size_t i = 0; i < kIrPoints; ++i)
+            ASSERT_EQ(r.out[i], i < c.framesHeld ? word24(samples[i]) : 0u) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DeclaredSize,
+    testing::Values(
+        DeclaredCase{"past_the_end_enough_frames", 44100, 600, 3 * 2000, ""},
+        DeclaredCase{"past_the_end_exactly_the_frames_read", 44100, 512, 3 * 2000, ""},
+        DeclaredCase{"past_the_end_too_few_frames", 44100, 100, 3 * 2000,
+                     "The file is cut short: it holds 300 of the 6000 bytes of audio it declares."},
+        DeclaredCase{"past_the_end_one_frame_short", 44100, 511, 3 * 2000,
+                     "The file is cut short: it holds 1534 of the 6000 bytes of audio it declares."},
+        DeclaredCase{"past_the_end_no_frame", 44100, 0, 30, "The file is cut short: it holds 0 of the 30 bytes of audio it declares."},
+        DeclaredCase{"short_chunk_is_padded", 44100, 100, std::nullopt, ""},
+        DeclaredCase{"size_0_to_the_end", 44100, 100, 0u, ""},
+        DeclaredCase{"size_ffffffff_to_the_end", 44100, 100, 0xFFFFFFFFu, ""},
+        DeclaredCase{"at_96000_the_cap_held", 96000, 1120, 3 * 4000, ""},
+        DeclaredCase{"at_96000_one_below_the_cap", 96000, 1119, 3 * 4000,
+                     "The file is cut short: it holds 3358 of the 12000 bytes of audio it declares."},
+        DeclaredCase{"at_192000_too_few_frames", 192000, 1000, 3 * 8000,
+                     "The file is cut short: it holds 3000 of the 24000 bytes of audio it declares."},
+        DeclaredCase{"at_192000_enough_frames", 192000, 4000, 3 * 8000, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Rates converted by the band-limited resampler ---------------------------------
+
+constexpr double kAmplitude = 0.5;
+
+// A mono 24-bit file of `frames` frames of f(t), t in seconds.
+template <typename F>
+QByteArray toneFile(std::uint32_t rate, std::size_t frames, F f)
+{
+    std::vector<std::int64_t> s(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        s[i] = std::lround(8388608.0 * f(static_cast<double>(i) / rate));
+    return wav::file({1, 1, rate, 24}, wav::pcm(s, 3));
+}
+
+QByteArray sineFile(std::uint32_t rate, double hz, std::size_t frames = 8000)
+{
+    return toneFile(rate, frames, [hz](double t) { return kAmplitude * std::sin(2.0 * M_PI * hz * t); });
+}
+
+double pointValue(std::uint32_t word)
+{
+    return static_cast<double>(static_cast<std::int32_t>(word << 8) >> 8) / 8388608.0;
+}
+
+// Least-squares fit of a sin + b cos at `hz` over points [from, to): amplitude
+// and phase of the 512 points read as 44100 Hz.
+struct Fit {
+    double amplitude;
+    double phase;
+};
+
+Fit fitSine(const Words& out, double hz, std::size_t from, std::size_t to)
+{
+    double ss = 0, sc = 0, cc = 0, ys = 0, yc = 0;
+    for (std::size_t k = from; k < to; ++k) {
+        const double w = 2.0 * M_PI * hz * static_cast<double>(k) / 44100.0;
+        const double y = pointValue(out[k]);
+        ss += std::sin(w) * std::sin(w);
+        sc += std::sin(w) * std::cos(w);
+        cc += std::cos(w) * std::cos(w);
+        ys += y * std::sin(w);
+        yc += y * std::cos(w);
+    }
+    const double det = ss * cc - sc * sc;
+    const double a = (ys * cc - yc * sc) / det;
+    const double b = (yc * ss - ys * sc) / det;
+    return {std::hypot(a, b), std::atan2(b, a)};
+}
+
+double dB(double ratio)
+{
+    return 20.0 * std::log10(ratio);
+}
+
+// Points away from the first and last, where the filter meets the file's start.
+constexpr std::size_t kInnerFrom = 64;
+constexpr std::size_t kInnerTo = kIrPoints - 64;
+
+class AnyRate : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(AnyRate, SineKeepsItsAmplitudeAndPhase)
+{
+    const Loaded reference = load(sineFile(44100, 1000.0));
+    const Loaded r = load(sineFile(GetParam(), 1000.0));
+    ASSERT_TRUE(reference.converted && r.converted) << r.reason.toStdString();
+    const Fit want = fitSine(reference.out, 1000.0, kInnerFrom, kInnerTo);
+    const Fit got = fitSine(r.out, 1000.0, kInnerFrom, kInnerTo);
+    EXPECT_NEAR(dB(got.amplitude / want.amplitude), 0.0, 0.1);
+    // The same phase: point k lies at frame k x rate / 44100, no filter delay.
+    EXPECT_NEAR(got.phase, want.phase, 0.01);
+}
+
+TEST_P(AnyRate, ImpulseAtFrameZeroPeaksAtThePointZeroOrOne)
+{
+    const Loaded r = load(wav::file({1, 1, GetParam(), 24}, wav::pcm({0x400000}, 3)));
+    ASSERT_TRUE(r.converted) << r.reason.toStdString();
+    std::size_t peak = 0;
+    for (std::size_t k = 0; k < kIrPoints; ++k)
+        if (std::abs(pointValue(r.out[k])) > std::abs(pointValue(r.out[peak])))
+            peak = k;
+    EXPECT_LE(peak, 1u);
+    EXPECT_GT(pointValue(r.out[peak]), 0.0);
+}
+
+TEST_P(AnyRate, DirectCurrentKeepsItsLevel)
+{
+    const Loaded r = load(toneFile(GetParam(), 8000, [](double) { return kAmplitude; }));
+    ASSERT_TRUE(r.converted) << r.reason.toStdString();
+    // The filter rings after the step at frame 0 for some 32 frames of the
+    // file's own rate, which at low rates spans more points.
+    const std::size_t from = std::max<std::size_t>(kInnerFrom, 32 * 44100 / GetParam());
+    for (std::size_t k = from; k < kIrPoints; ++k)
+        ASSERT_NEAR(dB(pointValue(r.out[k]) / kAmplitude), 0.0, 0.05) << "point " << k;
+}
+
+// The frames read reach far enough past the last point: the 512 points are
+// those of a conversion of a much longer stretch of the same file.
+TEST_P(AnyRate, ReadsFarEnoughForTheLastPoints)
+{
+    const std::uint32_t rate = GetParam();
+    const auto samples = noise24(kIrResampleFrames, 17);
+    const Loaded r = load(wav::file({1, 1, rate, 24}, wav::pcm(samples, 3)));
+    ASSERT_TRUE(r.converted) << r.reason.toStdString();
+    ASSERT_LT(2 * IrFramesRead(rate), kIrResampleFrames);
+
+    std::vector<float> longer(kIrResampleFrames);
+    for (std::size_t i = 0; i < longer.size(); ++i)
+        longer[i] = static_cast<float>(samples[i]) / 8388608.0f;
+    QString reason;
+    ASSERT_TRUE(ResampleAnyRate(longer.data(), kIrResampleFrames, rate, reason)) << reason.toStdString();
+    Words expected;
+    FCovertoI(ResampOutBuffer(), expected.data());
+    for (std::size_t k = 0; k < kIrPoints; ++k)
+        ASSERT_NEAR(pointValue(r.out[k]), pointValue(expected[k]), 1e-6) << "point " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, AnyRate, testing::Values(22050u, 32000u, 176400u, 192000u, 8000u, 11025u, 64000u),
+                         [](const auto& info) { return "at" + std::to_string(info.param); });
+
+TEST(AnyRateLimits, TheEndsOfTheRangeConvert)
+{
+    for (std::uint32_t rate : {8000u, 384000u}) {
+        SCOPED_TRACE(rate);
+        const Loaded r = load(sineFile(rate, 1000.0, IrFramesRead(rate)));
+        ASSERT_TRUE(r.converted) << r.reason.toStdString();
+        EXPECT_NEAR(dB(fitSine(r.out, 1000.0, kInnerFrom, kInnerTo).amplitude / kAmplitude), 0.0, 0.1);
+    }
+    EXPECT_LE(IrFramesRead(384000), kIrResampleFrames);
+}
+
+struct AliasCase {
+    std::uint32_t rate;
+    double hz;
+};
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const AliasCase& c, std::ostream* os) { *os << c.hz << " Hz at " << c.rate; }
+
+class NoAlias : public testing::TestWithParam<AliasCase> {};
+
+TEST_P(NoAlias, ToneAboveTheUnitsBandComesOutSixtyDecibelsDown)
+{
+    const Loaded r = load(sineFile(GetParam().rate, GetParam().hz));
+    ASSERT_TRUE(r.converted) << r.reason.toStdString();
+    // The first points carry the filter's answer to the tone's abrupt start
+    // at frame 0 (in band, so not an alias); after some 120 points nothing
+    // of the tone is left, not even one step of the 24-bit scale.
+    constexpr std::size_t kAfterOnset = 128;
+    double peak = 0.0;
+    for (std::size_t k = kAfterOnset; k < kIrPoints; ++k)
+        peak = std::max(peak, std::abs(pointValue(r.out[k])));
+    EXPECT_LE(dB(peak / kAmplitude), -60.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tones, NoAlias, testing::Values(AliasCase{192000, 30000.0}, AliasCase{176400, 40000.0},
+                                                         AliasCase{384000, 23000.0}, AliasCase{192000, 23000.0}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.hz)) + "Hz_at" + std::to_string(info.param.rate);
+                         });
+
+TEST(AnyRateInput, StereoAndFloatFilesUseTheirFirstChannel)
+{
+    std::vector<std::int64_t> left = noise24(3000, 2), right(3000, 0x7FFFFF);
+    for (auto& v : left)
+        v >>= 8;  // 16-bit
+    for (auto& v : right)
+        v = 0x7FFF;
+    const Loaded mono = load(wav::file({1, 1, 32000, 16}, wav::pcm(left, 2)));
+    const Loaded both = load(wav::file({1, 2, 32000, 16}, wav::pcm(wav::stereo(left, right), 2)));
+    ASSERT_TRUE(mono.converted && both.converted);
+    EXPECT_EQ(both.out, mono.out);
+}
+
+// --- What will be sent -------------------------------------------------------------
+
+struct FactsCase {
+    const char* name;
+    wav::Format format;
+    std::size_t frames;
+    QZIRFile::IrFacts facts;
+    const char* summary;
+};
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const FactsCase& c, std::ostream* os) { *os << c.name; }
+
+class Facts : public testing::TestWithParam<FactsCase> {};
+
+// Samples of a known value per frame and channel, at the case's width.
+QByteArray framesOf(const wav::Format& f, std::size_t frames, std::vector<float>& firstChannel)
+{
+    QByteArray out;
+    for (std::size_t i = 0; i < frames; ++i) {
+        for (std::uint16_t ch = 0; ch < f.channels; ++ch) {
+            const double x = ch == 0 ? std::sin(0.37 * static_cast<double>(i)) * 0.75 : -0.25;
+            switch (f.bits) {
+            case 8: {
+                const auto v = static_cast<std::int64_t>(std::lround(x * 127.0));
+                wav::putLe(out, static_cast<std::uint64_t>(v + 128), 1);
+                if (ch == 0)
+                    firstChannel.push_back(static_cast<float>(v) / 128.0f);
+                break;
+            }
+            case 16: {
+                const auto v = static_cast<std::int64_t>(std::lround(x * 32767.0));
+                wav::putLe(out, static_cast<std::uint64_t>(v), 2);
+                if (ch == 0)
+                    firstChannel.push_back(static_cast<float>(v) / 32768.0f);
+                break;
+            }
+            default: {
+                // 32-bit float; a multiple of 2^-23 so the 24-bit scale keeps it.
+                const float v = static_cast<float>(std::lround(x * 8388608.0)) / 8388608.0f;
+                wav::putLe(out, std::bit_cast<std::uint32_t>(v), 4);
+                if (ch == 0)
+                    firstChannel.push_back(v);
+                break;
+            }
+            }
+        }
+    }
+    return out;
+}
+
+TEST_P(Facts, SayWhatWillBeSent)
+{
+    const FactsCase& c = GetParam();
+    std::vector<float> expected;
+    QZIRFile reader;
+    const Loaded r = load(reader, wav::file(c.format, framesOf(c.format, c.frames, expected)));
+    ASSERT_TRUE(r.converted) << r.reason.toStdString();
+    const QZIRFile::IrFacts f = reader.facts();
+    EXPECT_EQ(f.sampleRate, c.facts.sampleRate);
+    EXPECT_EQ(f.bitsPerSample, c.facts.bitsPerSample);
+    EXPECT_EQ(f.channels, c.facts.channels);
+    EXPECT_EQ(f.isFloat, c.facts.isFloat);
+    EXPECT_FALSE(f.internalFile);
+    EXPECT_EQ(f.frames, c.facts.frames);
+    EXPECT_NEAR(f.lengthMs, c.facts.lengthMs, 0.001);
+    EXPECT_EQ(reader.conversionSummary().toStdString(), c.summary);
+    EXPECT_EQ(reader.firstChannel(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Facts,
+    testing::Values(
+        FactsCase{"stereo_48000", {1, 2, 48000, 16}, 1000, {48000, 16, 2, false, false, 1000, 20.8333},
+                  "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"},
+        FactsCase{"mono_44100", {1, 1, 44100, 16}, 600, {44100, 16, 1, false, false, 600, 13.6054},
+                  "first 11.6 ms of channel 1 of 1, at 44100 Hz"},
+        FactsCase{"short_44100", {1, 1, 44100, 8}, 100, {44100, 8, 1, false, false, 100, 2.2676},
+                  "all 2.3 ms of channel 1 of 1, at 44100 Hz, then silence up to 11.6 ms"},
+        FactsCase{"float_192000", {3, 1, 192000, 32}, 3000, {192000, 32, 1, true, false, 3000, 15.625},
+                  "first 11.6 ms of channel 1 of 1, 192000 Hz converted to 44100 Hz"},
+        FactsCase{"short_stereo_22050", {1, 2, 22050, 8}, 50, {22050, 8, 2, false, false, 50, 2.2676},
+                  "all 2.3 ms of channel 1 of 2, 22050 Hz converted to 44100 Hz, then silence up to 11.6 ms"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FactsOf, InternalFilesAndEmptyReaders)
+{
+    QZIRFile empty;
+    EXPECT_EQ(empty.facts().sampleRate, 0u);
+    EXPECT_EQ(empty.facts().frames, 0u);
+    EXPECT_TRUE(empty.conversionSummary().isEmpty());
+    EXPECT_TRUE(empty.firstChannel().empty());
+
+    QByteArray f = QByteArray("TavikIR") + '\0';
+    f.resize(512, '\0');
+    for (std::size_t i = 0; i < kIrPoints; ++i)
+        wav::putLe(f, i == 3 ? 0xC00000 : 0, 3);
+    QZIRFile reader;
+    ASSERT_TRUE(load(reader, f).converted);
+    const QZIRFile::IrFacts facts = reader.facts();
+    EXPECT_TRUE(facts.internalFile);
+    EXPECT_EQ(facts.sampleRate, 44100u);
+    EXPECT_EQ(facts.frames, 512u);
+    EXPECT_EQ(reader.conversionSummary().toStdString(), "512 ready-made points (11.6 ms) at 44100 Hz, as they stand");
+    const std::vector<float> points = reader.firstChannel();
+    ASSERT_EQ(points.size(), kIrPoints);
+    EXPECT_EQ(points[3], -0.5f);
+
+    // A width the conversion refuses has no samples to show.
+    ASSERT_TRUE(load(reader, wav::file({1, 1, 44100, 12}, kSamples)).opened);
+    EXPECT_TRUE(reader.firstChannel().empty());
+    EXPECT_TRUE(reader.conversionSummary().isEmpty());
+
+    // Files the conversion refuses get no summary of what would be sent, but
+    // their facts and samples are there to show.
+    for (const QByteArray& refused : {wav::file({1, 1, 4000, 24}, kSamples),
+                                      wav::riff({wav::fmt(k24), wav::data(kSamples, 3000)})}) {
+        ASSERT_TRUE(load(reader, refused).opened);
+        EXPECT_TRUE(reader.conversionSummary().isEmpty());
+        EXPECT_EQ(reader.facts().frames, 3u);
+        EXPECT_EQ(reader.firstChannel().size(), 3u);
+    }
+}
+
 // --- Refusals ------------------------------------------------------------------
 
 struct RefusalCase {
@@ -475,32 +830,47 @@ QByteArray fmtOnlyInLastFourBytes()
 INSTANTIATE_TEST_SUITE_P(
     Files, Refused,
     testing::Values(
-        RefusalCase{"empty", QByteArray(), false, "file too short"},
-        RefusalCase{"eleven_bytes", QByteArray("RIFF\0\0\0\0WAV", 11), false, "file too short"},
-        RefusalCase{"not_riff", withBody(wav::file(k24, kSamples), 0, "RIFX"), false, "not a WAV file"},
-        RefusalCase{"not_wave", withBody(wav::file(k24, kSamples), 8, "AVI "), false, "not a WAV file"},
-        RefusalCase{"no_fmt", wav::riff({wav::data(kSamples)}), false, "not a WAV file"},
-        RefusalCase{"fmt_in_last_four_bytes", fmtOnlyInLastFourBytes(), false, "not a WAV file"},
-        RefusalCase{"no_data", wav::riff({wav::fmt(k24), {"LIST", "INFO"}}), false, "no audio data"},
+        RefusalCase{"empty", QByteArray(), false, "This file is empty."},
+        RefusalCase{"eleven_bytes", QByteArray("RIFF\0\0\0\0WAV", 11), false, "This file is too short to be a WAV file."},
+        RefusalCase{"text_file", QByteArray("Cabinet notes: 4x12, two mics.\n"), false, "This is not a WAV file."},
+        RefusalCase{"not_riff", withBody(wav::file(k24, kSamples), 0, "RIFX"), false, "This is not a WAV file."},
+        RefusalCase{"not_wave", withBody(wav::file(k24, kSamples), 8, "AVI "), false, "This is not a WAV file."},
+        RefusalCase{"no_fmt", wav::riff({wav::data(kSamples)}), false, "This is not a WAV file."},
+        RefusalCase{"fmt_in_last_four_bytes", fmtOnlyInLastFourBytes(), false, "This is not a WAV file."},
+        RefusalCase{"no_data", wav::riff({wav::fmt(k24), {"LIST", "INFO"}}), false, "This file has no audio data."},
+        RefusalCase{"empty_data", wav::file(k24, {}), false, "This file has no audio data."},
+        RefusalCase{"no_whole_frame", wav::file(k24, QByteArray("\x01\x02", 2)), false, "This file has no audio data."},
         RefusalCase{"fmt_cut_short", wav::riff({wav::data(kSamples)}) + QByteArray("fmt \x10\0\0\0\1\0\1\0", 12), false,
-                    "file too short"},
+                    "This WAV file is cut short: it ends inside its header."},
         RefusalCase{"data_header_cut_short", wav::riff({wav::fmt(k24)}) + QByteArray("data\x10\0", 6), false,
-                    "file too short"},
-        RefusalCase{"no_channels", wav::file({1, 0, 44100, 24}, kSamples), false, "0 channels (use mono or stereo)"},
-        RefusalCase{"four_bit", wav::file({1, 1, 44100, 4}, kSamples), false, "unsupported sample format: 4-bit"},
-        RefusalCase{"internal_ir_too_short", internalIr(2047), false, "file too short"},
-        RefusalCase{"rate_22050", wav::file({1, 1, 22050, 24}, kSamples), true,
-                    "unsupported sample rate 22050 Hz (use 44100, 48000, 88200 or 96000)"},
-        RefusalCase{"twelve_bit", wav::file({1, 1, 44100, 12}, kSamples), true, "unsupported sample format: 12-bit"},
-        RefusalCase{"four_channels", wav::file({1, 4, 44100, 24}, kSamples), true, "4 channels (use mono or stereo)"}),
+                    "This WAV file is cut short: it ends inside its header."},
+        RefusalCase{"no_channels", wav::file({1, 0, 44100, 24}, kSamples), false,
+                    "This file has no audio channels: use a mono or stereo file."},
+        RefusalCase{"four_bit", wav::file({1, 1, 44100, 4}, kSamples), false,
+                    "This file uses 4-bit samples, which are not supported: use 8, 16, 24 or 32 bits."},
+        RefusalCase{"internal_ir_too_short", internalIr(2047), false,
+                    "This IR file is cut short: it holds 2047 of the 2048 bytes it needs."},
+        RefusalCase{"rate_7999", wav::file({1, 1, 7999, 24}, kSamples), true,
+                    "Sample rate 7999 Hz is not supported: use a rate from 8000 to 384000 Hz."},
+        RefusalCase{"rate_384001", wav::file({1, 1, 384001, 24}, kSamples), true,
+                    "Sample rate 384001 Hz is not supported: use a rate from 8000 to 384000 Hz."},
+        RefusalCase{"rate_0", wav::file({1, 1, 0, 24}, kSamples), true,
+                    "Sample rate 0 Hz is not supported: use a rate from 8000 to 384000 Hz."},
+        RefusalCase{"twelve_bit", wav::file({1, 1, 44100, 12}, kSamples), true,
+                    "This file uses 12-bit samples, which are not supported: use 8, 16, 24 or 32 bits."},
+        RefusalCase{"four_channels", wav::file({1, 4, 44100, 24}, kSamples.repeated(4)), true,
+                    "This file has 4 channels, but only mono and stereo files are supported."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IrRefusal, MissingFileGivesTheSystemReason)
 {
     QZIRFile reader;
     EXPECT_FALSE(reader.OpenFilePath(QStringLiteral("/nonexistent/dir/ir.wav")));
-    EXPECT_TRUE(reader.errorString().startsWith(QStringLiteral("cannot read the file: ")));
-    EXPECT_GT(reader.errorString().size(), 22);
+    // The system's reason stands inside the sentence.
+    const QString reason = reader.errorString();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("This file cannot be read ("))) << reason.toStdString();
+    EXPECT_TRUE(reason.endsWith(QStringLiteral(")."))) << reason.toStdString();
+    EXPECT_GT(reason.size(), 29);
     Words out = filled(kUntouched);
     EXPECT_FALSE(reader.GetIRDataBuffer(out.data()));
     EXPECT_EQ(out, filled(kUntouched));
@@ -572,7 +942,8 @@ TEST_P(IrShortName, FromTheLastPathComponent)
 INSTANTIATE_TEST_SUITE_P(
     Names, IrShortName,
     testing::Values(NameCase{"Drum.wav", "DRUM"}, NameCase{"Warm Room Mic.wav", "WARM ROOM "},
-                    NameCase{"Vintage 4x12.wav", "VINTAGE 4X"}, NameCase{"ir.WAV", "IR.WAV"},
+                    NameCase{"Vintage 4x12.wav", "VINTAGE 4X"}, NameCase{"ir.WAV", "IR"}, NameCase{"Cab.Wav", "CAB"},
+                    NameCase{"Room.wAV.wav", "ROOM.WAV"}, NameCase{"a.WAVX", "A"},
                     NameCase{"a.wav.wav", "A.WAV"}, NameCase{"a.wavx", "A"}, NameCase{"x.wav/cab", "CAB"},
                     NameCase{"x.wav/y.wav", "Y"}, NameCase{"NoExtensionHere", "NOEXTENSIO"},
                     NameCase{"stra\xc3\x9f" "e.wav", "STRASSE"},

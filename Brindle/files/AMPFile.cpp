@@ -39,10 +39,16 @@ QString AMPFile::errorString() const
 {
     switch (m_refusal) {
     case Refusal::None: return {};
-    case Refusal::CannotRead: return QStringLiteral("cannot read the file: %1").arg(m_systemReason);
-    case Refusal::TooShort: return QStringLiteral("file too short");
-    case Refusal::Trailer: return QStringLiteral("not a model file: its trailer is not 2.0");
-    case Refusal::Checksum: return QStringLiteral("damaged model file: checksum mismatch");
+    case Refusal::CannotRead: return brindle::files::CannotReadSentence(m_systemReason);
+    case Refusal::Empty: return QStringLiteral("This file is empty.");
+    case Refusal::TooShort:
+        return QStringLiteral("This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.")
+            .arg(FileSize)
+            .arg(kMinimumSize);
+    case Refusal::NotModel: return QStringLiteral("This is not an amp model file.");
+    case Refusal::ExtraBytes: return QStringLiteral("This amp model file is damaged: it has extra bytes at its end.");
+    case Refusal::EndChanged: return QStringLiteral("This amp model file is damaged: its last bytes have changed.");
+    case Refusal::Contents: return QStringLiteral("This amp model file is damaged: some of its contents have changed.");
     }
     return {};
 }
@@ -66,9 +72,13 @@ bool AMPFile::OpenFileData(const QByteArray& bytes, const QString& path)
     pFileBuff = bytes;
     FileSize = static_cast<std::uint32_t>(std::min<qsizetype>(pFileBuff.size(), UINT32_MAX));
     const auto file = byteSpan(pFileBuff).first(FileSize);
+    if (FileSize == 0)
+        return refuse(Refusal::Empty);
+    const bool trailerAtEnd = FileSize >= sizeof kTrailer
+                              && std::memcmp(file.data() + FileSize - sizeof kTrailer, kTrailer, sizeof kTrailer) == 0;
     // Without a complete checksum there is nothing to check the words against.
     if (FileSize < kMinimumSize)
-        return refuse(Refusal::TooShort);
+        return refuse(trailerAtEnd ? Refusal::TooShort : Refusal::NotModel);
 
     std::uint32_t sum = 0;  // wraps modulo 2^32
     for (std::size_t k = 0; k < kAmpWords; ++k) {
@@ -78,11 +88,17 @@ bool AMPFile::OpenFileData(const QByteArray& bytes, const QString& path)
     const std::uint32_t checksum = le32(file, kChecksumAt);
 
     // The trailer is the last three bytes wherever the file ends, so free
-    // bytes may stand between the checksum and the trailer.
-    if (std::memcmp(file.data() + FileSize - sizeof kTrailer, kTrailer, sizeof kTrailer) != 0)
-        return refuse(Refusal::Trailer);
+    // bytes may stand between the checksum and the trailer. A file failing
+    // both checks is something else; one failing only one is a damaged model.
+    if (!trailerAtEnd && sum != checksum)
+        return refuse(Refusal::NotModel);
+    if (!trailerAtEnd) {
+        // The trailer may overlap the checksum's upper bytes (a 2052-byte file).
+        const bool trailerEarlier = pFileBuff.indexOf(QByteArrayView(kTrailer, sizeof kTrailer), kChecksumAt + 1) >= 0;
+        return refuse(trailerEarlier ? Refusal::ExtraBytes : Refusal::EndChanged);
+    }
     if (sum != checksum)
-        return refuse(Refusal::Checksum);
+        return refuse(Refusal::Contents);
 
     GetBuffer(AmpPiontBuffStorage.data());
     brindle::files::CopyShortName(path, u".amp", false, CharFileName);

@@ -33,7 +33,8 @@ public:
     // Copies the 512 words of ampSwBuffer to `destination`, word 0 first.
     void GetBuffer(std::uint32_t* destination) const;
 
-    // Why the last open was refused; empty after a success.
+    // Why the last open was refused, as a sentence for the user; empty
+    // after a success.
     QString errorString() const;
 
     // The file's words, seen as unsigned integers or as the floats their
@@ -50,7 +51,16 @@ public:
     std::uint32_t FileSize = 0;
 
 private:
-    enum class Refusal { None, CannotRead, TooShort, Trailer, Checksum };
+    enum class Refusal {
+        None,
+        CannotRead,
+        Empty,
+        TooShort,      // ends as a model file does, but holds no complete checksum
+        NotModel,      // fails both checks: not a model file at all
+        ExtraBytes,    // a model file with bytes after its end
+        EndChanged,    // a model file whose last bytes changed
+        Contents,      // a model file whose words do not add up to its checksum
+    };
 
     bool refuse(Refusal why);
 

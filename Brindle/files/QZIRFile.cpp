@@ -2,8 +2,11 @@
 
 #include "ReaderCommon.h"
 
+#include <soxr.h>
+
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <span>
 
@@ -51,6 +54,16 @@ constexpr RateInfo kRates[] = {{44100, 512}, {48000, 560}, {88200, 1025}, {96000
 
 constexpr float kFullScale = 8388608.0f;  // 2^23
 
+// The band-limited resampler's filter reaches about 126 input frames either
+// side when it raises the rate and about 120 output points when it lowers it
+// (measured at its very-high-quality setting from 8000 to 384000 Hz). Reading
+// this far past the frames that 512 points cover keeps the last points clear
+// of the end of the input.
+constexpr double kResamplerReach = 160.0;
+
+// Declared data sizes that writers leave when they did not finish the header.
+constexpr std::uint32_t kDataSizeUnknown[] = {0u, 0xFFFFFFFFu};
+
 // Resampling ratios as the unit's firmware expects them: 1.088 and 2.177 in
 // single precision (0x3F8B4396, 0x400B53F8), not 48000/44100 or 96000/44100.
 constexpr float kRatio48000 = 1.088f;
@@ -62,6 +75,24 @@ static_assert(std::bit_cast<std::uint32_t>(kRatio96000) == 0x400B53F8u);
 // Shared conversion buffers (see the thread rule in the header).
 float EnterBufferF[kIrWorkPoints];
 float ResampOut[kIrPoints];
+float AnyRateInput[kIrResampleFrames];  // input of the band-limited resampler
+
+bool isFixedRate(std::uint32_t rate)
+{
+    return std::any_of(std::begin(kRates), std::end(kRates),
+                       [rate](const RateInfo& r) { return static_cast<std::uint32_t>(r.rate) == rate; });
+}
+
+// A 24-bit word (bits 24..31 ignored) as a float in [-1, 1).
+float wordToFloat(std::uint32_t word)
+{
+    return static_cast<float>(static_cast<std::int32_t>(word << 8) >> 8) / kFullScale;
+}
+
+QString lengthText(double ms)
+{
+    return QString::number(ms, 'f', 1) + QStringLiteral(" ms");
+}
 
 bool matches(std::span<const std::uint8_t> bytes, std::size_t at, const char* id, std::size_t n)
 {
@@ -116,10 +147,11 @@ QZIRFile::QZIRFile()
     std::memset(CharFileNane, ' ', sizeof CharFileNane);
 }
 
-bool QZIRFile::refuse(Refusal why, std::uint32_t value)
+bool QZIRFile::refuse(Refusal why, std::uint32_t value, std::uint32_t total)
 {
     m_refusal = why;
     m_refusalValue = value;
+    m_refusalTotal = total;
     return false;
 }
 
@@ -127,15 +159,36 @@ QString QZIRFile::errorString() const
 {
     switch (m_refusal) {
     case Refusal::None: return {};
-    case Refusal::CannotRead: return QStringLiteral("cannot read the file: %1").arg(m_systemReason);
-    case Refusal::TooShort: return QStringLiteral("file too short");
-    case Refusal::NotWav: return QStringLiteral("not a WAV file");
-    case Refusal::NoAudioData: return QStringLiteral("no audio data");
-    case Refusal::NoFileLoaded: return QStringLiteral("no file loaded");
+    case Refusal::CannotRead: return brindle::files::CannotReadSentence(m_systemReason);
+    case Refusal::Empty: return QStringLiteral("This file is empty.");
+    case Refusal::TooShort: return QStringLiteral("This file is too short to be a WAV file.");
+    case Refusal::HeaderCutShort: return QStringLiteral("This WAV file is cut short: it ends inside its header.");
+    case Refusal::InternalCutShort:
+        return QStringLiteral("This IR file is cut short: it holds %1 of the %2 bytes it needs.")
+            .arg(m_refusalValue)
+            .arg(kInternalFileSize);
+    case Refusal::NotWav: return QStringLiteral("This is not a WAV file.");
+    case Refusal::NoAudioData: return QStringLiteral("This file has no audio data.");
+    case Refusal::CutShort:
+        return QStringLiteral("The file is cut short: it holds %1 of the %2 bytes of audio it declares.")
+            .arg(m_refusalValue)
+            .arg(m_refusalTotal);
+    case Refusal::NoFileLoaded: return QStringLiteral("No file is loaded.");
     case Refusal::SampleRate:
-        return QStringLiteral("unsupported sample rate %1 Hz (use 44100, 48000, 88200 or 96000)").arg(m_refusalValue);
-    case Refusal::SampleFormat: return QStringLiteral("unsupported sample format: %1-bit").arg(m_refusalValue);
-    case Refusal::Channels: return QStringLiteral("%1 channels (use mono or stereo)").arg(m_refusalValue);
+        return QStringLiteral("Sample rate %1 Hz is not supported: use a rate from %2 to %3 Hz.")
+            .arg(m_refusalValue)
+            .arg(kIrMinRate)
+            .arg(kIrMaxRate);
+    case Refusal::SampleFormat:
+        return QStringLiteral("This file uses %1-bit samples, which are not supported: use 8, 16, 24 or 32 bits.")
+            .arg(m_refusalValue);
+    case Refusal::Channels:
+        return m_refusalValue == 0
+                   ? QStringLiteral("This file has no audio channels: use a mono or stereo file.")
+                   : QStringLiteral("This file has %1 channels, but only mono and stereo files are supported.")
+                         .arg(m_refusalValue);
+    case Refusal::Conversion:
+        return QStringLiteral("This file could not be converted to 44100 Hz (%1).").arg(m_systemReason);
     }
     return {};
 }
@@ -157,6 +210,8 @@ bool QZIRFile::OpenFileData(const QByteArray& bytes, const QString& path)
     m_refusal = Refusal::None;
 
     pFileBuff = bytes;
+    if (pFileBuff.isEmpty())
+        return refuse(Refusal::Empty);
     // Every position below is checked against FileSize, which never exceeds
     // the buffer.
     FileSize = static_cast<std::uint32_t>(std::min<qsizetype>(pFileBuff.size(), UINT32_MAX));
@@ -165,7 +220,7 @@ bool QZIRFile::OpenFileData(const QByteArray& bytes, const QString& path)
     if (matches(file, 0, kInternalSignature, kInternalSignatureSize)) {
         if (FileSize < kInternalFileSize) {
             pFileBuff.clear();
-            return refuse(Refusal::TooShort);
+            return refuse(Refusal::InternalCutShort, FileSize);
         }
         const std::uint8_t index = file[kInternalNameIndexAt];
         if (index < FileNameBuff.size() && FileNameBuff[index][0] != '\0')
@@ -205,13 +260,21 @@ bool QZIRFile::OpenFileData(const QByteArray& bytes, const QString& path)
     }
 
     pIRData = data_block + kChunkHeaderSize;
-    // A data size beyond the end of the file is cut to the bytes present, so
-    // every frame counted lies wholly inside the file.
-    const std::uint32_t dataSize = std::min(le32(file, data_block + 4), FileSize - pIRData);
+    // PointSize counts the whole frames present, so every frame counted lies
+    // inside the file; a declared size past the end is judged by the
+    // conversion, which knows how many frames it reads.
+    const std::uint32_t bytesHeld = FileSize - pIRData;
+    m_declaredDataBytes = le32(file, data_block + 4);
+    if (std::ranges::find(kDataSizeUnknown, m_declaredDataBytes) != std::end(kDataSizeUnknown))
+        m_declaredDataBytes = bytesHeld;
     const std::uint32_t frameBytes = static_cast<std::uint32_t>(bits / 8) * channels;
+    PointSize = std::min(m_declaredDataBytes, bytesHeld) / frameBytes;
+    if (m_declaredDataBytes / frameBytes == 0) {
+        pFileBuff.clear();
+        return refuse(Refusal::NoAudioData);
+    }
 
     brindle::files::CopyShortName(path, u".wav", true, CharFileNane);
-    PointSize = dataSize / frameBytes;
     IsFileOpenSuccess = true;
     return true;
 }
@@ -253,7 +316,7 @@ bool QZIRFile::findChunks()
     if (!haveData && !scan("data", data_block))
         return refuse(Refusal::NoAudioData);
     if (FileSize - fmt_block < kFmtReadSize || FileSize - data_block < kChunkHeaderSize)
-        return refuse(Refusal::TooShort);
+        return refuse(Refusal::HeaderCutShort);
     return true;
 }
 
@@ -273,6 +336,37 @@ bool QZIRFile::readsIntegerPcm32() const
     return le16(file, guid) == kTagPcm && std::memcmp(file.data() + guid + 2, kSubFormatTail, 14) == 0;
 }
 
+std::uint32_t QZIRFile::sampleRate() const
+{
+    return le32(byteSpan(pFileBuff).first(FileSize), fmt_block + kFmtRateAt);
+}
+
+std::uint16_t QZIRFile::channelCount() const
+{
+    return le16(byteSpan(pFileBuff).first(FileSize), fmt_block + kFmtChannelsAt);
+}
+
+std::uint16_t QZIRFile::bitsPerSample() const
+{
+    return le16(byteSpan(pFileBuff).first(FileSize), fmt_block + kFmtBitsAt);
+}
+
+std::uint32_t QZIRFile::firstChannelWord(std::uint32_t i, bool integer32) const
+{
+    const auto file = byteSpan(pFileBuff).first(FileSize);
+    const std::uint16_t bits = bitsPerSample();
+    const std::size_t at = pIRData + static_cast<std::size_t>(i) * (bits / 8u) * channelCount();
+    switch (bits) {
+    case 8: return static_cast<std::uint32_t>(file[at] ^ 0x80u) << 16;
+    case 16: return static_cast<std::uint32_t>(le16(file, at)) << 8;
+    case 24: return file[at] | (file[at + 1] << 8) | (static_cast<std::uint32_t>(file[at + 2]) << 16);
+    default:
+        if (integer32)
+            return static_cast<std::uint32_t>(static_cast<std::int32_t>(le32(file, at)) >> 8) & 0xFFFFFFu;
+        return FloatTo24(std::bit_cast<float>(le32(file, at)));
+    }
+}
+
 bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
 {
     if (!IsFileOpenSuccess)
@@ -289,60 +383,144 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
     }
 
     IRPointBuffer.fill(0);
-    const auto rate = static_cast<std::int32_t>(le32(file, fmt_block + kFmtRateAt));
-    const RateInfo* info = std::find_if(std::begin(kRates), std::end(kRates),
-                                        [rate](const RateInfo& r) { return r.rate == rate; });
-    if (info == std::end(kRates))
-        return refuse(Refusal::SampleRate, static_cast<std::uint32_t>(rate));
-    const std::uint32_t n = std::min(PointSize, info->cap);
-
-    const std::uint16_t channels = le16(file, fmt_block + kFmtChannelsAt);
-    const std::uint16_t bits = le16(file, fmt_block + kFmtBitsAt);
-    if (channels != 1 && channels != 2)
-        return refuse(Refusal::Channels, channels);
-    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        return refuse(Refusal::SampleFormat, bits);
-
-    const std::uint32_t sampleBytes = bits / 8u;
-    const std::uint32_t frameBytes = sampleBytes * channels;
+    if (const Verdict v = conversionVerdict(); v.refusal != Refusal::None)
+        return refuse(v.refusal, v.value, v.total);
+    const std::uint32_t rate = sampleRate();
+    const std::uint32_t cap = IrFramesRead(rate);
+    const std::uint16_t bits = bitsPerSample();
+    const std::uint32_t n = std::min(PointSize, cap);
     const bool integer32 = bits == 32 && readsIntegerPcm32();
-    // PointSize counts only frames wholly inside the file.
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const std::size_t at = pIRData + static_cast<std::size_t>(i) * frameBytes;
-        std::uint32_t word = 0;
-        switch (bits) {
-        case 8: word = static_cast<std::uint32_t>(file[at] ^ 0x80u) << 16; break;
-        case 16: word = static_cast<std::uint32_t>(le16(file, at)) << 8; break;
-        case 24: word = file[at] | (file[at + 1] << 8) | (static_cast<std::uint32_t>(file[at + 2]) << 16); break;
-        default:
-            if (integer32)
-                word = static_cast<std::uint32_t>(static_cast<std::int32_t>(le32(file, at)) >> 8) & 0xFFFFFFu;
-            else
-                word = FloatTo24(std::bit_cast<float>(le32(file, at)));
-            break;
-        }
-        IRPointBuffer[i] = word;
-    }
 
-    if (rate == 44100) {
-        std::copy_n(IRPointBuffer.begin(), kIrPoints, out);
+    if (isFixedRate(rate)) {
+        for (std::uint32_t i = 0; i < n; ++i)
+            IRPointBuffer[i] = firstChannelWord(i, integer32);
+        if (rate == kIrRate) {
+            std::copy_n(IRPointBuffer.begin(), kIrPoints, out);
+        } else {
+            ICovertoF(IRPointBuffer.data(), static_cast<std::int32_t>(rate));
+            Resample(EnterBufferF, static_cast<std::int32_t>(rate));
+            FCovertoI(ResampOut, out);
+        }
     } else {
-        ICovertoF(IRPointBuffer.data(), rate);
-        Resample(EnterBufferF, rate);
+        for (std::uint32_t i = 0; i < cap; ++i)
+            AnyRateInput[i] = i < n ? wordToFloat(firstChannelWord(i, integer32)) : 0.0f;
+        if (!ResampleAnyRate(AnyRateInput, cap, rate, m_systemReason))
+            return refuse(Refusal::Conversion);
         FCovertoI(ResampOut, out);
     }
     m_refusal = Refusal::None;
     return true;
 }
 
+QZIRFile::Verdict QZIRFile::conversionVerdict() const
+{
+    const std::uint32_t rate = sampleRate();
+    const std::uint32_t cap = IrFramesRead(rate);
+    if (cap == 0)
+        return {Refusal::SampleRate, rate};
+
+    const std::uint16_t channels = channelCount();
+    const std::uint16_t bits = bitsPerSample();
+    if (channels != 1 && channels != 2)
+        return {Refusal::Channels, channels};
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return {Refusal::SampleFormat, bits};
+
+    // A file that ends before the frames read is refused when its data chunk
+    // promised them; one whose chunk is simply short is padded with zeros.
+    const std::uint32_t frameBytes = (bits / 8u) * channels;
+    const std::uint32_t wanted = std::min(m_declaredDataBytes / frameBytes, cap);
+    if (PointSize < wanted)
+        return {Refusal::CutShort, FileSize - pIRData, m_declaredDataBytes};
+    return {};
+}
+
+QZIRFile::IrFacts QZIRFile::facts() const
+{
+    IrFacts f;
+    if (!IsFileOpenSuccess)
+        return f;
+    if (isInteralIR) {
+        f.sampleRate = kIrRate;
+        f.bitsPerSample = 24;
+        f.channels = 1;
+        f.internalFile = true;
+        f.frames = kIrPoints;
+    } else {
+        f.sampleRate = sampleRate();
+        f.bitsPerSample = bitsPerSample();
+        f.channels = channelCount();
+        f.isFloat = f.bitsPerSample == 32 && !readsIntegerPcm32();
+        f.frames = PointSize;
+    }
+    if (f.sampleRate > 0)
+        f.lengthMs = static_cast<double>(f.frames) / f.sampleRate * 1000.0;
+    return f;
+}
+
+QString QZIRFile::conversionSummary() const
+{
+    if (!IsFileOpenSuccess || (!isInteralIR && conversionVerdict().refusal != Refusal::None))
+        return {};
+    const double sentMs = static_cast<double>(kIrPoints) / kIrRate * 1000.0;
+    if (isInteralIR)
+        return QStringLiteral("%1 ready-made points (%2) at %3 Hz, as they stand")
+            .arg(kIrPoints)
+            .arg(lengthText(sentMs))
+            .arg(kIrRate);
+    const IrFacts f = facts();
+    const QString rate = f.sampleRate == kIrRate
+                             ? QStringLiteral("at %1 Hz").arg(kIrRate)
+                             : QStringLiteral("%1 Hz converted to %2 Hz").arg(f.sampleRate).arg(kIrRate);
+    const QString channel = QStringLiteral("channel 1 of %1").arg(f.channels);
+    // Shorter than the 512 points: the file's own length, then silence.
+    if (static_cast<std::uint64_t>(f.frames) * kIrRate < static_cast<std::uint64_t>(kIrPoints) * f.sampleRate)
+        return QStringLiteral("all %1 of %2, %3, then silence up to %4")
+            .arg(lengthText(f.lengthMs), channel, rate, lengthText(sentMs));
+    return QStringLiteral("first %1 of %2, %3").arg(lengthText(sentMs), channel, rate);
+}
+
+std::vector<float> QZIRFile::firstChannel() const
+{
+    std::vector<float> samples;
+    if (!IsFileOpenSuccess)
+        return samples;
+    if (isInteralIR) {
+        const auto file = byteSpan(pFileBuff).first(FileSize);
+        for (std::size_t i = 0; i < kIrPoints; ++i) {
+            const std::size_t at = pIRData + 3 * i;
+            samples.push_back(wordToFloat(file[at] | (file[at + 1] << 8) | (static_cast<std::uint32_t>(file[at + 2]) << 16)));
+        }
+        return samples;
+    }
+    const std::uint16_t bits = bitsPerSample();
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return samples;
+    const bool integer32 = bits == 32 && readsIntegerPcm32();
+    samples.reserve(PointSize);
+    for (std::uint32_t i = 0; i < PointSize; ++i)
+        samples.push_back(wordToFloat(firstChannelWord(i, integer32)));
+    return samples;
+}
+
+std::uint32_t IrFramesRead(std::uint32_t rate)
+{
+    for (const RateInfo& r : kRates)
+        if (static_cast<std::uint32_t>(r.rate) == rate)
+            return r.cap;
+    if (rate < kIrMinRate || rate > kIrMaxRate)
+        return 0;
+    const double ratio = static_cast<double>(rate) / kIrRate;
+    const auto covered = static_cast<std::uint32_t>(std::ceil(kIrPoints * ratio));
+    const auto reach = static_cast<std::uint32_t>(std::ceil(kResamplerReach * std::max(1.0, ratio)));
+    return std::min<std::uint32_t>(covered + reach, kIrResampleFrames);
+}
+
 void ICovertoF(const std::uint32_t* points, std::int32_t rate)
 {
     const std::uint32_t count = convertedCount(rate);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        // Sign-extend bits 0..23.
-        const std::int32_t v = static_cast<std::int32_t>(points[i] << 8) >> 8;
-        EnterBufferF[i] = static_cast<float>(v) / kFullScale;
-    }
+    for (std::uint32_t i = 0; i < count; ++i)
+        EnterBufferF[i] = wordToFloat(points[i]);
 }
 
 // The products and sums stay separately rounded in single precision: a fused
@@ -375,6 +553,46 @@ void Resample(const float* in, std::int32_t rate)
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
 #endif
+
+bool ResampleAnyRate(const float* in, std::uint32_t frames, std::uint32_t rate, QString& reason)
+{
+    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_VHQ, 0);
+    // One thread: the conversion runs on the caller's thread only.
+    const soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
+    soxr_error_t error = nullptr;
+    const soxr_t resampler = soxr_create(rate, kIrRate, 1, &error, &io, &quality, &runtime);
+    if (error) {
+        reason = QString::fromUtf8(error);
+        return false;
+    }
+    // Feed the frames, then flush: the resampler pads the end of the input
+    // and hands out the points it held back, aligned with the input (point 0
+    // at frame 0). A few calls suffice; the bound only guards against a
+    // resampler that stops making progress.
+    const std::size_t total = std::min<std::size_t>(frames, kIrResampleFrames);
+    std::size_t fed = 0;
+    std::size_t made = 0;
+    for (int call = 0; call < 64 && made < kIrPoints && !error; ++call) {
+        std::size_t used = 0;
+        std::size_t got = 0;
+        if (fed < total)
+            error = soxr_process(resampler, in + fed, total - fed, &used, ResampOut + made, kIrPoints - made, &got);
+        else
+            error = soxr_process(resampler, nullptr, 0, nullptr, ResampOut + made, kIrPoints - made, &got);
+        if (fed >= total && got == 0)
+            break;  // flushed out
+        fed += used;
+        made += got;
+    }
+    soxr_delete(resampler);
+    if (error) {
+        reason = QString::fromUtf8(error);
+        return false;
+    }
+    std::fill(ResampOut + made, ResampOut + kIrPoints, 0.0f);
+    return true;
+}
 
 void FCovertoI(const float* in, std::uint32_t* out)
 {

@@ -2,8 +2,9 @@
 // it, and turns its first channel into the 512 signed 24-bit points at
 // 44100 Hz that the unit stores in an IR slot.
 //
-// Thread rule: the conversion buffers below are shared by every reader, so
-// only one thread (the main thread) opens and converts at a time.
+// Thread rule: the conversion buffers below (and the band-limited
+// resampler's input buffer) are shared by every reader, so only one thread
+// (the main thread) converts at a time.
 #pragma once
 
 #include <QByteArray>
@@ -12,9 +13,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 inline constexpr std::size_t kIrPoints = 512;      // points uploaded to the unit
 inline constexpr std::size_t kIrWorkPoints = 1120;  // frames read at most (96000 Hz)
+inline constexpr std::uint32_t kIrRate = 44100;     // the unit's sample rate
+
+// Rates other than 44100, 48000, 88200 and 96000 Hz are converted with a
+// band-limited resampler when they lie in this range.
+inline constexpr std::uint32_t kIrMinRate = 8000;
+inline constexpr std::uint32_t kIrMaxRate = 384000;
+// Frames the band-limited resampler reads at most (384000 Hz).
+inline constexpr std::size_t kIrResampleFrames = 6144;
 
 class QZIRFile {
 public:
@@ -31,12 +41,39 @@ public:
 
     // Writes all 512 words of `out` (24-bit samples in bits 0..23, bits
     // 24..31 zero) and returns true, or returns false with `out` untouched
-    // when no file is loaded or its rate, channel count or width is not
-    // supported.
+    // when no file is loaded, its rate, channel count or width is not
+    // supported, or it ends before the frames its data chunk promises.
+    // 44100, 48000, 88200 and 96000 Hz keep their exact fixed-ratio path;
+    // other rates from 8000 to 384000 Hz go through a band-limited resampler.
     bool GetIRDataBuffer(std::uint32_t* out);
 
-    // Why the last open or conversion was refused; empty after a success.
+    // Why the last open or conversion was refused, as a sentence for the
+    // user; empty after a success.
     QString errorString() const;
+
+    // What the loaded file is, for showing what will be sent.
+    struct IrFacts {
+        std::uint32_t sampleRate = 0;
+        std::uint16_t bitsPerSample = 0;
+        std::uint16_t channels = 0;
+        bool isFloat = false;
+        bool internalFile = false;   // an internal IR file, not a WAV
+        std::uint32_t frames = 0;    // whole frames the file holds
+        double lengthMs = 0;         // frames / sampleRate * 1000
+    };
+    // Valid after a successful open; all zero otherwise.
+    IrFacts facts() const;
+
+    // What the unit gets, in words: "first 11.6 ms of channel 1 of 2, 48000 Hz
+    // converted to 44100 Hz", or "... at 44100 Hz"; a file shorter than the
+    // 512 points says its own length and that the rest is silence. Empty when
+    // no file is loaded or GetIRDataBuffer would refuse it.
+    QString conversionSummary() const;
+
+    // The file's first channel, every frame, as floats in [-1, 1) at the
+    // file's own rate, decoded as the conversion decodes it. Empty when no
+    // file is loaded or its sample width is not supported.
+    std::vector<float> firstChannel() const;
 
     char CharFileNane[20];           // short name, zero-terminated
     bool isInteralIR = false;        // an internal IR file is loaded
@@ -49,29 +86,56 @@ public:
     std::uint32_t riffheader = 0;
     std::uint32_t fmt_block = 0;     // where the "fmt " chunk id stands
     std::uint32_t data_block = 0;    // where the "data" chunk id stands
+    // The first-channel samples read at 44100, 48000, 88200 and 96000 Hz,
+    // zero beyond the last one read (other rates leave it zero).
     std::array<std::uint32_t, kIrWorkPoints> IRPointBuffer{};
 
 private:
     enum class Refusal {
         None,
         CannotRead,
+        Empty,
         TooShort,
+        HeaderCutShort,
+        InternalCutShort,
         NotWav,
         NoAudioData,
+        CutShort,
         NoFileLoaded,
         SampleRate,
         SampleFormat,
         Channels,
+        Conversion,
     };
 
-    bool refuse(Refusal why, std::uint32_t value = 0);
+    bool refuse(Refusal why, std::uint32_t value = 0, std::uint32_t total = 0);
     bool findChunks();
     bool readsIntegerPcm32() const;
+    // The conversion's checks of a loaded WAV file: rate, channels, width and
+    // the frames its data chunk promises.
+    struct Verdict {
+        Refusal refusal = Refusal::None;
+        std::uint32_t value = 0;
+        std::uint32_t total = 0;
+    };
+    Verdict conversionVerdict() const;
+    std::uint32_t sampleRate() const;
+    std::uint16_t channelCount() const;
+    std::uint16_t bitsPerSample() const;
+    // Frame i's first sample on the 24-bit scale; i < PointSize.
+    std::uint32_t firstChannelWord(std::uint32_t i, bool integer32) const;
 
     Refusal m_refusal = Refusal::None;
-    std::uint32_t m_refusalValue = 0;  // the rate, width or channel count refused
-    QString m_systemReason;            // for Refusal::CannotRead
+    std::uint32_t m_refusalValue = 0;  // the rate, width, channel count or bytes held
+    std::uint32_t m_refusalTotal = 0;  // the bytes declared (CutShort)
+    QString m_systemReason;            // for CannotRead and Conversion
+    std::uint32_t m_declaredDataBytes = 0;  // data size as declared (0 and 0xFFFFFFFF: to the end)
 };
+
+// Frames the conversion reads at most for `rate`, the frames 512 points at
+// 44100 Hz cover (plus the band-limited resampler's reach); 0 for a rate
+// that is refused.
+std::uint32_t IrFramesRead(std::uint32_t rate);
 
 // The conversion steps used by GetIRDataBuffer for 48000, 88200 and 96000 Hz.
 // The buffers they fill are kept inside the reader's unit.
@@ -87,6 +151,12 @@ void Resample(const float* in, std::int32_t rate);
 
 // Converts 512 floats to 24-bit words by the rule used for float samples.
 void FCovertoI(const float* in, std::uint32_t* out);
+
+// Band-limited conversion of `frames` floats at `rate` (8000..384000 Hz,
+// frames <= kIrResampleFrames) to the 512 points of ResampOut at 44100 Hz,
+// output point 0 at input frame 0. False with the resampler's reason when it
+// fails.
+bool ResampleAnyRate(const float* in, std::uint32_t frames, std::uint32_t rate, QString& reason);
 
 // Read access to the conversion buffers (1120 and 512 floats).
 const float* EnterBufferFData();

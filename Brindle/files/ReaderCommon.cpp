@@ -28,12 +28,22 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& reason)
     return true;
 }
 
+QString CannotReadSentence(const QString& systemReason)
+{
+    QString reason = systemReason.trimmed();
+    while (reason.endsWith(u'.'))
+        reason.chop(1);
+    if (reason.isEmpty())
+        return QStringLiteral("This file cannot be read.");
+    return QStringLiteral("This file cannot be read (%1).").arg(reason);
+}
+
 void CopyShortName(const QString& path, QStringView extension, bool upperCase, char* field)
 {
     QStringView fileName(path);
     if (const qsizetype slash = fileName.lastIndexOf(u'/'); slash >= 0)
         fileName = fileName.sliced(slash + 1);
-    if (const qsizetype ext = fileName.lastIndexOf(extension); ext >= 0)
+    if (const qsizetype ext = fileName.lastIndexOf(extension, -1, Qt::CaseInsensitive); ext >= 0)
         fileName = fileName.first(ext);
 
     const QByteArray utf8 = upperCase ? fileName.toString().toUpper().toUtf8() : fileName.toUtf8();

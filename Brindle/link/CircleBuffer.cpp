@@ -74,6 +74,13 @@ void ClearRx_buffer()
     rx_buffer_count.store(0, std::memory_order_release);
 }
 
+void RX_ResetAt(std::uint32_t start)
+{
+    rx_buffer_writep = start % kRxBufferSize;
+    rx_buffer_readp = rx_buffer_writep;
+    rx_buffer_count.store(0, std::memory_order_release);
+}
+
 std::uint32_t RX_BufferCount()
 {
     return rx_buffer_count.load(std::memory_order_acquire);

@@ -14,6 +14,10 @@ bool putRX_buffer(const std::uint8_t* source, std::uint32_t count);
 bool getRX_buffer(std::uint32_t count, std::uint8_t* destination);
 // Consumer only, once the producer has stopped: forgets every byte held.
 void ClearRx_buffer();
+// For tests and fuzzing only, with neither producer nor consumer running:
+// empties the buffer and puts both positions at `start` (modulo the size), so
+// that a short input can wrap around the end of the storage.
+void RX_ResetAt(std::uint32_t start);
 // Number of bytes held (any thread; a snapshot).
 std::uint32_t RX_BufferCount();
 

@@ -51,6 +51,12 @@ void DUP_init()
     Step = kHunt;
 }
 
+void DUP_Reset()
+{
+    Step = kHunt;
+    vaildDataCount = 0;
+}
+
 void DUP_UnpackCASE0()
 {
     if (!HID_ReadData(1, FrameBuffer))

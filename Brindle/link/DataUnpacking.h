@@ -27,6 +27,11 @@ void ReceiveThread();
 // Blocks the calling thread for `ms` milliseconds.
 void Delay_ms(std::int32_t ms);
 
+// For tests and fuzzing only, while no receive loop runs: forgets the frame
+// being assembled and hunts for head 1 again, so one input's dangling header
+// cannot swallow the next input's bytes.
+void DUP_Reset();
+
 // Parser state, for tests and diagnostics.
 std::uint8_t DUP_Step();
 std::uint16_t DUP_ValidDataCount();

@@ -1,0 +1,206 @@
+// How the fuzz targets read their input, shared with the seed maker so that
+// the seeds it writes mean what the targets take them to mean.
+//
+// File targets: byte 0 is the length L of the file name, the next L bytes are
+// the name (UTF-8, not checked), and the rest is the file.
+//
+// IR target, second try: the file part read as a recipe for a WAV file, so
+// that most inputs reach the conversion: rate (4 bytes little-endian), format
+// byte, size byte, then the sample bytes (see wavFromRecipe).
+//
+// Parser target: byte 0 chooses the mode (bit 0: delivery, bit 1: hold the
+// parser until the ring buffer is full), bytes 1-2 the ring buffer's start
+// position, byte 3 the seed of the report sizes; the rest is the stream
+// (raw bytes, or in delivery mode a list of elements, see parserElements).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace fuzzinput {
+
+struct NamedFile {
+    QString name;
+    QByteArray bytes;
+};
+
+inline NamedFile splitNamed(std::span<const std::uint8_t> input)
+{
+    if (input.empty())
+        return {};
+    const std::size_t length = std::min<std::size_t>(input[0], input.size() - 1);
+    const auto* chars = reinterpret_cast<const char*>(input.data());
+    return {QString::fromUtf8(chars + 1, static_cast<qsizetype>(length)),
+            QByteArray::fromRawData(chars + 1 + length, static_cast<qsizetype>(input.size() - 1 - length))};
+}
+
+inline QByteArray joinNamed(const QByteArray& utf8Name, const QByteArray& file)
+{
+    const QByteArray name = utf8Name.first(std::min<qsizetype>(utf8Name.size(), 255));
+    return QByteArray(1, static_cast<char>(name.size())) + name + file;
+}
+
+inline void putLe(QByteArray& out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+inline std::uint32_t le32(const QByteArray& b, qsizetype at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(b[at + i]);
+    return v;
+}
+
+// Recipe: rate, format byte, size byte, samples.
+//  rate: values from 4000 to 400000 Hz (beyond both limits), or, with bit 7
+//        of the format byte, one of the exact rates and the limits;
+//  format byte bits 0-1: 8, 16, 24 or 32 bits; bit 2: stereo; bit 3: float tag;
+//  size byte: 0 the real size, 1 zero, 2 0xFFFFFFFF, 3 twice the real size,
+//        other values the real size plus that many bytes.
+inline constexpr std::size_t kRecipeHeader = 6;
+inline constexpr std::uint32_t kRecipeRates[] = {44100, 48000, 88200, 96000, 8000, 384000, 22050, 192000};
+
+inline QByteArray recipe(std::uint32_t rateValue, std::uint8_t format, std::uint8_t size, const QByteArray& samples)
+{
+    QByteArray out;
+    putLe(out, rateValue, 4);
+    out.append(static_cast<char>(format));
+    out.append(static_cast<char>(size));
+    return out + samples;
+}
+
+inline QByteArray wavFromRecipe(const QByteArray& r)
+{
+    if (static_cast<std::size_t>(r.size()) < kRecipeHeader)
+        return {};
+    const std::uint8_t format = static_cast<std::uint8_t>(r[4]);
+    const std::uint8_t sizeMode = static_cast<std::uint8_t>(r[5]);
+    const std::uint32_t rate = (format & 0x80) ? kRecipeRates[le32(r, 0) % std::size(kRecipeRates)]
+                                               : 4000 + le32(r, 0) % 396001;
+    const std::uint16_t bits = static_cast<std::uint16_t>(8 * (1 + (format & 3)));
+    const std::uint16_t channels = (format & 4) ? 2 : 1;
+    const std::uint16_t tag = (format & 8) ? 3 : 1;
+    const QByteArray samples = r.sliced(kRecipeHeader);
+    std::uint64_t declared = static_cast<std::uint64_t>(samples.size());
+    switch (sizeMode) {
+    case 0: break;
+    case 1: declared = 0; break;
+    case 2: declared = 0xFFFFFFFFu; break;
+    case 3: declared *= 2; break;
+    default: declared += sizeMode; break;
+    }
+    QByteArray fmt("fmt ");
+    putLe(fmt, 16, 4);
+    putLe(fmt, tag, 2);
+    putLe(fmt, channels, 2);
+    putLe(fmt, rate, 4);
+    putLe(fmt, static_cast<std::uint64_t>(rate) * bits / 8 * channels, 4);
+    putLe(fmt, bits / 8 * channels, 2);
+    putLe(fmt, bits, 2);
+    QByteArray body = QByteArray("WAVE") + fmt + "data";
+    putLe(body, declared & 0xFFFFFFFFu, 4);
+    body += samples;
+    QByteArray out("RIFF");
+    putLe(out, static_cast<std::uint64_t>(body.size()), 4);
+    return out + body;
+}
+
+// Parser stream elements, in delivery mode. Each starts with a kind byte:
+//  0 a frame: 2 bytes payload length (modulo 1019), 1 seed byte; the payload
+//    is the seed's pseudo-random bytes (any value, heads included);
+//  1 filler: 2 bytes length (modulo 2048), 1 seed byte; pseudo-random bytes
+//    that cannot start a frame (no 0xAA);
+//  2 literal filler: 1 length byte, then that many input bytes, 0xAA changed.
+struct Element {
+    bool frame;
+    std::vector<std::uint8_t> bytes;  // a frame without its check, or filler
+};
+
+inline std::uint8_t nextRandom(std::uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return static_cast<std::uint8_t>(state >> 24);
+}
+
+inline std::vector<Element> parserElements(std::span<const std::uint8_t> in, std::size_t maxPayload)
+{
+    std::vector<Element> out;
+    std::size_t at = 0;
+    auto take = [&](std::size_t n) { return at + n <= in.size(); };
+    while (take(1)) {
+        const std::uint8_t kind = in[at++] % 3;
+        if (kind == 2) {
+            if (!take(1))
+                break;
+            std::size_t n = in[at++];
+            n = std::min(n, in.size() - at);
+            Element e{false, {in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + n)}};
+            for (std::uint8_t& b : e.bytes)
+                if (b == 0xAA)
+                    b = 0xAB;
+            at += n;
+            out.push_back(std::move(e));
+            continue;
+        }
+        if (!take(3))
+            break;
+        const std::size_t length = in[at] | (in[at + 1] << 8);
+        std::uint32_t state = in[at + 2] * 2654435761u + 1;
+        at += 3;
+        Element e{kind == 0, {}};
+        if (e.frame) {
+            const std::size_t n = length % (maxPayload + 1);
+            e.bytes = {0xAA, 0x55, static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)};
+            for (std::size_t i = 0; i < n; ++i)
+                e.bytes.push_back(nextRandom(state));
+        } else {
+            for (std::size_t i = 0; i < length % 2048; ++i) {
+                std::uint8_t b = nextRandom(state);
+                e.bytes.push_back(b == 0xAA ? 0x55 : b);
+            }
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+// Parser element encoders for the seed maker.
+inline QByteArray frameElement(std::uint16_t payloadLength, std::uint8_t seed)
+{
+    QByteArray e(1, '\0');
+    putLe(e, payloadLength, 2);
+    e.append(static_cast<char>(seed));
+    return e;
+}
+
+inline QByteArray fillerElement(std::uint16_t length, std::uint8_t seed)
+{
+    QByteArray e(1, '\1');
+    putLe(e, length, 2);
+    e.append(static_cast<char>(seed));
+    return e;
+}
+
+inline QByteArray literalElement(const QByteArray& bytes)
+{
+    const QByteArray b = bytes.first(std::min<qsizetype>(bytes.size(), 255));
+    return QByteArray(1, '\2') + QByteArray(1, static_cast<char>(b.size())) + b;
+}
+
+inline QByteArray parserInput(std::uint8_t mode, std::uint16_t ringStart, std::uint8_t reportSeed, const QByteArray& stream)
+{
+    QByteArray out(1, static_cast<char>(mode));
+    putLe(out, ringStart, 2);
+    out.append(static_cast<char>(reportSeed));
+    return out + stream;
+}
+
+} // namespace fuzzinput

@@ -1,0 +1,192 @@
+// Writes a small seed corpus for each fuzz target into FOLDER/<target>/:
+// WAV and internal IR files of every width, rate kind and chunk layout with
+// assorted file names, model files good and damaged, and parser streams of
+// frames and filler in both modes. Usage: seed_corpus FOLDER
+#include "FuzzInput.h"
+#include "ModelWriter.h"
+#include "WavWriter.h"
+
+#include "CRC.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int written = 0;
+
+bool save(const QString& folder, const QString& target, const QByteArray& input)
+{
+    const QString dir = folder + u'/' + target;
+    if (!QDir().mkpath(dir))
+        return false;
+    QFile out(dir + QStringLiteral("/seed-%1").arg(++written, 3, 10, QChar(u'0')));
+    return out.open(QIODevice::WriteOnly) && out.write(input) == input.size();
+}
+
+std::vector<std::int64_t> sine(std::size_t frames, double amplitude, double step)
+{
+    std::vector<std::int64_t> s(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        s[i] = std::llround(amplitude * std::sin(step * static_cast<double>(i)));
+    return s;
+}
+
+std::vector<QByteArray> irSeeds()
+{
+    using fuzzinput::joinNamed;
+    const auto s16 = wav::pcm(sine(600, 30000, 0.1), 2);
+    const auto s24 = wav::pcm(sine(1200, 4000000, 0.05), 3);
+    const auto u8 = [] {
+        QByteArray b;
+        for (std::int64_t v : sine(1200, 120, 0.2))
+            b.append(static_cast<char>(v + 128));
+        return b;
+    }();
+    QByteArray f32;
+    for (std::int64_t v : sine(1200, 1000, 0.07))
+        wav::putLe(f32, std::bit_cast<std::uint32_t>(static_cast<float>(v) / 1000.0f), 4);
+    const QByteArray longName = QByteArray("Very Long Cabinet Name ").repeated(8) + ".wav";
+
+    QByteArray internal = QByteArray("TavikIR") + '\x02';
+    internal.resize(512, '\0');
+    internal += wav::pcm(sine(512, 4000000, 0.3), 3);
+
+    std::vector<QByteArray> seeds = {
+        joinNamed("Drum.wav", wav::file({1, 1, 44100, 16}, s16)),
+        joinNamed("Warm Room Mic.WAV", wav::file({1, 2, 48000, 24}, wav::pcm(wav::stereo(sine(700, 4000000, 0.05), sine(700, 1, 0.1)), 3))),
+        joinNamed("\xc3\x9cn\xc3\xaf c\xc3\xb8" "d\xc3\xa9 C\xc3\xa4" "b.Wav", wav::file({1, 1, 88200, 8}, u8)),
+        joinNamed("x.wav.wav", wav::file({3, 1, 96000, 32}, f32)),
+        joinNamed(longName, wav::file({1, 1, 192000, 16}, wav::pcm(sine(3000, 30000, 0.01), 2))),
+        joinNamed("odd.ext.tar.gz", wav::file({1, 1, 22050, 24}, s24)),
+        joinNamed("low.wav", wav::file({1, 2, 8000, 16}, wav::pcm(wav::stereo(sine(300, 20000, 0.3), sine(300, 20000, 0.2)), 2))),
+        joinNamed("high.wav", wav::file({1, 1, 384000, 24}, wav::pcm(sine(6000, 4000000, 0.003), 3))),
+        joinNamed("refused.wav", wav::file({1, 1, 400000, 16}, s16)),
+        joinNamed("cut.wav", wav::riff({wav::fmt({1, 1, 44100, 16}), wav::data(s16.first(200), 6000)})),
+        joinNamed("enough.wav", wav::riff({wav::fmt({1, 1, 44100, 16}), wav::data(s16, 6000)})),
+        joinNamed("zero.wav", wav::riff({wav::fmt({1, 1, 44100, 16}), wav::data(s16, 0)})),
+        joinNamed("unfinished.wav", wav::riff({wav::fmt({1, 1, 32000, 24}), wav::data(s24, 0xFFFFFFFF)})),
+        joinNamed("list.wav", wav::riff({{"LIST", QByteArray("INFOICMT\x0c\0\0\0data fmt xyz", 24)}, wav::fmt({1, 1, 44100, 24}), wav::data(s24)})),
+        joinNamed("after.wav", wav::riff({wav::data(s16), wav::fmt({1, 1, 44100, 16})})),
+        joinNamed("ext.wav", wav::file({1, 2, 176400, 32, 1}, wav::pcm(wav::stereo(sine(600, 1e9, 0.05), sine(600, 1e9, 0.1)), 4))),
+        joinNamed("Studio.tir", internal),
+        joinNamed("notes.txt", "Cabinet notes: 4x12, two mics.\n"),
+        joinNamed("", QByteArray()),
+    };
+    // Recipes: any rate, width, channel count and declared size.
+    const std::uint32_t rates[] = {44100 - 4000, 11025 - 4000, 176400 - 4000, 390000, 1, 5};
+    std::uint8_t format = 0;
+    for (std::uint32_t r : rates) {
+        seeds.push_back(joinNamed("recipe.wav", fuzzinput::recipe(r, format, format % 5, s24)));
+        format = static_cast<std::uint8_t>(format + 0x25);
+    }
+    seeds.push_back(joinNamed("exact.wav", fuzzinput::recipe(0, 0x81, 0, s16)));  // 44100 Hz, 16-bit mono
+    return seeds;
+}
+
+std::vector<QByteArray> ampSeeds()
+{
+    using fuzzinput::joinNamed;
+    model::Words words{};
+    std::uint32_t v = 1;
+    for (std::uint32_t& w : words)
+        w = v = v * 2654435761u + 12345u;
+    const QByteArray good = model::file(words);
+    QByteArray damaged = good;
+    damaged[100] = static_cast<char>(damaged[100] ^ 1);
+    return {
+        joinNamed("Clean.amp", good),
+        joinNamed("HighGainLead.AMP", model::file(words, 7)),
+        joinNamed("Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e.Amp", good + "x"),
+        joinNamed("a.amp.amp", damaged),
+        joinNamed("short.amp", good.first(2048) + "2.0"),
+        joinNamed("notes.txt", "Lead channel, gain 7\n"),
+        joinNamed(QByteArray("Long Model Name ").repeated(10), model::file({})),
+    };
+}
+
+// A raw-mode stream: the bytes cut into full reports, each led by its count.
+QByteArray rawReports(const QByteArray& bytes)
+{
+    QByteArray out;
+    for (qsizetype at = 0; at < bytes.size(); at += 63) {
+        const QByteArray piece = bytes.mid(at, 63);
+        out.append(static_cast<char>(piece.size()));
+        out += piece.leftJustified(63, '\0');
+    }
+    return out;
+}
+
+QByteArray frame(const QByteArray& payload)
+{
+    QByteArray f("\xAA\x55", 2);
+    fuzzinput::putLe(f, static_cast<std::uint64_t>(payload.size()), 2);
+    f += payload;
+    const std::uint16_t check = crc16_Count(reinterpret_cast<const std::uint8_t*>(f.constData()) + 2,
+                                            static_cast<std::int32_t>(f.size() - 2));
+    f.append(static_cast<char>(check >> 8));
+    f.append(static_cast<char>(check & 0xFF));
+    return f;
+}
+
+std::vector<QByteArray> parserSeeds()
+{
+    using namespace fuzzinput;
+    const QByteArray progress = frame(QByteArray("\xA5\x63", 2));
+    const QByteArray ack = frame(QByteArray("\xE1\x01", 2));
+    QByteArray names("\x85", 1);
+    names += QByteArray("CLEAN\0\0\0\0\0", 10).repeated(10);
+    const QByteArray nameList = frame(names);
+    const QByteArray mixed = QByteArray("\x01\x55\xAA\x00", 4) + progress + QByteArray("\xAA\x55\xFF\xFF", 4) + ack
+                           + QByteArray("\xAA", 1) + nameList;
+
+    const QByteArray stream = frameElement(2, 1) + fillerElement(100, 2) + frameElement(1018, 3) + literalElement("\x55\x00\x13")
+                            + frameElement(0, 4) + fillerElement(2047, 5) + frameElement(500, 6);
+    // Enough bytes to fill the ring buffer more than once.
+    QByteArray big;
+    for (int i = 0; i < 14; ++i)
+        big += frameElement(1018, static_cast<std::uint8_t>(i)) + fillerElement(static_cast<std::uint16_t>(37 * i), 9);
+    return {
+        parserInput(0, 0, 0, rawReports(mixed)),
+        parserInput(0, 10200, 0, rawReports(mixed.repeated(3))),
+        parserInput(2, 10230, 0, rawReports(nameList.repeated(12))),
+        // A header promising 1018 bytes that never come, then a short input
+        // that such a header would swallow if the parser kept it.
+        parserInput(0, 0, 0, QByteArray("\x05\xAA\x55\xFA\x03\x85", 6)),
+        parserInput(1, 0, 3, frameElement(10, 1) + fillerElement(20, 2) + frameElement(3, 3)),
+        parserInput(1, 0, 7, stream),
+        parserInput(1, 10235, 200, stream),
+        parserInput(3, 5000, 13, big),
+        parserInput(1, 10239, 1, big),
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: seed_corpus FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    bool ok = true;
+    for (const QByteArray& s : irSeeds())
+        ok = save(folder, QStringLiteral("fuzz_irfile"), s) && ok;
+    for (const QByteArray& s : ampSeeds())
+        ok = save(folder, QStringLiteral("fuzz_ampfile"), s) && ok;
+    for (const QByteArray& s : parserSeeds())
+        ok = save(folder, QStringLiteral("fuzz_parser"), s) && ok;
+    if (!ok) {
+        std::fprintf(stderr, "seed_corpus: cannot write into %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("seed_corpus: %d seeds in %s\n", written, argv[1]);
+    return 0;
+}
