@@ -82,6 +82,7 @@ private slots:
     void ampLoadWithAName();
     void refusedFileAmongSeveralSendsNothing();
     void listAndClear();
+    void checkExplainsEachFile();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -117,7 +118,7 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("bad level") << QStringList{"load-ir", "27", "a.wav", "--level", "loud"} << "" << 2 << "--level takes peak or energy";
     QTest::newRow("missing file") << QStringList{"load-ir", "27", "/nonexistent/cab.wav"} << "" << 1 << "Nothing was sent.";
     QTest::newRow("unit missing") << QStringList{"list"} << "absent=1" << 1 << "No unit found";
-    QTest::newRow("unit unopenable") << QStringList{"list"} << "unopenable=1" << 1 << "may not open it";
+    QTest::newRow("unit unopenable") << QStringList{"list"} << "unopenable=1" << 1 << "may not open /dev/hidraw0";
     QTest::newRow("udev-rule with a file") << QStringList{"udev-rule", "x.rules"} << "" << 2 << "udev-rule takes --print or --install.";
     QTest::newRow("--install elsewhere") << QStringList{"list", "--install"} << "" << 2 << "--install belong to udev-rule";
     QTest::newRow("upload stalls") << QStringList{"load-ir", "27", "@cab", "@cab"} << "withhold_ack_from=2" << 1
@@ -137,6 +138,7 @@ void CliTest::statusesAndMessages()
     const Run run = brindle(arguments, unit);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    QVERIFY2(run.err.count("udev-rule --install") <= 1, qPrintable(run.err)); // advice said once
     // Errors are sentences, one per line; nothing is printed on stdout for them.
     QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
 }
@@ -215,6 +217,36 @@ void CliTest::listAndClear()
     QCOMPARE(frames[2][5], std::uint8_t{9});
     QCOMPARE(frames[2][519], vectors::kDeletionRow9.checkHigh);
     QCOMPARE(frames[2][520], vectors::kDeletionRow9.checkLow);
+}
+
+void CliTest::checkExplainsEachFile()
+{
+    QTemporaryDir dir;
+    std::vector<std::int64_t> loud(4000, 0x7FFF);
+    const QString stereo = wav::write(dir, "Big Stereo Cab.wav",
+                                      wav::file({.channels = 2, .rate = 48000, .bits = 16}, wav::pcm(std::vector<std::int64_t>(48000, 1000), 2)));
+    const QString clipping = wav::write(dir, "hot.wav", wav::file({.bits = 16}, wav::pcm(loud, 2)));
+    const QString model = wav::write(dir, "lead.amp", model::file({}));
+    const QString text = wav::write(dir, "notes.wav", "just some words, not audio at all");
+    const QString broken = wav::write(dir, "broken.amp", model::file({}).chopped(1) + "1");
+    const Run run = brindle({"check", stereo, clipping, model, text, broken});
+    QCOMPARE(run.status, 1); // one refused file is enough
+    const QString& out = run.out;
+    QVERIFY2(out.contains("Big Stereo Cab.wav: IR"), qPrintable(out));
+    QVERIFY2(out.contains("48000 Hz, 16-bit, 2 channels, 500.0 ms"), qPrintable(out));
+    QVERIFY2(out.contains("first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"), qPrintable(out));
+    QVERIFY2(out.contains("name: BIG STEREO"), qPrintable(out));
+    QVERIFY2(out.contains("energy kept: 2.3 %"), qPrintable(out));
+    QVERIFY2(out.contains("hot.wav: IR") && out.contains("warning: 512 of the 512 points clip at full scale."), qPrintable(out));
+    QVERIFY2(out.contains("lead.amp: AMP") && out.contains("name: lead"), qPrintable(out));
+    QVERIFY2(out.contains("notes.wav: refused: This is not a WAV file."), qPrintable(out));
+    QVERIFY2(out.contains("broken.amp: refused: This amp model file is damaged"), qPrintable(out));
+
+    // The shaping asked for is applied before the clipping check.
+    const Run levelled = brindle({"check", clipping, "--level", "peak", "--fade"});
+    QCOMPARE(levelled.status, 0);
+    QVERIFY2(!levelled.out.contains("clip"), qPrintable(levelled.out));
+    QVERIFY2(levelled.out.contains("shaped: the last 64 points faded out, levelled to a peak of -1 dBFS"), qPrintable(levelled.out));
 }
 
 QTEST_GUILESS_MAIN(CliTest)
