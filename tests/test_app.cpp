@@ -19,6 +19,7 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -126,6 +127,7 @@ private slots:
     void removalDuringUploadIsNamed();
     void keyboardOnlyUploadAndClearing();
     void previewComesBeforeAnythingIsSent();
+    void batchesAndDrops();
     void exitPaths_data();
     void exitPaths();
     void startupSurvivesALostReply_data();
@@ -416,6 +418,87 @@ void AppTest::previewComesBeforeAnythingIsSent()
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(2).nameReceived, 5000);
     QCOMPARE(unit.receivedFrames().back(), vectors::nameFrame(0xE1, 2, "MY 4X12"));
     QTRY_COMPARE(app.IRName(2), QString("29.MY 4X12"));
+}
+
+void AppTest::batchesAndDrops()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    settings.frameDelayMs = 20; // slow enough to see the count in the status line
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    QTemporaryDir dir;
+    auto words = [](std::int32_t seed) {
+        std::vector<std::int32_t> samples(512);
+        for (int k = 0; k < 512; ++k)
+            samples[k] = (seed * (k + 1)) % 0x7FFFFF;
+        return samples;
+    };
+    QStringList cabs;
+    for (int i = 0; i < 3; ++i)
+        cabs << writeFile(dir, QString("cab%1.wav").arg(i), wavFile(words(1000 + i), 44100));
+
+    // Three files from the panel go into the selected slot and the two after it.
+    selectRow(app.ImportIRTableV(), 5);
+    app.importIrFiles(cabs);
+    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine()->text().endsWith("(2 of 3)"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 34 loaded (3 of 3)"), 10000);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(app.IRName(5 + i), QString("%1.CAB%2").arg(32 + i).arg(i));
+        QCOMPARE(unit.receivedFrames()[1 + 4 * i + 3], vectors::nameFrame(0xE1, 5 + i, QString("CAB%1").arg(i).toStdString()));
+    }
+    QVERIFY(app.addIR()->isEnabled());
+
+    // Too many files for the slots left, and a refused file among good ones: nothing is sent.
+    const std::size_t before = unit.receivedFrames().size();
+    selectRow(app.ImportIRTableV(), 8);
+    app.importIrFiles(cabs);
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = visibleMessageBox(app.window())));
+    QVERIFY2(box->informativeText().contains("only 2 fit from slot 35"), qPrintable(box->informativeText()));
+    box->accept();
+    const QString notAudio = writeFile(dir, "notes.wav", "some words, no audio");
+    selectRow(app.ImportIRTableV(), 0);
+    app.importIrFiles({cabs[0], notAudio, cabs[1]});
+    QTRY_VERIFY((box = visibleMessageBox(app.window())));
+    QVERIFY2(box->text().contains("notes.wav") && box->informativeText().contains("not a WAV file"), qPrintable(box->informativeText()));
+    box->accept();
+    QTest::qWait(100);
+    QCOMPARE(unit.receivedFrames().size(), before);
+
+    // Dropping model files on a row of the AMP table loads them from that row on;
+    // a WAV file dropped there is refused.
+    std::array<std::uint32_t, 512> ampWords{};
+    ampWords.fill(0x01020304);
+    const QStringList amps = {writeFile(dir, "Drive.amp", model::file(ampWords)), writeFile(dir, "Fuzz.AMP", model::file(ampWords))};
+    QTableView* table = app.ImportCabTableV();
+    auto drop = [&](const QStringList& paths, int row) {
+        auto* mime = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls << QUrl::fromLocalFile(p);
+        mime->setUrls(urls);
+        const QPoint at = table->visualRect(table->model()->index(row, 0)).center();
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &enter);
+        const bool accepted = enter.isAccepted();
+        QDropEvent dropEvent(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &dropEvent);
+        delete mime;
+        return accepted;
+    };
+    QVERIFY(drop(amps, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 60 loaded (2 of 2)"), 10000);
+    QCOMPARE(app.AMPName(3), QString("59.DRIVE"));
+    QCOMPARE(app.AMPName(4), QString("60.FUZZ"));
+    QCOMPARE(unit.ampSlot(4).words, ampWords);
+    const QString label = app.AMPName(6);
+    drop({cabs[0]}, 6);
+    QTRY_VERIFY((box = visibleMessageBox(app.window())));
+    QVERIFY2(box->informativeText().contains("amp model"), qPrintable(box->informativeText()));
+    box->accept();
+    QCOMPARE(app.AMPName(6), label);
 }
 
 void AppTest::exitPaths_data()
