@@ -58,6 +58,7 @@ public:
             setenv("BRINDLE_VIRTUAL_UNIT", unitSettings.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             unsetenv("BRINDLE_VIRTUAL_UNIT_LOG");
+            setenv("QT_LOGGING_RULES", "brindle.unit=true", 1); // the IR list marks the tables filled
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -154,11 +155,12 @@ int startup(int argc, char** argv, const std::string& program)
         peak = std::max(peak, bench::statusField("/proc/" + std::to_string(child.pid) + "/status", "VmHWM"));
     }
     const bench::Stats s = bench::stats(times);
-    const double goal = 300.0 + loadingMs;
+    // The goal: the unit's own loading time plus at most 100 ms of ours, process start included.
+    const double goal = 100.0 + loadingMs;
     std::printf("| runs | unit's loading time (loading_ms) | spawn → tables filled, median | min | max "
                 "| median − loading time | goal | met | brindle VmHWM at tables filled |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
-    std::printf("| %d | %d ms | %s ms | %s ms | %s ms | %s ms | ≤ 300 ms + %d ms = %s ms | %s | %s |\n", runs, loadingMs,
+    std::printf("| %d | %d ms | %s ms | %s ms | %s ms | %s ms | ≤ %d ms + 100 ms = %s ms | %s | %s |\n", runs, loadingMs,
                 bench::fixed(s.median, 0).c_str(), bench::fixed(s.min, 0).c_str(), bench::fixed(s.max, 0).c_str(),
                 bench::fixed(s.median - loadingMs, 0).c_str(), loadingMs, bench::fixed(goal, 0).c_str(),
                 bench::yesNo(s.median <= goal), bench::mib(peak).c_str());
