@@ -89,7 +89,9 @@ void selectRow(QTableView* table, int row)
 void keepSettingsApart()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().setValue("preview/show", false);
+    QSettings settings;
+    settings.clear();
+    settings.setValue("preview/show", false);
 }
 
 QStringList capturedLog;
@@ -351,6 +353,14 @@ void AppTest::keyboardOnlyUploadAndClearing()
     QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot %1 loaded").arg(slot), 5000);
     QCOMPARE(app.IRName(row), QString("%1.KEYCAB").arg(slot));
     QTRY_VERIFY(focused() == app.ImportIRTableV()); // the keyboard goes on where it was
+    // The panel opens again in the folder of the last file.
+    press(Qt::Key_Return);
+    QTRY_VERIFY((panel = app.window()->findChild<QFileDialog*>()) && panel->isVisible());
+    QCOMPARE(panel->directory().absolutePath(), QFileInfo(wav).absolutePath());
+    QTRY_VERIFY(focused() && panel->isAncestorOf(focused()));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!app.window()->findChild<QFileDialog*>());
+    QTRY_VERIFY(focused() == app.ImportIRTableV());
 
     // Delete asks first; Enter takes the default, "cancel".
     press(Qt::Key_Delete);
