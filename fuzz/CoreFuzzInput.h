@@ -15,12 +15,16 @@
 //             cuts it to 63) and up to 63 data bytes; element mode: elements
 //             laid end to end, cut into reports of 1 to 63 bytes.
 //
-// Elements, each led by a kind byte:
-//  even  a frame with a good check: a selector byte, a length byte L, then
-//        L data bytes. The selector picks the command put before the data
-//        (% 6: 0xE1, 0xE2, 0x85, 0xE3, 0xA5); 5 sends the data alone as the
-//        payload, so any command or an empty payload is possible;
-//  odd   raw bytes: a length byte L, then L bytes as they stand.
+// Elements, each led by a kind byte (% 3):
+//  0  a frame with a good check: a selector byte, a length byte L, then L
+//     data bytes. The selector picks the command put before the data (% 6:
+//     0xE1, 0xE2, 0x85, 0xE3, 0xA5); 5 sends the data alone as the payload,
+//     so any command or an empty payload is possible;
+//  1  filler that cannot start a frame: a length byte L, then L bytes, 0xAA
+//     changed to 0xAB;
+//  2  raw bytes: a length byte L, then L bytes as they stand.
+// Without raw bytes the frames are delivered exactly as laid out, so the
+// target also knows which acknowledgement must move an upload on.
 #pragma once
 
 #include <QByteArray>
@@ -35,6 +39,7 @@ inline constexpr std::size_t kMaxNameLength = 20;
 inline constexpr int kRowBias = 3;
 inline constexpr std::array<std::uint8_t, 5> kReplyCommands = {0xE1, 0xE2, 0x85, 0xE3, 0xA5};
 inline constexpr std::uint8_t kBareSelector = 5;
+enum ElementKind : std::uint8_t { kFrameElement, kFillerElement, kRawElement };
 
 enum Plan : std::uint8_t {
     kUploadIr = 1,
@@ -77,13 +82,23 @@ inline QByteArray input(const Setup& s, const QByteArray& stream)
 inline QByteArray replyElement(std::uint8_t selector, const QByteArray& data)
 {
     const QByteArray d = data.first(std::min<qsizetype>(data.size(), 255));
-    return QByteArray(1, '\0') + QByteArray(1, static_cast<char>(selector)) + QByteArray(1, static_cast<char>(d.size())) + d;
+    return QByteArray(1, static_cast<char>(kFrameElement)) + QByteArray(1, static_cast<char>(selector)) + QByteArray(1, static_cast<char>(d.size())) + d;
+}
+
+inline QByteArray bytesElement(ElementKind kind, const QByteArray& bytes)
+{
+    const QByteArray b = bytes.first(std::min<qsizetype>(bytes.size(), 255));
+    return QByteArray(1, static_cast<char>(kind)) + QByteArray(1, static_cast<char>(b.size())) + b;
+}
+
+inline QByteArray fillerElement(const QByteArray& bytes)
+{
+    return bytesElement(kFillerElement, bytes);
 }
 
 inline QByteArray rawElement(const QByteArray& bytes)
 {
-    const QByteArray b = bytes.first(std::min<qsizetype>(bytes.size(), 255));
-    return QByteArray(1, '\1') + QByteArray(1, static_cast<char>(b.size())) + b;
+    return bytesElement(kRawElement, bytes);
 }
 
 } // namespace coreinput

@@ -13,7 +13,10 @@
 //    and clearing frames carry a row from 0 to 9; the frames of an upload go
 //    out in step order into the row the upload was started for, and none
 //    after the name frame;
-//  - a finished upload leaves the label "NN.NAME" of the name it sent.
+//  - a finished upload leaves the label "NN.NAME" of the name it sent;
+//  - when the frames of the input are delivered exactly as laid out (no raw
+//    bytes among them), each upload has moved on by exactly the
+//    acknowledgements that carried the step of the frame last sent.
 // The input's layout is described in CoreFuzzInput.h.
 #include "AppLink.h"
 #include "CRC.h"
@@ -88,15 +91,27 @@ struct Expected {
     QString name;      // the name the slot takes: up to 10 bytes, to the first zero
 };
 
+// Where an upload must stand after the acknowledgements delivered so far.
+struct Model {
+    bool running = false;
+    int step = 0;   // the step of the frame last sent
+};
+
 class CoreRun {
 public:
-    explicit CoreRun(const coreinput::Setup& setup)
+    // `exact`: the frames reported through delivered() are all the unit said.
+    CoreRun(const coreinput::Setup& setup, bool exact)
         : m_setup(setup)
+        , m_exact(exact)
     {
         AppClassPoint = m_session.get();
         QObject::connect(m_session.get(), &UnitSession::uploadFinished, [this](UploadKind kind, int slot, const QString& name) {
             require(name == m_uploadName);
             require(m_session->names().label(kind, slot - SlotNames::firstSlot(kind)) == SlotNames::slotLabel(slot, name));
+        });
+        // A stall (3 s without an answer, only on a very slow input) ends the upload too.
+        QObject::connect(m_session.get(), &UnitSession::uploadStalled, [this](UploadKind kind, int, const QString&) {
+            m_model[kindIndex(kind)].running = false;
         });
         const QByteArray field = setup.name.first(std::min<qsizetype>(setup.name.size(), SlotNames::kNameRecord));
         m_uploadName = QString::fromLatin1(field.constData(), static_cast<qsizetype>(strnlen(field.constData(), field.size())));
@@ -123,6 +138,23 @@ public:
             startUpload(UploadKind::AMP, m_setup.ampRow);
     }
 
+    // A frame of the input has been completed by the last report: the
+    // payload the parser hands over. An acknowledgement moves the model on
+    // only when it carries the step of the frame last sent.
+    void delivered(const std::vector<std::uint8_t>& payload)
+    {
+        if (payload.size() < 2 || (payload[0] != kCmdIrUpload && payload[0] != kCmdAmpUpload))
+            return;
+        const UploadKind kind = payload[0] == kCmdIrUpload ? UploadKind::IR : UploadKind::AMP;
+        Model& model = m_model[kindIndex(kind)];
+        if (!model.running || payload[1] != model.step)
+            return;
+        if (model.step == nameStep(kind))
+            model.running = false;
+        else
+            ++model.step;
+    }
+
     // After each report: parser passes, then the main thread's share.
     void afterReport()
     {
@@ -142,8 +174,10 @@ private:
             words[k] = static_cast<std::uint32_t>(k * 2654435761u);
         const bool started = m_session->upload(kind, row, words, m_setup.name);
         require(started == (row >= 0 && row < SlotNames::kRows && !m_removed));
-        if (started)
+        if (started) {
             m_expected[kindIndex(kind)] = {row, 1, m_uploadName};
+            m_model[kindIndex(kind)] = {true, 1};
+        }
         checkpoint();
     }
 
@@ -165,11 +199,18 @@ private:
     {
         checkFrames();
         QCoreApplication::processEvents();
-        if (m_session->phase() == UnitSession::Phase::UnitGone)
+        if (m_session->phase() == UnitSession::Phase::UnitGone) {
             m_removed = true;
+            m_model[0].running = m_model[1].running = false; // cut off
+        }
         for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
             const UploadSequencer& sequencer = m_session->sequencer(kind);
             Expected& expected = m_expected[kindIndex(kind)];
+            const Model& model = m_model[kindIndex(kind)];
+            if (m_exact) {
+                require(sequencer.isRunning() == model.running);
+                require(!model.running || sequencer.step() == model.step);
+            }
             if (!sequencer.isRunning()) {
                 expected.row = -1; // finished, cut off or stalled: nothing more may go out
             } else {
@@ -237,9 +278,11 @@ private:
     }
 
     const coreinput::Setup m_setup;
+    const bool m_exact;
     std::unique_ptr<UnitSession> m_session = std::make_unique<UnitSession>();
     QString m_uploadName;
     Expected m_expected[2];
+    Model m_model[2];
     std::size_t m_seen = 0;
     int m_reports = 0;
     bool m_clearing = false;
@@ -266,13 +309,25 @@ void feedRaw(std::span<const std::uint8_t> data, CoreRun& run)
     }
 }
 
-std::vector<std::uint8_t> elementStream(std::span<const std::uint8_t> in)
-{
+// An element stream laid out as bytes, with where each frame ends.
+struct Replies {
+    struct Frame {
+        std::size_t end;                    // offset just past the frame
+        std::vector<std::uint8_t> payload;
+    };
     std::vector<std::uint8_t> stream;
+    std::vector<Frame> frames;
+    bool raw = false;                       // raw bytes may start or swallow frames
+};
+
+Replies elementStream(std::span<const std::uint8_t> in)
+{
+    Replies out;
+    std::vector<std::uint8_t>& stream = out.stream;
     std::size_t at = 0;
     while (at + 2 <= in.size()) {
-        const bool frame = in[at] % 2 == 0;
-        if (frame) {
+        const std::uint8_t kind = in[at] % 3;
+        if (kind == coreinput::kFrameElement) {
             if (at + 3 > in.size())
                 break;
             const std::uint8_t selector = in[at + 1] % 6;
@@ -290,24 +345,32 @@ std::vector<std::uint8_t> elementStream(std::span<const std::uint8_t> in)
             const std::uint16_t check = crc16_Count(stream.data() + start + 2, static_cast<std::int32_t>(payload.size() + 2));
             stream.push_back(static_cast<std::uint8_t>(check >> 8));
             stream.push_back(static_cast<std::uint8_t>(check & 0xFF));
+            out.frames.push_back({stream.size(), std::move(payload)});
         } else {
             const std::size_t length = std::min<std::size_t>(in[at + 1], in.size() - at - 2);
             at += 2;
-            stream.insert(stream.end(), in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + length));
+            for (std::size_t i = 0; i < length; ++i) {
+                const std::uint8_t b = in[at + i];
+                stream.push_back(kind == coreinput::kFillerElement && b == kFrameHead1 ? 0xAB : b);
+            }
+            out.raw = out.raw || kind == coreinput::kRawElement;
             at += length;
         }
     }
-    return stream;
+    return out;
 }
 
-void feedElements(std::span<const std::uint8_t> data, std::uint32_t reportState, CoreRun& run)
+void feedElements(const Replies& replies, std::uint32_t reportState, CoreRun& run)
 {
-    const std::vector<std::uint8_t> stream = elementStream(data);
+    const std::vector<std::uint8_t>& stream = replies.stream;
     std::size_t at = 0;
+    std::size_t nextFrame = 0;
     while (at < stream.size()) {
         const std::size_t size = std::min<std::size_t>(1 + fuzzinput::nextRandom(reportState) % kReportDataBytes, stream.size() - at);
         sendReport(stream.data() + at, size, static_cast<std::uint8_t>(size));
         at += size;
+        for (; nextFrame < replies.frames.size() && replies.frames[nextFrame].end <= at; ++nextFrame)
+            run.delivered(replies.frames[nextFrame].payload);
         run.afterReport();
     }
 }
@@ -349,10 +412,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DUP_Reset();
     unit.bytes.clear();
 
-    CoreRun run(setup);
+    const bool elements = setup.plan & coreinput::kElements;
+    const Replies replies = elements ? elementStream(stream) : Replies{};
+    CoreRun run(setup, elements && !replies.raw);
     run.begin();
-    if (setup.plan & coreinput::kElements)
-        feedElements(stream, setup.reportSeed, run);
+    if (elements)
+        feedElements(replies, setup.reportSeed, run);
     else
         feedRaw(stream, run);
     return 0;

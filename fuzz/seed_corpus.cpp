@@ -207,7 +207,8 @@ std::vector<QByteArray> coreSeeds()
 
     // Acknowledgements out of turn between the awaited ones: a repeat, step 0,
     // the other kind's step, a step beyond the name frame.
-    const QByteArray interleaved = ack(true, 2) + ack(false, 1) + ack(true, 1) + ack(true, 1) + ack(false, 0) + ack(true, 2)
+    const QByteArray interleaved = ack(true, 2) + ack(false, 1) + fillerElement(QByteArray("\xAA\x55\x02\x00\xE1\x02", 6))
+                                 + ack(true, 1) + ack(true, 1) + ack(false, 0) + ack(true, 2)
                                  + ack(false, 2) + ack(false, 3) + ack(true, 9) + ack(true, 3) + ack(false, 4) + ack(true, 4)
                                  + ack(false, 5) + ack(false, 6);
     // Replies cut short: five and a half IR records, an empty payload,
