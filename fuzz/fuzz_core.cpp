@@ -88,7 +88,6 @@ int nameStep(UploadKind kind)
 struct Expected {
     int row = -1;      // -1: no upload of this kind runs
     int next = 0;      // the step of the next frame; past the name step, none may come
-    QString name;      // the name the slot takes: up to 10 bytes, to the first zero
 };
 
 // Where an upload must stand after the acknowledgements delivered so far.
@@ -175,7 +174,7 @@ private:
         const bool started = m_session->upload(kind, row, words, m_setup.name);
         require(started == (row >= 0 && row < SlotNames::kRows && !m_removed));
         if (started) {
-            m_expected[kindIndex(kind)] = {row, 1, m_uploadName};
+            m_expected[kindIndex(kind)] = {row, 1};
             m_model[kindIndex(kind)] = {true, 1};
         }
         checkpoint();
@@ -280,7 +279,7 @@ private:
     const coreinput::Setup m_setup;
     const bool m_exact;
     std::unique_ptr<UnitSession> m_session = std::make_unique<UnitSession>();
-    QString m_uploadName;
+    QString m_uploadName; // the name the slots take: up to 10 bytes, to the first zero
     Expected m_expected[2];
     Model m_model[2];
     std::size_t m_seen = 0;
