@@ -1,7 +1,9 @@
 // Writes a small seed corpus for each fuzz target into FOLDER/<target>/:
 // WAV and internal IR files of every width, rate kind and chunk layout with
-// assorted file names, model files good and damaged, and parser streams of
-// frames and filler in both modes. Usage: seed_corpus FOLDER
+// assorted file names, model files good and damaged, parser streams of
+// frames and filler in both modes, and the unit's replies to running
+// uploads. Usage: seed_corpus FOLDER
+#include "CoreFuzzInput.h"
 #include "FuzzInput.h"
 #include "ModelWriter.h"
 #include "WavWriter.h"
@@ -167,6 +169,66 @@ std::vector<QByteArray> parserSeeds()
     };
 }
 
+// Ten name records of ten bytes, zero-filled.
+QByteArray nameRecords(const std::vector<QByteArray>& names)
+{
+    QByteArray records;
+    for (const QByteArray& name : names)
+        records += name.leftJustified(10, '\0', true);
+    return records;
+}
+
+std::vector<QByteArray> coreSeeds()
+{
+    using namespace coreinput;
+    // Selectors: 0 IR acknowledgement, 1 AMP acknowledgement, 2 IR names, 3 AMP names, 4 progress.
+    const auto ack = [](bool ir, int step) { return replyElement(ir ? 0 : 1, QByteArray(1, static_cast<char>(step))); };
+    const auto acks = [&](bool ir) {
+        QByteArray all;
+        for (int step = 1; step <= (ir ? 4 : 5); ++step)
+            all += ack(ir, step);
+        return all;
+    };
+    const QByteArray irNames = nameRecords({"clean", "room", "v30", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"});
+    const QByteArray ampNames = nameRecords({"warm drive", "crunch", "jazz", "edge", "lead", "gain", "bright", "glassy", "thick", "bass amp"});
+    const QByteArray startup = replyElement(4, QByteArray(1, '\0')) + replyElement(4, "\x63") + replyElement(2, irNames)
+                             + replyElement(3, ampNames) + replyElement(4, "\xC7");
+    // Bytes from 0x80 in both lists: the IR list drops bit 7, the AMP list
+    // takes them as Latin-1 ("ß" must stay one character in the label).
+    const QByteArray highNames = replyElement(2, QByteArray(100, '\xC1')) + replyElement(3, QByteArray(100, '\xDF'))
+                               + replyElement(3, QByteArray(50, '\xFF') + QByteArray(50, '\xB5'));
+
+    const Setup irOnly{kUploadIr | kElements, 0, 0, 0, 0, 0, 7, "MYCAB"};
+    const Setup both{kUploadIr | kUploadAmp | kElements, 9, 3, 0, 10230, 0, 3, QByteArray("Lead\0Old", 8)};
+    const Setup removed{kUploadIr | kUploadAmp | kRemoveUnit | kElements, 4, 5, 0, 0, 3, 11, "Cut Off"};
+    const Setup clearing{kClearFirst | kUploadIr | kElements, 9, 0, 9, 5000, 0, 1, "After"};
+    const Setup outside{kClearFirst | kUploadIr | kUploadAmp | kElements, -1, 10, 12, 0, 0, 2, "Nowhere"};
+    const Setup raw{kUploadIr, 2, 0, 0, 10235, 0, 0, QByteArray(20, 'N')};
+
+    // Acknowledgements out of turn between the awaited ones: a repeat, step 0,
+    // the other kind's step, a step beyond the name frame.
+    const QByteArray interleaved = ack(true, 2) + ack(false, 1) + fillerElement(QByteArray("\xAA\x55\x02\x00\xE1\x02", 6))
+                                 + ack(true, 1) + ack(true, 1) + ack(false, 0) + ack(true, 2)
+                                 + ack(false, 2) + ack(false, 3) + ack(true, 9) + ack(true, 3) + ack(false, 4) + ack(true, 4)
+                                 + ack(false, 5) + ack(false, 6);
+    // Replies cut short: five and a half IR records, an empty payload,
+    // commands without their value, a header promising more than follows.
+    const QByteArray shortReplies = replyElement(2, irNames.first(57)) + replyElement(kBareSelector, {}) + replyElement(kBareSelector, "\xE1")
+                                  + replyElement(kBareSelector, "\xA5") + rawElement(QByteArray("\xAA\x55\xFF\xFF\x01", 5)) + ack(true, 1);
+    QByteArray rawStream;
+    for (int step = 1; step <= 4; ++step)
+        rawStream += frame(QByteArray("\xE1", 1) + QByteArray(1, static_cast<char>(step))) + QByteArray("\xAA\x00\x55", 3);
+    return {
+        input(irOnly, startup + acks(true)),
+        input(both, startup + interleaved + highNames),
+        input(removed, ack(true, 1) + ack(false, 1) + ack(true, 2) + ack(false, 2) + acks(true)),
+        input(clearing, highNames + acks(true)),
+        input(outside, startup + acks(true) + acks(false)),
+        input(irOnly, shortReplies + acks(true)),
+        input(raw, rawReports(rawStream)),
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,6 +245,8 @@ int main(int argc, char** argv)
         ok = save(folder, QStringLiteral("fuzz_ampfile"), s) && ok;
     for (const QByteArray& s : parserSeeds())
         ok = save(folder, QStringLiteral("fuzz_parser"), s) && ok;
+    for (const QByteArray& s : coreSeeds())
+        ok = save(folder, QStringLiteral("fuzz_core"), s) && ok;
     if (!ok) {
         std::fprintf(stderr, "seed_corpus: cannot write into %s\n", argv[1]);
         return 1;

@@ -6,7 +6,13 @@
 
 QString SlotNames::slotLabel(int slot, const QString& name)
 {
-    return (QString::number(slot) + QLatin1Char('.') + name).toUpper();
+    // Character by character: upper-casing the whole string would turn a
+    // "ß" from the unit's bytes into "SS", and a label would then hold more
+    // characters than its record has bytes.
+    QString label = QString::number(slot) + QLatin1Char('.') + name;
+    for (QChar& c : label)
+        c = c.toUpper();
+    return label;
 }
 
 QString SlotNames::emptyLabel(int slot)

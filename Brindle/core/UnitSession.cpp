@@ -227,7 +227,9 @@ bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words&
     if (!sequencer(kind).start(row, words, name))
         return false;
     m_previousLabel[kindIndex(kind)] = previous;
-    const QString shortName = QString::fromLatin1(name.left(SlotNames::kNameRecord));
+    // The name the slot will take: up to ten bytes, ending at a zero byte as on the unit.
+    const QByteArray field = name.left(SlotNames::kNameRecord);
+    const QString shortName = QString::fromLatin1(field.constData(), qstrnlen(field.constData(), field.size()));
     m_names.setLabel(kind, row, loadingLabel(SlotNames::firstSlot(kind) + row, shortName));
     emit labelsChanged(kind);
     return true;
