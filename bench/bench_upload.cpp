@@ -11,6 +11,7 @@
 //       One start-up with the time of each phase, then one IR and one AMP
 //       upload, with the resident size after each stage.
 #include "BenchCommon.h"
+#include "TestSettings.h"
 #include "BrindleAppDelegate.h"
 #include "CRC.h"
 #include "Fixtures.h"
@@ -20,8 +21,6 @@
 #include "VirtualUnit.h"
 
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -303,9 +302,7 @@ int uploadOne(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietInfo);
     QApplication qapp(argc, argv);
-    // Uploads go straight to the unit: the confirmation pane is off, in a settings folder of the benchmark's own.
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().setValue("preview/show", false);
+    useTestSettings(); // uploads go straight to the unit: the confirmation pane is off
     VirtualUnit unit(settings);
     BrindleAppDelegate app;
     startApplication(app, unit);
@@ -516,9 +513,7 @@ int startupMemory(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietInfo);
     QApplication qapp(argc, argv);
-    // Uploads go straight to the unit: the confirmation pane is off, in a settings folder of the benchmark's own.
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().setValue("preview/show", false);
+    useTestSettings(); // uploads go straight to the unit: the confirmation pane is off
     LoadWindowWatch watch;
     qapp.installEventFilter(&watch);
     VirtualUnit unit(settings);

@@ -2,6 +2,7 @@
 // virtual unit. Exit paths run the program as a child process (this binary
 // with --child=SCENARIO), because they end the process.
 #include "BrindleAppDelegate.h"
+#include "TestSettings.h"
 #include "FrameVectors.h"
 #include "ModelWriter.h"
 #include "LoadDataWindowController.h"
@@ -21,8 +22,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -82,16 +81,6 @@ void selectRow(QTableView* table, int row)
 {
     table->selectRow(row);
     QCoreApplication::processEvents();
-}
-
-// Settings go to a test folder of their own; the confirmation pane is off
-// except where a test asks for it.
-void keepSettingsApart()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings settings;
-    settings.clear();
-    settings.setValue("preview/show", false);
 }
 
 QStringList capturedLog;
@@ -575,7 +564,7 @@ int runChild(const QString& scenario, int argc, char** argv)
     qSetMessagePattern("%{message}");
     QLoggingCategory::setFilterRules("brindle.unit=true");
     QApplication qapp(argc, argv);
-    keepSettingsApart();
+    useTestSettings();
     VirtualUnitSettings settings;
     settings.loadingMs = 50;
     settings.absent = scenario == "missing";
@@ -653,7 +642,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QLoggingCategory::setFilterRules("brindle.unit=true");
     QApplication app(argc, argv);
-    keepSettingsApart();
+    useTestSettings();
     AppTest test;
     if (argc > 1)
         return QTest::qExec(&test, argc, argv);

@@ -5,6 +5,7 @@
 // script ends the process with umockdev's mismatch report.
 // umockdev's GLib headers come before Qt's, whose "signals" macro they would trip over.
 #include "UmockdevUnit.h"
+#include "TestSettings.h"
 
 #include "BrindleAppDelegate.h"
 #include "FrameVectors.h"
@@ -15,9 +16,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -138,9 +137,7 @@ int main(int argc, char** argv)
     const char* wrapper = std::getenv("BRINDLE_UMOCKDEV_WRAPPER");
     UmockdevReexecUnderWrapper(argc, argv, wrapper && *wrapper ? wrapper : builtIn);
     QApplication app(argc, argv);
-    // Settings in a test folder; files go to the unit without the confirmation pane.
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().setValue("preview/show", false);
+    useTestSettings(); // files go to the unit without the confirmation pane
     AppUmockdevTest test;
     return QTest::qExec(&test, argc, argv);
 }

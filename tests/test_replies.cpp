@@ -2,6 +2,7 @@
 // the test's own thread: labels, log lines, progress, and the upload steps
 // that acknowledgements drive.
 #include "BrindleAppDelegate.h"
+#include "TestSettings.h"
 #include "FakeHid.h"
 #include "FrameVectors.h"
 #include "ModelWriter.h"
@@ -10,8 +11,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -73,9 +72,7 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules("brindle.unit=true");
-        // Settings in a test folder; files go to the unit without the confirmation pane.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings().setValue("preview/show", false);
+        useTestSettings(); // files go to the unit without the confirmation pane
     }
     void irNames_data();
     void irNames();

@@ -1,0 +1,15 @@
+// Settings for a test process: a folder of its own (tests run in parallel,
+// and one test's last folder must not be another's), starting empty, with
+// the confirmation pane off unless a test asks for it.
+#pragma once
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+inline void useTestSettings()
+{
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QSettings().setValue("preview/show", false);
+}
