@@ -547,8 +547,8 @@ int startupMemory(int argc, char** argv)
     const double tickWait = static_cast<double>(watch.hidden - observed.lastNameReport.load()) / 1e6;
     const double hostTime = static_cast<double>(ready - start) / 1e6 - loading;
     std::printf("\nThe unit's own loading time, measured (request taken → last report delivered): %s ms "
-                "(setting loading_ms=%d). Host time on top of it: %s ms, of which %s ms is the loading "
-                "window waiting for its next 0.5 s tick to see the full bar, and %s ms the rest.\n\n",
+                "(setting loading_ms=%d). Host time on top of it: %s ms, of which %s ms passes between the "
+                "unit's last report and the loading window closing, and %s ms the rest.\n\n",
                 bench::fixed(loading, 1).c_str(), settings.loadingMs, bench::fixed(hostTime, 1).c_str(),
                 bench::fixed(tickWait, 1).c_str(), bench::fixed(hostTime - tickWait, 1).c_str());
 
