@@ -43,6 +43,23 @@ inline Bytes frameOf(const Bytes& payload)
     return withCheck(f);
 }
 
+// A name list reply (0x85 IR, 0xE3 AMP): ten records of ten bytes, each name
+// cut or zero-padded to its record.
+inline Bytes nameListReply(std::uint8_t command, const std::vector<std::string>& names)
+{
+    Bytes payload = {command};
+    for (const std::string& name : names)
+        for (std::size_t i = 0; i < 10; ++i)
+            payload.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
+    return frameOf(payload);
+}
+
+// A reply carrying one byte after its command (progress, acknowledgements).
+inline Bytes shortReply(std::uint8_t command, std::uint8_t value)
+{
+    return frameOf({command, value});
+}
+
 // Data frame `step` of an upload: IR planes are bits 23..16, 15..8, 7..0;
 // AMP planes bits 31..24 down to 7..0.
 inline Bytes dataFrame(std::uint8_t command, int row, int step, const std::array<std::uint32_t, 512>& words)

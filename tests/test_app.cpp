@@ -372,6 +372,16 @@ void AppTest::keyboardOnlyUploadAndClearing()
     press(Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(row).cleared, 5000);
     QCOMPARE(app.IRName(row), QString("%1EMPTY").arg(slot));
+
+    // Enter on a focused button presses it, as Space does.
+    QTRY_VERIFY(focused() == app.ImportIRTableV());
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget*>(app.addIR()));
+    press(Qt::Key_Return);
+    QTRY_VERIFY((panel = app.window()->findChild<QFileDialog*>()) && panel->isVisible());
+    QTRY_VERIFY(focused() && panel->isAncestorOf(focused()));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!app.window()->findChild<QFileDialog*>());
 }
 
 void AppTest::previewComesBeforeAnythingIsSent()

@@ -25,20 +25,6 @@ using vectors::Bytes;
 
 namespace {
 
-Bytes nameList(std::uint8_t command, const std::vector<std::string>& names)
-{
-    Bytes payload = {command};
-    for (const std::string& name : names)
-        for (std::size_t i = 0; i < 10; ++i)
-            payload.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
-    return vectors::frameOf(payload);
-}
-
-Bytes shortReply(std::uint8_t command, std::uint8_t value)
-{
-    return vectors::frameOf({command, value});
-}
-
 const std::vector<std::string> kIrNames = {"clean", "room", "v30", "blue", "open",
                                            "closed", "bass", "tweed", "mic", "ribbon"};
 const std::vector<std::string> kAmpNames = {"warm drive", "crunch", "jazz", "edge", "lead",
@@ -66,15 +52,15 @@ void AppUmockdevTest::startupAndIrUploadOverHidraw()
     script.expectFrame(vectors::kSlotNameRequest);
     Bytes answer;
     for (int k = 0; k <= 198; ++k) {
-        const Bytes p = shortReply(0xA5, static_cast<std::uint8_t>(k));
+        const Bytes p = vectors::shortReply(0xA5, static_cast<std::uint8_t>(k));
         answer.insert(answer.end(), p.begin(), p.end());
     }
-    for (const Bytes& list : {nameList(0x85, kIrNames), nameList(0xE3, kAmpNames), shortReply(0xA5, 199)})
+    for (const Bytes& list : {vectors::nameListReply(0x85, kIrNames), vectors::nameListReply(0xE3, kAmpNames), vectors::shortReply(0xA5, 199)})
         answer.insert(answer.end(), list.begin(), list.end());
     script.answerFrame(answer, 5);
     for (int step = 1; step <= 3; ++step)
-        script.expectFrame(vectors::dataFrame(0xE1, 0, step, words)).answerFrame(shortReply(0xE1, step), 2);
-    script.expectFrame(vectors::kIrNameFrameMycabRow0).answerFrame(shortReply(0xE1, 4), 2);
+        script.expectFrame(vectors::dataFrame(0xE1, 0, step, words)).answerFrame(vectors::shortReply(0xE1, step), 2);
+    script.expectFrame(vectors::kIrNameFrameMycabRow0).answerFrame(vectors::shortReply(0xE1, 4), 2);
 
     static UmockdevTestbed bed; // outlives the device thread
     UmockdevUnit& unit = bed.addUnit();
@@ -116,7 +102,7 @@ void AppUmockdevTest::lateUnitClosesTheMissingUnitAlert()
     UmockdevScript script;
     script.expectFrame(vectors::kSlotNameRequest);
     Bytes answer;
-    for (const Bytes& list : {nameList(0x85, kIrNames), nameList(0xE3, kAmpNames), shortReply(0xA5, 199)})
+    for (const Bytes& list : {vectors::nameListReply(0x85, kIrNames), vectors::nameListReply(0xE3, kAmpNames), vectors::shortReply(0xA5, 199)})
         answer.insert(answer.end(), list.begin(), list.end());
     script.answerFrame(answer, 5);
     UmockdevUnit& unit = bed.addUnit();

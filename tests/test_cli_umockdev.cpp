@@ -39,20 +39,6 @@ QTemporaryDir* files = nullptr;
 QString capturedPath;
 int realStdout = -1;
 
-Bytes nameList(std::uint8_t command, const std::vector<std::string>& names)
-{
-    Bytes payload = {command};
-    for (const std::string& name : names)
-        for (std::size_t i = 0; i < 10; ++i)
-            payload.push_back(i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
-    return vectors::frameOf(payload);
-}
-
-Bytes shortReply(std::uint8_t command, std::uint8_t value)
-{
-    return vectors::frameOf({command, value});
-}
-
 // A file's 512 points: sample k = seed * (k + 1), wrapped to 24 bits.
 std::array<std::uint32_t, 512> irWords(std::int64_t seed)
 {
@@ -74,16 +60,16 @@ UmockdevScript loadScript(const std::int64_t (&seeds)[kFiles])
 {
     UmockdevScript script;
     script.expectFrame(vectors::kSlotNameRequest);
-    Bytes answer = shortReply(0xA5, 199);
-    for (const Bytes& list : {nameList(0x85, {"clean", "room", "v30", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"}),
-                              nameList(0xE3, {"warm drive", "crunch", "jazz", "edge", "lead", "gain", "bright", "glassy", "thick", "bass amp"})})
+    Bytes answer = vectors::shortReply(0xA5, 199);
+    for (const Bytes& list : {vectors::nameListReply(0x85, {"clean", "room", "v30", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"}),
+                              vectors::nameListReply(0xE3, {"warm drive", "crunch", "jazz", "edge", "lead", "gain", "bright", "glassy", "thick", "bass amp"})})
         answer.insert(answer.end(), list.begin(), list.end());
     script.answerFrame(answer, 5);
     for (int row = 0; row < kFiles; ++row) {
         const auto words = irWords(seeds[row]);
         for (int step = 1; step <= 3; ++step)
-            script.expectFrame(vectors::dataFrame(0xE1, row, step, words)).answerFrame(shortReply(0xE1, step), 2);
-        script.expectFrame(vectors::nameFrame(0xE1, row, kNames[row])).answerFrame(shortReply(0xE1, 4), 2);
+            script.expectFrame(vectors::dataFrame(0xE1, row, step, words)).answerFrame(vectors::shortReply(0xE1, step), 2);
+        script.expectFrame(vectors::nameFrame(0xE1, row, kNames[row])).answerFrame(vectors::shortReply(0xE1, 4), 2);
     }
     return script;
 }
