@@ -185,14 +185,25 @@ void PlotWidget::paintEvent(QPaintEvent*)
     QColor grid = pal.color(QPalette::Text);
     grid.setAlphaF(0.15);
     painter.setFont(font());
-    for (double t : m_x.ticks) {
+    // A label that would touch the one before it is left out (the grid line
+    // stays); the last one always shows, so the axis says where it ends.
+    qreal lastLabelRight = -1e9;
+    for (int i = 0; i < m_x.ticks.size(); ++i) {
+        const double t = m_x.ticks[i];
         const qreal x = xAt(t);
         painter.setPen(QPen(grid, kFrameWidth));
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         painter.setPen(pal.color(QPalette::WindowText));
         const QString label = tickLabel(t);
         const qreal w = fm.horizontalAdvance(label);
+        const qreal space = fm.horizontalAdvance(QLatin1Char(' '));
+        const bool last = i == m_x.ticks.size() - 1;
+        if (!last && x + w / 2 + space > xAt(m_x.ticks.last()) - fm.horizontalAdvance(tickLabel(m_x.ticks.last())) / 2)
+            continue; // would run into the last label
+        if (x - w / 2 < lastLabelRight + space)
+            continue;
         painter.drawText(QRectF(x - w / 2 - 1, area.bottom() + gap / 2, w + 2, fm.height()), Qt::AlignCenter, label);
+        lastLabelRight = x + w / 2;
     }
     for (double t : m_y.ticks) {
         const qreal y = yAt(t);
