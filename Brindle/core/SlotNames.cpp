@@ -25,7 +25,7 @@ QString SlotNames::label(UploadKind kind, int row) const
     std::lock_guard lock(m_lock);
     if (row < 0 || row >= kRows)
         return {};
-    return (kind == UploadKind::IR ? m_ir : m_amp)[row];
+    return (kind == UploadKind::IR ? IRNameArr : AMPNameArr)[row];
 }
 
 void SlotNames::setLabel(UploadKind kind, int row, const QString& label)
@@ -39,14 +39,14 @@ void SlotNames::setLabel(UploadKind kind, int row, const QString& label)
 std::array<QString, SlotNames::kRows> SlotNames::labels(UploadKind kind) const
 {
     std::lock_guard lock(m_lock);
-    return kind == UploadKind::IR ? m_ir : m_amp;
+    return kind == UploadKind::IR ? IRNameArr : AMPNameArr;
 }
 
 void SlotNames::clear()
 {
     std::lock_guard lock(m_lock);
-    m_ir.fill(QString());
-    m_amp.fill(QString());
+    IRNameArr.fill(QString());
+    AMPNameArr.fill(QString());
 }
 
 std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t count)
@@ -61,7 +61,7 @@ std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t cou
     }
     std::lock_guard lock(m_lock);
     for (std::size_t i = 0; i < records; ++i)
-        m_ir[i] = labels[i];
+        IRNameArr[i] = labels[i];
     return records;
 }
 
@@ -83,6 +83,6 @@ std::size_t SlotNames::applyAmpRecords(const std::uint8_t* bytes, std::size_t co
     const std::size_t records = taken / kNameRecord;
     std::lock_guard lock(m_lock);
     for (std::size_t r = 0; r < records; ++r)
-        m_amp[r] = labels[r];
+        AMPNameArr[r] = labels[r];
     return records;
 }

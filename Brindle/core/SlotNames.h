@@ -42,9 +42,9 @@ public:
     std::size_t applyAmpRecords(const std::uint8_t* bytes, std::size_t count);
 
 private:
-    std::array<QString, kRows>& list(UploadKind kind) { return kind == UploadKind::IR ? m_ir : m_amp; }
+    std::array<QString, kRows>& list(UploadKind kind) { return kind == UploadKind::IR ? IRNameArr : AMPNameArr; }
 
     mutable std::mutex m_lock;
-    std::array<QString, kRows> m_ir;
-    std::array<QString, kRows> m_amp;
+    std::array<QString, kRows> IRNameArr;
+    std::array<QString, kRows> AMPNameArr;
 };

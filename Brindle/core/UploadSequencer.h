@@ -83,10 +83,10 @@ private:
     const int m_firstShift;
 
     mutable std::mutex m_lock;  // guards every field below
-    std::uint8_t m_tick = 0;    // 0 idle, 1.. data frames, m_nameStep the name frame
-    int m_row = -1;
-    Words m_words{};
-    char m_nameField[kNameFieldSize] = {};
+    std::uint8_t m_tick = 0;    // IRTick / AMPTick: 0 idle, 1.. data frames, m_nameStep the name frame
+    int m_row = -1;             // the row this upload latched when it started (selectRow, per kind)
+    Words m_words{};            // irdatabuff; for AMP a copy of the reader's AmpPiontBuff, taken at start
+    char m_nameField[kNameFieldSize] = {};  // SendIRFileName / SendAMPFileName
     std::chrono::steady_clock::time_point m_sentAt;
     unsigned m_upload = 0;      // counts uploads, so news of an ended one is dropped
 

@@ -38,8 +38,6 @@ public:
     static constexpr int kSlotRows = SlotNames::kRows;
     static constexpr int kFirstIrSlot = SlotNames::kFirstIrSlot;
     static constexpr int kFirstAmpSlot = SlotNames::kFirstAmpSlot;
-    // A name list still missing once loading has closed is awaited this long at most.
-    static constexpr std::chrono::milliseconds kLoadingCloseAfterNames{1000};
 
     explicit BrindleAppDelegate(QObject* parent = nullptr);
     ~BrindleAppDelegate() override;
