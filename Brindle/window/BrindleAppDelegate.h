@@ -16,7 +16,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
