@@ -543,14 +543,21 @@ void AppTest::startupSurvivesALostReply_data()
     // The unit's replies to the slot-name request: progress 0..198 (replies
     // 1..199), the IR list (200), the AMP list (201), then progress 199 (202).
     QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("status");
     for (const char* fault : {"drop", "corrupt"})
         for (int reply : {1, 100, 199, 200, 201, 202})
-            QTest::addRow("%s reply %d", fault, reply) << QString("startup:%1=%2").arg(fault).arg(reply);
+            QTest::addRow("%s reply %d", fault, reply) << QString("startup:%1=%2").arg(fault).arg(reply)
+                                                        << QString("Ready. Choose a slot, then load a file into it.");
+    // A list that never comes, even when asked for again: the tables show
+    // what did come, and the status line says which could not be read.
+    QTest::newRow("AMP list never sent") << "startup:no_amp_names=1"
+        << QString("⚠ The AMP slot names could not be read from the unit. Unplug the unit and connect it again to read them.");
 }
 
 void AppTest::startupSurvivesALostReply()
 {
     QFETCH(QString, scenario);
+    QFETCH(QString, status);
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
     child.setArguments({"--child=" + scenario});
@@ -562,7 +569,8 @@ void AppTest::startupSurvivesALostReply()
     QVERIFY2(ready.hasMatch(), qPrintable(output));
     // A lost list is asked for again after 3 s; nothing waits without a limit.
     QVERIFY2(ready.captured(1).toInt() < 8000, qPrintable(output));
-    QCOMPARE(ready.captured(2), QString("loading window closed, tables filled, Ready. Choose a slot, then load a file into it."));
+    const bool ampMissing = scenario.contains("no_amp_names");
+    QCOMPARE(ready.captured(2), QString("loading window closed, %1, %2").arg(ampMissing ? "IR table filled" : "tables filled", status));
 }
 
 // ---- child scenarios: each ends the process through the application itself ----
@@ -585,7 +593,10 @@ int runChild(const QString& scenario, int argc, char** argv)
     }
     if (scenario.startsWith("startup:")) {
         const QStringList fault = scenario.mid(8).split('=');
-        (fault[0] == "drop" ? settings.dropReply : settings.corruptReply) = fault[1].toInt();
+        if (fault[0] == "no_amp_names")
+            settings.withholdAmpNames = true;
+        else
+            (fault[0] == "drop" ? settings.dropReply : settings.corruptReply) = fault[1].toInt();
     }
     static QElapsedTimer sinceStart;
     sinceStart.start();
@@ -602,10 +613,11 @@ int runChild(const QString& scenario, int argc, char** argv)
             app.window()->close();
         } else if (scenario.startsWith("startup:")) {
             const bool loadingOpen = app.loadWindow() && app.loadWindow()->isVisible();
-            const bool filled = !app.IRName(9).isEmpty() && !app.AMPName(9).isEmpty();
+            const bool ir = !app.IRName(9).isEmpty();
+            const bool amp = !app.AMPName(9).isEmpty();
             std::printf("ready after %lld ms: %s, %s, %s\n", static_cast<long long>(sinceStart.elapsed()),
                         loadingOpen ? "loading window open" : "loading window closed",
-                        filled ? "tables filled" : "tables empty", qPrintable(app.statusLine()->text()));
+                        ir && amp ? "tables filled" : ir ? "IR table filled" : "tables empty", qPrintable(app.statusLine()->text()));
             std::fflush(stdout);
             app.window()->close();
         } else if (scenario == "removed")

@@ -115,6 +115,7 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
                      : key == "unopenable"  ? &s.unopenable
                      : key == "second_unit" ? &s.secondUnit
                      : key == "link"        ? &s.linkModel
+                     : key == "no_amp_names" ? &s.withholdAmpNames
                                             : nullptr;
         int* number = key == "attach_after_ms"     ? &s.attachAfterMs
                       : key == "withhold_ack_from" ? &s.withholdAckFrom
@@ -279,7 +280,8 @@ struct VirtualUnit::State {
         }
         std::vector<std::uint8_t> batch;
         reply(&batch, nameList(kCmdIrNames, ir));
-        reply(&batch, nameList(kCmdAmpNames, amp));
+        if (!settings.withholdAmpNames)
+            reply(&batch, nameList(kCmdAmpNames, amp));
         reply(&batch, {kCmdProgress, static_cast<std::uint8_t>(kLastProgress)});
         enqueue(batch, start + spread);
     }

@@ -32,6 +32,7 @@ struct VirtualUnitSettings {
     int unplugAfterFrames = 0;    // unplug_after=N: the unit is removed after it has received N frames (0 off)
     int unplugAfterMs = -1;       // unplug_after_ms=N: the unit is removed N ms after open()
     bool linkModel = false;       // link=1: 1 ms per 64-byte report in each direction (USB full speed)
+    bool withholdAmpNames = false; // no_amp_names=1: the AMP name list is never sent, however often it is asked for
     int frameDelayMs = 0;         // frame_ms=N: the unit's own time to handle a frame before it answers
     int loadingMs = 600;          // loading_ms=N: the unit's own time to send its slot names, spread over the progress reports
 
