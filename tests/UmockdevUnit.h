@@ -478,3 +478,16 @@ inline void UmockdevReexecUnderWrapper(int argc, char** argv, const char* wrappe
     execv(wrapper, args.data());
     std::fprintf(stderr, "cannot run %s: %s\n", wrapper, std::strerror(errno));
 }
+
+// The same, with the wrapper named by $BRINDLE_UMOCKDEV_WRAPPER if set, else
+// by the path the build found (the BRINDLE_UMOCKDEV_WRAPPER definition).
+inline void UmockdevReexecUnderWrapper(int argc, char** argv)
+{
+#ifdef BRINDLE_UMOCKDEV_WRAPPER
+    const char* builtIn = BRINDLE_UMOCKDEV_WRAPPER;
+#else
+    const char* builtIn = nullptr;
+#endif
+    const char* wrapper = std::getenv("BRINDLE_UMOCKDEV_WRAPPER");
+    UmockdevReexecUnderWrapper(argc, argv, wrapper && *wrapper ? wrapper : builtIn);
+}

@@ -115,13 +115,7 @@ void AppUmockdevTest::lateUnitClosesTheMissingUnitAlert()
 
 int main(int argc, char** argv)
 {
-#ifdef BRINDLE_UMOCKDEV_WRAPPER
-    const char* builtIn = BRINDLE_UMOCKDEV_WRAPPER;
-#else
-    const char* builtIn = nullptr;
-#endif
-    const char* wrapper = std::getenv("BRINDLE_UMOCKDEV_WRAPPER");
-    UmockdevReexecUnderWrapper(argc, argv, wrapper && *wrapper ? wrapper : builtIn);
+    UmockdevReexecUnderWrapper(argc, argv);
     QApplication app(argc, argv);
     useTestSettings(); // files go to the unit without the confirmation pane
     AppUmockdevTest test;

@@ -105,13 +105,7 @@ void checkOutcome()
 
 int main(int argc, char** argv)
 {
-#ifdef BRINDLE_UMOCKDEV_WRAPPER
-    const char* builtIn = BRINDLE_UMOCKDEV_WRAPPER;
-#else
-    const char* builtIn = nullptr;
-#endif
-    const char* wrapper = std::getenv("BRINDLE_UMOCKDEV_WRAPPER");
-    UmockdevReexecUnderWrapper(argc, argv, wrapper && *wrapper ? wrapper : builtIn);
+    UmockdevReexecUnderWrapper(argc, argv);
     unsetenv("BRINDLE_HID"); // the real backend, whatever the caller's environment says
 
     try {
