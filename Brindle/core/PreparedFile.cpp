@@ -2,7 +2,6 @@
 
 #include "AMPFile.h"
 #include "IrAnalysis.h"
-#include "QZIRFile.h"
 
 #include <QFileInfo>
 
@@ -30,13 +29,7 @@ PreparedFile prepareFile(UploadKind kind, const QString& path)
             return file;
         }
         file.name = shortName(reader.CharFileNane);
-        const QZIRFile::IrFacts facts = reader.facts();
-        file.sampleRate = facts.sampleRate;
-        file.bitsPerSample = facts.bitsPerSample;
-        file.channels = facts.channels;
-        file.isFloat = facts.isFloat;
-        file.internalFile = facts.internalFile;
-        file.lengthMs = facts.lengthMs;
+        file.facts = reader.facts();
         file.conversionSummary = reader.conversionSummary();
         file.original = reader.firstChannel();
     } else {
@@ -53,24 +46,24 @@ PreparedFile prepareFile(UploadKind kind, const QString& path)
 
 double PreparedFile::energyKeptPercent() const
 {
-    if (kind != UploadKind::IR || original.empty() || sampleRate == 0)
+    if (kind != UploadKind::IR || original.empty() || facts.sampleRate == 0)
         return -1;
-    return brindle::core::energyKeptPercent(original, sampleRate);
+    return brindle::core::energyKeptPercent(original, facts.sampleRate);
 }
 
 QString PreparedFile::factsText() const
 {
     if (kind == UploadKind::AMP)
         return QStringLiteral("%1 bytes").arg(fileSize);
-    if (internalFile)
+    if (facts.internalFile)
         return QStringLiteral("internal IR file, %1 bytes").arg(fileSize);
     return QStringLiteral("%1 Hz, %2-bit%3, %4 channel%5, %6 ms")
-        .arg(sampleRate)
-        .arg(bitsPerSample)
-        .arg(isFloat ? QStringLiteral(" float") : QString())
-        .arg(channels)
-        .arg(channels == 1 ? QString() : QStringLiteral("s"))
-        .arg(lengthMs, 0, 'f', 1);
+        .arg(facts.sampleRate)
+        .arg(facts.bitsPerSample)
+        .arg(facts.isFloat ? QStringLiteral(" float") : QString())
+        .arg(facts.channels)
+        .arg(facts.channels == 1 ? QString() : QStringLiteral("s"))
+        .arg(facts.lengthMs, 0, 'f', 1);
 }
 
 std::optional<UploadKind> kindOfFileName(const QString& path)

@@ -6,6 +6,7 @@
 // prepared on one thread (the main thread).
 #pragma once
 
+#include "QZIRFile.h"
 #include "SlotNames.h"
 #include "UploadSequencer.h"
 
@@ -24,12 +25,7 @@ struct PreparedFile {
     qint64 fileSize = 0;
 
     // IR files: what the file is and what of it is kept.
-    std::uint32_t sampleRate = 0;
-    int bitsPerSample = 0;
-    int channels = 0;
-    bool isFloat = false;
-    bool internalFile = false;
-    double lengthMs = 0;
+    QZIRFile::IrFacts facts;
     QString conversionSummary;   // "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"
     std::vector<float> original; // the first channel at the file's own rate
 

@@ -60,7 +60,7 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     for (UploadBatch* each : {&m_irBatch, &m_ampBatch}) {
         const UploadKind kind = each == &m_irBatch ? UploadKind::IR : UploadKind::AMP;
         connect(each, &UploadBatch::itemLoaded, this, [this, kind](int slot, const QString&, int position, int count) {
-            setStatus(tr("Slot %1 loaded").arg(slot) + batchCount(kind, position, count));
+            setStatus(tr("Slot %1 loaded").arg(slot) + batchCount(position, count));
         });
         connect(each, &UploadBatch::stopped, this, [this](int slot, const QString&, int notSent) { uploadStopped(slot, notSent); });
         connect(each, &UploadBatch::finished, this, &BrindleAppDelegate::updateButtons);
@@ -293,9 +293,8 @@ void BrindleAppDelegate::unitRemoved(const QList<int>& cutOff)
 
 void BrindleAppDelegate::showUnitAlert(const QString& message, const QString& informative, const QString& button)
 {
-    if (m_unitAlertShown)
+    if (m_unitAlert) // the first alert wins; both end the program
         return;
-    m_unitAlertShown = true;
     m_ready = false;
     updateButtons();
     setStatus(tr("The unit is not available."), true);
@@ -318,7 +317,7 @@ void BrindleAppDelegate::dismissUnitAlert()
     m_unitAlert->disconnect(this);
     m_unitAlert->hide();
     m_unitAlert->deleteLater();
-    m_unitAlertShown = false;
+    m_unitAlert = nullptr;
 }
 
 void BrindleAppDelegate::showRefusal(const QString& path, const QString& reason)
@@ -456,10 +455,10 @@ void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<Prep
         item.slot = SlotNames::firstSlot(kind) + row + static_cast<int>(i);
         item.slotLabel = m_session.names().label(kind, row + static_cast<int>(i));
         item.name = QString::fromLatin1(file.name);
-        item.sampleRate = file.sampleRate;
-        item.bitsPerSample = file.bitsPerSample;
-        item.channels = file.channels;
-        item.lengthMs = file.lengthMs;
+        item.sampleRate = file.facts.sampleRate;
+        item.bitsPerSample = file.facts.bitsPerSample;
+        item.channels = file.facts.channels;
+        item.lengthMs = file.facts.lengthMs;
         item.conversionSummary = file.conversionSummary;
         item.original = file.original;
         item.points = file.words;
@@ -494,7 +493,7 @@ void BrindleAppDelegate::loadFiles(UploadKind kind, int row, std::vector<UploadB
     updateButtons();
 }
 
-QString BrindleAppDelegate::batchCount(UploadKind, int position, int count) const
+QString BrindleAppDelegate::batchCount(int position, int count)
 {
     return count > 1 ? tr(" (%1 of %2)").arg(position).arg(count) : QString();
 }
@@ -503,7 +502,7 @@ void BrindleAppDelegate::uploadProgress(UploadKind kind, int slot, int step, int
 {
     const UploadBatch& running = batch(kind);
     setStatus(tr("Loading %1 into slot %2: %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
-              batchCount(kind, running.positionOf(slot), running.count()));
+              batchCount(running.positionOf(slot), running.count()));
 }
 
 void BrindleAppDelegate::uploadStopped(int slot, int notSent)

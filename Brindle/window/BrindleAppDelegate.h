@@ -113,7 +113,8 @@ private:
     UploadBatch& batch(UploadKind kind) { return kind == UploadKind::IR ? m_irBatch : m_ampBatch; }
     const UploadBatch& batch(UploadKind kind) const { return kind == UploadKind::IR ? m_irBatch : m_ampBatch; }
     bool kindBusy(UploadKind kind) const;
-    QString batchCount(UploadKind kind, int position, int count) const;
+    // " (2 of 4)" for a batch, nothing for a single file.
+    static QString batchCount(int position, int count);
     void uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name);
     void uploadStopped(int slot, int notSent);
     // Shows the confirmation pane for `files`, then loads what it settles.
@@ -126,8 +127,7 @@ private:
     SlotTableModel* m_irModel = nullptr;
     SlotTableModel* m_ampModel = nullptr;
     std::unique_ptr<LoadDataWindowController> m_loadWindow;
-    QPointer<QMessageBox> m_unitAlert;
-    bool m_unitAlertShown = false;  // the first alert wins; both end the program
+    QPointer<QMessageBox> m_unitAlert;  // the unit alert on screen, if any
     bool m_ready = false;
     bool m_unitGone = false;
     bool m_previewOpen[2] = {false, false};  // IR, AMP: a pane waits for the user
