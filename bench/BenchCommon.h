@@ -8,9 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <dirent.h>
+#include <sys/types.h>
 
 namespace bench {
 
@@ -90,6 +96,63 @@ inline std::string mib(long kb)
 inline const char* yesNo(bool met)
 {
     return met ? "yes" : "**no**";
+}
+
+// One thread of a process as /proc shows it at one moment.
+struct ThreadSample {
+    std::string name;
+    unsigned long long startTicks = 0; // since boot, clock ticks
+    unsigned long long cpuTicks = 0;   // utime + stime
+    unsigned long long cpuNs = 0;      // schedstat run time; 0 when not available
+    bool haveNs = false;
+    long voluntary = 0, involuntary = 0;
+};
+
+inline std::string readAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every thread of process `pid`, keyed by thread id: name, start, CPU time
+// and context switches from /proc/PID/task/TID.
+inline std::map<int, ThreadSample> sampleThreads(pid_t pid)
+{
+    std::map<int, ThreadSample> threads;
+    const std::string base = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(base.c_str());
+    if (!dir)
+        return threads;
+    while (const dirent* entry = readdir(dir)) {
+        const int tid = std::atoi(entry->d_name);
+        if (tid <= 0)
+            continue;
+        const std::string at = base + "/" + entry->d_name;
+        ThreadSample s;
+        s.name = readAll(at + "/comm");
+        if (!s.name.empty() && s.name.back() == '\n')
+            s.name.pop_back();
+        // Fields after the name in parentheses: state is field 3; utime 14, stime 15, starttime 22.
+        const std::string stat = readAll(at + "/stat");
+        const std::size_t paren = stat.rfind(')');
+        if (paren == std::string::npos)
+            continue;
+        std::istringstream fields(stat.substr(paren + 2));
+        std::vector<std::string> f{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+        if (f.size() < 20)
+            continue;
+        s.cpuTicks = std::stoull(f[11]) + std::stoull(f[12]);
+        s.startTicks = std::stoull(f[19]);
+        std::istringstream sched(readAll(at + "/schedstat"));
+        s.haveNs = static_cast<bool>(sched >> s.cpuNs);
+        s.voluntary = bench::statusField(at + "/status", "voluntary_ctxt_switches");
+        s.involuntary = bench::statusField(at + "/status", "nonvoluntary_ctxt_switches");
+        threads[tid] = s;
+    }
+    closedir(dir);
+    return threads;
 }
 
 } // namespace bench

@@ -128,44 +128,6 @@ private:
 
 // ---- idle ----
 
-struct ThreadSample {
-    std::string name;
-    unsigned long long cpuNs = 0; // schedstat run time
-    long voluntary = 0, involuntary = 0;
-};
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::map<int, ThreadSample> sampleThreads()
-{
-    std::map<int, ThreadSample> threads;
-    const std::string base = "/proc/self/task";
-    DIR* dir = opendir(base.c_str());
-    if (!dir)
-        return threads;
-    while (const dirent* entry = readdir(dir)) {
-        const int tid = std::atoi(entry->d_name);
-        if (tid <= 0)
-            continue;
-        const std::string at = base + "/" + entry->d_name;
-        ThreadSample s;
-        s.name = readAll(at + "/comm");
-        if (!s.name.empty() && s.name.back() == '\n')
-            s.name.pop_back();
-        std::istringstream(readAll(at + "/schedstat")) >> s.cpuNs;
-        s.voluntary = bench::statusField(at + "/status", "voluntary_ctxt_switches");
-        s.involuntary = bench::statusField(at + "/status", "nonvoluntary_ctxt_switches");
-        threads[tid] = s;
-    }
-    closedir(dir);
-    return threads;
-}
 
 // The unit's answer to the slot-name request: progress 0..199, then the IR
 // and AMP name lists (ten names of ten letters each).
@@ -220,10 +182,10 @@ int idle(int argc, char** argv)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
 
-    const auto first = sampleThreads();
+    const auto first = bench::sampleThreads(getpid());
     const auto windowStart = Clock::now();
     std::this_thread::sleep_until(windowStart + std::chrono::seconds(seconds));
-    const auto last = sampleThreads();
+    const auto last = bench::sampleThreads(getpid());
     const double window = bench::ms(Clock::now() - windowStart) / 1000.0;
 
     std::map<int, std::string> roles{{currentTid(), "bench main (sleeping)"}, {link.deviceTid.load(), "device"}};
@@ -237,7 +199,7 @@ int idle(int argc, char** argv)
         const auto begin = first.find(tid);
         if (begin == first.end())
             continue; // started during the window
-        const ThreadSample& b = begin->second;
+        const bench::ThreadSample& b = begin->second;
         const double cpuMs = static_cast<double>(end.cpuNs - b.cpuNs) / 1e6;
         const double share = cpuMs / (window * 1000.0) * 100.0;
         const double wakeups = static_cast<double>(end.voluntary - b.voluntary) / window;

@@ -169,59 +169,6 @@ int startup(int argc, char** argv, const std::string& program)
 
 // ---- idle ----
 
-struct ThreadSample {
-    std::string name;
-    unsigned long long startTicks = 0; // since boot, clock ticks
-    unsigned long long cpuTicks = 0;   // utime + stime
-    unsigned long long cpuNs = 0;      // schedstat run time; 0 when not available
-    bool haveNs = false;
-    long voluntary = 0, involuntary = 0;
-};
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::map<int, ThreadSample> sampleThreads(pid_t pid)
-{
-    std::map<int, ThreadSample> threads;
-    const std::string base = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = opendir(base.c_str());
-    if (!dir)
-        return threads;
-    while (const dirent* entry = readdir(dir)) {
-        const int tid = std::atoi(entry->d_name);
-        if (tid <= 0)
-            continue;
-        const std::string at = base + "/" + entry->d_name;
-        ThreadSample s;
-        s.name = readAll(at + "/comm");
-        if (!s.name.empty() && s.name.back() == '\n')
-            s.name.pop_back();
-        // Fields after the name in parentheses: state is field 3; utime 14, stime 15, starttime 22.
-        const std::string stat = readAll(at + "/stat");
-        const std::size_t paren = stat.rfind(')');
-        if (paren == std::string::npos)
-            continue;
-        std::istringstream fields(stat.substr(paren + 2));
-        std::vector<std::string> f{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
-        if (f.size() < 20)
-            continue;
-        s.cpuTicks = std::stoull(f[11]) + std::stoull(f[12]);
-        s.startTicks = std::stoull(f[19]);
-        std::istringstream sched(readAll(at + "/schedstat"));
-        s.haveNs = static_cast<bool>(sched >> s.cpuNs);
-        s.voluntary = bench::statusField(at + "/status", "voluntary_ctxt_switches");
-        s.involuntary = bench::statusField(at + "/status", "nonvoluntary_ctxt_switches");
-        threads[tid] = s;
-    }
-    closedir(dir);
-    return threads;
-}
 
 int idle(int argc, char** argv, const std::string& program)
 {
@@ -234,10 +181,10 @@ int idle(int argc, char** argv, const std::string& program)
     if (!child.waitForTables(std::chrono::seconds(30), &filled))
         fail("the program did not fill its tables");
     child.drainUntil(filled + std::chrono::milliseconds(settleMs));
-    const auto first = sampleThreads(child.pid);
+    const auto first = bench::sampleThreads(child.pid);
     const auto windowStart = Clock::now();
     child.drainUntil(windowStart + std::chrono::seconds(seconds));
-    const auto last = sampleThreads(child.pid);
+    const auto last = bench::sampleThreads(child.pid);
     const double window = bench::ms(Clock::now() - windowStart) / 1000.0;
     const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
 
@@ -263,7 +210,7 @@ int idle(int argc, char** argv, const std::string& program)
         const auto begin = first.find(tid);
         if (begin == first.end())
             continue; // started during the window
-        const ThreadSample& b = begin->second;
+        const bench::ThreadSample& b = begin->second;
         const double cpuMs = end.haveNs && b.haveNs ? static_cast<double>(end.cpuNs - b.cpuNs) / 1e6
                                                     : static_cast<double>(end.cpuTicks - b.cpuTicks) * 1000.0 / tick;
         totalMs += cpuMs;
