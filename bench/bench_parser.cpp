@@ -124,14 +124,8 @@ bool feed(const Stream& stream)
         }
         deviceReportCallback(nullptr, 0, nullptr, device, report.data(), static_cast<long>(kHidReportSize));
     }
-    for (;;) {
-        const std::uint32_t held = RX_BufferCount();
-        const std::uint8_t step = DUP_Step();
-        const std::uint16_t assembled = DUP_ValidDataCount();
-        DUP_Unpack();
-        if (RX_BufferCount() == held && DUP_Step() == step && DUP_ValidDataCount() == assembled)
-            return true;
-    }
+    DUP_UnpackUntilIdle();
+    return true;
 }
 
 } // namespace

@@ -158,7 +158,7 @@ public:
     void afterReport()
     {
         ++m_reports;
-        drain();
+        DUP_UnpackUntilIdle();
         checkFrames();
         if ((m_setup.plan & coreinput::kRemoveUnit) && m_reports == m_setup.removeAfter)
             m_session->exitApp();
@@ -180,19 +180,6 @@ private:
         checkpoint();
     }
 
-    // Parser passes until one changes nothing (a pass drops at most one
-    // stray byte while hunting, as the receive loop's next pass would).
-    static void drain()
-    {
-        for (;;) {
-            const std::uint32_t held = RX_BufferCount();
-            const std::uint8_t step = DUP_Step();
-            const std::uint16_t assembled = DUP_ValidDataCount();
-            DUP_Unpack();
-            if (RX_BufferCount() == held && DUP_Step() == step && DUP_ValidDataCount() == assembled)
-                return;
-        }
-    }
 
     void checkpoint()
     {

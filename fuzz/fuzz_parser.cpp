@@ -55,20 +55,6 @@ void sendReport(const std::uint8_t* bytes, std::size_t count, std::uint8_t count
     deviceReportCallback(nullptr, 0, nullptr, 1, report, kHidReportSize);
 }
 
-// Parser passes until one changes nothing (a pass drops at most one stray
-// byte while hunting, as the receive loop's next pass would).
-void drain()
-{
-    for (;;) {
-        const std::uint32_t held = RX_BufferCount();
-        const std::uint8_t step = DUP_Step();
-        const std::uint16_t assembled = DUP_ValidDataCount();
-        DUP_Unpack();
-        if (RX_BufferCount() == held && DUP_Step() == step && DUP_ValidDataCount() == assembled)
-            return;
-    }
-}
-
 void runRaw(std::span<const std::uint8_t> data, bool hold)
 {
     // Each report: one byte chooses its count (0..63 and beyond, which the
@@ -80,9 +66,9 @@ void runRaw(std::span<const std::uint8_t> data, bool hold)
         sendReport(data.data() + at, take, count);
         at += take;
         if (!hold || RX_BufferCount() + (kHidReportSize - 1) > kRxBufferSize)
-            drain();
+            DUP_UnpackUntilIdle();
     }
-    drain();
+    DUP_UnpackUntilIdle();
 }
 
 void runDelivery(std::span<const std::uint8_t> data, bool hold, std::uint32_t reportState)
@@ -107,11 +93,11 @@ void runDelivery(std::span<const std::uint8_t> data, bool hold, std::uint32_t re
             // Fill the buffer exactly, then let the parser empty it.
             size = std::min<std::size_t>(size, kRxBufferSize - RX_BufferCount());
             if (size == 0) {
-                drain();
+                DUP_UnpackUntilIdle();
                 continue;
             }
         } else if (RX_BufferCount() + size > kRxBufferSize) {
-            drain();
+            DUP_UnpackUntilIdle();
         }
         const std::uint32_t before = RX_BufferCount();
         sendReport(stream.data() + at, size, static_cast<std::uint8_t>(size));
@@ -119,9 +105,9 @@ void runDelivery(std::span<const std::uint8_t> data, bool hold, std::uint32_t re
             std::abort();  // a report that fits is never refused
         at += size;
         if (!hold)
-            drain();
+            DUP_UnpackUntilIdle();
     }
-    drain();
+    DUP_UnpackUntilIdle();
 
     if (delegate.delivered != expected || RX_BufferCount() != 0)
         std::abort();

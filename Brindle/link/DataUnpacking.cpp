@@ -173,3 +173,15 @@ std::uint16_t DUP_ValidDataCount()
 {
     return vaildDataCount;
 }
+
+void DUP_UnpackUntilIdle()
+{
+    for (;;) {
+        const std::uint32_t held = RX_BufferCount();
+        const std::uint8_t step = Step;
+        const std::uint16_t assembled = vaildDataCount;
+        DUP_Unpack();
+        if (RX_BufferCount() == held && Step == step && vaildDataCount == assembled)
+            return;
+    }
+}

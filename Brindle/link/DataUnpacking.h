@@ -35,3 +35,8 @@ void DUP_Reset();
 // Parser state, for tests and diagnostics.
 std::uint8_t DUP_Step();
 std::uint16_t DUP_ValidDataCount();
+
+// For tests, fuzzing and benchmarks that drive the parser without the receive
+// loop: parser passes until one changes nothing (a pass drops at most one
+// stray byte while hunting, as the receive loop's next pass would).
+void DUP_UnpackUntilIdle();
