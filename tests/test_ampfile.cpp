@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"a.amp.amp", "a.amp"}, NameCase{"Lead.AMP", "Lead"}, NameCase{"Edge.Amp", "Edge"},
                     NameCase{"NoExtensionAtAll", "NoExtensio"}, NameCase{"x.amp/Crunch", "Crunch"},
                     NameCase{"tone.amp/Edge.amp", "Edge"},
-                    // "Crème br" is 9 bytes; the next letter would not fit whole.
-                    NameCase{"Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e.amp", "Cr\xc3\xa8me br"}));
+                    // Accents go, the case stays.
+                    NameCase{"Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e.amp", "Creme brul"}));
 
 } // namespace

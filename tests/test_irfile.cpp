@@ -941,17 +941,15 @@ TEST_P(IrShortName, FromTheLastPathComponent)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, IrShortName,
-    testing::Values(NameCase{"Drum.wav", "DRUM"}, NameCase{"Warm Room Mic.wav", "WARM ROOM "},
+    testing::Values(NameCase{"Drum.wav", "DRUM"}, NameCase{"Warm Room Mic.wav", "WARM ROOM"},
                     NameCase{"Vintage 4x12.wav", "VINTAGE 4X"}, NameCase{"ir.WAV", "IR"}, NameCase{"Cab.Wav", "CAB"},
                     NameCase{"Room.wAV.wav", "ROOM.WAV"}, NameCase{"a.WAVX", "A"},
                     NameCase{"a.wav.wav", "A.WAV"}, NameCase{"a.wavx", "A"}, NameCase{"x.wav/cab", "CAB"},
                     NameCase{"x.wav/y.wav", "Y"}, NameCase{"NoExtensionHere", "NOEXTENSIO"},
-                    NameCase{"stra\xc3\x9f" "e.wav", "STRASSE"},
-                    // Upper-cased to 12 bytes of two-byte letters: cut after five.
-                    NameCase{"\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4.wav",
-                             "\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84"},
-                    // The tenth byte would be half a letter: cut after nine.
-                    NameCase{"a\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4.wav", "A\xc3\x84\xc3\x84\xc3\x84\xc3\x84"}));
+                    // Accents go; a letter without a plain form is one "_".
+                    NameCase{"stra\xc3\x9f" "e.wav", "STRA_E"},
+                    NameCase{"\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4.wav", "AAAAAA"},
+                    NameCase{"B\xc3\xa4ss.wav", "BASS"}));
 
 TEST(IrShortNameField, ASecondNameKeepsTheBytesAfterItsTerminator)
 {

@@ -45,7 +45,7 @@ bool checkOne(const QString& path, const CliOptions& options)
         if (const int clipped = core::clippedPointCount(points))
             printLine(QStringLiteral("  warning: %1 of the 512 points clip at full scale.").arg(clipped));
     }
-    printLine(QStringLiteral("  name: %1").arg(core::shortNameFromReader(QString::fromLatin1(file.name), ir)));
+    printLine(QStringLiteral("  name: %1").arg(QString::fromLatin1(file.name)));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 #include "PreparedFile.h"
+#include "ShortName.h"
 #include "SlotArguments.h"
 #include "UnitConnection.h"
 #include "UploadBatch.h"
@@ -48,9 +49,9 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
         printError(QStringLiteral("--name names a single file; %1 were given.").arg(files.size()));
         return kExitUsage;
     }
-    if (!options.name.isNull() && brindle::core::checkShortName(options.name) != brindle::core::ShortNameCheck::Ok) {
-        printError(QStringLiteral("The name “%1” is not usable: use 1 to 10 plain ASCII characters.").arg(options.name));
-        return kExitUsage;
+    if (!options.name.isNull() && brindle::files::shortName(options.name, ir).isEmpty()) {
+        printError(QStringLiteral("The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters.").arg(options.name));
+        return kExitFailed;
     }
 
     // Every file is checked before anything is sent.
@@ -65,7 +66,7 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
         UploadBatch::Item item{ir ? brindle::core::shapePoints(file.words, options.fade, levelMode(options)) : file.words,
                                file.name};
         if (!options.name.isNull())
-            item.name = brindle::core::normalizedShortName(options.name, ir).toLatin1();
+            item.name = brindle::files::shortName(options.name, ir).toLatin1();
         items.push_back(item);
     }
 

@@ -37,11 +37,6 @@ IrPoints scaled(const IrPoints& points, double gain)
     return out;
 }
 
-bool isPrintableAscii(QChar c)
-{
-    return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
-}
-
 } // namespace
 
 std::int32_t pointValue(std::uint32_t word)
@@ -183,48 +178,6 @@ IrPoints applyLevel(const IrPoints& points, LevelMode mode)
 IrPoints shapePoints(const IrPoints& points, bool fade, LevelMode mode)
 {
     return applyLevel(fade ? fadeOut(points) : points, mode);
-}
-
-ShortNameCheck checkShortName(QStringView name)
-{
-    if (name.isEmpty())
-        return ShortNameCheck::Empty;
-    if (!std::all_of(name.begin(), name.end(), isPrintableAscii))
-        return ShortNameCheck::NotPrintable;
-    // Printable ASCII is one byte a character.
-    if (name.size() > kShortNameBytes)
-        return ShortNameCheck::TooLong;
-    return ShortNameCheck::Ok;
-}
-
-QString normalizedShortName(QStringView name, bool upperCase)
-{
-    QString out = name.toString();
-    if (upperCase) {
-        // ASCII letters only: toUpper() would also turn "ß" into "SS".
-        for (QChar& c : out) {
-            if (c >= u'a' && c <= u'z')
-                c = QChar(c.unicode() - u'a' + u'A');
-        }
-    }
-    return out;
-}
-
-QString shortNameFromReader(QStringView name, bool upperCase)
-{
-    QString out;
-    for (QChar c : name) {
-        if (out.size() == kShortNameBytes)
-            break;
-        // A character outside the BMP is two QChars but one replacement.
-        if (c.isLowSurrogate())
-            continue;
-        out += isPrintableAscii(c) ? c : QChar(u'_');
-    }
-    // A name cut inside a phrase ("MY VERY LO") should not end in a space.
-    while (out.endsWith(u' '))
-        out.chop(1);
-    return normalizedShortName(out, upperCase);
 }
 
 } // namespace brindle::core

@@ -1,8 +1,7 @@
 // What an impulse response looks like to the unit, for the preview shown
 // before an upload and for the command line's check: the 512 points as
 // floats, their magnitude response, how much of the file they keep, whether
-// they clip, the two optional shapings (fade, level) and the rules for the
-// editable short name.
+// they clip, and the two optional shapings (fade, level).
 //
 // Everything here is a pure function over plain data (no state, no widgets),
 // so any thread may call it.
@@ -118,29 +117,5 @@ IrPoints applyLevel(const IrPoints& points, LevelMode mode);
 // What is sent: fade first (when asked), then level, so the level measures
 // the faded points. With no fade and AsIs, the points themselves.
 IrPoints shapePoints(const IrPoints& points, bool fade, LevelMode mode);
-
-// ---- Short names -------------------------------------------------------
-
-inline constexpr int kShortNameBytes = 10;
-
-enum class ShortNameCheck {
-    Ok,
-    Empty,         // nothing typed yet
-    TooLong,       // more than 10 bytes
-    NotPrintable,  // a character outside printable ASCII (0x20..0x7E)
-};
-
-// Whether `name` can go into a name frame as it stands.
-ShortNameCheck checkShortName(QStringView name);
-
-// The name as the slot will show it: upper-cased letters for an IR slot,
-// unchanged for a model slot.
-QString normalizedShortName(QStringView name, bool upperCase);
-
-// A starting point from the name a reader made (which may hold any UTF-8):
-// characters outside printable ASCII become "_", the result is cut to 10
-// characters, loses trailing spaces and is normalised. Always passes
-// checkShortName unless empty.
-QString shortNameFromReader(QStringView name, bool upperCase);
 
 } // namespace brindle::core

@@ -1,5 +1,7 @@
 #include "ReaderCommon.h"
 
+#include "ShortName.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -7,10 +9,6 @@
 #include <utility>
 
 namespace brindle::files {
-
-namespace {
-constexpr qsizetype kShortNameBytes = 10;
-}
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& reason)
 {
@@ -40,19 +38,9 @@ QString CannotReadSentence(const QString& systemReason)
 
 void CopyShortName(const QString& path, QStringView extension, bool upperCase, char* field)
 {
-    QStringView fileName(path);
-    if (const qsizetype slash = fileName.lastIndexOf(u'/'); slash >= 0)
-        fileName = fileName.sliced(slash + 1);
-    if (const qsizetype ext = fileName.lastIndexOf(extension, -1, Qt::CaseInsensitive); ext >= 0)
-        fileName = fileName.first(ext);
-
-    const QByteArray utf8 = upperCase ? fileName.toString().toUpper().toUtf8() : fileName.toUtf8();
-    qsizetype n = std::min(utf8.size(), kShortNameBytes);
-    // Step back over continuation bytes so the cut falls between characters.
-    while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(field, utf8.constData(), static_cast<std::size_t>(n));
-    field[n] = '\0';
+    const QByteArray name = shortNameFromPath(path, extension, upperCase).toLatin1();
+    std::memcpy(field, name.constData(), static_cast<std::size_t>(name.size()));
+    field[name.size()] = '\0';
 }
 
 } // namespace brindle::files

@@ -36,11 +36,9 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& reason);
 // The sentence for a file the system could not read, with its reason inside.
 QString CannotReadSentence(const QString& systemReason);
 
-// The short name stored on the unit: the last "/" component of `path`, cut
-// in front of the last `extension` in any case (".WAV" as ".wav"; none found
-// keeps the whole file name), upper-cased when asked, then at most 10 bytes of its UTF-8
-// form, never ending inside a multi-byte character. Writes those bytes and a
-// terminating zero into `field` (20 bytes); later bytes keep their content.
+// The short name stored on the unit (ShortName.h's rules applied to the
+// file name at `path`), written with a terminating zero into `field` (20
+// bytes); later bytes keep their content.
 void CopyShortName(const QString& path, QStringView extension, bool upperCase, char* field);
 
 } // namespace brindle::files

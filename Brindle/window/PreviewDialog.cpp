@@ -1,5 +1,7 @@
 #include "PreviewDialog.h"
 
+#include "ShortName.h"
+
 #include "PlotWidget.h"
 
 #include <QCheckBox>
@@ -120,7 +122,7 @@ public:
     {
         // An emptied name keeps the one before.
         const QString text = static_cast<QLineEdit*>(editor)->text();
-        if (core::checkShortName(text) == core::ShortNameCheck::Ok)
+        if (!brindle::files::shortName(text, index.data(kUpperCaseRole).toBool()).isEmpty())
             model->setData(index, text);
     }
 };
@@ -136,17 +138,15 @@ ShortNameValidator::ShortNameValidator(bool upperCase, QObject* parent)
 QValidator::State ShortNameValidator::validate(QString& input, int&) const
 {
     // Upper-casing ASCII keeps the length, so the cursor stays where it was.
-    input = core::normalizedShortName(input, m_upperCase);
-    switch (core::checkShortName(input)) {
-    case core::ShortNameCheck::Ok:
-        return Acceptable;
-    case core::ShortNameCheck::Empty:
-        return Intermediate;
-    case core::ShortNameCheck::TooLong:
-    case core::ShortNameCheck::NotPrintable:
-        break;
+    if (m_upperCase) {
+        for (QChar& c : input) {
+            if (c >= u'a' && c <= u'z')
+                c = QChar(c.unicode() - u'a' + u'A');
+        }
     }
-    return Invalid;
+    // Any text is taken under the slot name rules; only one that leaves
+    // nothing (empty, or spaces only) cannot be sent.
+    return brindle::files::shortName(input, m_upperCase).isEmpty() ? Intermediate : Acceptable;
 }
 
 QString PreviewDialog::energyReference()
@@ -200,7 +200,7 @@ void PreviewDialog::analyse()
 {
     for (const PreviewItem& item : m_items) {
         const bool ir = item.kind == PreviewItem::Kind::Ir;
-        m_names << core::shortNameFromReader(item.name, ir);
+        m_names << brindle::files::shortName(item.name, ir);
         Analysis a;
         a.hasOriginal = ir && !item.original.empty() && item.sampleRate > 0;
         if (ir)
@@ -433,15 +433,14 @@ void PreviewDialog::setName(int i, const QString& name)
 {
     if (i < 0 || i >= m_names.size())
         return;
-    m_names[i] = name;
+    // What is kept is what the unit will get.
+    m_names[i] = brindle::files::shortName(name, m_items[i].kind == PreviewItem::Kind::Ir);
     updateLoadButton();
 }
 
 void PreviewDialog::updateLoadButton()
 {
-    const bool allFit = std::all_of(m_names.begin(), m_names.end(), [](const QString& n) {
-        return core::checkShortName(n) == core::ShortNameCheck::Ok;
-    });
+    const bool allFit = std::all_of(m_names.begin(), m_names.end(), [](const QString& n) { return !n.isEmpty(); });
     m_load->setEnabled(allFit && !m_items.isEmpty());
 }
 

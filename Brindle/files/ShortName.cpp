@@ -1,0 +1,55 @@
+#include "ShortName.h"
+
+#include <QList>
+
+namespace brindle::files {
+
+namespace {
+
+bool isPrintableAscii(char32_t c)
+{
+    return c >= 0x20 && c <= 0x7E;
+}
+
+QString trimmedSpaces(QString text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ')
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.sliced(first, last - first);
+}
+
+} // namespace
+
+QString shortName(QStringView text, bool upperCase)
+{
+    // Decomposed, "ö" is "o" and a combining mark, and the mark is dropped.
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
+    QString ascii;
+    for (const char32_t c : decomposed.toUcs4()) {
+        if (QChar::category(c) == QChar::Mark_NonSpacing)
+            continue;
+        ascii += isPrintableAscii(c) ? QChar(static_cast<char16_t>(c)) : QChar(u'_');
+    }
+    QString name = trimmedSpaces(trimmedSpaces(ascii).left(kShortNameBytes));
+    if (upperCase) {
+        for (QChar& c : name)
+            c = c.toUpper(); // ASCII in, ASCII out: one character stays one
+    }
+    return name;
+}
+
+QString shortNameFromPath(QStringView path, QStringView extension, bool upperCase)
+{
+    QStringView fileName = path;
+    if (const qsizetype slash = fileName.lastIndexOf(u'/'); slash >= 0)
+        fileName = fileName.sliced(slash + 1);
+    if (const qsizetype ext = fileName.lastIndexOf(extension, -1, Qt::CaseInsensitive); ext >= 0)
+        fileName = fileName.first(ext);
+    return shortName(fileName, upperCase);
+}
+
+} // namespace brindle::files
