@@ -94,7 +94,7 @@ void RepliesTest::irNames_data()
     QTest::newRow("ten characters") << text("abcdefghij") << 9 << "36.ABCDEFGHIJ";
     QTest::newRow("bit 7 cleared") << Bytes{0xC1, 0xE2} << 0 << "27.AB";
     QTest::newRow("ends at the first zero") << Bytes{'a', 'b', 0, 'c', 'd'} << 0 << "27.AB";
-    QTest::newRow("all zeros") << Bytes{} << 0 << "27.";
+    QTest::newRow("all zeros") << Bytes{} << 0 << "27EMPTY";
 }
 
 void RepliesTest::irNames()
@@ -154,7 +154,7 @@ void RepliesTest::laterListOverwritesAndOtherCommandsChangeNothing()
     app.CMD_CallBack(nameReply(0x85, records({text("first")})).data());
     app.CMD_CallBack(nameReply(0x85, records({text("second")})).data());
     QCOMPARE(app.IRName(0), QString("27.SECOND"));
-    QCOMPARE(app.IRName(5), QString("32."));
+    QCOMPARE(app.IRName(5), QString("32EMPTY"));
 
     FakeHid hid;
     for (std::uint8_t command : {std::uint8_t{0xE0}, std::uint8_t{0xE4}, std::uint8_t{0x00}}) {
@@ -245,7 +245,7 @@ void RepliesTest::acknowledgements()
         app.ImportIRTableV()->selectRow(5);
         app.importIrFile(wav::write(dir, "Other.wav", wav::file({}, wav::pcm(std::vector<std::int64_t>(512, 7), 3))));
         QCOMPARE(framesSent(hid).size(), std::size_t(frames));
-        QCOMPARE(app.IRName(5), QString("32."));
+        QCOMPARE(app.IRName(5), QString("32EMPTY"));
         QVERIFY(!app.addIR()->isEnabled() && !app.deleteIR()->isEnabled());
     }
 }

@@ -6,6 +6,8 @@
 
 QString SlotNames::slotLabel(int slot, const QString& name)
 {
+    if (name.isEmpty())
+        return emptyLabel(slot);
     // Character by character: upper-casing the whole string would turn a
     // "ß" from the unit's bytes into "SS", and a label would then hold more
     // characters than its record has bytes.
@@ -20,33 +22,114 @@ QString SlotNames::emptyLabel(int slot)
     return QString::number(slot) + QStringLiteral("EMPTY");
 }
 
-QString SlotNames::label(UploadKind kind, int row) const
+bool SlotNames::sameLabel(const QString& a, const QString& b)
 {
-    std::lock_guard lock(m_lock);
-    if (row < 0 || row >= kRows)
-        return {};
-    return (kind == UploadKind::IR ? IRNameArr : AMPNameArr)[row];
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-void SlotNames::setLabel(UploadKind kind, int row, const QString& label)
+QString SlotNames::shown(UploadKind kind, int row, const Row& state)
+{
+    const int slot = firstSlot(kind) + row;
+    if (state.loading)
+        return slotLabel(slot, state.loadingName) + QStringLiteral(" (loading…)");
+    // Before any list the row is blank; a mark still needs its slot number.
+    const QString base = state.reported.isEmpty() ? QString::number(slot) : state.reported;
+    if (state.clearing)
+        return base + QStringLiteral(" (clearing…)");
+    if (state.incomplete)
+        return base + QStringLiteral(" (incomplete: load it again)");
+    return state.reported;
+}
+
+QString SlotNames::label(UploadKind kind, int row) const
 {
     if (row < 0 || row >= kRows)
-        return;
+        return {};
     std::lock_guard lock(m_lock);
-    list(kind)[row] = label;
+    return shown(kind, row, rows(kind)[row]);
 }
 
 std::array<QString, SlotNames::kRows> SlotNames::labels(UploadKind kind) const
 {
+    std::array<QString, kRows> out;
     std::lock_guard lock(m_lock);
-    return kind == UploadKind::IR ? IRNameArr : AMPNameArr;
+    for (int row = 0; row < kRows; ++row)
+        out[row] = shown(kind, row, rows(kind)[row]);
+    return out;
+}
+
+QString SlotNames::reportedLabel(UploadKind kind, int row) const
+{
+    if (row < 0 || row >= kRows)
+        return {};
+    std::lock_guard lock(m_lock);
+    return rows(kind)[row].reported;
+}
+
+void SlotNames::setReported(UploadKind kind, int row, const QString& label)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    std::lock_guard lock(m_lock);
+    Row& state = rows(kind)[row];
+    state.reported = label;
+    state.loading = false;
+    state.incomplete = false;
 }
 
 void SlotNames::clear()
 {
     std::lock_guard lock(m_lock);
-    IRNameArr.fill(QString());
-    AMPNameArr.fill(QString());
+    IRNameArr.fill(Row{});
+    AMPNameArr.fill(Row{});
+}
+
+void SlotNames::setLoading(UploadKind kind, int row, const QString& name)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    std::lock_guard lock(m_lock);
+    rows(kind)[row].loading = true;
+    rows(kind)[row].loadingName = name;
+}
+
+void SlotNames::endLoading(UploadKind kind, int row)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    std::lock_guard lock(m_lock);
+    rows(kind)[row].loading = false;
+}
+
+void SlotNames::setIncomplete(UploadKind kind, int row, bool incomplete)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    std::lock_guard lock(m_lock);
+    rows(kind)[row].incomplete = incomplete;
+}
+
+bool SlotNames::isIncomplete(UploadKind kind, int row) const
+{
+    if (row < 0 || row >= kRows)
+        return false;
+    std::lock_guard lock(m_lock);
+    return rows(kind)[row].incomplete;
+}
+
+void SlotNames::setClearing(int row, bool clearing)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    std::lock_guard lock(m_lock);
+    IRNameArr[row].clearing = clearing;
+}
+
+void SlotNames::setReportedRecords(UploadKind kind, const std::array<QString, kRows>& labels, std::size_t records)
+{
+    std::lock_guard lock(m_lock);
+    for (std::size_t i = 0; i < records; ++i)
+        rows(kind)[i].reported = labels[i];
 }
 
 std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t count)
@@ -59,9 +142,7 @@ std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t cou
             work[b] = static_cast<char>(bytes[kNameRecord * i + b] & 0x7F);
         labels[i] = slotLabel(kFirstIrSlot + static_cast<int>(i), QString::fromLatin1(work));
     }
-    std::lock_guard lock(m_lock);
-    for (std::size_t i = 0; i < records; ++i)
-        IRNameArr[i] = labels[i];
+    setReportedRecords(UploadKind::IR, labels, records);
     return records;
 }
 
@@ -81,8 +162,6 @@ std::size_t SlotNames::applyAmpRecords(const std::uint8_t* bytes, std::size_t co
         }
     }
     const std::size_t records = taken / kNameRecord;
-    std::lock_guard lock(m_lock);
-    for (std::size_t r = 0; r < records; ++r)
-        AMPNameArr[r] = labels[r];
+    setReportedRecords(UploadKind::AMP, labels, records);
     return records;
 }

@@ -1,6 +1,13 @@
 // The two lists of ten slot labels (IR slots 27-36, AMP slots 56-65) and the
 // rules that turn the unit's name records into labels.
 //
+// A row keeps what the unit last reported for it (its name list, or the name
+// of an upload the unit acknowledged) apart from what Brindle is doing to it
+// now (loading, clearing, a stalled upload that may have left part of the
+// new data), and its label is made from both. So when names are read back,
+// a row whose upload runs keeps its loading text, and a stalled upload shows
+// what the unit last reported.
+//
 // Thread rule: every member may be called from any thread; one lock covers
 // both lists and is held only while an entry is copied in or out.
 #pragma once
@@ -22,15 +29,33 @@ public:
     static constexpr std::size_t kNameRecord = 10;
 
     static int firstSlot(UploadKind kind) { return kind == UploadKind::IR ? kFirstIrSlot : kFirstAmpSlot; }
-    // "28.MYCAB": the slot number, a full stop and the upper-cased name.
+    // "28.MYCAB": the slot number, a full stop and the upper-cased name;
+    // an empty name gives emptyLabel.
     static QString slotLabel(int slot, const QString& name);
-    // "28EMPTY": what a cleared IR slot shows.
+    // "28EMPTY": what a slot without a name shows.
     static QString emptyLabel(int slot);
+    // Whether two labels name the same thing: case is ignored, since the
+    // unit keeps a model's name as typed and the tables show capitals.
+    static bool sameLabel(const QString& a, const QString& b);
 
+    // The label the row shows.
     QString label(UploadKind kind, int row) const;
-    void setLabel(UploadKind kind, int row, const QString& label);
     std::array<QString, kRows> labels(UploadKind kind) const;
+    // What the unit last reported for the row ("" before any list).
+    QString reportedLabel(UploadKind kind, int row) const;
+    // The row holds what it was last told: an upload's name frame was
+    // acknowledged. Ends its loading and its incomplete mark.
+    void setReported(UploadKind kind, int row, const QString& label);
     void clear();
+
+    // What Brindle is doing to a row.
+    void setLoading(UploadKind kind, int row, const QString& name);  // "28.NEW (loading…)"
+    void endLoading(UploadKind kind, int row);
+    // A stalled upload may have left part of its data under the old name:
+    // "28.GREENBACK (incomplete: load it again)" until loaded or cleared.
+    void setIncomplete(UploadKind kind, int row, bool incomplete);
+    bool isIncomplete(UploadKind kind, int row) const;
+    void setClearing(int row, bool clearing);  // IR only: "28.GREENBACK (clearing…)"
 
     // An IR name list: `bytes` holds `count` name bytes (10 per record);
     // only complete records are taken. Each byte loses bit 7 and a record
@@ -42,9 +67,20 @@ public:
     std::size_t applyAmpRecords(const std::uint8_t* bytes, std::size_t count);
 
 private:
-    std::array<QString, kRows>& list(UploadKind kind) { return kind == UploadKind::IR ? IRNameArr : AMPNameArr; }
+    struct Row {
+        QString reported;     // the unit's last word on the slot
+        QString loadingName;  // the name of the upload that runs, if any
+        bool loading = false;
+        bool clearing = false;
+        bool incomplete = false;
+    };
+    using Rows = std::array<Row, kRows>;
+    Rows& rows(UploadKind kind) { return kind == UploadKind::IR ? IRNameArr : AMPNameArr; }
+    const Rows& rows(UploadKind kind) const { return kind == UploadKind::IR ? IRNameArr : AMPNameArr; }
+    static QString shown(UploadKind kind, int row, const Row& state);
+    void setReportedRecords(UploadKind kind, const std::array<QString, kRows>& labels, std::size_t records);
 
     mutable std::mutex m_lock;
-    std::array<QString, kRows> IRNameArr;
-    std::array<QString, kRows> AMPNameArr;
+    Rows IRNameArr;
+    Rows AMPNameArr;
 };

@@ -18,11 +18,6 @@ constexpr std::uint8_t kProgressDone = 199;
 // The slot-name request, built in place: AA 55 02 00 E0 00 + check.
 std::uint8_t aaaa[8];
 
-QString loadingLabel(int slot, const QString& name)
-{
-    return SlotNames::slotLabel(slot, name) + QStringLiteral(" (loading…)");
-}
-
 int kindIndex(UploadKind kind)
 {
     return kind == UploadKind::IR ? 0 : 1;
@@ -132,10 +127,12 @@ void UnitSession::CMD_CallBack(const std::uint8_t* frame)
             m_presetParaValue.store(body[0]);
             const double progress = progressOfReport(body[0]);
             QMetaObject::invokeMethod(this, [this, progress] {
-                if (m_phase != Phase::Loading)
-                    return;
-                m_nameListWait.start(kNameListWait); // the unit is still talking
-                emit progressChanged(progress);
+                if (m_phase == Phase::Loading) {
+                    m_nameListWait.start(kNameListWait); // the unit is still talking
+                    emit progressChanged(progress);
+                } else if (m_readBack) {
+                    m_nameListWait.start(kNameListWait); // silent: nothing is shown
+                }
             }, Qt::QueuedConnection);
         }
         break;
@@ -158,13 +155,18 @@ void UnitSession::nameListArrived(UploadKind kind)
 {
     (kind == UploadKind::IR ? m_irNamesArrived : m_ampNamesArrived) = true;
     emit labelsChanged(kind);
-    if (m_phase == Phase::Loading && m_irNamesArrived && m_ampNamesArrived)
-        finishStartup();
+    emit namesArrived(kind);
+    if (m_irNamesArrived && m_ampNamesArrived) {
+        if (m_phase == Phase::Loading)
+            finishStartup();
+        else if (m_readBack)
+            endReadBack({});
+    }
 }
 
 void UnitSession::nameListOverdue()
 {
-    if (m_phase != Phase::Loading)
+    if (m_phase != Phase::Loading && !(m_phase == Phase::Ready && m_readBack))
         return;
     if (!m_requestRepeated) {
         m_requestRepeated = true;
@@ -173,7 +175,20 @@ void UnitSession::nameListOverdue()
         m_nameListWait.start(kNameListWait);
         return;
     }
-    finishStartup();
+    if (m_phase == Phase::Loading)
+        finishStartup();
+    else
+        endReadBack(unreadKinds());
+}
+
+QStringList UnitSession::unreadKinds() const
+{
+    QStringList unread;
+    if (!m_irNamesArrived)
+        unread << QStringLiteral("IR");
+    if (!m_ampNamesArrived)
+        unread << QStringLiteral("AMP");
+    return unread;
 }
 
 void UnitSession::finishStartup()
@@ -184,12 +199,77 @@ void UnitSession::finishStartup()
     for (const QString& label : m_names.labels(UploadKind::IR))
         lines << QStringLiteral("    \"%1\"").arg(label);
     qCInfo(unitLog).noquote() << QStringLiteral("(\n%1\n)").arg(lines.join(QStringLiteral(",\n")));
-    QStringList unread;
-    if (!m_irNamesArrived)
-        unread << QStringLiteral("IR");
-    if (!m_ampNamesArrived)
-        unread << QStringLiteral("AMP");
-    emit ready(unread);
+    emit ready(unreadKinds());
+}
+
+// ---- Reading the names back (main thread) ----
+
+void UnitSession::readBackNames(std::optional<UploadKind> hold)
+{
+    if (m_phase != Phase::Ready) {
+        if (hold) // nothing to wait for: the unit is gone
+            sequencer(*hold).release();
+        return;
+    }
+    if (hold)
+        m_holds[kindIndex(*hold)] = true;
+    if (m_readBack) {
+        // The lists on their way may predate what changed since: ask again after them.
+        m_readBackAgain = true;
+        return;
+    }
+    startReadBack();
+}
+
+void UnitSession::startReadBack()
+{
+    m_readBack = true;
+    m_readBackAgain = false;
+    m_irNamesArrived = false;
+    m_ampNamesArrived = false;
+    m_requestRepeated = false;
+    sendSlotNameRequest();
+    m_nameListWait.start(kNameListWait);
+}
+
+void UnitSession::endReadBack(const QStringList& unread)
+{
+    m_nameListWait.stop();
+    if (m_readBackAgain && unread.isEmpty()) {
+        startReadBack();
+        return;
+    }
+    m_readBack = false;
+    m_readBackAgain = false;
+    for (UploadSequencer* each : {&m_ir, &m_amp}) {
+        bool& held = m_holds[kindIndex(each->kind())];
+        if (held)
+            each->release();
+        held = false;
+    }
+    checkClearings(unread);
+    emit namesReadBack(unread);
+}
+
+void UnitSession::checkClearings(const QStringList& unread)
+{
+    if (m_clearing.isEmpty())
+        return;
+    QList<int> cleared, notCleared;
+    const bool irRead = !unread.contains(QStringLiteral("IR"));
+    for (int row : std::as_const(m_clearing)) {
+        m_names.setClearing(row, false);
+        const int slot = SlotNames::kFirstIrSlot + row;
+        if (irRead && m_names.reportedLabel(UploadKind::IR, row) == SlotNames::emptyLabel(slot)) {
+            m_names.setIncomplete(UploadKind::IR, row, false);
+            cleared << slot;
+        } else {
+            notCleared << slot;
+        }
+    }
+    m_clearing.clear();
+    emit labelsChanged(UploadKind::IR);
+    emit clearingsChecked(cleared, notCleared, unread);
 }
 
 // ---- Removal ----
@@ -207,6 +287,7 @@ void UnitSession::unitGone()
     m_phase = Phase::UnitGone;
     m_unitWait.stop();
     m_nameListWait.stop();
+    m_readBack = false;
     QList<int> cutOff;
     for (UploadSequencer* sequencer : {&m_ir, &m_amp}) {
         const int row = sequencer->runningRow();
@@ -221,31 +302,39 @@ void UnitSession::unitGone()
 
 bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words& words, const QByteArray& name)
 {
-    if (m_phase == Phase::UnitGone)
+    if (m_phase == Phase::UnitGone || (kind == UploadKind::IR && m_clearing.contains(row)))
         return false;
-    const QString previous = m_names.label(kind, row);
     if (!sequencer(kind).start(row, words, name))
         return false;
-    m_previousLabel[kindIndex(kind)] = previous;
     // The name the slot will take: up to ten bytes, ending at a zero byte as on the unit.
     const QByteArray field = name.left(SlotNames::kNameRecord);
-    const QString shortName = QString::fromLatin1(field.constData(), qstrnlen(field.constData(), field.size()));
-    m_names.setLabel(kind, row, loadingLabel(SlotNames::firstSlot(kind) + row, shortName));
+    m_names.setLoading(kind, row, QString::fromLatin1(field.constData(), qstrnlen(field.constData(), field.size())));
     emit labelsChanged(kind);
     return true;
 }
 
-bool UnitSession::clearIrSlot(int row)
+QList<int> UnitSession::clearIrSlots(const QList<int>& rows)
 {
-    if (row < 0 || row >= SlotNames::kRows || m_ir.isRunning() || m_phase == Phase::UnitGone)
-        return false;
+    QList<int> sent;
+    if (m_phase != Phase::Ready || m_ir.isRunning() || m_ir.isHeld() || !m_clearing.isEmpty())
+        return sent;
     static std::uint8_t deletion[1000];
-    const std::uint8_t head[] = {kFrameHead1, kFrameHead2, 0x03, 0x02, kCmdClearIr, static_cast<std::uint8_t>(row)};
-    std::memcpy(deletion, head, sizeof head);
-    SendUartCmd(deletion);
-    m_names.setLabel(UploadKind::IR, row, SlotNames::emptyLabel(SlotNames::kFirstIrSlot + row));
+    for (int row : rows) {
+        if (row < 0 || row >= SlotNames::kRows)
+            continue;
+        const std::uint8_t head[] = {kFrameHead1, kFrameHead2, 0x03, 0x02, kCmdClearIr, static_cast<std::uint8_t>(row)};
+        std::memcpy(deletion, head, sizeof head);
+        if (!SendUartCmd(deletion))
+            break; // the unit is going; its removal ends the session
+        sent << row;
+        m_names.setClearing(row, true);
+    }
+    if (sent.isEmpty())
+        return sent;
+    m_clearing = sent;
     emit labelsChanged(UploadKind::IR);
-    return true;
+    readBackNames();
+    return sent;
 }
 
 void UnitSession::followSequencer(UploadSequencer& sequencer)
@@ -257,17 +346,21 @@ void UnitSession::followSequencer(UploadSequencer& sequencer)
         emit uploadProgress(kind, first + row, step, steps, name);
     });
     connect(&sequencer, &UploadSequencer::finished, this, [=, this](int row, const QString& name) {
-        m_names.setLabel(kind, row, SlotNames::slotLabel(first + row, name));
+        m_names.setReported(kind, row, SlotNames::slotLabel(first + row, name));
         emit labelsChanged(kind);
         emit uploadFinished(kind, first + row, name);
     });
-    auto restore = [=, this](int row) {
-        m_names.setLabel(kind, row, m_previousLabel[kindIndex(kind)]);
+    // Data frame 1 went out when the upload started, so a slot whose upload
+    // did not finish may hold part of the new data under its old name.
+    auto unfinished = [=, this](int row) {
+        m_names.endLoading(kind, row);
+        m_names.setIncomplete(kind, row, true);
         emit labelsChanged(kind);
     };
     connect(&sequencer, &UploadSequencer::stalled, this, [=, this](int row, int, const QString& name) {
-        restore(row);
+        unfinished(row);
         emit uploadStalled(kind, first + row, name);
+        readBackNames(kind);
     });
-    connect(&sequencer, &UploadSequencer::cutOff, this, [=](int row, const QString&) { restore(row); });
+    connect(&sequencer, &UploadSequencer::cutOff, this, [=](int row, const QString&) { unfinished(row); });
 }

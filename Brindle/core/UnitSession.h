@@ -1,6 +1,14 @@
 // The unit as the window and the command line see it: start-up (the wait for
 // the unit, the slot-name request, progress, the two name lists), the slot
-// labels, one upload sequencer per kind, IR slot clearing, and removal.
+// labels, one upload sequencer per kind, IR slot clearing, reading the names
+// back, and removal.
+//
+// The unit's slot names are the only thing it can tell about its slots, so
+// the names are asked for again whenever the truth is needed: after a stall,
+// after clearings and at the end of a batch of uploads. Such a read-back is
+// silent (no progress is shown, rows keep their text until the lists come);
+// it waits kNameListWait after the unit's last report, asks once more, then
+// gives up. Name lists that come at any time are taken as the unit's word.
 //
 // Threads: the object lives on the main thread and emits its signals there.
 // CMD_CallBack runs on the receive thread, exitApp and unitMatched on the
@@ -12,12 +20,14 @@
 #include "UploadSequencer.h"
 
 #include <QObject>
+#include <QList>
 #include <QStringList>
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 class UnitSession : public QObject, public LinkDelegate {
     Q_OBJECT
@@ -48,8 +58,20 @@ public:
     // Starts an upload into `row` and shows its label as loading. False,
     // and nothing sent, while an upload of that kind runs.
     bool upload(UploadKind kind, int row, const UploadSequencer::Words& words, const QByteArray& name);
-    // Clears an IR slot (command 0xE4). False while an IR upload runs.
-    bool clearIrSlot(int row);
+    // Clears IR slots (command 0xE4), then reads the names back;
+    // clearingsChecked tells the outcome. Returns the rows whose frame went
+    // out (sending stops at the first that does not); none while an IR
+    // upload or clearing runs, or while IR uploads are held.
+    QList<int> clearIrSlots(const QList<int>& rows);
+    bool clearIrSlot(int row) { return !clearIrSlots({row}).isEmpty(); }
+    bool clearingRuns() const { return !m_clearing.isEmpty(); }
+
+    // Asks the unit for its slot names again, silently. With `hold`, uploads
+    // of that kind stay held (after a stall) until the read-back ends. A
+    // request while one runs is sent once the running one has ended, and
+    // namesReadBack then tells the end of both.
+    void readBackNames(std::optional<UploadKind> hold = std::nullopt);
+    bool readingBack() const { return m_readBack; }
 
     // LinkDelegate
     void CMD_CallBack(const std::uint8_t* frame) override;
@@ -69,6 +91,16 @@ signals:
     // Start-up is over: both lists arrived, or the ones in `unread` ("IR",
     // "AMP") did not come even after the request was sent again.
     void ready(const QStringList& unread);
+    // A name list arrived (at start-up, on a read-back, or late): the kind's
+    // rows now show the unit's word.
+    void namesArrived(UploadKind kind);
+    // A read-back ended: both lists came, or the kinds in `unread` did not
+    // even after the request was sent again.
+    void namesReadBack(const QStringList& unread);
+    // The clearings sent have been checked against the names read back:
+    // `cleared` slots read as empty, `notCleared` do not; with the IR list
+    // unread, every slot sent is in `notCleared` and `unread` says so.
+    void clearingsChecked(const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread);
     // The unit was removed. `cutOff` lists the slots whose upload it ended.
     void unitRemoved(const QList<int>& cutOff);
     // An upload frame went out, an upload ended well, stalled or was cut off.
@@ -83,6 +115,10 @@ private:
     void nameListArrived(UploadKind kind);
     void nameListOverdue();
     void finishStartup();
+    void startReadBack();
+    void endReadBack(const QStringList& unread);
+    void checkClearings(const QStringList& unread);
+    QStringList unreadKinds() const;
     void unitGone();
     void followSequencer(UploadSequencer& sequencer);
 
@@ -97,6 +133,9 @@ private:
     bool m_irNamesArrived = false;
     bool m_ampNamesArrived = false;
     bool m_requestRepeated = false;
-    // The label each running upload replaced, put back if it does not finish.
-    QString m_previousLabel[2];
+
+    bool m_readBack = false;         // a read-back's request is out
+    bool m_readBackAgain = false;    // another was asked for while it ran
+    bool m_holds[2] = {false, false}; // IR, AMP: held until the read-back ends
+    QList<int> m_clearing;           // IR rows whose clearing awaits the read-back
 };

@@ -4,33 +4,42 @@ UploadBatch::UploadBatch(UnitSession& session, UploadKind kind, QObject* parent)
     : QObject(parent), m_session(session), m_kind(kind)
 {
     connect(&session, &UnitSession::uploadFinished, this, [this](UploadKind kind, int slot, const QString& name) {
-        if (kind != m_kind || !isRunning())
+        if (kind != m_kind || !m_running || m_awaitingNames)
             return;
+        m_outcome.loaded << slot;
         emit itemLoaded(slot, name, positionOf(slot), count());
         startNext();
     });
     connect(&session, &UnitSession::uploadStalled, this, [this](UploadKind kind, int slot, const QString& name) {
-        if (kind != m_kind || !isRunning())
+        if (kind != m_kind || !m_running || m_awaitingNames)
             return;
-        const int notSent = count() - m_next;
-        end();
-        emit stopped(slot, name, notSent);
+        m_outcome.stalledSlot = slot;
+        m_outcome.notSent = count() - m_next;
+        emit stopped(slot, name, m_outcome.notSent);
+        awaitReadBack(true); // the session reads back after every stall
     });
-    connect(&session, &UnitSession::unitRemoved, this, [this] {
-        if (isRunning())
-            end();
+    connect(&session, &UnitSession::namesReadBack, this, [this](const QStringList& unread) {
+        if (m_running && m_awaitingNames)
+            verify(unread);
     });
+    connect(&session, &UnitSession::unitRemoved, this, [this] { reset(); });
 }
 
 bool UploadBatch::start(int firstRow, std::vector<Item> items)
 {
-    if (isRunning() || items.empty() || firstRow < 0 || firstRow + static_cast<int>(items.size()) > SlotNames::kRows)
+    if (m_running || items.empty() || firstRow < 0 || firstRow + static_cast<int>(items.size()) > SlotNames::kRows)
         return false;
     m_items = std::move(items);
     m_firstRow = firstRow;
     m_next = 0;
-    startNext();
-    return isRunning();
+    m_outcome = {};
+    m_running = true;
+    if (!m_session.upload(m_kind, m_firstRow, m_items.front().words, m_items.front().name)) {
+        reset();
+        return false;
+    }
+    m_next = 1;
+    return true;
 }
 
 int UploadBatch::positionOf(int slot) const
@@ -42,19 +51,52 @@ int UploadBatch::positionOf(int slot) const
 void UploadBatch::startNext()
 {
     if (m_next >= count()) {
-        end();
         emit finished();
+        awaitReadBack(false);
         return;
     }
     const Item& item = m_items[m_next];
     const int row = m_firstRow + m_next;
     ++m_next;
-    if (!m_session.upload(m_kind, row, item.words, item.name))
-        end();
+    if (!m_session.upload(m_kind, row, item.words, item.name)) {
+        // Only a unit that is going refuses here; its removal ends the batch.
+        m_outcome.notSent = count() - m_next + 1;
+        awaitReadBack(false);
+    }
 }
 
-void UploadBatch::end()
+void UploadBatch::awaitReadBack(bool alreadyAsked)
+{
+    m_awaitingNames = true;
+    if (!alreadyAsked)
+        m_session.readBackNames();
+    // A session that cannot read (the unit is gone) never answers; its
+    // removal resets the batch instead.
+}
+
+void UploadBatch::verify(const QStringList& unread)
+{
+    m_outcome.unread = unread;
+    const bool namesRead = !unread.contains(m_kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP"));
+    if (namesRead) {
+        for (int slot : std::as_const(m_outcome.loaded)) {
+            const int row = slot - SlotNames::firstSlot(m_kind);
+            const int index = row - m_firstRow;
+            const QString sent = SlotNames::slotLabel(slot, QString::fromLatin1(m_items[index].name.left(SlotNames::kNameRecord)));
+            const QString reported = m_session.names().reportedLabel(m_kind, row);
+            if (!SlotNames::sameLabel(sent, reported))
+                m_outcome.mismatched.append({slot, sent, reported});
+        }
+    }
+    const Outcome outcome = m_outcome;
+    reset();
+    emit ended(outcome);
+}
+
+void UploadBatch::reset()
 {
     m_items.clear();
     m_next = 0;
+    m_running = false;
+    m_awaitingNames = false;
 }

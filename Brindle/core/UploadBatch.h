@@ -1,7 +1,9 @@
 // Several files of one kind loaded one after another into consecutive slots
 // from a first row on: the next upload starts when the unit has acknowledged
 // the name frame of the one before. A stall or the unit's removal ends the
-// batch; the files after it are not sent.
+// batch; the files after it are not sent. A batch (a single upload is a
+// batch of one) ends when the names have been read back: each slot loaded
+// is then compared with the name the unit reports.
 //
 // Threads: main thread only (it follows the session's signals).
 #pragma once
@@ -9,7 +11,9 @@
 #include "UnitSession.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,31 +25,58 @@ public:
         QByteArray name;
     };
 
+    // How a batch ended, once the names were read back.
+    struct Outcome {
+        QList<int> loaded;      // slots whose name frame the unit acknowledged
+        int stalledSlot = -1;   // the slot whose upload stalled, or -1
+        int notSent = 0;        // files after the stalled one, never sent
+        QStringList unread;     // name lists the read-back could not get ("IR", "AMP")
+        // Loaded slots that read back under another name: the label sent
+        // and the label the unit reports.
+        struct Mismatch {
+            int slot;
+            QString sent;
+            QString reported;
+        };
+        QList<Mismatch> mismatched;
+        bool verified() const { return stalledSlot < 0 && unread.isEmpty() && mismatched.isEmpty(); }
+    };
+
     UploadBatch(UnitSession& session, UploadKind kind, QObject* parent = nullptr);
 
     // Starts loading `items` into `firstRow` and the rows after it. False when
     // a batch of this kind runs, the items do not fit, or the first upload
     // could not start.
     bool start(int firstRow, std::vector<Item> items);
-    bool isRunning() const { return !m_items.empty(); }
+    // From the first upload until the batch has ended (names read back).
+    bool isRunning() const { return m_running; }
     int count() const { return static_cast<int>(m_items.size()); }
     // 1-based position of `slot` in the running batch (0 if not in it).
     int positionOf(int slot) const;
 
 signals:
     void itemLoaded(int slot, const QString& name, int position, int count);
-    // The batch ended before its end: `slot` stalled (or was cut off), and
-    // `notSent` files after it were not sent.
+    // The batch stopped before its end: `slot` stalled, and `notSent` files
+    // after it were not sent. `ended` follows once the names are read back.
     void stopped(int slot, const QString& name, int notSent);
+    // Every upload went out and was acknowledged; the read-back follows.
     void finished();
+    // The batch is over and the names were read back (not after a removal,
+    // which ends the session).
+    void ended(const UploadBatch::Outcome& outcome);
 
 private:
     void startNext();
-    void end();
+    void awaitReadBack(bool alreadyAsked);
+    void verify(const QStringList& unread);
+    void reset();
 
     UnitSession& m_session;
     const UploadKind m_kind;
     std::vector<Item> m_items;
     int m_firstRow = 0;
     int m_next = 0;
+    bool m_running = false;
+    bool m_awaitingNames = false;
+    Outcome m_outcome;
 };

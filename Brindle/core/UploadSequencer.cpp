@@ -46,7 +46,7 @@ bool UploadSequencer::start(int row, const Words& words, const QByteArray& name)
     Frame frame;
     {
         std::lock_guard lock(m_lock);
-        if (m_tick != 0)
+        if (m_tick != 0 || m_held)
             return false;
         m_words = words;
         std::memset(m_nameField, 0, sizeof m_nameField);
@@ -68,6 +68,10 @@ void UploadSequencer::acknowledge(std::uint8_t step)
     QString name;
     {
         std::lock_guard lock(m_lock);
+        if (m_held) {
+            qCInfo(unitLog, "%s acknowledgement of step %d dropped: it may answer the upload that stalled", kindName(m_kind), step);
+            return;
+        }
         if (m_tick == 0 || step != m_tick) {
             qCInfo(unitLog, "%s acknowledgement of step %d ignored: %s", kindName(m_kind), step,
                    m_tick == 0 ? "no upload is running" : "it is not the frame last sent");
@@ -137,6 +141,18 @@ int UploadSequencer::step() const
 {
     std::lock_guard lock(m_lock);
     return m_tick;
+}
+
+bool UploadSequencer::isHeld() const
+{
+    std::lock_guard lock(m_lock);
+    return m_held;
+}
+
+void UploadSequencer::release()
+{
+    std::lock_guard lock(m_lock);
+    m_held = false;
 }
 
 bool UploadSequencer::isCurrent(unsigned upload) const
@@ -218,6 +234,7 @@ void UploadSequencer::checkStalled()
         name = nameLocked();
         m_tick = 0;
         m_row = -1;
+        m_held = true; // in the same lock: no late answer slips in between
     }
     emit stalled(row, step, name);
 }

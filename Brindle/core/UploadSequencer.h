@@ -4,6 +4,12 @@
 // before, and only the acknowledgement of the frame last sent moves the
 // upload on. One upload per kind runs at a time.
 //
+// An acknowledgement carries only the kind and the step, not the slot, so
+// after a stall a late answer to the stalled upload cannot be told from one
+// to a new upload. A stall therefore holds the sequencer: it drops every
+// acknowledgement and starts nothing until release(), which the session
+// calls once the unit's names have been read back (or the read-back gave up).
+//
 // Threads: start(), abandon() and the watchdog run on the thread that owns
 // the object (the main thread); acknowledge() runs on the receive thread.
 // The upload state is guarded by one lock, held while a frame is built and
@@ -38,7 +44,8 @@ public:
 
     // Starts loading `words` and `name` (its first ten bytes are sent) into
     // table row `row` and sends data frame 1. False, and nothing sent, while
-    // an upload of this kind runs or when the row is outside 0-9.
+    // an upload of this kind runs, while held after a stall, or when the row
+    // is outside 0-9.
     bool start(int row, const Words& words, const QByteArray& name);
     // An acknowledgement from the unit carrying `step`. Moves the upload on
     // only when it is the step of the frame last sent; any other is logged
@@ -50,6 +57,9 @@ public:
     void sendCurrentFrame();
 
     bool isRunning() const;
+    // Held since a stall, until release().
+    bool isHeld() const;
+    void release();
     // The row of the running upload, or -1.
     int runningRow() const;
     // The step of the frame last sent (0 when idle).
@@ -60,7 +70,8 @@ signals:
     void frameSent(int row, int step, const QString& name);
     // The unit acknowledged the name frame: the slot holds the new data.
     void finished(int row, const QString& name);
-    // No awaited acknowledgement came within kAcknowledgementTimeout.
+    // No awaited acknowledgement came within kAcknowledgementTimeout; the
+    // sequencer is held from now on.
     void stalled(int row, int step, const QString& name);
     // The unit was removed while the upload ran.
     void cutOff(int row, const QString& name);
@@ -84,6 +95,7 @@ private:
 
     mutable std::mutex m_lock;  // guards every field below
     std::uint8_t m_tick = 0;    // IRTick / AMPTick: 0 idle, 1.. data frames, m_nameStep the name frame
+    bool m_held = false;        // a stall happened; acknowledgements are dropped until release()
     int m_row = -1;             // the row this upload latched when it started (selectRow, per kind)
     Words m_words{};            // irdatabuff; for AMP a copy of the reader's AmpPiontBuff, taken at start
     char m_nameField[kNameFieldSize] = {};  // SendIRFileName / SendAMPFileName

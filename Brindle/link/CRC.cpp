@@ -33,11 +33,11 @@ std::uint16_t crc16_Count(const std::uint8_t* data, std::int32_t count)
     return static_cast<std::uint16_t>(reg ^ 0xFFFF);
 }
 
-void SendUartCmd(std::uint8_t* frame)
+bool SendUartCmd(std::uint8_t* frame)
 {
     const std::uint32_t n = frame[2] + 256u * frame[3];
     const std::uint16_t check = crc16_Count(frame + 2, static_cast<std::int32_t>(n + 2));
     frame[4 + n] = static_cast<std::uint8_t>(check >> 8);
     frame[5 + n] = static_cast<std::uint8_t>(check & 0xFF);
-    HID_WreteData(frame, n + kFrameOverhead);
+    return HID_WreteData(frame, n + kFrameOverhead);
 }

@@ -20,6 +20,6 @@ extern const std::array<std::uint16_t, 256> ccitt_table;
 std::uint16_t crc16_Count(const std::uint8_t* data, std::int32_t count);
 
 // Completes the frame laid out in `frame` (heads, length, payload) with its
-// check and sends its N + 6 bytes. The caller's thread; the result of the
-// send is dropped.
-void SendUartCmd(std::uint8_t* frame);
+// check and sends its N + 6 bytes. The caller's thread. False when the
+// frame did not go out (no unit held, or the unit refused a report).
+bool SendUartCmd(std::uint8_t* frame);
