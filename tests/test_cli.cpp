@@ -83,6 +83,9 @@ private slots:
     void refusedFileAmongSeveralSendsNothing();
     void listAndClear();
     void checkExplainsEachFile();
+    void listWithoutNamesSaysSo();
+    void fileNamesAsTyped();
+    void helpForOneCommand();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -117,13 +120,27 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("--name with two files") << QStringList{"load-ir", "27", "a.wav", "b.wav", "--name", "X"} << "" << 2 << "--name names a single file";
     QTest::newRow("bad level") << QStringList{"load-ir", "27", "a.wav", "--level", "loud"} << "" << 2 << "--level takes peak or energy";
     QTest::newRow("missing file") << QStringList{"load-ir", "27", "/nonexistent/cab.wav"} << "" << 1 << "Nothing was sent.";
-    QTest::newRow("unit missing") << QStringList{"list"} << "absent=1" << 1 << "No unit found";
-    QTest::newRow("unit unopenable") << QStringList{"list"} << "unopenable=1" << 1 << "may not open /dev/hidraw0";
+    QTest::newRow("unit missing") << QStringList{"list"} << "absent=1" << 3 << "No unit found";
+    QTest::newRow("unit unopenable") << QStringList{"list"} << "unopenable=1" << 3 << "may not open /dev/hidraw0";
     QTest::newRow("udev-rule with a file") << QStringList{"udev-rule", "x.rules"} << "" << 2 << "udev-rule takes --print or --install.";
     QTest::newRow("--install elsewhere") << QStringList{"list", "--install"} << "" << 2 << "--install belong to udev-rule";
-    QTest::newRow("upload stalls") << QStringList{"load-ir", "27", "@cab", "@cab"} << "withhold_ack_from=2" << 1
-                                   << "Slot 27 was not loaded: the unit stopped answering. The file after it was not sent.";
-    QTest::newRow("unit removed") << QStringList{"load-ir", "28", "@cab"} << "unplug_after=2" << 1 << "The unit was removed. Slot 28 was not loaded.";
+    QTest::newRow("upload stalls") << QStringList{"load-ir", "27", "@cab", "@cab"} << "withhold_ack_from=2" << 5
+                                   << "Slot 27 was not loaded: the unit stopped answering. It may hold part of the new data: "
+                                      "load it again. The file after it was not sent.";
+    QTest::newRow("unit removed") << QStringList{"load-ir", "28", "@cab"} << "unplug_after=2" << 5 << "The unit was removed. Slot 28 was not loaded.";
+    QTest::newRow("removed in a batch") << QStringList{"load-ir", "28", "@cab", "@cab", "@cab"} << "unplug_after=3" << 5
+                                        << "The unit was removed. Slot 28 was not loaded. The 2 files after it were not sent.";
+    QTest::newRow("removed while clearing") << QStringList{"clear-ir", "27", "28", "29"} << "unplug_after=2" << 5
+                                            << "The unit was removed. The clearing of slot 27 was sent but could not be checked. "
+                                               "Slots 28, 29 were not cleared.";
+    QTest::newRow("one full stop") << QStringList{"-v"} << "" << 2 << "Unknown option 'v'. Run “brindle --help” for the commands.";
+    QTest::newRow("one slot left") << QStringList{"load-ir", "36", "@cab", "@cab"} << "" << 2 << "only 1 slot is left.";
+    QTest::newRow("a name of spaces") << QStringList{"load-ir", "27", "@cab", "--name", "   "} << "" << 1 << "is empty once its spaces are trimmed";
+    QTest::newRow("a folder") << QStringList{"load-ir", "27", "@dir"} << "" << 1 << "This is a folder, not a file.";
+    QTest::newRow("no display") << QStringList{} << "" << 2
+                                << "The window needs a graphical session, and none was found (DISPLAY and WAYLAND_DISPLAY are not set). "
+                                   "The command line works without one: run “brindle --help”.";
+    QTest::newRow("Qt option and more") << QStringList{"-platform", "offscreen", "-x"} << "" << 2 << "Unknown options: platform, x.";
 }
 
 void CliTest::statusesAndMessages()
@@ -135,9 +152,11 @@ void CliTest::statusesAndMessages()
     QTemporaryDir dir;
     const QString cab = irFile(dir, "cab.wav", 1000);
     arguments.replaceInStrings("@cab", cab);
+    arguments.replaceInStrings("@dir", dir.path());
     const Run run = brindle(arguments, unit);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(".."), qPrintable(run.err));
     QVERIFY2(run.err.count("udev-rule --install") <= 1, qPrintable(run.err)); // advice said once
     // Errors are sentences, one per line; nothing is printed on stdout for them.
     QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
@@ -154,8 +173,10 @@ void CliTest::batchOfThreeIrFilesIsByteExact()
     QVERIFY(run.err.isEmpty()); // stderr is not a terminal: no progress lines
 
     const auto frames = loggedFrames(log);
-    QCOMPARE(frames.size(), std::size_t{1 + 3 * 4});
+    // The names are asked for at start-up and read back after the batch.
+    QCOMPARE(frames.size(), std::size_t{1 + 3 * 4 + 1});
     QCOMPARE(frames[0], vectors::kSlotNameRequest);
+    QCOMPARE(frames.back(), vectors::kSlotNameRequest);
     const std::int64_t seeds[] = {1, -77, 40503};
     const char* names[] = {"ONE", "TWO", "THREE"};
     for (int i = 0; i < 3; ++i) {
@@ -177,7 +198,7 @@ void CliTest::ampLoadWithAName()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QString("Slot 56 loaded: My Lead\n"));
     const auto frames = loggedFrames(log);
-    QCOMPARE(frames.size(), std::size_t{6});
+    QCOMPARE(frames.size(), std::size_t{7});
     for (int step = 1; step <= 4; ++step)
         QCOMPARE(frames[step], vectors::dataFrame(0xE2, 0, step, words));
     QCOMPARE(frames[5], vectors::nameFrame(0xE2, 0, "My Lead"));
@@ -190,8 +211,9 @@ void CliTest::refusedFileAmongSeveralSendsNothing()
     const QString log = dir.filePath("frames.log");
     const Run run = brindle({"load-ir", "27", irFile(dir, "a.wav", 5), bad, irFile(dir, "c.wav", 6)}, {}, log);
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.startsWith("notes.wav: "), qPrintable(run.err));
-    QVERIFY(run.err.contains("Nothing was sent."));
+    // The path as typed, with its reason; then what happened.
+    QVERIFY2(run.err.startsWith(bad + ": This is not a WAV file.\n"), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith("Nothing was sent: 1 of the 3 files was refused.\n"), qPrintable(run.err));
     QVERIFY(loggedFrames(log).empty()); // the unit was not even asked for its names
 }
 
@@ -212,7 +234,7 @@ void CliTest::listAndClear()
     QCOMPARE(clear.status, 0);
     QCOMPARE(clear.out, QString("Slot 27 cleared\nSlot 36 cleared\n"));
     const auto frames = loggedFrames(log);
-    QCOMPARE(frames.size(), std::size_t{3});
+    QCOMPARE(frames.size(), std::size_t{4}); // and the names read back
     QCOMPARE(frames[1][5], std::uint8_t{0});
     QCOMPARE(frames[2][5], std::uint8_t{9});
     QCOMPARE(frames[2][519], vectors::kDeletionRow9.checkHigh);
@@ -232,21 +254,79 @@ void CliTest::checkExplainsEachFile()
     const Run run = brindle({"check", stereo, clipping, model, text, broken});
     QCOMPARE(run.status, 1); // one refused file is enough
     const QString& out = run.out;
-    QVERIFY2(out.contains("Big Stereo Cab.wav: IR"), qPrintable(out));
+    QVERIFY2(out.contains(stereo + ": IR"), qPrintable(out));
     QVERIFY2(out.contains("48000 Hz, 16-bit, 2 channels, 500.0 ms"), qPrintable(out));
     QVERIFY2(out.contains("first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"), qPrintable(out));
     QVERIFY2(out.contains("name: BIG STEREO"), qPrintable(out));
     QVERIFY2(out.contains("energy kept: 2.3 %"), qPrintable(out));
     QVERIFY2(out.contains("hot.wav: IR") && out.contains("warning: 512 of the 512 points clip at full scale."), qPrintable(out));
     QVERIFY2(out.contains("lead.amp: AMP") && out.contains("name: lead"), qPrintable(out));
-    QVERIFY2(out.contains("notes.wav: refused: This is not a WAV file."), qPrintable(out));
-    QVERIFY2(out.contains("broken.amp: refused: This amp model file is damaged"), qPrintable(out));
+    // Refusals go to stderr, naming the path as typed.
+    QVERIFY2(!out.contains("refused"), qPrintable(out));
+    QVERIFY2(run.err.contains(text + ": refused: This is not a WAV file."), qPrintable(run.err));
+    QVERIFY2(run.err.contains(broken + ": refused: This amp model file is damaged"), qPrintable(run.err));
 
     // The shaping asked for is applied before the clipping check.
     const Run levelled = brindle({"check", clipping, "--level", "peak", "--fade"});
     QCOMPARE(levelled.status, 0);
     QVERIFY2(!levelled.out.contains("clip"), qPrintable(levelled.out));
     QVERIFY2(levelled.out.contains("shaped: the last 64 points faded out, levelled to a peak of -1 dBFS"), qPrintable(levelled.out));
+}
+
+void CliTest::listWithoutNamesSaysSo()
+{
+    const Run run = brindle({"list"}, "no_amp_names=1");
+    QCOMPARE(run.status, 5);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 20);
+    QVERIFY2(lines[0].startsWith("27."), qPrintable(lines[0]));
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(lines[10 + i], QString("%1 (not read)").arg(56 + i));
+    QCOMPARE(run.err, QString("The AMP slot names could not be read from the unit; unplug the unit and connect it again to read them.\n"));
+}
+
+void CliTest::fileNamesAsTyped()
+{
+    // A name whose bytes are not UTF-8 opens by its bytes, and a newline in a
+    // name stays out of the slot name and of the output lines.
+    QTemporaryDir dir;
+    const QString cab = irFile(dir, "cab.wav", 1000);
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/caf\xe9.wav";
+    QFile source(cab);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    FILE* copy = std::fopen(latin1.constData(), "wb");
+    QVERIFY(copy);
+    QCOMPARE(std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), copy), static_cast<std::size_t>(bytes.size()));
+    std::fclose(copy);
+    // The shell passes the name's bytes on as they are.
+    QProcess child;
+    child.start("/bin/sh", {"-c", "exec \"$0\" check \"$1/caf$(printf '\\351').wav\"", QStringLiteral(BRINDLE_PROGRAM), dir.path()});
+    QVERIFY(child.waitForFinished(30000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(child.exitCode() == 0 && out.contains("name: CAF_\n"), qPrintable(out + QString::fromUtf8(child.readAllStandardError())));
+
+    const QString newline = dir.filePath("new\nline.wav");
+    QVERIFY(QFile::copy(cab, newline));
+    const Run run = brindle({"check", newline});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.startsWith(dir.path() + "/new?line.wav: IR"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("  name: NEW_LINE\n"), qPrintable(run.out));
+}
+
+void CliTest::helpForOneCommand()
+{
+    const Run all = brindle({"--help"});
+    for (const char* command : {"list", "load-ir", "load-amp", "clear-ir", "check", "udev-rule", "help"})
+        QVERIFY2(all.out.contains(QString("  %1").arg(command)), command);
+    QVERIFY2(all.out.contains("7  interrupted"), qPrintable(all.out));
+    for (const QStringList& arguments : {QStringList{"help", "clear-ir"}, QStringList{"clear-ir", "--help"}}) {
+        const Run one = brindle(arguments);
+        QCOMPARE(one.status, 0);
+        QVERIFY2(one.out.startsWith("Usage: brindle clear-ir SLOT...\n"), qPrintable(one.out));
+    }
+    const Run unknown = brindle({"help", "frobnicate"});
+    QCOMPARE(unknown.status, 2);
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -1,3 +1,4 @@
+#include "ArgumentFiles.h"
 #include "CliCommands.h"
 #include "IrAnalysis.h"
 #include "PreparedFile.h"
@@ -10,12 +11,12 @@ namespace core = brindle::core;
 
 // Reads `path` as the kind its name says; a name that says neither is tried
 // as a WAV file, then as a model file.
-PreparedFile prepareAnyFile(const QString& path)
+PreparedFile prepareAnyFile(const QString& path, const CliOptions& options)
 {
     const auto named = kindOfFileName(path);
-    PreparedFile file = prepareFile(named.value_or(UploadKind::IR), path);
+    PreparedFile file = prepareArgument(named.value_or(UploadKind::IR), path, options);
     if (!named && !file.usable()) {
-        PreparedFile model = prepareFile(UploadKind::AMP, path);
+        PreparedFile model = prepareArgument(UploadKind::AMP, path, options);
         if (model.usable())
             return model;
     }
@@ -25,10 +26,11 @@ PreparedFile prepareAnyFile(const QString& path)
 // Prints what `path` would give the unit, or why it is refused.
 bool checkOne(const QString& path, const CliOptions& options)
 {
-    const QString shown = QFileInfo(path).fileName();
-    const PreparedFile file = prepareAnyFile(path);
+    const QString shown = shownPath(path);
+    const PreparedFile file = prepareAnyFile(path, options);
     if (!file.usable()) {
-        printLine(QStringLiteral("%1: refused: %2").arg(shown, file.error));
+        // Refusals go to stderr, so stdout holds only what would be sent.
+        printError(QStringLiteral("%1: refused: %2").arg(shown, file.error));
         return false;
     }
     const bool ir = file.kind == UploadKind::IR;
@@ -75,11 +77,11 @@ QString shapingText(const CliOptions& options)
 int runCheck(const QStringList& files, const CliOptions& options)
 {
     if (files.isEmpty()) {
-        printError(QStringLiteral("check needs at least one file."));
+        printError(QStringLiteral("check needs at least one file. Run “brindle help check” for more."));
         return kExitUsage;
     }
     bool allUsable = true;
     for (const QString& path : files)
         allUsable = checkOne(path, options) && allUsable;
-    return allUsable ? kExitDone : kExitFailed;
+    return allUsable ? kExitDone : kExitRefused;
 }

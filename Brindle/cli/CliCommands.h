@@ -7,6 +7,9 @@
 
 #include "IrAnalysis.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QStringList>
 
 struct CliOptions {
@@ -14,12 +17,20 @@ struct CliOptions {
     QString name;                // --name: the slot name for a single file
     bool fade = false;           // --fade
     QString level;               // --level: "", "peak" or "energy"
+    // Arguments whose bytes are not UTF-8, by the text they decode to: the
+    // files they name are opened by their bytes, as the user typed them.
+    QHash<QString, QByteArray> rawArguments;
 };
 
-// Exit statuses.
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitFailed = 1;   // a file refused, the unit missing or gone, an upload stalled
-inline constexpr int kExitUsage = 2;    // the command line itself is wrong
+// Exit statuses, told apart so that scripts can act on them.
+inline constexpr int kExitDone = 0;         // done (and, where names were read back, they match)
+inline constexpr int kExitRefused = 1;      // a file or name was refused: nothing was sent
+inline constexpr int kExitUsage = 2;        // the command line is wrong (or the window has no display)
+inline constexpr int kExitNoUnit = 3;       // no unit found, or found but not openable
+inline constexpr int kExitInUse = 4;        // the unit is in use by another program
+inline constexpr int kExitUnitFailed = 5;   // the unit stopped answering, was removed, or its names could not be read
+inline constexpr int kExitMismatch = 6;     // sent, but the names read back do not match
+inline constexpr int kExitInterrupted = 7;  // Ctrl+C or SIGTERM
 
 // Runs the command line for `argc`/`argv` (a command was given) and returns
 // its exit status; commands that talk to the unit end the process themselves.
@@ -40,3 +51,8 @@ QString shapingText(const CliOptions& options);
 void printError(const QString& sentence);
 // A line on stdout.
 void printLine(const QString& line);
+// A path as the user typed it, fit for one output line: control characters
+// (a newline in a file name) are shown as "?".
+QString shownPath(const QString& path);
+// "1 slot", "2 slots".
+QString counted(int n, const QString& one, const QString& many);

@@ -9,26 +9,95 @@
 
 namespace {
 
-const char* const kCommands =
-    "Commands:\n"
-    "  list                      the 20 slot labels: IR 27-36, then AMP 56-65\n"
-    "  load-ir SLOT FILE...      load WAV impulse responses into SLOT, SLOT+1, ... (27-36)\n"
-    "  load-amp SLOT FILE...     load amp model files into SLOT, SLOT+1, ... (56-65)\n"
-    "  clear-ir SLOT...          clear IR slots (no confirmation)\n"
-    "  check FILE...             check files without a unit and say what would be sent\n"
-    "  udev-rule [--print|--install]\n"
-    "                            print the udev rule that lets users open the unit, or\n"
-    "                            install it (as root) into /etc/udev/rules.d\n"
-    "\n"
-    "Without a command, Brindle opens its window.\n"
-    "BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.\n"
-    "Exit status: 0 done; 1 a file refused, the unit missing or removed, or an upload stalled;\n"
-    "2 the command line is wrong.";
+// What each command takes and does, for --help and "brindle help COMMAND".
+struct CommandHelp {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    const char* details;
+};
+
+const CommandHelp kCommandHelp[] = {
+    {"list", "list", "print the 20 slot labels: IR 27-36, then AMP 56-65",
+     "Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit\n"
+     "did not send shows its slot numbers only, with a warning on stderr (status 5)."},
+    {"load-ir", "load-ir SLOT FILE...", "load WAV impulse responses into SLOT, SLOT+1, ... (27-36)",
+     "Every file is checked before anything is sent; one refused file and nothing is sent\n"
+     "(status 1). After the uploads the slot names are read back from the unit and compared\n"
+     "with the names sent (status 6 when they differ).\n"
+     "Options: --name NAME (one file only), --fade, --level peak|energy, --quiet."},
+    {"load-amp", "load-amp SLOT FILE...", "load amp model files into SLOT, SLOT+1, ... (56-65)",
+     "As load-ir, for .amp model files. Options: --name NAME (one file only), --quiet."},
+    {"clear-ir", "clear-ir SLOT...", "clear IR slots (no confirmation)",
+     "Sends a clearing for each slot, then reads the names back: a slot is reported cleared\n"
+     "once the unit reads it as empty (status 6 when one does not)."},
+    {"check", "check FILE...", "check files without a unit and say what would be sent",
+     "Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).\n"
+     "Options: --fade, --level peak|energy."},
+    {"udev-rule", "udev-rule [--print|--install]", "print the udev rule that lets users open the unit, or install it",
+     "--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and\n"
+     "reloads udev (as root)."},
+    {"help", "help [COMMAND]", "explain one command", "Explains COMMAND, or lists the commands."},
+};
+
+const CommandHelp* commandHelp(const QString& name)
+{
+    for (const CommandHelp& each : kCommandHelp)
+        if (name == QLatin1String(each.name))
+            return &each;
+    return nullptr;
+}
+
+const char* const kStatuses =
+    "Exit status:\n"
+    "  0  done (and, where names were read back, they match)\n"
+    "  1  a file or name was refused: nothing was sent\n"
+    "  2  usage error (also: the window asked for without a graphical session)\n"
+    "  3  no unit found, or found but not openable\n"
+    "  4  the unit is in use by another program\n"
+    "  5  the unit stopped answering, was removed, or its names could not be read\n"
+    "  6  sent, but the names read back do not match what was sent\n"
+    "  7  interrupted (Ctrl+C, SIGTERM)";
+
+QString commandsText()
+{
+    QString text = QStringLiteral("Commands:\n");
+    for (const CommandHelp& each : kCommandHelp)
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(each.usage), -31).arg(QString::fromLatin1(each.summary));
+    text += QStringLiteral("\nWithout a command, Brindle opens its window.\n"
+                           "BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.\n"
+                           "“brindle help COMMAND” or “brindle COMMAND --help” explains one command.\n\n");
+    return text + QString::fromLatin1(kStatuses);
+}
+
+int printCommandHelp(const CommandHelp& help)
+{
+    printLine(QStringLiteral("Usage: brindle %1\n\n%2.\n\n%3")
+                  .arg(QString::fromLatin1(help.usage), QString::fromLatin1(help.summary).replace(0, 1, QString::fromLatin1(help.summary).left(1).toUpper()),
+                       QString::fromLatin1(help.details)));
+    return kExitDone;
+}
 
 bool usage(const QString& sentence)
 {
-    printError(sentence + QStringLiteral(" Run “brindle --help” for the commands."));
+    QString text = sentence.trimmed();
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    printError(text + QStringLiteral(" Run “brindle --help” for the commands."));
     return false;
+}
+
+// The arguments whose bytes are not UTF-8, by what they decode to.
+QHash<QString, QByteArray> rawArguments(int argc, char** argv)
+{
+    QHash<QString, QByteArray> raw;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString text = QString::fromUtf8(bytes);
+        if (text.toUtf8() != bytes)
+            raw.insert(text, bytes);
+    }
+    return raw;
 }
 
 } // namespace
@@ -45,6 +114,20 @@ void printLine(const QString& line)
     std::fflush(stdout);
 }
 
+QString shownPath(const QString& path)
+{
+    QString shown = path;
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    return shown;
+}
+
+QString counted(int n, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
 int runCommandLine(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -53,8 +136,10 @@ int runCommandLine(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(BRINDLE_VERSION));
 
     QCommandLineParser parser;
+    // "-platform" is one unknown option, not eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral("Loads cabinet impulse responses and amp models into the unit.\n\n") +
-                                     QString::fromLatin1(kCommands));
+                                     commandsText());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("No progress lines while loading."));
@@ -62,16 +147,20 @@ int runCommandLine(int argc, char** argv)
     const QCommandLineOption fade(QStringLiteral("fade"), QStringLiteral("load-ir: fade out the last 64 of the 512 points."));
     const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("load-ir: level the points: peak (-1 dBFS) or energy."), QStringLiteral("peak|energy"));
     parser.addOptions({help, version, quiet, name, fade, level});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, load-ir, load-amp, clear-ir or check"), QStringLiteral("command [arguments...]"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, load-ir, load-amp, clear-ir, check, udev-rule or help"), QStringLiteral("command [arguments...]"));
 
     const QCommandLineOption print(QStringLiteral("print"), QStringLiteral("udev-rule: print the rule (the default)."));
     const QCommandLineOption install(QStringLiteral("install"), QStringLiteral("udev-rule: install the rule (as root)."));
     parser.addOptions({print, install});
     if (!parser.parse(QCoreApplication::arguments())) {
-        usage(parser.errorText() + QLatin1Char('.'));
+        usage(parser.errorText());
         return kExitUsage;
     }
     if (parser.isSet(help)) {
+        // "brindle COMMAND --help" explains that command.
+        const QStringList words = parser.positionalArguments();
+        if (const CommandHelp* one = words.isEmpty() ? nullptr : commandHelp(words.first()))
+            return printCommandHelp(*one);
         QTextStream(stdout) << parser.helpText();
         return kExitDone;
     }
@@ -86,7 +175,20 @@ int runCommandLine(int argc, char** argv)
         return kExitUsage;
     }
     const QString command = arguments.takeFirst();
+    if (command == QLatin1String("help")) {
+        if (arguments.isEmpty()) {
+            QTextStream(stdout) << parser.helpText();
+            return kExitDone;
+        }
+        const CommandHelp* one = arguments.size() == 1 ? commandHelp(arguments.first()) : nullptr;
+        if (!one) {
+            usage(QStringLiteral("help takes one command, such as “brindle help load-ir”."));
+            return kExitUsage;
+        }
+        return printCommandHelp(*one);
+    }
     CliOptions options;
+    options.rawArguments = rawArguments(argc, argv);
     options.quiet = parser.isSet(quiet);
     options.name = parser.value(name);
     options.fade = parser.isSet(fade);
@@ -131,6 +233,6 @@ int runCommandLine(int argc, char** argv)
         }
         return runUdevRule(parser.isSet(install) ? QStringList{QStringLiteral("--install")} : QStringList{});
     }
-    usage(QStringLiteral("“%1” is not a command.").arg(command));
+    usage(QStringLiteral("“%1” is not a command.").arg(shownPath(command)));
     return kExitUsage;
 }

@@ -1,3 +1,4 @@
+#include "ArgumentFiles.h"
 #include "CliCommands.h"
 #include "PreparedFile.h"
 #include "ShortName.h"
@@ -5,9 +6,8 @@
 #include "UnitConnection.h"
 #include "UploadBatch.h"
 
-#include <QFileInfo>
-
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -24,43 +24,26 @@ void clearProgressLine()
     std::fflush(stderr);
 }
 
-
-} // namespace
-
-int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
+QString filesNotSent(int notSent)
 {
-    const UploadKind kind = ir ? UploadKind::IR : UploadKind::AMP;
-    const QString command = ir ? QStringLiteral("load-ir") : QStringLiteral("load-amp");
-    if (arguments.size() < 2) {
-        printError(QStringLiteral("%1 needs a slot and at least one file.").arg(command));
-        return kExitUsage;
-    }
-    const auto firstRow = slotRow(kind, arguments.first());
-    if (!firstRow)
-        return kExitUsage;
-    const QStringList files = arguments.mid(1);
-    const int fit = SlotNames::kRows - *firstRow;
-    if (files.size() > fit) {
-        printError(QStringLiteral("%1 files do not fit from slot %2 on: only %3 slots are left.")
-                       .arg(files.size()).arg(SlotNames::firstSlot(kind) + *firstRow).arg(fit));
-        return kExitUsage;
-    }
-    if (!options.name.isNull() && files.size() != 1) {
-        printError(QStringLiteral("--name names a single file; %1 were given.").arg(files.size()));
-        return kExitUsage;
-    }
-    if (!options.name.isNull() && brindle::files::shortName(options.name, ir).isEmpty()) {
-        printError(QStringLiteral("The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters.").arg(options.name));
-        return kExitFailed;
-    }
+    if (notSent == 1)
+        return QStringLiteral("The file after it was not sent.");
+    if (notSent > 1)
+        return QStringLiteral("The %1 files after it were not sent.").arg(notSent);
+    return {};
+}
 
-    // Every file is checked before anything is sent.
-    std::vector<UploadBatch::Item> items;
+// Reads every file before anything is sent; prints each refusal and returns
+// false when there is one.
+bool prepareAll(UploadKind kind, const QStringList& files, const CliOptions& options, std::vector<UploadBatch::Item>& items)
+{
+    const bool ir = kind == UploadKind::IR;
+    QStringList refusals;
     for (const QString& path : files) {
-        const PreparedFile file = prepareFile(kind, path);
+        const PreparedFile file = prepareArgument(kind, path, options);
         if (!file.usable()) {
-            printError(QStringLiteral("%1: %2 Nothing was sent.").arg(QFileInfo(path).fileName(), file.error));
-            return kExitFailed;
+            refusals << QStringLiteral("%1: %2").arg(shownPath(path), file.error);
+            continue;
         }
         // What is sent: the points as shaped, under the name the slot will show.
         UploadBatch::Item item{ir ? brindle::core::shapePoints(file.words, options.fade, levelMode(options)) : file.words,
@@ -69,37 +52,109 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
             item.name = brindle::files::shortName(options.name, ir).toLatin1();
         items.push_back(item);
     }
+    if (refusals.isEmpty())
+        return true;
+    for (const QString& refusal : refusals)
+        printError(refusal);
+    printError(files.size() == 1 ? QStringLiteral("Nothing was sent.")
+                                 : QStringLiteral("Nothing was sent: %1 of the %2 files %3 refused.")
+                                       .arg(refusals.size()).arg(files.size())
+                                       .arg(refusals.size() == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+    return false;
+}
+
+} // namespace
+
+int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
+{
+    const UploadKind kind = ir ? UploadKind::IR : UploadKind::AMP;
+    const QString command = ir ? QStringLiteral("load-ir") : QStringLiteral("load-amp");
+    if (arguments.size() < 2) {
+        printError(QStringLiteral("%1 needs a slot and at least one file. Run “brindle help %1” for more.").arg(command));
+        return kExitUsage;
+    }
+    const auto firstRow = slotRow(kind, arguments.first());
+    if (!firstRow)
+        return kExitUsage;
+    const QStringList files = arguments.mid(1);
+    const int fit = SlotNames::kRows - *firstRow;
+    if (files.size() > fit) {
+        printError(QStringLiteral("%1 files do not fit from slot %2 on: only %3 %4 left.")
+                       .arg(files.size()).arg(SlotNames::firstSlot(kind) + *firstRow)
+                       .arg(counted(fit, QStringLiteral("slot"), QStringLiteral("slots")))
+                       .arg(fit == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+        return kExitUsage;
+    }
+    if (!options.name.isNull() && files.size() != 1) {
+        printError(QStringLiteral("--name names a single file; %1 were given.").arg(files.size()));
+        return kExitUsage;
+    }
+    if (!options.name.isNull() && brindle::files::shortName(options.name, ir).isEmpty()) {
+        printError(QStringLiteral("The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.")
+                       .arg(shownPath(options.name)));
+        return kExitRefused;
+    }
+
+    std::vector<UploadBatch::Item> items;
+    if (!prepareAll(kind, files, options, items))
+        return kExitRefused;
 
     const bool progress = showProgress(options);
-    UnitConnection connection([&, kind, progress](UnitSession& session) {
-        auto* batch = new UploadBatch(session, kind, &session);
-        QObject::connect(&session, &UnitSession::uploadProgress, [progress](UploadKind, int slot, int step, int steps, const QString& name) {
+    auto batch = std::make_shared<UploadBatch*>(nullptr);
+    UnitConnection connection([&, kind, progress, batch](UnitSession& session, const QStringList&) {
+        auto* running = new UploadBatch(session, kind, &session);
+        *batch = running;
+        QObject::connect(&session, &UnitSession::uploadProgress, [=](UploadKind, int slot, int, int, const QString& name) {
+            setInterruptNote(QStringLiteral("Slot %1 may hold part of the new data: load it again.").arg(slot));
             if (progress) {
-                std::fprintf(stderr, "\r\033[KSlot %d: %s, frame %d of %d", slot, qPrintable(name), step, steps);
+                std::fprintf(stderr, "\r\033[KLoading %s into slot %d, slot %d of %d: waiting for the unit…", qPrintable(name), slot,
+                             running->positionOf(slot), running->count());
                 std::fflush(stderr);
             }
         });
-        QObject::connect(batch, &UploadBatch::itemLoaded, [progress](int slot, const QString& name) {
+        QObject::connect(running, &UploadBatch::itemLoaded, [progress](int slot, const QString& name) {
+            setInterruptNote({});
             if (progress)
                 clearProgressLine();
             printLine(QStringLiteral("Slot %1 loaded: %2").arg(slot).arg(name));
         });
-        QObject::connect(batch, &UploadBatch::finished, [] { finish(kExitDone); });
-        QObject::connect(batch, &UploadBatch::stopped, [progress](int slot, const QString&, int notSent) {
+        QObject::connect(running, &UploadBatch::finished, [progress] {
+            if (progress) {
+                std::fprintf(stderr, "\r\033[KReading the slot names back…");
+                std::fflush(stderr);
+            }
+        });
+        QObject::connect(running, &UploadBatch::stopped, [progress](int slot, const QString&, int notSent) {
             if (progress)
                 clearProgressLine();
-            QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering.").arg(slot);
-            if (notSent == 1)
-                sentence += QStringLiteral(" The file after it was not sent.");
-            else if (notSent > 1)
-                sentence += QStringLiteral(" The %1 files after it were not sent.").arg(notSent);
+            QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
+            if (const QString rest = filesNotSent(notSent); !rest.isEmpty())
+                sentence += u' ' + rest;
             printError(sentence);
-            finish(kExitFailed);
         });
-        if (!batch->start(*firstRow, std::move(items))) {
+        QObject::connect(running, &UploadBatch::ended, [progress](const UploadBatch::Outcome& outcome) {
+            if (progress)
+                clearProgressLine();
+            for (const auto& mismatch : outcome.mismatched)
+                printError(QStringLiteral("Slot %1 reads “%2” on the unit, not “%3”: load it again.")
+                               .arg(mismatch.slot).arg(mismatch.reported, mismatch.sent));
+            if (!outcome.unread.isEmpty())
+                printError(unreadNamesSentence(outcome.unread));
+            if (outcome.stalledSlot >= 0 || !outcome.unread.isEmpty())
+                finish(kExitUnitFailed);
+            finish(outcome.mismatched.isEmpty() ? kExitDone : kExitMismatch);
+        });
+        if (!running->start(*firstRow, std::move(items))) {
             printError(QStringLiteral("The upload could not be started."));
-            finish(kExitFailed);
+            finish(kExitUnitFailed);
         }
+    });
+    connection.setRemovalNote([batch](const QList<int>& cutOff) {
+        // The removal ends the batch; the files after the one it cut are not sent.
+        const UploadBatch* running = *batch;
+        if (!running || cutOff.isEmpty() || running->positionOf(cutOff.first()) == 0)
+            return QString();
+        return filesNotSent(running->count() - running->positionOf(cutOff.first()));
     });
     return connection.run();
 }

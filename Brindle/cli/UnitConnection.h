@@ -1,23 +1,38 @@
 // Brings up the unit for a command: starts the session (the 2 s wait for the
 // unit, the slot-name request, the name lists) and calls `ready` once the
-// slots are known. A missing, unopenable or removed unit ends the process
-// with status 1 and a sentence on stderr.
+// slots are known, with the name lists that could not be read. A missing or
+// unopenable unit ends the process with status 3, a removed one with 5, a
+// sentence on stderr each; Ctrl+C and SIGTERM end it with 7.
 #pragma once
 
 #include "UnitSession.h"
+
+#include <QStringList>
 
 #include <functional>
 
 class UnitConnection {
 public:
-    explicit UnitConnection(std::function<void(UnitSession&)> ready);
+    explicit UnitConnection(std::function<void(UnitSession&, const QStringList& unread)> ready);
     UnitSession& session() { return m_session; }
+    // What the removal sentence adds, for a command that knows what the
+    // removal cut short ("The 2 files after it were not sent.").
+    // `cutOff` lists the slots whose upload the removal ended.
+    void setRemovalNote(std::function<QString(const QList<int>& cutOff)> note) { m_removalNote = std::move(note); }
     // Starts, then runs the event loop until a command ends the process.
     int run();
 
 private:
     UnitSession m_session;
+    std::function<QString(const QList<int>&)> m_removalNote;
 };
 
 // Ends the process with `status` once what was printed is flushed.
 [[noreturn]] void finish(int status);
+
+// The sentence for name lists the unit did not send ("IR", "AMP").
+QString unreadNamesSentence(const QStringList& unread);
+
+// What an interruption leaves behind, said when Ctrl+C or SIGTERM ends the
+// process (main thread only; empty for nothing).
+void setInterruptNote(const QString& note);
