@@ -80,3 +80,5 @@ private:
     bool m_awaitingNames = false;
     Outcome m_outcome;
 };
+
+Q_DECLARE_METATYPE(UploadBatch::Outcome)

@@ -1,0 +1,200 @@
+// The core's truth about the slots against the virtual unit: what a stall
+// holds back, what names read back say, clearings checked, and name lists
+// that come while an upload runs. Each function runs in a process of its own
+// (the session starts the link's threads once).
+#include "FrameVectors.h"
+#include "HidAccess.h"
+#include "UnitSession.h"
+#include "UploadBatch.h"
+#include "VirtualUnit.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using vectors::Bytes;
+
+namespace {
+
+constexpr int kStartupTimeoutMs = 10000;
+
+Bytes nameList(std::uint8_t command, const std::vector<std::string>& names)
+{
+    Bytes frame = {0xAA, 0x55, 101, 0x00, command};
+    for (std::size_t row = 0; row < 10; ++row) {
+        std::string name = row < names.size() ? names[row] : std::string();
+        name.resize(10, '\0');
+        frame.insert(frame.end(), name.begin(), name.end());
+    }
+    return vectors::withCheck(frame);
+}
+
+Bytes acknowledgement(std::uint8_t command, std::uint8_t step)
+{
+    return vectors::withCheck({0xAA, 0x55, 0x02, 0x00, command, step});
+}
+
+UploadSequencer::Words ramp(std::uint32_t seed)
+{
+    UploadSequencer::Words words{};
+    for (std::size_t k = 0; k < words.size(); ++k)
+        words[k] = (seed * static_cast<std::uint32_t>(k + 1)) & 0xFFFFFF;
+    return words;
+}
+
+// Upload frames the unit received: {command, row, step} each.
+std::vector<std::array<int, 3>> uploadFrames(const VirtualUnit& unit)
+{
+    std::vector<std::array<int, 3>> out;
+    for (const auto& frame : unit.receivedFrames())
+        if (frame.size() > 7 && (frame[4] == 0xE1 || frame[4] == 0xE2))
+            out.push_back({frame[4], frame[5], frame[6]});
+    return out;
+}
+
+int nameRequests(const VirtualUnit& unit)
+{
+    int n = 0;
+    for (const auto& frame : unit.receivedFrames())
+        n += frame == vectors::kSlotNameRequest;
+    return n;
+}
+
+bool startSession(UnitSession& session, VirtualUnit& unit)
+{
+    HidAccess_Use(&unit);
+    QSignalSpy ready(&session, &UnitSession::ready);
+    session.start();
+    return ready.wait(kStartupTimeoutMs);
+}
+
+} // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aStallHoldsItsKindUntilTheNamesAreBack();
+    void aBatchEndsWithTheNamesReadBack();
+    void clearingsAreCheckedAgainstTheNames();
+    void namesDuringAnUploadKeepItsRow();
+};
+
+void SessionTest::aStallHoldsItsKindUntilTheNamesAreBack()
+{
+    // No upload frame is answered, and every answer takes 1 s: the stall
+    // comes after 3 s, the names it asks for a second later.
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    settings.withholdAckFrom = 1;
+    settings.frameDelayMs = 1000;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    UnitSession& session = *new UnitSession;
+    QVERIFY(startSession(session, unit));
+
+    QSignalSpy stalled(&session, &UnitSession::uploadStalled);
+    QSignalSpy readBack(&session, &UnitSession::namesReadBack);
+    QVERIFY(session.upload(UploadKind::IR, 1, ramp(7), "NEWCAB"));
+    QCOMPARE(session.names().label(UploadKind::IR, 1), QString("28.NEWCAB (loading…)"));
+    QVERIFY(stalled.wait(5000));
+    // The row shows what the unit last reported, marked as possibly half new.
+    QCOMPARE(session.names().label(UploadKind::IR, 1), QString("28.GREENBACK (incomplete: load it again)"));
+    QCOMPARE(nameRequests(unit), 2);
+
+    // The stalled upload's answer comes late, and looks like one to a new
+    // upload: while the names are awaited, it moves nothing and nothing starts.
+    QVERIFY(!session.upload(UploadKind::IR, 2, ramp(9), "OTHER"));
+    QVERIFY(session.upload(UploadKind::AMP, 0, ramp(3), "Lead")); // the other kind is free
+    unit.injectBytes(acknowledgement(0xE1, 1));
+    QTest::qWait(100);
+    QVERIFY(readBack.isEmpty());
+    QVERIFY(!session.sequencer(UploadKind::IR).isRunning());
+
+    QVERIFY(readBack.wait(5000));
+    QCOMPARE(readBack.first().first().toStringList(), QStringList());
+    QVERIFY(session.upload(UploadKind::IR, 2, ramp(9), "OTHER"));
+    QTest::qWait(50);
+    const auto frames = uploadFrames(unit);
+    const std::vector<std::array<int, 3>> expected = {{0xE1, 1, 1}, {0xE2, 0, 1}, {0xE1, 2, 1}};
+    QVERIFY(frames == expected);
+    // The mark stays until the slot is loaded again or cleared.
+    QCOMPARE(session.names().label(UploadKind::IR, 1), QString("28.GREENBACK (incomplete: load it again)"));
+}
+
+void SessionTest::aBatchEndsWithTheNamesReadBack()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    settings.frameDelayMs = 100;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    UnitSession& session = *new UnitSession;
+    QVERIFY(startSession(session, unit));
+
+    // Names that agree: the batch is verified.
+    UploadBatch batch(session, UploadKind::AMP);
+    QSignalSpy ended(&batch, &UploadBatch::ended);
+    QVERIFY(batch.start(3, {{ramp(1), "Plexi Lead"}, {ramp(2), "Edge"}}));
+    QVERIFY(ended.wait(5000));
+    auto outcome = ended.takeFirst().first().value<UploadBatch::Outcome>();
+    QVERIFY(outcome.verified());
+    QCOMPARE(outcome.loaded, (QList<int>{59, 60}));
+    QCOMPARE(session.names().label(UploadKind::AMP, 3), QString("59.PLEXI LEAD"));
+    QCOMPARE(nameRequests(unit), 2);
+
+    // Names that do not: the lists that come first are taken as the truth.
+    QSignalSpy finished(&batch, &UploadBatch::finished);
+    QVERIFY(batch.start(5, {{ramp(5), "Bright"}}));
+    QVERIFY(finished.wait(5000));
+    unit.injectBytes(nameList(0x85, {}));
+    unit.injectBytes(nameList(0xE3, {"a", "b", "c", "d", "e", "SOMEONE"}));
+    QVERIFY(ended.wait(5000));
+    outcome = ended.takeFirst().first().value<UploadBatch::Outcome>();
+    QVERIFY(!outcome.verified());
+    QCOMPARE(outcome.mismatched.size(), 1);
+    QCOMPARE(outcome.mismatched[0].slot, 61);
+    QCOMPARE(outcome.mismatched[0].sent, QString("61.BRIGHT"));
+    QCOMPARE(outcome.mismatched[0].reported, QString("61.SOMEONE"));
+}
+
+void SessionTest::clearingsAreCheckedAgainstTheNames()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    UnitSession& session = *new UnitSession;
+    QVERIFY(startSession(session, unit));
+
+    QSignalSpy checked(&session, &UnitSession::clearingsChecked);
+    QCOMPARE(session.clearIrSlots({0, 9}), (QList<int>{0, 9}));
+    QCOMPARE(session.names().label(UploadKind::IR, 0), QString("27.CLEAN (clearing…)"));
+    QVERIFY(!session.upload(UploadKind::IR, 0, ramp(1), "X")); // not while its clearing is checked
+    QVERIFY(checked.wait(5000));
+    QCOMPARE(checked.first().at(0).value<QList<int>>(), (QList<int>{27, 36}));
+    QVERIFY(checked.first().at(1).value<QList<int>>().isEmpty());
+    // The unit reports an empty name, shown as the empty label.
+    QCOMPARE(session.names().label(UploadKind::IR, 0), QString("27EMPTY"));
+    QCOMPARE(session.names().label(UploadKind::IR, 9), QString("36EMPTY"));
+    QCOMPARE(unit.irSlot(9).cleared, true);
+}
+
+void SessionTest::namesDuringAnUploadKeepItsRow()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    settings.withholdAckFrom = 2; // frame 1 is answered, frame 2 never
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    UnitSession& session = *new UnitSession;
+    QVERIFY(startSession(session, unit));
+
+    QSignalSpy arrived(&session, &UnitSession::namesArrived);
+    QVERIFY(session.upload(UploadKind::IR, 4, ramp(3), "MINE"));
+    unit.injectBytes(nameList(0x85, {"a", "b", "c", "d", "theirs"}));
+    QVERIFY(arrived.wait(2000));
+    QCOMPARE(session.names().label(UploadKind::IR, 4), QString("31.MINE (loading…)"));
+    QCOMPARE(session.names().label(UploadKind::IR, 0), QString("27.A"));
+    // After the stall the row shows what the unit last said.
+    QSignalSpy stalled(&session, &UnitSession::uploadStalled);
+    QVERIFY(stalled.wait(5000));
+    QCOMPARE(session.names().label(UploadKind::IR, 4), QString("31.THEIRS (incomplete: load it again)"));
+}
+
+QTEST_GUILESS_MAIN(SessionTest)
+#include "test_session.moc"
