@@ -86,6 +86,8 @@ private slots:
     void listWithoutNamesSaysSo();
     void fileNamesAsTyped();
     void helpForOneCommand();
+    void interruptedWhileLoading();
+    void theNameShownIsTheNameSent();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -327,6 +329,44 @@ void CliTest::helpForOneCommand()
     }
     const Run unknown = brindle({"help", "frobnicate"});
     QCOMPARE(unknown.status, 2);
+}
+
+void CliTest::interruptedWhileLoading()
+{
+    QTemporaryDir dir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.insert("BRINDLE_HID", "virtual");
+    env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50,frame_ms=1000");
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(BRINDLE_PROGRAM), {"load-ir", "27", irFile(dir, "cab.wav", 3)});
+    QVERIFY(child.waitForStarted());
+    QTest::qWait(2500); // start-up is over, the first frame awaits its answer
+    child.terminate();
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitCode(), 7);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardError()), QString("Interrupted. Slot 27 may hold part of the new data: load it again.\n"));
+}
+
+void CliTest::theNameShownIsTheNameSent()
+{
+    QTemporaryDir dir;
+    struct Case { const char* file; const char* name; };
+    const Case cases[] = {{"B\xc3\xa4ss.wav", "BASS"}, {"Greenback V30 long.wav", "GREENBACK"}, {"\xe4\xb8\xad\xe6\x96\x87 cab.wav", "__ CAB"}};
+    QStringList files;
+    for (const Case& c : cases)
+        files << irFile(dir, QString::fromUtf8(c.file), 11);
+    const QString log = dir.filePath("frames.log");
+    const Run load = brindle(QStringList{"load-ir", "27"} + files, {}, log);
+    QCOMPARE(load.status, 0);
+    const Run check = brindle(QStringList{"check"} + files);
+    const auto frames = loggedFrames(log);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(load.out.contains(QString("Slot %1 loaded: %2\n").arg(27 + i).arg(cases[i].name)), qPrintable(load.out));
+        QVERIFY2(check.out.contains(QString("  name: %1\n").arg(cases[i].name)), qPrintable(check.out));
+        QCOMPARE(frames[1 + 4 * i + 3], vectors::nameFrame(0xE1, i, cases[i].name));
+    }
 }
 
 QTEST_GUILESS_MAIN(CliTest)
