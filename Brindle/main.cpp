@@ -18,6 +18,9 @@ constexpr std::string_view kQtOptionsWithValue[] = {
 };
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// Only these take their value as "-style=fusion" too.
+constexpr std::string_view kQtOptionsWithEquals[] = {"style", "stylesheet"};
+
 // The option's name without its dashes ("-style" and "--style" alike) and
 // without a "=value" part.
 std::string_view qtOptionName(std::string_view argument)
@@ -28,6 +31,11 @@ std::string_view qtOptionName(std::string_view argument)
     return argument.substr(0, argument.find('='));
 }
 
+bool contains(const auto& names, std::string_view name)
+{
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
 // True when every argument is one of Qt's own options (with its value).
 // `platform` is set to the -platform value, if one is given.
 bool onlyQtOptions(int argc, char** argv, std::string_view& platform)
@@ -35,13 +43,14 @@ bool onlyQtOptions(int argc, char** argv, std::string_view& platform)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         const std::string_view name = qtOptionName(argument);
-        if (std::find(std::begin(kQtFlags), std::end(kQtFlags), name) != std::end(kQtFlags))
+        const bool equals = argument.find('=') != std::string_view::npos;
+        if (contains(kQtFlags, name) && !equals)
             continue;
-        if (std::find(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), name) == std::end(kQtOptionsWithValue))
+        if (!contains(kQtOptionsWithValue, name) || (equals && !contains(kQtOptionsWithEquals, name)))
             return false;
         std::string_view value;
-        if (const std::size_t equals = argument.find('='); equals != std::string_view::npos)
-            value = argument.substr(equals + 1);
+        if (equals)
+            value = argument.substr(argument.find('=') + 1);
         else if (i + 1 < argc)
             value = argv[++i];
         else

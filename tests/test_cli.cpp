@@ -88,6 +88,7 @@ private slots:
     void helpForOneCommand();
     void interruptedWhileLoading();
     void theNameShownIsTheNameSent();
+    void qtOptionsOpenTheWindow();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -367,6 +368,25 @@ void CliTest::theNameShownIsTheNameSent()
         QVERIFY2(check.out.contains(QString("  name: %1\n").arg(cases[i].name)), qPrintable(check.out));
         QCOMPARE(frames[1 + 4 * i + 3], vectors::nameFrame(0xE1, i, cases[i].name));
     }
+}
+
+void CliTest::qtOptionsOpenTheWindow()
+{
+    // With none but Qt's own options, Qt takes them: here the window opens on
+    // the offscreen platform, without a display, and waits for its user.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("BRINDLE_HID", "virtual");
+    env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50");
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(BRINDLE_PROGRAM), {"-platform", "offscreen", "-reverse", "-style=fusion"});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(!child.waitForFinished(1500));
+    child.kill();
+    child.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(CliTest)
