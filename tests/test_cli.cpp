@@ -20,9 +20,9 @@ struct Run {
     QString out, err;
 };
 
-Run brindle(const QStringList& arguments, const QString& unitSettings = {}, const QString& frameLog = {})
+// No display, the virtual unit with `unitSettings`, and its frame log in `frameLog`.
+QProcessEnvironment childEnvironment(const QString& unitSettings = {}, const QString& frameLog = {})
 {
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -31,7 +31,13 @@ Run brindle(const QStringList& arguments, const QString& unitSettings = {}, cons
     env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50" + (unitSettings.isEmpty() ? QString() : "," + unitSettings));
     if (!frameLog.isEmpty())
         env.insert("BRINDLE_VIRTUAL_UNIT_LOG", frameLog);
-    child.setProcessEnvironment(env);
+    return env;
+}
+
+Run brindle(const QStringList& arguments, const QString& unitSettings = {}, const QString& frameLog = {})
+{
+    QProcess child;
+    child.setProcessEnvironment(childEnvironment(unitSettings, frameLog));
     child.start(QStringLiteral(BRINDLE_PROGRAM), arguments);
     if (!child.waitForFinished(30000))
         return {};
@@ -336,11 +342,7 @@ void CliTest::interruptedWhileLoading()
 {
     QTemporaryDir dir;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.insert("BRINDLE_HID", "virtual");
-    env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50,frame_ms=1000");
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(childEnvironment("frame_ms=1000"));
     child.start(QStringLiteral(BRINDLE_PROGRAM), {"load-ir", "27", irFile(dir, "cab.wav", 3)});
     QVERIFY(child.waitForStarted());
     QTest::qWait(2500); // start-up is over, the first frame awaits its answer
@@ -375,13 +377,7 @@ void CliTest::qtOptionsOpenTheWindow()
     // With none but Qt's own options, Qt takes them: here the window opens on
     // the offscreen platform, without a display, and waits for its user.
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("BRINDLE_HID", "virtual");
-    env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50");
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(childEnvironment());
     child.start(QStringLiteral(BRINDLE_PROGRAM), {"-platform", "offscreen", "-reverse", "-style=fusion"});
     QVERIFY(child.waitForStarted());
     QVERIFY(!child.waitForFinished(1500));
