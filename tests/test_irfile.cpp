@@ -121,16 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"f32_minus_one", kFloat, wav::floats({-1.0f}), 0x800009},
         WidthCase{"f32_below_one", kFloat, wav::floats({0.99999994f}), 0x7FFFFF},
         WidthCase{"f32_half", kFloat, wav::floats({0.5f}), 0x400000},
-        WidthCase{"f32_wraps_high", kFloat, wav::floats({1.5f}), 0xC00000},
-        WidthCase{"f32_wraps_low", kFloat, wav::floats({-1.5f}), 0xC00000},
-        WidthCase{"f32_three", kFloat, wav::floats({3.0f}), 0x800000},
+        WidthCase{"f32_beyond_plus_one", kFloat, wav::floats({1.5f}), 0x7FFFF7},
+        WidthCase{"f32_beyond_minus_one", kFloat, wav::floats({-1.5f}), 0x800009},
+        WidthCase{"f32_three", kFloat, wav::floats({3.0f}), 0x7FFFF7},
         WidthCase{"s32_positive", kInt32, wav::pcm({0x12345678}, 4), 0x123456},
         WidthCase{"s32_max", kInt32, wav::pcm({0x7FFFFFFF}, 4), 0x7FFFFF},
         WidthCase{"s32_min", kInt32, wav::pcm({0x80000000}, 4), 0x800000},
         WidthCase{"s32_minus_one_step", kInt32, wav::pcm({0xFFFFFF00}, 4), 0xFFFFFF},
-        // 0x40000000 is +0.5 as an integer but 2.0 as a float (which wraps to 0).
+        // 0x40000000 is +0.5 as an integer but 2.0 as a float (full scale).
         WidthCase{"s32_half", kInt32, wav::pcm({0x40000000}, 4), 0x400000},
-        WidthCase{"f32_same_bits", kFloat, wav::pcm({0x40000000}, 4), 0x000000},
+        WidthCase{"f32_same_bits", kFloat, wav::pcm({0x40000000}, 4), 0x7FFFF7},
         WidthCase{"extensible_pcm", kExtPcm, wav::pcm({0x40000000}, 4), 0x400000},
         WidthCase{"extensible_float", kExtFloat, wav::floats({0.5f}), 0x400000}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -325,13 +325,19 @@ TEST(IrConversion, FloatRuleEdgeValues)
         {-0.0f, 0},
         {-1e-9f, 0},
         {-0.5f, 0xC00000},
-        {1.5f, 0xC00000},
-        {-1.5f, 0xC00000},
-        {3.0f, 0x800000},
-        {1e10f, 0x800000},
-        {-1e10f, 0x800000},
-        {std::numeric_limits<float>::quiet_NaN(), 0x800000},
-        {std::numeric_limits<float>::infinity(), 0x800000},
+        // Beyond full scale: as full scale, never a wrapped sign.
+        {1.0000001f, 0x7FFFF7},
+        {-1.0000001f, 0x800009},
+        {1.5f, 0x7FFFF7},
+        {-1.5f, 0x800009},
+        {3.0f, 0x7FFFF7},
+        {1e10f, 0x7FFFF7},
+        {-1e10f, 0x800009},
+        {std::numeric_limits<float>::max(), 0x7FFFF7},
+        {std::numeric_limits<float>::infinity(), 0x7FFFF7},
+        {-std::numeric_limits<float>::infinity(), 0x800009},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-std::numeric_limits<float>::quiet_NaN(), 0},
     };
     std::array<float, kIrPoints> in{};
     for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -858,7 +864,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sample rate 0 Hz is not supported: use a rate from 8000 to 384000 Hz."},
         RefusalCase{"twelve_bit", wav::file({1, 1, 44100, 12}, kSamples), true,
                     "This file uses 12-bit samples, which are not supported: use 8, 16, 24 or 32 bits."},
-        RefusalCase{"four_channels", wav::file({1, 4, 44100, 24}, kSamples.repeated(4)), true,
+        RefusalCase{"four_channels", wav::file({1, 4, 44100, 24}, kSamples.repeated(4)), false,
                     "This file has 4 channels, but only mono and stereo files are supported."}),
     [](const auto& info) { return std::string(info.param.name); });
 
