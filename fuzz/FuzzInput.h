@@ -2,9 +2,14 @@
 // the seeds it writes mean what the targets take them to mean.
 //
 // File targets: byte 0 is the length L of the file name, the next L bytes are
-// the name (UTF-8, not checked), and the rest is the file.
+// the name (UTF-8, not checked), and the rest is the file. Besides reading
+// the bytes from memory, the targets write them to a file under that name
+// (made fit for the file system) and read it through its path; a name ending
+// in ".fifo", ".dir", ".dev" or ".big" puts a FIFO, a folder, a link to
+// /dev/zero, or the file made sparse past the size limit at that path instead
+// (see pathKindOf).
 //
-// IR target, second try: the file part read as a recipe for a WAV file, so
+// IR target, last try: the file part read as a recipe for a WAV file, so
 // that most inputs reach the conversion: rate (4 bytes little-endian), format
 // byte, size byte, then the sample bytes (see wavFromRecipe).
 //
@@ -15,12 +20,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace fuzzinput {
 
@@ -37,6 +48,88 @@ inline NamedFile splitNamed(std::span<const std::uint8_t> input)
     const auto* chars = reinterpret_cast<const char*>(input.data());
     return {QString::fromUtf8(chars + 1, static_cast<qsizetype>(length)),
             QByteArray::fromRawData(chars + 1 + length, static_cast<qsizetype>(input.size() - 1 - length))};
+}
+
+// What the path route puts at the file's path, chosen by the name's ending.
+enum class PathKind { Regular, Fifo, Folder, Device, OverLimit };
+
+inline PathKind pathKindOf(const QString& name)
+{
+    if (name.endsWith(u".fifo"))
+        return PathKind::Fifo;
+    if (name.endsWith(u".dir"))
+        return PathKind::Folder;
+    if (name.endsWith(u".dev"))
+        return PathKind::Device;
+    if (name.endsWith(u".big"))
+        return PathKind::OverLimit;
+    return PathKind::Regular;
+}
+
+// The name as a file name: no "/" or NUL, not "." or "..", and short enough
+// for the file system (cut between characters).
+inline QString fileNameFor(QString name)
+{
+    name.replace(u'/', u'_').replace(QChar(u'\0'), u'_');
+    if (name.isEmpty() || name == u"." || name == u"..")
+        name = QStringLiteral("_") + name;
+    while (name.toUtf8().size() > 200)
+        name.chop(1);
+    return name;
+}
+
+// Where the path route writes its files; one folder for the whole run.
+inline const QTemporaryDir& scratchFolder()
+{
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+// Puts `bytes` at a path named after `name`, as the kind of path the name
+// asks for (a regular file over `limit` bytes for PathKind::OverLimit).
+// Returns the path, or nothing when it cannot be made.
+inline QString makePath(const QString& name, const QByteArray& bytes, qint64 limit)
+{
+    const QString path = scratchFolder().filePath(fileNameFor(name));
+    const QFileInfo existing(path);
+    if (existing.isDir() && !existing.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+    switch (pathKindOf(name)) {
+    case PathKind::Fifo: return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+    case PathKind::Folder: return QDir().mkdir(path) ? path : QString();
+    case PathKind::Device: return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
+    case PathKind::Regular:
+    case PathKind::OverLimit: break;
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    if (pathKindOf(name) == PathKind::OverLimit && !out.resize(limit + 1 + bytes.size()))
+        return {};
+    return path;
+}
+
+// What a refusal must look like: a sentence, one full stop at its end.
+inline bool isSentence(const QString& s)
+{
+    return !s.isEmpty() && s.front().isUpper() && s.endsWith(u'.') && !s.contains(u"..");
+}
+
+// Whether `sentence` is the one a path of this kind is refused with (a
+// regular file is read, so any outcome will do here).
+inline bool refusedAsItsKind(PathKind kind, const QString& sentence)
+{
+    switch (kind) {
+    case PathKind::Regular: return true;
+    case PathKind::Fifo:
+    case PathKind::Device: return sentence == u"This is not a regular file.";
+    case PathKind::Folder: return sentence == u"This is a folder, not a file.";
+    case PathKind::OverLimit:
+        return sentence.startsWith(u"This file is ") && sentence.endsWith(u" MiB, larger than the 256 MiB Brindle reads.");
+    }
+    return false;
 }
 
 inline QByteArray joinNamed(const QByteArray& utf8Name, const QByteArray& file)
@@ -62,11 +155,32 @@ inline std::uint32_t le32(const QByteArray& b, qsizetype at)
 // Recipe: rate, format byte, size byte, samples.
 //  rate: values from 4000 to 400000 Hz (beyond both limits), or, with bit 7
 //        of the format byte, one of the exact rates and the limits;
-//  format byte bits 0-1: 8, 16, 24 or 32 bits; bit 2: stereo; bit 3: float tag;
+//  format byte bits 0-1: 8, 16, 24 or 32 bits; bit 2: stereo; bit 3: float
+//        rather than PCM; bits 4-6: how the encoding is written (see
+//        kRecipeCodings: the plain tag, the extensible format, or an
+//        encoding the reader must refuse);
 //  size byte: 0 the real size, 1 zero, 2 0xFFFFFFFF, 3 twice the real size,
 //        other values the real size plus that many bytes.
 inline constexpr std::size_t kRecipeHeader = 6;
 inline constexpr std::uint32_t kRecipeRates[] = {44100, 48000, 88200, 96000, 8000, 384000, 22050, 192000};
+
+// Format byte bits 4-6. `tag` 0xFFFE is the extensible format with the
+// sub-format `code`; PCM and float take bit 3's choice.
+struct RecipeCoding {
+    std::uint16_t tag;
+    std::uint16_t code;
+    bool readable;  // PCM or float, which the reader decodes
+};
+inline constexpr std::uint16_t kRecipePcmOrFloat = 1;
+inline constexpr RecipeCoding kRecipeCodings[8] = {
+    {kRecipePcmOrFloat, 0, true}, {0xFFFE, kRecipePcmOrFloat, true}, {0, 0, false},      {6, 0, false},
+    {2, 0, false},                {0x55, 0, false},                  {0xFFFE, 7, false}, {0x1234, 0, false},
+};
+
+inline RecipeCoding recipeCoding(std::uint8_t format)
+{
+    return kRecipeCodings[(format >> 4) & 7];
+}
 
 inline QByteArray recipe(std::uint32_t rateValue, std::uint8_t format, std::uint8_t size, const QByteArray& samples)
 {
@@ -87,7 +201,10 @@ inline QByteArray wavFromRecipe(const QByteArray& r)
                                                : 4000 + le32(r, 0) % 396001;
     const std::uint16_t bits = static_cast<std::uint16_t>(8 * (1 + (format & 3)));
     const std::uint16_t channels = (format & 4) ? 2 : 1;
-    const std::uint16_t tag = (format & 8) ? 3 : 1;
+    const std::uint16_t pcmOrFloat = (format & 8) ? 3 : 1;
+    const RecipeCoding coding = recipeCoding(format);
+    const std::uint16_t tag = coding.tag == kRecipePcmOrFloat ? pcmOrFloat : coding.tag;
+    const bool extensible = tag == 0xFFFE;
     const QByteArray samples = r.sliced(kRecipeHeader);
     std::uint64_t declared = static_cast<std::uint64_t>(samples.size());
     switch (sizeMode) {
@@ -98,13 +215,20 @@ inline QByteArray wavFromRecipe(const QByteArray& r)
     default: declared += sizeMode; break;
     }
     QByteArray fmt("fmt ");
-    putLe(fmt, 16, 4);
+    putLe(fmt, extensible ? 40 : 16, 4);
     putLe(fmt, tag, 2);
     putLe(fmt, channels, 2);
     putLe(fmt, rate, 4);
     putLe(fmt, static_cast<std::uint64_t>(rate) * bits / 8 * channels, 4);
     putLe(fmt, bits / 8 * channels, 2);
     putLe(fmt, bits, 2);
+    if (extensible) {
+        putLe(fmt, 22, 2);    // extension size
+        putLe(fmt, bits, 2);  // valid bits
+        putLe(fmt, 0, 4);     // channel mask
+        putLe(fmt, coding.code == kRecipePcmOrFloat ? pcmOrFloat : coding.code, 2);
+        fmt.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    }
     QByteArray body = QByteArray("WAVE") + fmt + "data";
     putLe(body, declared & 0xFFFFFFFFu, 4);
     body += samples;

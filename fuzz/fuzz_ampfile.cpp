@@ -2,13 +2,17 @@
 // FuzzInput.h). No read may leave the file buffer (the bytes are used in
 // place, so AddressSanitizer sees the exact end); an accepted file hands on
 // its 512 words unchanged and they sum to the stored checksum, and its short
-// name is a terminated prefix of the file name without its extension; a
-// refused file leaves the upload buffer as it was and says why in a sentence.
+// name is printable ASCII under the slot-name rules; a refused file leaves
+// the upload buffer as it was and says why in a sentence ending in one full
+// stop. The same bytes read through a path give the same outcome, and a path
+// that is not a regular file, or too large, is refused with its sentence.
 //
 // Random bytes almost never pass both checks, so each input is also tried
 // once more with its words completed, its checksum set and "2.0" appended.
 #include "AMPFile.h"
 #include "FuzzInput.h"
+#include "ReaderCommon.h"
+#include "ShortName.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,44 +34,56 @@ std::uint32_t le32(const char* p)
     return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-bool isSentence(const QString& s)
+using fuzzinput::isSentence;
+
+bool isPrintableAscii(const QString& s)
 {
-    return !s.isEmpty() && s.front().isUpper() && s.endsWith(u'.');
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; });
 }
 
-// The last path component, cut in front of its last ".amp" in any case; the
-// case is kept.
-QByteArray expectedName(const QString& path)
-{
-    QString name = path.sliced(path.lastIndexOf(u'/') + 1);
-    if (const qsizetype ext = name.lastIndexOf(u".amp", -1, Qt::CaseInsensitive); ext >= 0)
-        name.truncate(ext);
-    QByteArray utf8 = name.toUtf8();
-    if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0)
-        utf8.truncate(nul);
-    return utf8;
-}
-
+// The short name: terminated within 11 bytes, printable ASCII, no space at
+// either end, the slot-name rules' result for the file name (case kept);
+// worked out here for a name that is printable ASCII already.
 void checkShortName(const AMPFile& reader, const QString& path)
 {
     const void* end = std::memchr(reader.CharFileName, '\0', 11);
     if (end == nullptr)
         std::abort();
-    const QByteArray name(reader.CharFileName, static_cast<const char*>(end) - reader.CharFileName);
-    const QByteArray want = expectedName(path);
-    if (!want.startsWith(name) || name.size() > 10 || name.size() < std::min<qsizetype>(want.size(), 10) - 3
-        || QString::fromUtf8(name).toUtf8() != name)
+    const QString name = QString::fromLatin1(reader.CharFileName, static_cast<const char*>(end) - reader.CharFileName);
+    if (name.size() > 10 || !isPrintableAscii(name) || name.startsWith(u' ') || name.endsWith(u' ')
+        || name != brindle::files::shortNameFromPath(path, u".amp", false))
+        std::abort();
+    QString plain = path.sliced(path.lastIndexOf(u'/') + 1);
+    if (const qsizetype ext = plain.lastIndexOf(u".amp", -1, Qt::CaseInsensitive); ext >= 0)
+        plain.truncate(ext);
+    if (isPrintableAscii(plain) && name != plain.trimmed().left(10).trimmed())
         std::abort();
 }
 
-void check(const QByteArray& bytes, const QString& path)
+// What a reader made of one file, for comparing two routes to it.
+struct Outcome {
+    bool opened = false;
+    QString reason;
+    std::array<std::uint32_t, kAmpWords> words{};
+    std::array<char, 20> name{};
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome outcomeOf(const AMPFile& reader, bool opened)
+{
+    Outcome o{opened, reader.errorString(), AmpPiontBuff(), {}};
+    std::memcpy(o.name.data(), reader.CharFileName, o.name.size());
+    return o;
+}
+
+Outcome check(const QByteArray& bytes, const QString& path)
 {
     const std::array<std::uint32_t, kAmpWords> before = AmpPiontBuff();
     AMPFile reader;
     if (!reader.OpenFileData(bytes, path)) {
         if (AmpPiontBuff() != before || reader.IsFileOpenSuccess || !isSentence(reader.errorString()))
             std::abort();
-        return;
+        return outcomeOf(reader, false);
     }
     checkShortName(reader, path);
     if (static_cast<std::size_t>(bytes.size()) < kChecksumAt + 4 || !bytes.endsWith("2.0"))
@@ -80,6 +96,27 @@ void check(const QByteArray& bytes, const QString& path)
     }
     if (sum != le32(bytes.constData() + kChecksumAt))
         std::abort();
+    return outcomeOf(reader, true);
+}
+
+// The same bytes through a path: the path's kind refused with its sentence,
+// a regular file read exactly as from memory.
+void checkPath(const QByteArray& bytes, const QString& name)
+{
+    const QString path = fuzzinput::makePath(name, bytes, brindle::files::kMaxFileBytes);
+    if (path.isEmpty())
+        return;
+    const fuzzinput::PathKind kind = fuzzinput::pathKindOf(name);
+    AMPFile reader;
+    const bool opened = reader.OpenFile(path);
+    if (kind != fuzzinput::PathKind::Regular) {
+        if (opened || !fuzzinput::refusedAsItsKind(kind, reader.errorString()))
+            std::abort();
+        return;
+    }
+    const Outcome fromPath = outcomeOf(reader, opened);
+    if (fromPath != check(bytes, path))
+        std::abort();
 }
 
 } // namespace
@@ -90,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = QStringLiteral("/fuzz/") + input.name;
     const QByteArray& bytes = input.bytes;
     check(bytes, path);
+    checkPath(bytes, input.name);
 
     QByteArray repaired = bytes.first(std::min<qsizetype>(bytes.size(), kChecksumAt));
     repaired.resize(kChecksumAt, '\0');
@@ -102,5 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         repaired.append(bytes.sliced(kChecksumAt));
     repaired.append("2.0");
     check(repaired, path);
+    checkPath(repaired, input.name);
     return 0;
 }

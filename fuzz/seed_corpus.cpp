@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <vector>
 
@@ -78,17 +79,36 @@ std::vector<QByteArray> irSeeds()
         joinNamed("after.wav", wav::riff({wav::data(s16), wav::fmt({1, 1, 44100, 16})})),
         joinNamed("ext.wav", wav::file({1, 2, 176400, 32, 1}, wav::pcm(wav::stereo(sine(600, 1e9, 0.05), sine(600, 1e9, 0.1)), 4))),
         joinNamed("Studio.tir", internal),
+        // Encodings refused by name, and float files beyond full scale.
+        joinNamed("alaw.wav", wav::file({6, 1, 8000, 8}, u8)),
+        joinNamed("adpcm.wav", wav::file({0x11, 2, 44100, 4}, s16)),
+        joinNamed("ext-mulaw.wav", wav::file({1, 1, 8000, 8, 7}, u8)),
+        joinNamed("double.wav", wav::file({3, 1, 44100, 64}, f32 + f32)),
+        joinNamed("hot.wav", wav::file({3, 1, 44100, 32}, wav::floats({1.5f, -2.0f, 0.5f, 1.0f, -1.0f, 1e30f, -0.0f, 0.25f}).repeated(80))),
+        joinNamed("nan-inf.wav", wav::file({3, 2, 22050, 32}, wav::floats({std::numeric_limits<float>::quiet_NaN(), 0.5f, std::numeric_limits<float>::infinity(), 0.5f}).repeated(150))),
+        joinNamed("ext-hot.wav", wav::file({1, 1, 48000, 32, 3}, wav::floats({1.25f, -1.25f}).repeated(300))),
+        // A whole chunk list whose only "data" is text; many channels.
+        joinNamed("nodata.wav", wav::riff({wav::fmt({1, 1, 44100, 24}), {"LIST", QByteArray("INFOICMT\x0c\0\0\0data fmt xyz", 24)}})),
+        joinNamed("channels.wav", wav::file({1, 65535, 44100, 16}, s16)),
+        // Control characters in names; paths that are not regular files.
+        joinNamed("Cab\nOne\t\x01.wav", wav::file({1, 1, 44100, 16}, s16)),
+        joinNamed("x.wav.fifo", wav::file({1, 1, 44100, 16}, s16)),
+        joinNamed("Cab.wav.dir", QByteArray()),
+        joinNamed("zero.dev", QByteArray()),
+        joinNamed("huge.wav.big", wav::file({1, 1, 44100, 16}, s16)),
         joinNamed("notes.txt", "Cabinet notes: 4x12, two mics.\n"),
         joinNamed("", QByteArray()),
     };
-    // Recipes: any rate, width, channel count and declared size.
-    const std::uint32_t rates[] = {44100 - 4000, 11025 - 4000, 176400 - 4000, 390000, 1, 5};
+    // Recipes: any rate, width, channel count, encoding and declared size.
+    const std::uint32_t rates[] = {44100 - 4000, 11025 - 4000, 176400 - 4000, 390000, 1, 5, 48000 - 4000, 20000};
     std::uint8_t format = 0;
     for (std::uint32_t r : rates) {
         seeds.push_back(joinNamed("recipe.wav", fuzzinput::recipe(r, format, format % 5, s24)));
-        format = static_cast<std::uint8_t>(format + 0x25);
+        format = static_cast<std::uint8_t>(format + 0x15);
     }
     seeds.push_back(joinNamed("exact.wav", fuzzinput::recipe(0, 0x81, 0, s16)));  // 44100 Hz, 16-bit mono
+    seeds.push_back(joinNamed("exact-float.wav", fuzzinput::recipe(0, 0x8B, 0, f32)));  // 44100 Hz, float mono
+    seeds.push_back(joinNamed("exact-ext-float.wav", fuzzinput::recipe(0, 0x9F, 0, f32)));  // extensible, float stereo
     return seeds;
 }
 
@@ -110,6 +130,11 @@ std::vector<QByteArray> ampSeeds()
         joinNamed("short.amp", good.first(2048) + "2.0"),
         joinNamed("notes.txt", "Lead channel, gain 7\n"),
         joinNamed(QByteArray("Long Model Name ").repeated(10), model::file({})),
+        joinNamed("Lead\nTwo\x1b.amp", good),
+        joinNamed("Edge.amp.fifo", good),
+        joinNamed("Edge.amp.dir", QByteArray()),
+        joinNamed("Edge.dev", QByteArray()),
+        joinNamed("Edge.amp.big", good),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "AMPFile.h"
 #include "ModelWriter.h"
+#include "PathKinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "This amp model file is damaged: its last bytes have changed."},
         RefusalCase{"bytes_after_the_end", modelFile(pattern(3)) + "x",
                     "This amp model file is damaged: it has extra bytes at its end."},
+        RefusalCase{"bytes_after_a_long_end", modelFile(pattern(3), 300000) + "x",
+                    "This amp model file is damaged: it has extra bytes at its end."},
+        // The trailer spans the end of the first 64 KiB looked through.
+        RefusalCase{"trailer_across_a_block_boundary", modelFile(pattern(3), 65532) + "x",
+                    "This amp model file is damaged: it has extra bytes at its end."},
         RefusalCase{"word_changed", changed(modelFile(pattern(3)), 100, '\x01'),
                     "This amp model file is damaged: some of its contents have changed."},
         RefusalCase{"ones_without_wrap", changed(modelFile(allOnes()), 2049, '\0'),
@@ -204,6 +210,55 @@ TEST(AmpRefusal, MissingFileGivesTheSystemReason)
     EXPECT_TRUE(reason.endsWith(QStringLiteral(")."))) << reason.toStdString();
     EXPECT_EQ(current(), before);
     EXPECT_EQ(std::string(reader.CharFileName, 20), std::string(20, ' '));
+}
+
+// --- Paths that are not plain files ------------------------------------------------
+
+class AmpPathKind : public testing::TestWithParam<pathkind::Kind> {};
+
+TEST_P(AmpPathKind, IsRefusedFromItsMetadata)
+{
+    QTemporaryDir dir;
+    const QString path = GetParam().make(dir, QStringLiteral(".amp"));
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        GTEST_SKIP() << "this system cannot make it";
+    AMPFile reader;
+    const Words before = current();
+    EXPECT_FALSE(reader.OpenFile(path));
+    EXPECT_EQ(reader.errorString().toStdString(), GetParam().sentence);
+    EXPECT_EQ(current(), before);
+    EXPECT_EQ(std::string(reader.CharFileName, 20), std::string(20, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AmpPathKind, testing::ValuesIn(pathkind::refusedKinds()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(AmpPathKinds, AFifoIsRefusedWithoutWaitingForAWriter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lead.amp"));
+    pathkind::GuardedFifo fifo(path);
+    ASSERT_TRUE(fifo.made());
+    AMPFile reader;
+    EXPECT_FALSE(reader.OpenFile(path));
+    EXPECT_EQ(reader.errorString().toStdString(), "This is not a regular file.");
+    EXPECT_FALSE(fifo.releasedAReader());
+}
+
+// The words, the checksum and the last three bytes are read; free bytes
+// between them are not.
+TEST(AmpReading, PassesOverLongFreeBytes)
+{
+    const QByteArray words = modelFile(pattern(12)).first(2052);
+    QTemporaryDir dir;
+    const QString path = pathkind::sparseFile(dir, QStringLiteral("Long.amp"), 200 * pathkind::kMiB, words);
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::Append) && out.write("2.0") == 3);
+    out.close();
+    AMPFile reader;
+    ASSERT_TRUE(reader.OpenFile(path)) << reader.errorString().toStdString();
+    EXPECT_EQ(current(), pattern(12));
+    EXPECT_EQ(reader.pFileBuff.size(), 2052);
 }
 
 // --- Short names ---------------------------------------------------------------------
@@ -234,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"NoExtensionAtAll", "NoExtensio"}, NameCase{"x.amp/Crunch", "Crunch"},
                     NameCase{"tone.amp/Edge.amp", "Edge"},
                     // Accents go, the case stays.
-                    NameCase{"Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e.amp", "Creme brul"}));
+                    NameCase{"Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e.amp", "Creme brul"},
+                    // Control characters never reach the name field.
+                    NameCase{"Lead\nTwo.amp", "Lead_Two"}, NameCase{"\tx\x1b[1m.amp", "_x_[1m"}));
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "PathKinds.h"
 #include "QZIRFile.h"
 #include "WavWriter.h"
 
@@ -121,16 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"f32_minus_one", kFloat, wav::floats({-1.0f}), 0x800009},
         WidthCase{"f32_below_one", kFloat, wav::floats({0.99999994f}), 0x7FFFFF},
         WidthCase{"f32_half", kFloat, wav::floats({0.5f}), 0x400000},
-        WidthCase{"f32_wraps_high", kFloat, wav::floats({1.5f}), 0xC00000},
-        WidthCase{"f32_wraps_low", kFloat, wav::floats({-1.5f}), 0xC00000},
-        WidthCase{"f32_three", kFloat, wav::floats({3.0f}), 0x800000},
+        WidthCase{"f32_beyond_plus_one", kFloat, wav::floats({1.5f}), 0x7FFFF7},
+        WidthCase{"f32_beyond_minus_one", kFloat, wav::floats({-1.5f}), 0x800009},
+        WidthCase{"f32_three", kFloat, wav::floats({3.0f}), 0x7FFFF7},
         WidthCase{"s32_positive", kInt32, wav::pcm({0x12345678}, 4), 0x123456},
         WidthCase{"s32_max", kInt32, wav::pcm({0x7FFFFFFF}, 4), 0x7FFFFF},
         WidthCase{"s32_min", kInt32, wav::pcm({0x80000000}, 4), 0x800000},
         WidthCase{"s32_minus_one_step", kInt32, wav::pcm({0xFFFFFF00}, 4), 0xFFFFFF},
-        // 0x40000000 is +0.5 as an integer but 2.0 as a float (which wraps to 0).
+        // 0x40000000 is +0.5 as an integer but 2.0 as a float (full scale).
         WidthCase{"s32_half", kInt32, wav::pcm({0x40000000}, 4), 0x400000},
-        WidthCase{"f32_same_bits", kFloat, wav::pcm({0x40000000}, 4), 0x000000},
+        WidthCase{"f32_same_bits", kFloat, wav::pcm({0x40000000}, 4), 0x7FFFF7},
         WidthCase{"extensible_pcm", kExtPcm, wav::pcm({0x40000000}, 4), 0x400000},
         WidthCase{"extensible_float", kExtFloat, wav::floats({0.5f}), 0x400000}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -325,13 +326,19 @@ TEST(IrConversion, FloatRuleEdgeValues)
         {-0.0f, 0},
         {-1e-9f, 0},
         {-0.5f, 0xC00000},
-        {1.5f, 0xC00000},
-        {-1.5f, 0xC00000},
-        {3.0f, 0x800000},
-        {1e10f, 0x800000},
-        {-1e10f, 0x800000},
-        {std::numeric_limits<float>::quiet_NaN(), 0x800000},
-        {std::numeric_limits<float>::infinity(), 0x800000},
+        // Beyond full scale: as full scale, never a wrapped sign.
+        {1.0000001f, 0x7FFFF7},
+        {-1.0000001f, 0x800009},
+        {1.5f, 0x7FFFF7},
+        {-1.5f, 0x800009},
+        {3.0f, 0x7FFFF7},
+        {1e10f, 0x7FFFF7},
+        {-1e10f, 0x800009},
+        {std::numeric_limits<float>::max(), 0x7FFFF7},
+        {std::numeric_limits<float>::infinity(), 0x7FFFF7},
+        {-std::numeric_limits<float>::infinity(), 0x800009},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-std::numeric_limits<float>::quiet_NaN(), 0},
     };
     std::array<float, kIrPoints> in{};
     for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -393,6 +400,13 @@ TEST_P(ChunkLayout, FindsTheRealChunks)
     const auto& e = GetParam().expected;
     for (std::size_t i = 0; i < kIrPoints; ++i)
         ASSERT_EQ(r.out[i], i < e.size() ? word24(e[i]) : 0u) << i;
+
+    // The same bytes from memory give the same points.
+    QZIRFile fromMemory;
+    Words out = filled(kUntouched);
+    ASSERT_TRUE(fromMemory.OpenFileData(GetParam().file, QStringLiteral("ir.wav")));
+    ASSERT_TRUE(fromMemory.GetIRDataBuffer(out.data()));
+    EXPECT_EQ(out, r.out);
 }
 
 const QByteArray kSamples = wav::pcm({0x111111, 0x222222, 0x333333}, 3);
@@ -821,6 +835,15 @@ QByteArray internalIr(std::size_t size)
     return f;
 }
 
+// The file with its last extensible sub-format GUID byte `from` changed to `to`.
+QByteArray withGuidByte(QByteArray file, char from, char to)
+{
+    const qsizetype at = file.indexOf("\x38\x9B\x71") + 2;
+    if (file[at] == from)
+        file[at] = to;
+    return file;
+}
+
 QByteArray fmtOnlyInLastFourBytes()
 {
     QByteArray f = wav::riff({wav::data(kSamples)});
@@ -858,8 +881,55 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sample rate 0 Hz is not supported: use a rate from 8000 to 384000 Hz."},
         RefusalCase{"twelve_bit", wav::file({1, 1, 44100, 12}, kSamples), true,
                     "This file uses 12-bit samples, which are not supported: use 8, 16, 24 or 32 bits."},
-        RefusalCase{"four_channels", wav::file({1, 4, 44100, 24}, kSamples.repeated(4)), true,
-                    "This file has 4 channels, but only mono and stereo files are supported."}),
+        RefusalCase{"four_channels", wav::file({1, 4, 44100, 24}, kSamples.repeated(4)), false,
+                    "This file has 4 channels, but only mono and stereo files are supported."},
+        // A frame of 65535 channels is larger than the data: the channels are
+        // judged first.
+        RefusalCase{"65535_channels", wav::file({1, 65535, 44100, 16}, kSamples), false,
+                    "This file has 65535 channels, but only mono and stereo files are supported."},
+        RefusalCase{"three_float_channels", wav::file({3, 3, 48000, 32}, wav::floats({0.5f, 0.5f, 0.5f})), false,
+                    "This file has 3 channels, but only mono and stereo files are supported."},
+        // A whole chunk list without a data chunk: the word "data" in a text
+        // is not audio.
+        RefusalCase{"data_only_in_list_text", wav::riff({wav::fmt(k24), kListWithIds}), false,
+                    "This file has no audio data."},
+        RefusalCase{"data_only_in_list_text_pad_missing", wav::riff({wav::fmt(k24), {"note", QByteArray("xdata1234")}}).chopped(1),
+                    false, "This file has no audio data."},
+        RefusalCase{"data_only_in_list_text_stray_byte", wav::riff({kListWithIds, wav::fmt(k24)}) + "d", false,
+                    "This file has no audio data."},
+        RefusalCase{"fmt_only_in_list_text", wav::riff({kListWithIds, wav::data(kSamples)}), false,
+                    "This is not a WAV file."},
+        // Encodings other than PCM and float.
+        RefusalCase{"a_law", wav::file({6, 1, 8000, 8}, kSamples), false,
+                    "This WAV file is A-law encoded, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"mu_law", wav::file({7, 1, 8000, 8}, kSamples), false,
+                    "This WAV file is \u00b5-law encoded, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"ms_adpcm", wav::file({2, 1, 44100, 4}, kSamples), false,
+                    "This WAV file is Microsoft ADPCM encoded, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"ima_adpcm", wav::file({0x11, 2, 44100, 4}, kSamples), false,
+                    "This WAV file is IMA ADPCM encoded, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"mp3", wav::file({0x55, 2, 44100, 0}, kSamples), false,
+                    "This WAV file is MP3 encoded, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"tag_0", wav::file({0, 1, 44100, 16}, kSamples), false,
+                    "This WAV file uses an unknown encoding (format tag 0), which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"tag_0xabcd", wav::file({0xABCD, 1, 44100, 24}, kSamples), false,
+                    "This WAV file uses format tag 0xABCD, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"tag_0x0092", wav::file({0x92, 1, 44100, 24}, kSamples), false,
+                    "This WAV file uses format tag 0x0092, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"extensible_a_law", wav::file({1, 1, 8000, 8, 6}, kSamples), false,
+                    "This WAV file is A-law encoded, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"extensible_0x1234", wav::file({1, 1, 44100, 24, 0x1234}, kSamples), false,
+                    "This WAV file uses sub-format 0x1234, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"extensible_other_guid", withGuidByte(wav::file({1, 1, 44100, 32, 1}, wav::floats({0.5f})), 0x71, 0x72), false,
+                    "This WAV file uses an unknown extensible sub-format, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"extensible_without_sub_format", wav::riff({{"fmt ", wav::fmt({1, 1, 44100, 24, 1}).body.first(18)}, wav::data(kSamples)}),
+                    false, "This WAV file uses an unknown extensible sub-format, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"float_64_bit", wav::file({3, 1, 44100, 64}, wav::pcm({0x3FE0000000000000}, 8)), false,
+                    "This WAV file holds 64-bit float samples, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"float_16_bit", wav::file({3, 1, 44100, 16}, kSamples), false,
+                    "This WAV file holds 16-bit float samples, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
+        RefusalCase{"extensible_float_64_bit", wav::file({1, 2, 96000, 64, 3}, wav::pcm({0, 0}, 8)), false,
+                    "This WAV file holds 64-bit float samples, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IrRefusal, MissingFileGivesTheSystemReason)
@@ -888,6 +958,175 @@ TEST(IrRefusal, SecondOpenReleasesTheFirstFile)
     Words out = filled(kUntouched);
     EXPECT_FALSE(reader.GetIRDataBuffer(out.data()));
     EXPECT_EQ(out, filled(kUntouched));
+}
+
+// --- Float samples beyond full scale ----------------------------------------------
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+struct OutOfRangeCase {
+    const char* name;
+    float value;            // every sample of the file
+    std::uint32_t word;     // what it converts to
+};
+
+// Names the case in test listings (the default prints raw bytes).
+void PrintTo(const OutOfRangeCase& c, std::ostream* os) { *os << c.name; }
+
+class FloatOutOfRange : public testing::TestWithParam<std::tuple<OutOfRangeCase, std::uint32_t>> {};
+
+QByteArray constantFloats(float value, std::size_t frames)
+{
+    QByteArray out;
+    for (std::size_t i = 0; i < frames; ++i)
+        wav::putLe(out, std::bit_cast<std::uint32_t>(value), 4);
+    return out;
+}
+
+// Beyond full scale, infinite or NaN: the points keep their sign (or are
+// silence) at every rate, and the facts count every such sample read.
+TEST_P(FloatOutOfRange, PullsInKeepsTheSignAndCounts)
+{
+    const auto& [c, rate] = GetParam();
+    QZIRFile reader;
+    const Loaded r = load(reader, wav::file({3, 1, rate, 32}, constantFloats(c.value, 3000)));
+    ASSERT_TRUE(r.converted) << r.reason.toStdString();
+    EXPECT_EQ(reader.facts().outOfRangeSamples, IrFramesRead(rate));
+    if (rate == 44100 || rate == 48000) {
+        EXPECT_EQ(r.out, filled(c.word));
+        return;
+    }
+    // The band-limited resampler starts from silence before frame 0 and
+    // rings after it, so the points rise to full scale rather than being it.
+    const double full = pointValue(c.word);
+    for (std::size_t k = 0; k < kIrPoints; ++k) {
+        const double v = pointValue(r.out[k]);
+        ASSERT_TRUE(full >= 0 ? v >= 0 : v <= 0) << "point " << k << ": " << v;
+        if (k >= kInnerFrom) {
+            ASSERT_NEAR(v, full, 0.01) << "point " << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FloatOutOfRange,
+    testing::Combine(testing::Values(OutOfRangeCase{"plus_1_5", 1.5f, 0x7FFFF7}, OutOfRangeCase{"minus_1_5", -1.5f, 0x800009},
+                                     OutOfRangeCase{"plus_1e30", 1e30f, 0x7FFFF7},
+                                     OutOfRangeCase{"plus_inf", kInf, 0x7FFFF7}, OutOfRangeCase{"minus_inf", -kInf, 0x800009},
+                                     OutOfRangeCase{"nan", kNaN, 0}),
+                     testing::Values(44100u, 48000u, 22050u, 96000u, 192000u)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_at" + std::to_string(std::get<1>(info.param));
+    });
+
+TEST(FloatOutOfRangeCount, CountsTheFirstChannelWithinTheFramesRead)
+{
+    std::vector<float> left(1000, 0.25f), right(1000, 5.0f);
+    left[3] = 1.5f;
+    left[100] = kNaN;
+    left[511] = -kInf;
+    left[7] = 1.0f;    // full scale is not beyond it
+    left[8] = -1.0f;
+    left[512] = 2.0f;  // past the 512 frames read at 44100 Hz
+    QByteArray samples;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        samples += wav::floats({left[i], right[i]});
+    QZIRFile reader;
+    const Loaded r = load(reader, wav::file({3, 2, 44100, 32}, samples));
+    ASSERT_TRUE(r.converted);
+    EXPECT_EQ(reader.facts().outOfRangeSamples, 3u);
+    EXPECT_EQ(r.out[3], 0x7FFFF7u);
+    EXPECT_EQ(r.out[100], 0u);
+    EXPECT_EQ(r.out[511], 0x800009u);
+    // The samples shown are the ones converted.
+    const std::vector<float> shown = reader.firstChannel();
+    EXPECT_EQ(shown[3], pointValue(0x7FFFF7));
+    EXPECT_EQ(shown[100], 0.0f);
+    EXPECT_EQ(shown[512], pointValue(0x7FFFF7));
+
+    // At 96000 Hz 1120 frames are read: frame 512 counts too.
+    ASSERT_TRUE(load(reader, wav::file({3, 2, 96000, 32}, samples)).converted);
+    EXPECT_EQ(reader.facts().outOfRangeSamples, 4u);
+
+    // Integer samples are never out of range; neither are floats inside it.
+    ASSERT_TRUE(load(reader, wav::file(k24, kSamples)).converted);
+    EXPECT_EQ(reader.facts().outOfRangeSamples, 0u);
+    ASSERT_TRUE(load(reader, wav::file(kFloat, wav::floats({0.99999994f, -1.0f, 1.0f, -0.5f}))).converted);
+    EXPECT_EQ(reader.facts().outOfRangeSamples, 0u);
+}
+
+// --- Paths that are not plain files ------------------------------------------------
+
+class IrPathKind : public testing::TestWithParam<pathkind::Kind> {};
+
+TEST_P(IrPathKind, IsRefusedFromItsMetadata)
+{
+    QTemporaryDir dir;
+    const QString path = GetParam().make(dir, QStringLiteral(".wav"));
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        GTEST_SKIP() << "this system cannot make it";
+    QZIRFile reader;
+    EXPECT_FALSE(reader.OpenFilePath(path));
+    EXPECT_EQ(reader.errorString().toStdString(), GetParam().sentence);
+    EXPECT_TRUE(reader.pFileBuff.isEmpty());
+    EXPECT_EQ(std::string(reader.CharFileNane, 20), std::string(20, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, IrPathKind, testing::ValuesIn(pathkind::refusedKinds()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(IrPathKinds, AFifoIsRefusedWithoutWaitingForAWriter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.wav"));
+    pathkind::GuardedFifo fifo(path);
+    ASSERT_TRUE(fifo.made());
+    QZIRFile reader;
+    EXPECT_FALSE(reader.OpenFilePath(path));
+    EXPECT_EQ(reader.errorString().toStdString(), "This is not a regular file.");
+    EXPECT_FALSE(fifo.releasedAReader());
+}
+
+TEST(IrPathKinds, AFileAtTheLimitIsRead)
+{
+    QTemporaryDir dir;
+    // 256 MiB of holes: read as far as the header, which is not a WAV one.
+    QZIRFile reader;
+    EXPECT_FALSE(reader.OpenFilePath(pathkind::sparseFile(dir, QStringLiteral("big.wav"), pathkind::kLimit)));
+    EXPECT_EQ(reader.errorString().toStdString(), "This is not a WAV file.");
+    // A link to a WAV file is the file.
+    const QString wavPath = wav::write(dir, QStringLiteral("real.wav"), wav::file(k24, kSamples));
+    ASSERT_TRUE(QFile::link(wavPath, dir.filePath(QStringLiteral("Linked.wav"))));
+    ASSERT_TRUE(reader.OpenFilePath(dir.filePath(QStringLiteral("Linked.wav"))));
+    EXPECT_EQ(nameOf(reader), "LINKED");
+}
+
+// Only the header, the fmt chunk and the data chunk are read: a large chunk
+// of another kind between them is passed over where it lies.
+TEST(IrReading, PassesOverLargeChunksOfOtherKinds)
+{
+    constexpr std::uint32_t kJunk = 200 * 1024 * 1024;
+    const auto samples = noise24(700, 17);
+    const QByteArray data = wav::riff({wav::data(wav::pcm(samples, 3))}).sliced(12);
+    QByteArray head = wav::riff({wav::fmt({1, 1, 44100, 24})});
+    head += "bext";
+    wav::putLe(head, kJunk, 4);
+    QTemporaryDir dir;
+    const QString path = pathkind::sparseFile(dir, QStringLiteral("Large.wav"), head.size() + kJunk, head);
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::Append) && out.write(data) == data.size());
+    out.close();
+
+    QZIRFile reader;
+    Words words = filled(kUntouched);
+    ASSERT_TRUE(reader.OpenFilePath(path)) << reader.errorString().toStdString();
+    ASSERT_TRUE(reader.GetIRDataBuffer(words.data()));
+    EXPECT_EQ(reader.FileSize, static_cast<std::uint32_t>(head.size()) + kJunk + data.size());
+    EXPECT_LT(reader.pFileBuff.size(), 4096);
+    EXPECT_EQ(reader.facts().frames, 700u);
+    for (std::size_t i = 0; i < kIrPoints; ++i)
+        ASSERT_EQ(words[i], word24(samples[i])) << i;
 }
 
 // --- Internal IR files -----------------------------------------------------------
@@ -949,7 +1188,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // Accents go; a letter without a plain form is one "_".
                     NameCase{"stra\xc3\x9f" "e.wav", "STRA_E"},
                     NameCase{"\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4.wav", "AAAAAA"},
-                    NameCase{"B\xc3\xa4ss.wav", "BASS"}));
+                    NameCase{"B\xc3\xa4ss.wav", "BASS"},
+                    // Control characters never reach the name field.
+                    NameCase{"Cab\nOne.wav", "CAB_ONE"}, NameCase{"\nx\n.wav", "_X_"},
+                    NameCase{"a\tb\x01" "c\x7f" ".wav", "A_B_C_"}, NameCase{"ab\r\n.wav", "AB__"}));
 
 TEST(IrShortNameField, ASecondNameKeepsTheBytesAfterItsTerminator)
 {

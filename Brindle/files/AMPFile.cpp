@@ -2,6 +2,8 @@
 
 #include "ReaderCommon.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,6 +17,22 @@ constexpr std::uint32_t kMinimumSize = kChecksumAt + 4;     // words and checksu
 constexpr char kTrailer[3] = {'2', '.', '0'};              // the file's last bytes
 
 std::array<std::uint32_t, kAmpWords> AmpPiontBuffStorage{};
+
+// Whether `needle` occurs in the file at or after `from`, read a block at a
+// time so that a long file is never held whole.
+std::optional<bool> occursFrom(brindle::files::FileBytes& source, std::uint64_t from, QByteArrayView needle)
+{
+    constexpr std::uint64_t kBlock = 64 * 1024;
+    for (std::uint64_t at = from; at + needle.size() <= source.size(); at += kBlock) {
+        // Each block overlaps the next by the needle's length less one.
+        const std::optional<QByteArray> block = source.read(at, kBlock + needle.size() - 1);
+        if (!block)
+            return std::nullopt;
+        if (block->contains(needle))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -39,6 +57,7 @@ QString AMPFile::errorString() const
 {
     switch (m_refusal) {
     case Refusal::None: return {};
+    case Refusal::Opening: return m_systemReason;
     case Refusal::CannotRead: return brindle::files::CannotReadSentence(m_systemReason);
     case Refusal::Empty: return QStringLiteral("This file is empty.");
     case Refusal::TooShort:
@@ -57,29 +76,52 @@ bool AMPFile::OpenFile(const QString& path)
 {
     pFileBuff.clear();
     IsFileOpenSuccess = false;
-    QByteArray bytes;
-    if (!brindle::files::ReadWholeFile(path, bytes, m_systemReason))
-        return refuse(Refusal::CannotRead);
-    return OpenFileData(bytes, path);
+    QFile file;
+    m_systemReason = brindle::files::OpenRegularFile(path, file);
+    if (!m_systemReason.isEmpty())
+        return refuse(Refusal::Opening);
+    brindle::files::FileBytes source(file);
+    return open(source, path);
 }
 
 bool AMPFile::OpenFileData(const QByteArray& bytes, const QString& path)
 {
     pFileBuff.clear();
     IsFileOpenSuccess = false;
-    m_refusal = Refusal::None;
+    m_systemReason = brindle::files::SizeRefusal(bytes.size());
+    if (!m_systemReason.isEmpty())
+        return refuse(Refusal::Opening);
+    brindle::files::FileBytes source(bytes);
+    return open(source, path);
+}
 
-    pFileBuff = bytes;
-    FileSize = static_cast<std::uint32_t>(std::min<qsizetype>(pFileBuff.size(), UINT32_MAX));
-    const auto file = byteSpan(pFileBuff).first(FileSize);
+bool AMPFile::cannotRead(const brindle::files::FileBytes& source)
+{
+    m_systemReason = source.errorString();
+    return refuse(Refusal::CannotRead);
+}
+
+// Reads the words and checksum (the file's first 2052 bytes) and its last
+// three bytes; free bytes between them are read only to tell a damaged
+// model's cause.
+bool AMPFile::open(brindle::files::FileBytes& source, const QString& path)
+{
+    m_refusal = Refusal::None;
+    FileSize = static_cast<std::uint32_t>(source.size());  // at most kMaxFileBytes
     if (FileSize == 0)
         return refuse(Refusal::Empty);
-    const bool trailerAtEnd = FileSize >= sizeof kTrailer
-                              && std::memcmp(file.data() + FileSize - sizeof kTrailer, kTrailer, sizeof kTrailer) == 0;
+    const std::optional<QByteArray> head = source.read(0, kMinimumSize);
+    const std::optional<QByteArray> tail = source.read(FileSize - std::min<std::uint32_t>(FileSize, sizeof kTrailer), sizeof kTrailer);
+    if (!head || !tail)
+        return cannotRead(source);
+    pFileBuff = *head;
+    const QByteArrayView trailer(kTrailer, sizeof kTrailer);
+    const bool trailerAtEnd = *tail == trailer;
     // Without a complete checksum there is nothing to check the words against.
-    if (FileSize < kMinimumSize)
+    if (pFileBuff.size() < static_cast<qsizetype>(kMinimumSize))
         return refuse(trailerAtEnd ? Refusal::TooShort : Refusal::NotModel);
 
+    const auto file = byteSpan(pFileBuff);
     std::uint32_t sum = 0;  // wraps modulo 2^32
     for (std::size_t k = 0; k < kAmpWords; ++k) {
         ampSwBuffer.AmpIntBuffer[k] = le32(file, 4 * k);
@@ -94,8 +136,10 @@ bool AMPFile::OpenFileData(const QByteArray& bytes, const QString& path)
         return refuse(Refusal::NotModel);
     if (!trailerAtEnd) {
         // The trailer may overlap the checksum's upper bytes (a 2052-byte file).
-        const bool trailerEarlier = pFileBuff.indexOf(QByteArrayView(kTrailer, sizeof kTrailer), kChecksumAt + 1) >= 0;
-        return refuse(trailerEarlier ? Refusal::ExtraBytes : Refusal::EndChanged);
+        const std::optional<bool> trailerEarlier = occursFrom(source, kChecksumAt + 1, trailer);
+        if (!trailerEarlier)
+            return cannotRead(source);
+        return refuse(*trailerEarlier ? Refusal::ExtraBytes : Refusal::EndChanged);
     }
     if (sum != checksum)
         return refuse(Refusal::Contents);

@@ -14,6 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace brindle::files {
+class FileBytes;
+}
+
 inline constexpr std::size_t kAmpWords = 512;
 
 class AMPFile {
@@ -23,7 +27,8 @@ public:
     // Loads the file at `path`. True: the file passed both checks,
     // AmpPiontBuff and ampSwBuffer hold its words and CharFileName its short
     // name. False: AmpPiontBuff and CharFileName are unchanged, the reader is
-    // empty and errorString() says why.
+    // empty and errorString() says why. Only a regular file of at most
+    // 256 MiB (kMaxFileBytes) is read, and the open never waits on the path.
     bool OpenFile(const QString& path);
 
     // As OpenFile, for bytes already in memory; `path` only gives the short
@@ -47,12 +52,13 @@ public:
     SwBuffer ampSwBuffer;
     char CharFileName[20];           // short name, zero-terminated
     bool IsFileOpenSuccess = false;  // a file is loaded and pFileBuff held
-    QByteArray pFileBuff;            // the whole file
-    std::uint32_t FileSize = 0;
+    QByteArray pFileBuff;            // the file's words and checksum (its first 2052 bytes)
+    std::uint32_t FileSize = 0;      // the length of the file
 
 private:
     enum class Refusal {
         None,
+        Opening,       // not a regular file, too large, or not opened: the sentence is in m_systemReason
         CannotRead,
         Empty,
         TooShort,      // ends as a model file does, but holds no complete checksum
@@ -63,9 +69,11 @@ private:
     };
 
     bool refuse(Refusal why);
+    bool open(brindle::files::FileBytes& source, const QString& path);
+    bool cannotRead(const brindle::files::FileBytes& source);
 
     Refusal m_refusal = Refusal::None;
-    QString m_systemReason;  // for Refusal::CannotRead
+    QString m_systemReason;  // for Refusal::Opening and Refusal::CannotRead
 };
 
 // The words of the last accepted model file (zero until one is accepted),

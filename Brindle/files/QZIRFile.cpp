@@ -2,12 +2,15 @@
 
 #include "ReaderCommon.h"
 
+#include <QFile>
+
 #include <soxr.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <span>
 
 using brindle::files::byteSpan;
@@ -32,6 +35,7 @@ constexpr std::array<std::array<char, kNameEntrySize>, 30> FileNameBuff{};
 constexpr std::uint32_t kRiffHeaderSize = 12;   // "RIFF", size, "WAVE"
 constexpr std::uint32_t kChunkHeaderSize = 8;   // id, size
 constexpr std::uint32_t kFmtReadSize = 24;      // chunk header and the 16-byte format
+constexpr std::uint32_t kFmtImageSize = 48;     // the same with the extensible format's sub-format
 constexpr std::uint32_t kFmtTagAt = 8;
 constexpr std::uint32_t kFmtChannelsAt = 10;
 constexpr std::uint32_t kFmtRateAt = 12;
@@ -40,10 +44,15 @@ constexpr std::uint32_t kFmtSubFormatAt = 32;   // GUID of the extensible format
 constexpr std::uint32_t kGuidSize = 16;
 
 constexpr std::uint16_t kTagPcm = 1;
+constexpr std::uint16_t kTagFloat = 3;
 constexpr std::uint16_t kTagExtensible = 0xFFFE;
 // Tail of the extensible sub-format GUID after its 2-byte format code.
 constexpr std::uint8_t kSubFormatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                               0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+// A sound file has a handful of chunks; a list longer than this is taken for
+// a broken one rather than walked header by header.
+constexpr int kMaxChunksWalked = 4096;
 
 // Frames read at most per rate: enough to cover 512 points at 44100 Hz.
 struct RateInfo {
@@ -99,25 +108,30 @@ bool matches(std::span<const std::uint8_t> bytes, std::size_t at, const char* id
     return at + n <= bytes.size() && std::memcmp(bytes.data() + at, id, n) == 0;
 }
 
-// Float sample to a 24-bit word. +1.0 and -1.0 are pulled in to +-0.99999899
-// so that full scale does not wrap; every other value is scaled as it is,
-// and values beyond full scale wrap in the low 24 bits.
+// Float sample to a 24-bit word. Values from +1.0 up (+infinity included)
+// are pulled in to +0.99999899 and values from -1.0 down to -0.99999899, so
+// that full scale and beyond neither wraps nor flips its sign; NaN is
+// silence. Every value inside (-1, 1) is scaled as it is.
 std::uint32_t FloatTo24(float x)
 {
-    if (x == 1.0f)
+    if (std::isnan(x))
+        return 0;
+    if (x >= 1.0f)
         x = std::bit_cast<float>(0x3F7FFFEFu);
-    else if (x == -1.0f)
+    else if (x <= -1.0f)
         x = std::bit_cast<float>(0xBF7FFFEFu);
-    const float p = x * kFullScale;
-    // Out of range and NaN give the most negative integer, as the
-    // processor's truncating conversion does.
-    std::int32_t v = INT32_MIN;
-    if (p >= -2147483648.0f && p < 2147483648.0f)
-        v = static_cast<std::int32_t>(p);
+    const auto v = static_cast<std::int32_t>(x * kFullScale);  // truncated; |v| < 2^23
     std::uint32_t word = static_cast<std::uint32_t>(v) & 0xFFFFFFu;
     if (v < 0)
         word |= 0x800000u;
     return word;
+}
+
+// A float sample the conversion has to pull in (or silence): beyond full
+// scale, infinite or NaN.
+bool outOfRange(float x)
+{
+    return !(std::fabs(x) <= 1.0f);
 }
 
 std::uint32_t convertedCount(std::int32_t rate)
@@ -140,6 +154,82 @@ float ratioFor(std::int32_t rate)
     }
 }
 
+// The code of the encoding the samples are stored in: the format tag, or for
+// the extensible format the code of its sub-format. None for an extensible
+// format whose sub-format is missing or not one of the standard ones.
+std::optional<std::uint16_t> formatCode(std::span<const std::uint8_t> image, std::uint32_t fmt)
+{
+    const std::uint16_t tag = le16(image, fmt + kFmtTagAt);
+    if (tag != kTagExtensible)
+        return tag;
+    const std::uint64_t guid = std::uint64_t{fmt} + kFmtSubFormatAt;
+    if (guid + kGuidSize > image.size() || std::memcmp(image.data() + guid + 2, kSubFormatTail, sizeof kSubFormatTail) != 0)
+        return std::nullopt;
+    return le16(image, static_cast<std::size_t>(guid));
+}
+
+// How a refused encoding is named in its sentence, after "This WAV file".
+QString encodingClause(std::optional<std::uint16_t> code, bool extensible)
+{
+    if (!code)
+        return QStringLiteral("uses an unknown extensible sub-format");
+    const QString what = extensible ? QStringLiteral("sub-format") : QStringLiteral("format tag");
+    switch (*code) {
+    case 0: return QStringLiteral("uses an unknown encoding (%1 0)").arg(what);
+    case 2: return QStringLiteral("is Microsoft ADPCM encoded");
+    case 6: return QStringLiteral("is A-law encoded");
+    case 7: return QStringLiteral("is \u00B5-law encoded");
+    case 0x11: return QStringLiteral("is IMA ADPCM encoded");
+    case 0x55: return QStringLiteral("is MP3 encoded");
+    default: return QStringLiteral("uses %1 0x%2").arg(what, QStringLiteral("%1").arg(*code, 4, 16, QChar(u'0')).toUpper());
+    }
+}
+
+// What to do with a file in an encoding the reader does not decode.
+constexpr auto kSaveAs = QLatin1StringView("save it as PCM (16 or 24-bit) or 32-bit float");
+
+// Where the walk over the chunk list from byte 12 got.
+struct ChunkWalk {
+    std::optional<std::uint32_t> fmt;   // where the "fmt " id stands
+    std::optional<std::uint32_t> data;  // where the "data" id stands
+    // The list runs to the end of the file (within a pad byte), every chunk
+    // inside it: what the walk did not find is not there.
+    bool whole = false;
+};
+
+// Walks the chunk list by the chunks' sizes, reading only their headers, and
+// stops once both chunks are found. False when the system fails to read.
+bool walkChunks(brindle::files::FileBytes& source, ChunkWalk& walk)
+{
+    const std::uint64_t size = source.size();
+    std::uint64_t at = kRiffHeaderSize;
+    for (int chunk = 0; chunk < kMaxChunksWalked; ++chunk) {
+        if (at + 1 >= size) {
+            walk.whole = true;
+            return true;
+        }
+        if (at + kChunkHeaderSize > size)
+            return true;
+        const std::optional<QByteArray> header = source.read(at, kChunkHeaderSize);
+        if (!header)
+            return false;
+        if (header->size() < static_cast<qsizetype>(kChunkHeaderSize))
+            return true;  // the file shrank while it was read
+        const auto bytes = byteSpan(*header);
+        if (!walk.fmt && matches(bytes, 0, "fmt ", 4))
+            walk.fmt = static_cast<std::uint32_t>(at);
+        else if (!walk.data && matches(bytes, 0, "data", 4))
+            walk.data = static_cast<std::uint32_t>(at);
+        if (walk.fmt && walk.data)
+            return true;
+        const std::uint32_t chunkSize = le32(bytes, 4);
+        if (at + kChunkHeaderSize + chunkSize > size)
+            return true;  // runs past the end of the file
+        at += kChunkHeaderSize + static_cast<std::uint64_t>(chunkSize) + (chunkSize & 1u);
+    }
+    return true;
+}
+
 } // namespace
 
 QZIRFile::QZIRFile()
@@ -159,9 +249,17 @@ QString QZIRFile::errorString() const
 {
     switch (m_refusal) {
     case Refusal::None: return {};
+    case Refusal::Opening: return m_systemReason;
     case Refusal::CannotRead: return brindle::files::CannotReadSentence(m_systemReason);
     case Refusal::Empty: return QStringLiteral("This file is empty.");
     case Refusal::TooShort: return QStringLiteral("This file is too short to be a WAV file.");
+    case Refusal::Encoding:
+        return QStringLiteral("This WAV file %1, which Brindle cannot read: %2.")
+            .arg(encodingClause(m_formatCode, m_extensible), kSaveAs);
+    case Refusal::FloatWidth:
+        return QStringLiteral("This WAV file holds %1-bit float samples, which Brindle cannot read: %2.")
+            .arg(m_refusalValue)
+            .arg(kSaveAs);
     case Refusal::HeaderCutShort: return QStringLiteral("This WAV file is cut short: it ends inside its header.");
     case Refusal::InternalCutShort:
         return QStringLiteral("This IR file is cut short: it holds %1 of the %2 bytes it needs.")
@@ -197,163 +295,196 @@ bool QZIRFile::OpenFilePath(const QString& path)
 {
     pFileBuff.clear();
     IsFileOpenSuccess = false;
-    QByteArray bytes;
-    if (!brindle::files::ReadWholeFile(path, bytes, m_systemReason))
-        return refuse(Refusal::CannotRead);
-    return OpenFileData(bytes, path);
+    QFile file;
+    m_systemReason = brindle::files::OpenRegularFile(path, file);
+    if (!m_systemReason.isEmpty())
+        return refuse(Refusal::Opening);
+    brindle::files::FileBytes source(file);
+    return open(source, path);
 }
 
 bool QZIRFile::OpenFileData(const QByteArray& bytes, const QString& path)
 {
     pFileBuff.clear();
     IsFileOpenSuccess = false;
+    m_systemReason = brindle::files::SizeRefusal(bytes.size());
+    if (!m_systemReason.isEmpty())
+        return refuse(Refusal::Opening);
+    brindle::files::FileBytes source(bytes);
+    return open(source, path);
+}
+
+bool QZIRFile::open(brindle::files::FileBytes& source, const QString& path)
+{
     m_refusal = Refusal::None;
-
-    pFileBuff = bytes;
-    if (pFileBuff.isEmpty())
-        return refuse(Refusal::Empty);
-    // Every position below is checked against FileSize, which never exceeds
-    // the buffer.
-    FileSize = static_cast<std::uint32_t>(std::min<qsizetype>(pFileBuff.size(), UINT32_MAX));
-    const auto file = byteSpan(pFileBuff).first(FileSize);
-
-    if (matches(file, 0, kInternalSignature, kInternalSignatureSize)) {
-        if (FileSize < kInternalFileSize) {
-            pFileBuff.clear();
-            return refuse(Refusal::InternalCutShort, FileSize);
-        }
-        const std::uint8_t index = file[kInternalNameIndexAt];
-        if (index < FileNameBuff.size() && FileNameBuff[index][0] != '\0')
-            std::memcpy(CharFileNane, FileNameBuff[index].data(), kNameEntrySize);
-        else
-            brindle::files::CopyShortName(path, u".wav", true, CharFileNane);
-        pIRData = kInternalPointsAt;
-        isInteralIR = true;
-        IsFileOpenSuccess = true;
-        return true;
-    }
-
-    isInteralIR = false;
-    riffheader = 0;
-    if (FileSize < kRiffHeaderSize) {
-        pFileBuff.clear();
-        return refuse(Refusal::TooShort);
-    }
-    if (!matches(file, 0, "RIFF", 4) || !matches(file, 8, "WAVE", 4)) {
-        pFileBuff.clear();
-        return refuse(Refusal::NotWav);
-    }
-    if (!findChunks()) {
+    const bool opened = readFile(source) && judgeFormat();
+    if (!opened) {
         pFileBuff.clear();
         return false;
     }
-
-    const std::uint16_t channels = le16(file, fmt_block + kFmtChannelsAt);
-    const std::uint16_t bits = le16(file, fmt_block + kFmtBitsAt);
-    if (channels == 0) {
-        pFileBuff.clear();
-        return refuse(Refusal::Channels, 0);
-    }
-    if (bits < 8) {
-        pFileBuff.clear();
-        return refuse(Refusal::SampleFormat, bits);
-    }
-
-    pIRData = data_block + kChunkHeaderSize;
-    // PointSize counts the whole frames present, so every frame counted lies
-    // inside the file; a declared size past the end is judged by the
-    // conversion, which knows how many frames it reads.
-    const std::uint32_t bytesHeld = FileSize - pIRData;
-    m_declaredDataBytes = le32(file, data_block + 4);
-    if (std::ranges::find(kDataSizeUnknown, m_declaredDataBytes) != std::end(kDataSizeUnknown))
-        m_declaredDataBytes = bytesHeld;
-    const std::uint32_t frameBytes = static_cast<std::uint32_t>(bits / 8) * channels;
-    PointSize = std::min(m_declaredDataBytes, bytesHeld) / frameBytes;
-    if (m_declaredDataBytes / frameBytes == 0) {
-        pFileBuff.clear();
-        return refuse(Refusal::NoAudioData);
-    }
-
-    brindle::files::CopyShortName(path, u".wav", true, CharFileNane);
+    // An internal IR file may name itself through the name table; an empty
+    // entry takes the short name from the file name, as for a WAV file.
+    const std::uint8_t index = isInteralIR ? static_cast<std::uint8_t>(pFileBuff[kInternalNameIndexAt]) : 0;
+    if (isInteralIR && index < FileNameBuff.size() && FileNameBuff[index][0] != '\0')
+        std::memcpy(CharFileNane, FileNameBuff[index].data(), kNameEntrySize);
+    else
+        brindle::files::CopyShortName(path, u".wav", true, CharFileNane);
     IsFileOpenSuccess = true;
     return true;
 }
 
-// Finds the "fmt " and "data" chunks by walking the chunk list from byte 12,
-// so the text of a LIST or other chunk is never taken for a chunk id. What
-// the walk cannot find (broken chunk sizes) is looked for by a byte scan
-// from the start of the file, which stops before the last four bytes.
-bool QZIRFile::findChunks()
+bool QZIRFile::cannotRead(const brindle::files::FileBytes& source)
 {
-    const auto file = byteSpan(pFileBuff).first(FileSize);
-    bool haveFmt = false;
-    bool haveData = false;
+    m_systemReason = source.errorString();
+    return refuse(Refusal::CannotRead);
+}
 
-    for (std::uint64_t at = kRiffHeaderSize; at + kChunkHeaderSize <= FileSize && !(haveFmt && haveData);) {
-        const auto pos = static_cast<std::uint32_t>(at);
-        if (!haveFmt && matches(file, pos, "fmt ", 4)) {
-            fmt_block = pos;
-            haveFmt = true;
-        } else if (!haveData && matches(file, pos, "data", 4)) {
-            data_block = pos;
-            haveData = true;
-        }
-        const std::uint32_t size = le32(file, pos + 4);
-        at += kChunkHeaderSize + static_cast<std::uint64_t>(size) + (size & 1u);
+// Reads what the reader needs into pFileBuff: an internal IR file's 2048
+// bytes; a WAV file's header, "fmt " chunk and data chunk when the chunk
+// walk finds both (other chunks are passed over, not read); and the whole
+// file only when its chunk list is broken and a byte scan has to look for
+// what the walk missed.
+bool QZIRFile::readFile(brindle::files::FileBytes& source)
+{
+    FileSize = static_cast<std::uint32_t>(source.size());  // at most kMaxFileBytes
+    if (FileSize == 0)
+        return refuse(Refusal::Empty);
+    const std::optional<QByteArray> head = source.read(0, kInternalFileSize);
+    if (!head)
+        return cannotRead(source);
+    const auto headBytes = byteSpan(*head);
+
+    if (matches(headBytes, 0, kInternalSignature, kInternalSignatureSize)) {
+        if (head->size() < static_cast<qsizetype>(kInternalFileSize))
+            return refuse(Refusal::InternalCutShort, static_cast<std::uint32_t>(head->size()));
+        pFileBuff = *head;
+        pIRData = kInternalPointsAt;
+        isInteralIR = true;
+        return true;
     }
-
-    auto scan = [&](const char* id, std::uint32_t& found) {
-        for (std::uint32_t p = 0; p + 4 < FileSize; ++p) {
-            if (matches(file, p, id, 4)) {
-                found = p;
-                return true;
-            }
-        }
-        return false;
-    };
-    if (!haveFmt && !scan("fmt ", fmt_block))
+    isInteralIR = false;
+    riffheader = 0;
+    if (head->size() < static_cast<qsizetype>(kRiffHeaderSize))
+        return refuse(Refusal::TooShort);
+    if (!matches(headBytes, 0, "RIFF", 4) || !matches(headBytes, 8, "WAVE", 4))
         return refuse(Refusal::NotWav);
-    if (!haveData && !scan("data", data_block))
-        return refuse(Refusal::NoAudioData);
-    if (FileSize - fmt_block < kFmtReadSize || FileSize - data_block < kChunkHeaderSize)
+
+    ChunkWalk walk;
+    if (!walkChunks(source, walk))
+        return cannotRead(source);
+    if (walk.fmt && walk.data)
+        return readChunks(source, head->first(kRiffHeaderSize), *walk.fmt, *walk.data);
+    if (walk.whole)
+        return refuse(walk.fmt ? Refusal::NoAudioData : Refusal::NotWav);
+    const std::optional<QByteArray> whole = source.read(0, FileSize);
+    if (!whole)
+        return cannotRead(source);
+    pFileBuff = *whole;
+    return scanForChunks(walk.fmt, walk.data);
+}
+
+// The header, the "fmt " chunk (as much of it as the format and its
+// extension need) and the data chunk (its declared size, or to the end of
+// the file), one after the other in pFileBuff.
+bool QZIRFile::readChunks(brindle::files::FileBytes& source, const QByteArray& riff, std::uint32_t fmtAt, std::uint32_t dataAt)
+{
+    const std::optional<QByteArray> format = source.read(fmtAt, kFmtImageSize);
+    const std::optional<QByteArray> dataHeader = source.read(dataAt, kChunkHeaderSize);
+    if (!format || !dataHeader)
+        return cannotRead(source);
+    if (format->size() < static_cast<qsizetype>(kFmtReadSize) || dataHeader->size() < static_cast<qsizetype>(kChunkHeaderSize))
         return refuse(Refusal::HeaderCutShort);
+    std::uint64_t bodySize = le32(byteSpan(*dataHeader), 4);
+    if (std::ranges::find(kDataSizeUnknown, bodySize) != std::end(kDataSizeUnknown))
+        bodySize = source.size();
+    const std::optional<QByteArray> body = source.read(dataAt + kChunkHeaderSize, bodySize);
+    if (!body)
+        return cannotRead(source);
+    pFileBuff = riff + *format + *dataHeader + *body;
+    fmt_block = kRiffHeaderSize;
+    data_block = kRiffHeaderSize + static_cast<std::uint32_t>(format->size());
     return true;
 }
 
-// 32-bit samples are integers for the PCM tag and for the extensible format
-// with the PCM sub-format; every other tag keeps them as floats.
-bool QZIRFile::readsIntegerPcm32() const
+// A broken chunk list: what the walk did not find is looked for by a byte
+// scan of the whole file from its start, which stops before the last four
+// bytes.
+bool QZIRFile::scanForChunks(std::optional<std::uint32_t> fmtAt, std::optional<std::uint32_t> dataAt)
 {
-    const auto file = byteSpan(pFileBuff).first(FileSize);
-    const std::uint16_t tag = le16(file, fmt_block + kFmtTagAt);
-    if (tag == kTagPcm)
+    const auto file = byteSpan(pFileBuff);
+    auto scan = [&](const char* id) -> std::optional<std::uint32_t> {
+        for (std::size_t p = 0; p + 4 < file.size(); ++p) {
+            if (matches(file, p, id, 4))
+                return static_cast<std::uint32_t>(p);
+        }
+        return std::nullopt;
+    };
+    if (!fmtAt && !(fmtAt = scan("fmt ")))
+        return refuse(Refusal::NotWav);
+    if (!dataAt && !(dataAt = scan("data")))
+        return refuse(Refusal::NoAudioData);
+    if (file.size() - *fmtAt < kFmtReadSize || file.size() - *dataAt < kChunkHeaderSize)
+        return refuse(Refusal::HeaderCutShort);
+    fmt_block = *fmtAt;
+    data_block = *dataAt;
+    return true;
+}
+
+// The format checks of the open: an encoding the conversion decodes, one or
+// two channels, whole bytes per sample, and at least one whole frame.
+bool QZIRFile::judgeFormat()
+{
+    if (isInteralIR)
         return true;
-    if (tag != kTagExtensible)
-        return false;
-    const std::uint32_t guid = fmt_block + kFmtSubFormatAt;
-    if (static_cast<std::uint64_t>(guid) + kGuidSize > FileSize)
-        return false;
-    return le16(file, guid) == kTagPcm && std::memcmp(file.data() + guid + 2, kSubFormatTail, 14) == 0;
+    const auto image = byteSpan(pFileBuff);
+    m_extensible = le16(image, fmt_block + kFmtTagAt) == kTagExtensible;
+    m_formatCode = formatCode(image, fmt_block);
+    if (m_formatCode != kTagPcm && m_formatCode != kTagFloat)
+        return refuse(Refusal::Encoding);
+    m_floatSamples = m_formatCode == kTagFloat;
+
+    const std::uint16_t channels = channelCount();
+    const std::uint16_t bits = bitsPerSample();
+    if (channels == 0 || channels > 2)
+        return refuse(Refusal::Channels, channels);
+    if (bits < 8)
+        return refuse(Refusal::SampleFormat, bits);
+    if (m_floatSamples && bits != 32)
+        return refuse(Refusal::FloatWidth, bits);
+
+    pIRData = data_block + kChunkHeaderSize;
+    // PointSize counts the whole frames held, so every frame counted lies
+    // inside pFileBuff; a declared size past the end is judged by the
+    // conversion, which knows how many frames it reads.
+    const std::uint32_t bytesHeld = static_cast<std::uint32_t>(image.size()) - pIRData;
+    m_declaredDataBytes = le32(image, data_block + 4);
+    if (std::ranges::find(kDataSizeUnknown, m_declaredDataBytes) != std::end(kDataSizeUnknown))
+        m_declaredDataBytes = bytesHeld;
+    const std::uint32_t frameBytes = static_cast<std::uint32_t>(bits / 8) * channels;
+    PointSize = std::min(m_declaredDataBytes, bytesHeld) / frameBytes;
+    if (m_declaredDataBytes / frameBytes == 0)
+        return refuse(Refusal::NoAudioData);
+    return true;
 }
 
 std::uint32_t QZIRFile::sampleRate() const
 {
-    return le32(byteSpan(pFileBuff).first(FileSize), fmt_block + kFmtRateAt);
+    return le32(byteSpan(pFileBuff), fmt_block + kFmtRateAt);
 }
 
 std::uint16_t QZIRFile::channelCount() const
 {
-    return le16(byteSpan(pFileBuff).first(FileSize), fmt_block + kFmtChannelsAt);
+    return le16(byteSpan(pFileBuff), fmt_block + kFmtChannelsAt);
 }
 
 std::uint16_t QZIRFile::bitsPerSample() const
 {
-    return le16(byteSpan(pFileBuff).first(FileSize), fmt_block + kFmtBitsAt);
+    return le16(byteSpan(pFileBuff), fmt_block + kFmtBitsAt);
 }
 
 std::uint32_t QZIRFile::firstChannelWord(std::uint32_t i, bool integer32) const
 {
-    const auto file = byteSpan(pFileBuff).first(FileSize);
+    const auto file = byteSpan(pFileBuff);
     const std::uint16_t bits = bitsPerSample();
     const std::size_t at = pIRData + static_cast<std::size_t>(i) * (bits / 8u) * channelCount();
     switch (bits) {
@@ -371,7 +502,7 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
 {
     if (!IsFileOpenSuccess)
         return refuse(Refusal::NoFileLoaded);
-    const auto file = byteSpan(pFileBuff).first(FileSize);
+    const auto file = byteSpan(pFileBuff);
 
     if (isInteralIR) {
         for (std::size_t i = 0; i < kIrPoints; ++i) {
@@ -389,7 +520,7 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
     const std::uint32_t cap = IrFramesRead(rate);
     const std::uint16_t bits = bitsPerSample();
     const std::uint32_t n = std::min(PointSize, cap);
-    const bool integer32 = bits == 32 && readsIntegerPcm32();
+    const bool integer32 = bits == 32 && !m_floatSamples;
 
     if (isFixedRate(rate)) {
         for (std::uint32_t i = 0; i < n; ++i)
@@ -419,10 +550,9 @@ QZIRFile::Verdict QZIRFile::conversionVerdict() const
     if (cap == 0)
         return {Refusal::SampleRate, rate};
 
+    // The open has judged the channels: one or two.
     const std::uint16_t channels = channelCount();
     const std::uint16_t bits = bitsPerSample();
-    if (channels != 1 && channels != 2)
-        return {Refusal::Channels, channels};
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return {Refusal::SampleFormat, bits};
 
@@ -431,7 +561,7 @@ QZIRFile::Verdict QZIRFile::conversionVerdict() const
     const std::uint32_t frameBytes = (bits / 8u) * channels;
     const std::uint32_t wanted = std::min(m_declaredDataBytes / frameBytes, cap);
     if (PointSize < wanted)
-        return {Refusal::CutShort, FileSize - pIRData, m_declaredDataBytes};
+        return {Refusal::CutShort, static_cast<std::uint32_t>(pFileBuff.size()) - pIRData, m_declaredDataBytes};
     return {};
 }
 
@@ -450,12 +580,26 @@ QZIRFile::IrFacts QZIRFile::facts() const
         f.sampleRate = sampleRate();
         f.bitsPerSample = bitsPerSample();
         f.channels = channelCount();
-        f.isFloat = f.bitsPerSample == 32 && !readsIntegerPcm32();
+        f.isFloat = m_floatSamples;
         f.frames = PointSize;
+        f.outOfRangeSamples = outOfRangeSamples();
     }
     if (f.sampleRate > 0)
         f.lengthMs = static_cast<double>(f.frames) / f.sampleRate * 1000.0;
     return f;
+}
+
+std::uint32_t QZIRFile::outOfRangeSamples() const
+{
+    if (!m_floatSamples)
+        return 0;
+    const auto image = byteSpan(pFileBuff);
+    const std::uint32_t frames = std::min(PointSize, IrFramesRead(sampleRate()));
+    const std::size_t frameBytes = std::size_t{4} * channelCount();
+    std::uint32_t count = 0;
+    for (std::uint32_t i = 0; i < frames; ++i)
+        count += outOfRange(std::bit_cast<float>(le32(image, pIRData + i * frameBytes))) ? 1 : 0;
+    return count;
 }
 
 QString QZIRFile::conversionSummary() const
@@ -486,7 +630,7 @@ std::vector<float> QZIRFile::firstChannel() const
     if (!IsFileOpenSuccess)
         return samples;
     if (isInteralIR) {
-        const auto file = byteSpan(pFileBuff).first(FileSize);
+        const auto file = byteSpan(pFileBuff);
         for (std::size_t i = 0; i < kIrPoints; ++i) {
             const std::size_t at = pIRData + 3 * i;
             samples.push_back(wordToFloat(file[at] | (file[at + 1] << 8) | (static_cast<std::uint32_t>(file[at + 2]) << 16)));
@@ -496,7 +640,7 @@ std::vector<float> QZIRFile::firstChannel() const
     const std::uint16_t bits = bitsPerSample();
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return samples;
-    const bool integer32 = bits == 32 && readsIntegerPcm32();
+    const bool integer32 = bits == 32 && !m_floatSamples;
     samples.reserve(PointSize);
     for (std::uint32_t i = 0; i < PointSize; ++i)
         samples.push_back(wordToFloat(firstChannelWord(i, integer32)));

@@ -13,7 +13,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+namespace brindle::files {
+class FileBytes;
+}
 
 inline constexpr std::size_t kIrPoints = 512;      // points uploaded to the unit
 inline constexpr std::size_t kIrWorkPoints = 1120;  // frames read at most (96000 Hz)
@@ -33,6 +38,13 @@ public:
     // Loads the file at `path`. True: the file is usable, CharFileNane holds
     // its short name and GetIRDataBuffer may be called. False: the reader is
     // empty, CharFileNane is unchanged and errorString() says why.
+    // Only a regular file of at most 256 MiB (kMaxFileBytes) is read, and
+    // the open never waits on the path (a FIFO, a device or a folder is
+    // refused from its metadata). Of a WAV file whose chunks the walk finds,
+    // only the header, the "fmt " chunk and the data chunk are read.
+    // Accepted WAV files are PCM (format tag 1) or IEEE float (tag 3, 32
+    // bits), plain or as the extensible format's sub-format, with one or two
+    // channels.
     bool OpenFilePath(const QString& path);
 
     // As OpenFilePath, for bytes already in memory; `path` only gives the
@@ -60,6 +72,12 @@ public:
         bool internalFile = false;   // an internal IR file, not a WAV
         std::uint32_t frames = 0;    // whole frames the file holds
         double lengthMs = 0;         // frames / sampleRate * 1000
+        // Float samples of the first channel, among the frames the
+        // conversion reads, that it has to pull in: beyond +-1.0, infinite
+        // (both become full scale) or NaN (silence). Not zero means the
+        // points clip, whatever the converted points show: at a rate that is
+        // resampled, the points need not reach full scale themselves.
+        std::uint32_t outOfRangeSamples = 0;
     };
     // Valid after a successful open; all zero otherwise.
     IrFacts facts() const;
@@ -78,8 +96,12 @@ public:
     char CharFileNane[20];           // short name, zero-terminated
     bool isInteralIR = false;        // an internal IR file is loaded
     bool IsFileOpenSuccess = false;  // a file is loaded and pFileBuff held
-    QByteArray pFileBuff;            // the whole file
-    std::uint32_t FileSize = 0;
+    // What was read of the file: an internal IR file's first 2048 bytes; a
+    // WAV file's 12-byte header, its "fmt " chunk and its data chunk, one
+    // after the other; or the whole file when its chunk list is broken and
+    // the chunks were found by a byte scan.
+    QByteArray pFileBuff;
+    std::uint32_t FileSize = 0;      // the length of the file
     std::uint32_t PointSize = 0;     // whole frames in the data chunk (WAV only)
     // Positions in pFileBuff, valid while a file is loaded.
     std::uint32_t pIRData = 0;       // first sample byte
@@ -93,6 +115,7 @@ public:
 private:
     enum class Refusal {
         None,
+        Opening,      // not a regular file, too large, or not opened: the sentence is in m_systemReason
         CannotRead,
         Empty,
         TooShort,
@@ -104,13 +127,20 @@ private:
         NoFileLoaded,
         SampleRate,
         SampleFormat,
+        Encoding,     // neither PCM nor float
+        FloatWidth,   // float samples of other than 32 bits
         Channels,
         Conversion,
     };
 
     bool refuse(Refusal why, std::uint32_t value = 0, std::uint32_t total = 0);
-    bool findChunks();
-    bool readsIntegerPcm32() const;
+    bool open(brindle::files::FileBytes& source, const QString& path);
+    bool cannotRead(const brindle::files::FileBytes& source);
+    bool readFile(brindle::files::FileBytes& source);
+    bool readChunks(brindle::files::FileBytes& source, const QByteArray& riff, std::uint32_t fmtAt, std::uint32_t dataAt);
+    bool scanForChunks(std::optional<std::uint32_t> fmtAt, std::optional<std::uint32_t> dataAt);
+    bool judgeFormat();
+    std::uint32_t outOfRangeSamples() const;
     // The conversion's checks of a loaded WAV file: rate, channels, width and
     // the frames its data chunk promises.
     struct Verdict {
@@ -128,8 +158,11 @@ private:
     Refusal m_refusal = Refusal::None;
     std::uint32_t m_refusalValue = 0;  // the rate, width, channel count or bytes held
     std::uint32_t m_refusalTotal = 0;  // the bytes declared (CutShort)
-    QString m_systemReason;            // for CannotRead and Conversion
+    QString m_systemReason;            // for Opening, CannotRead and Conversion
     std::uint32_t m_declaredDataBytes = 0;  // data size as declared (0 and 0xFFFFFFFF: to the end)
+    std::optional<std::uint16_t> m_formatCode;  // tag or sub-format code; none: an unknown extensible sub-format
+    bool m_extensible = false;         // the format tag is the extensible one
+    bool m_floatSamples = false;       // samples are IEEE floats (else integers)
 };
 
 // Frames the conversion reads at most for `rate`, the frames 512 points at

@@ -2,28 +2,110 @@
 
 #include "ShortName.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace brindle::files {
 
-bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& reason)
+namespace {
+
+constexpr qint64 kMiB = qint64{1024} * 1024;
+constexpr qint64 kGiB = 1024 * kMiB;
+
+// A size past the limit, rounded up so that it never reads as the limit.
+QString sizeText(qint64 bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return false;
+    if (bytes < kGiB)
+        return QStringLiteral("%1 MiB").arg((bytes + kMiB - 1) / kMiB);
+    return QStringLiteral("%1 GiB").arg(std::ceil(static_cast<double>(bytes) / kGiB * 10.0) / 10.0, 0, 'f', 1);
+}
+
+// Why a file of this kind and size is not read; empty when it is read.
+QString kindRefusal(bool folder, bool regular, qint64 size)
+{
+    if (folder)
+        return QStringLiteral("This is a folder, not a file.");
+    if (!regular)
+        return QStringLiteral("This is not a regular file.");
+    return SizeRefusal(size);
+}
+
+} // namespace
+
+QString SizeRefusal(qint64 size)
+{
+    if (size <= kMaxFileBytes)
+        return {};
+    return QStringLiteral("This file is %1, larger than the %2 MiB Brindle reads.")
+        .arg(sizeText(size))
+        .arg(kMaxFileBytes / kMiB);
+}
+
+QString OpenRegularFile(const QString& path, QFile& file)
+{
+    // The path's metadata first (following links): a FIFO or a device is
+    // never opened at all. A path that does not exist goes on to the open,
+    // whose error names the reason.
+    const QFileInfo info(path);
+    if (info.exists()) {
+        if (QString refusal = kindRefusal(info.isDir(), info.isFile(), info.size()); !refusal.isEmpty())
+            return refusal;
     }
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return false;
+#ifdef Q_OS_UNIX
+    // Without blocking, and checked again on what was opened: the path may
+    // have changed since its metadata was read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return CannotReadSentence(qt_error_string(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return CannotReadSentence(qt_error_string(error));
     }
-    bytes = std::move(content);
-    return true;
+    if (QString refusal = kindRefusal(S_ISDIR(st.st_mode), S_ISREG(st.st_mode), st.st_size); !refusal.isEmpty()) {
+        ::close(fd);
+        return refusal;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return CannotReadSentence(file.errorString());
+    }
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotReadSentence(file.errorString());
+#endif
+    return {};
+}
+
+std::optional<QByteArray> FileBytes::read(std::uint64_t at, std::uint64_t count)
+{
+    if (at >= m_size || count == 0)
+        return QByteArray();
+    count = std::min(count, m_size - at);
+    if (!m_file)  // the whole of it is shared, not copied
+        return m_bytes.mid(static_cast<qsizetype>(at), static_cast<qsizetype>(count));
+    if (!m_file->seek(static_cast<qint64>(at))) {
+        m_error = m_file->errorString();
+        return std::nullopt;
+    }
+    QByteArray piece = m_file->read(static_cast<qint64>(count));
+    if (m_file->error() != QFileDevice::NoError) {
+        m_error = m_file->errorString();
+        return std::nullopt;
+    }
+    return piece;
 }
 
 QString CannotReadSentence(const QString& systemReason)
