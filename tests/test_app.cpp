@@ -171,7 +171,7 @@ void AppTest::startupUploadsAndClearing()
     QCOMPARE(app.IRName(0), QString("27.MYCAB (loading…)"));
     QVERIFY(!app.addIR()->isEnabled() && !app.deleteIR()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(0).nameReceived, 5000);
-    QTRY_COMPARE(app.statusLine()->text(), QString("Slot 27 loaded"));
+    QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Slot 27 loaded"));
     QCOMPARE(app.IRName(0), QString("27.MYCAB"));
     QVERIFY(app.addIR()->isEnabled());
 
@@ -262,10 +262,10 @@ void AppTest::stalledUploadIsReported()
     selectRow(app.ImportIRTableV(), 4);
     const QString before = app.IRName(4);
     app.importIrFile(wav);
-    QTRY_COMPARE(app.statusLine()->text(), QString("Loading MYCAB into slot 31: 2 of 4"));
+    QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Loading MYCAB into slot 31: 2 of 4"));
     QCOMPARE(app.IRName(4), QString("31.MYCAB (loading…)"));
-    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine()->text().contains("was not loaded"), 6000);
-    QVERIFY(app.statusLine()->text().contains("Slot 31 was not loaded: the unit stopped answering. Load the file again."));
+    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text().contains("was not loaded"), 6000);
+    QVERIFY(app.statusLine(UploadKind::IR)->text().contains("Slot 31 was not loaded: the unit stopped answering. Load the file again."));
     // The row shows again what the slot holds, and the kind can be used again.
     QCOMPARE(app.IRName(4), before);
     QVERIFY(app.addIR()->isEnabled());
@@ -291,7 +291,7 @@ void AppTest::removalDuringUploadIsNamed()
     QCOMPARE(app.IRName(1), before);
     // No watchdog later tells the user to load the file again.
     QTest::qWait(3500);
-    QVERIFY2(!app.statusLine()->text().contains("Load the file again"), qPrintable(app.statusLine()->text()));
+    QVERIFY2(!app.statusLine(UploadKind::IR)->text().contains("Load the file again"), qPrintable(app.statusLine(UploadKind::IR)->text()));
 }
 
 void AppTest::keyboardOnlyUploadAndClearing()
@@ -339,7 +339,7 @@ void AppTest::keyboardOnlyUploadAndClearing()
     QTest::keyClicks(focused(), wav);
     press(Qt::Key_Return);
     const int slot = 27 + row;
-    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot %1 loaded").arg(slot), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), QString("Slot %1 loaded").arg(slot), 5000);
     QCOMPARE(app.IRName(row), QString("%1.KEYCAB").arg(slot));
     QTRY_VERIFY(focused() == app.ImportIRTableV()); // the keyboard goes on where it was
     // The panel opens again in the folder of the last file.
@@ -451,8 +451,8 @@ void AppTest::batchesAndDrops()
     // Three files from the panel go into the selected slot and the two after it.
     selectRow(app.ImportIRTableV(), 5);
     app.importIrFiles(cabs);
-    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine()->text().endsWith("(2 of 3)"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 34 loaded (3 of 3)"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text().endsWith("(2 of 3)"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), QString("Slot 34 loaded (3 of 3)"), 10000);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(app.IRName(5 + i), QString("%1.CAB%2").arg(32 + i).arg(i));
         QCOMPARE(unit.receivedFrames()[1 + 4 * i + 3], vectors::nameFrame(0xE1, 5 + i, QString("CAB%1").arg(i).toStdString()));
@@ -498,7 +498,7 @@ void AppTest::batchesAndDrops()
         return accepted;
     };
     QVERIFY(drop(amps, 3));
-    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 60 loaded (2 of 2)"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), QString("Slot 60 loaded (2 of 2)"), 10000);
     QCOMPARE(app.AMPName(3), QString("59.DRIVE"));
     QCOMPARE(app.AMPName(4), QString("60.FUZZ"));
     QCOMPARE(unit.ampSlot(4).words, ampWords);
@@ -617,7 +617,7 @@ int runChild(const QString& scenario, int argc, char** argv)
             const bool amp = !app.AMPName(9).isEmpty();
             std::printf("ready after %lld ms: %s, %s, %s\n", static_cast<long long>(sinceStart.elapsed()),
                         loadingOpen ? "loading window open" : "loading window closed",
-                        ir && amp ? "tables filled" : ir ? "IR table filled" : "tables empty", qPrintable(app.statusLine()->text()));
+                        ir && amp ? "tables filled" : ir ? "IR table filled" : "tables empty", qPrintable(app.statusLine(UploadKind::IR)->text()));
             std::fflush(stdout);
             app.window()->close();
         } else if (scenario == "removed")
