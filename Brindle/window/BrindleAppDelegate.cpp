@@ -174,6 +174,7 @@ void BrindleAppDelegate::setUpWindow()
     showPreview()->setChecked(QSettings().value(kPreviewKey, true).toBool());
     connect(showPreview(), &QCheckBox::toggled, this, [](bool on) { QSettings().setValue(kPreviewKey, on); });
     updateButtons();
+    setStatusOfBoth(tr("Looking for the unit…"));
     m_window->setMinimumSize(m_window->sizeHint());
 }
 
