@@ -588,7 +588,7 @@ void AppTest::exitPaths_data()
     QTest::newRow("unit removed") << "removed" << noUnit;
     // The reason once, the node path unbroken, then the advice.
     QTest::newRow("unit may not be opened") << "unopenable"
-        << "alert:The unit is connected, but Brindle may not open it.|Exit|<p>This user may not open <nobr>/dev/hidraw0</nobr> (permission denied).</p><p>";
+        << "alert:The unit is connected, but Brindle may not open it.|Exit|<p>This user may not open <span style=\"white-space:pre\">/dev/hidraw0</span> (permission denied).</p><p>";
     // The unit that could not be opened goes: what was said of it goes too.
     QTest::newRow("unopenable unit gone before the wait's end") << "unopenable:500" << noUnit;
     QTest::newRow("unopenable unit gone under its alert") << "unopenable:2600"

@@ -79,12 +79,12 @@ QString unbrokenHtml(const QString& plain)
         QStringList lines;
         for (const QString& line : paragraph.split(QLatin1Char('\n'))) {
             if (line.startsWith(QLatin1Char(' '))) {
-                lines << QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;<nobr>%1</nobr>").arg(line.trimmed().toHtmlEscaped());
+                lines << QStringLiteral("<span style=\"white-space:pre\">    %1</span>").arg(line.trimmed().toHtmlEscaped());
                 continue;
             }
             QStringList words;
             for (const QString& word : line.split(QLatin1Char(' ')))
-                words << (word.contains(QLatin1Char('/')) ? QStringLiteral("<nobr>%1</nobr>").arg(word.toHtmlEscaped())
+                words << (word.contains(QLatin1Char('/')) ? QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(word.toHtmlEscaped())
                                                           : word.toHtmlEscaped());
             lines << words.join(QLatin1Char(' '));
         }
