@@ -258,11 +258,11 @@ void prepare(BrindleAppDelegate& app, Session& session)
 double appUpload(BrindleAppDelegate& app, UploadKind kind, const QString& path)
 {
     const QString loaded = kind == UploadKind::IR ? QStringLiteral("Slot 27 loaded") : QStringLiteral("Slot 56 loaded");
-    app.statusLine()->clear();
+    app.statusLine(kind)->clear();
     const auto start = Clock::now();
     kind == UploadKind::IR ? app.importIrFile(path) : app.importAmpFile(path);
-    if (!runUntil([&] { return app.statusLine()->text() == loaded; }, kUploadTimeout))
-        fail("an upload did not finish: " + app.statusLine()->text().toStdString());
+    if (!runUntil([&] { return app.statusLine(kind)->text() == loaded; }, kUploadTimeout))
+        fail("an upload did not finish: " + app.statusLine(kind)->text().toStdString());
     return bench::ms(Clock::now() - start);
 }
 

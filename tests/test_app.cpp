@@ -145,6 +145,17 @@ void AppTest::startupUploadsAndClearing()
     }
     QVERIFY(app.AMPName(0).startsWith("56."));
 
+    // The window has its icon: drawn, not an empty or transparent pixmap.
+    const QIcon icon = app.window()->windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage drawn = icon.pixmap(64, 64).toImage();
+    QVERIFY(!drawn.isNull());
+    int opaque = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            opaque += qAlpha(drawn.pixel(x, y)) > 128;
+    QVERIFY2(opaque > 64 * 64 / 4, qPrintable(QString::number(opaque)));
+
     // The main window offers no maximise button.
     QVERIFY(!(app.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(app.window()->windowFlags() & Qt::WindowCloseButtonHint);
@@ -171,7 +182,7 @@ void AppTest::startupUploadsAndClearing()
     QCOMPARE(app.IRName(0), QString("27.MYCAB (loading…)"));
     QVERIFY(!app.addIR()->isEnabled() && !app.deleteIR()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(0).nameReceived, 5000);
-    QTRY_COMPARE(app.statusLine()->text(), QString("Slot 27 loaded"));
+    QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Slot 27 loaded"));
     QCOMPARE(app.IRName(0), QString("27.MYCAB"));
     QVERIFY(app.addIR()->isEnabled());
 
@@ -208,7 +219,12 @@ void AppTest::startupUploadsAndClearing()
     QMessageBox* box = nullptr;
     QTRY_VERIFY((box = visibleMessageBox(app.window())));
     QCOMPARE(box->text(), QString("Do you confirm deletion?"));
-    buttonTitled(box, "cancel")->click();
+    // Its buttons say what they do; Cancel is the default and answers Escape.
+    QVERIFY(buttonTitled(box, "Delete") && buttonTitled(box, "Cancel"));
+    QCOMPARE(box->defaultButton(), buttonTitled(box, "Cancel"));
+    QCOMPARE(box->escapeButton(), static_cast<QAbstractButton*>(buttonTitled(box, "Cancel")));
+    QCOMPARE(box->informativeText(), QString("Slot 36 holds “%1”; it will be cleared.").arg(app.IRName(9)));
+    buttonTitled(box, "Cancel")->click();
     QTRY_COMPARE(capturedLog, QStringList{"2"});
     qInstallMessageHandler(previous);
     QCOMPARE(unit.receivedFrames().size(), std::size_t{10});
@@ -217,7 +233,7 @@ void AppTest::startupUploadsAndClearing()
         selectRow(app.ImportIRTableV(), v.row);
         app.deleteIR()->click();
         QTRY_VERIFY((box = visibleMessageBox(app.window())));
-        buttonTitled(box, "delete")->click();
+        buttonTitled(box, "Delete")->click();
         QTRY_VERIFY(unit.irSlot(v.row).cleared);
         const Bytes frame = unit.receivedFrames().back();
         QCOMPARE(frame.size(), std::size_t{521});
@@ -240,6 +256,10 @@ void AppTest::startupUploadsAndClearing()
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QVERIFY2(box->text().contains(QFileInfo(r.path).fileName()), qPrintable(box->text()));
         QVERIFY2(box->informativeText().contains(r.reason), qPrintable(box->informativeText()));
+        // The kind's status line says it too, and stays so.
+        const UploadKind kind = r.table == app.ImportIRTableV() ? UploadKind::IR : UploadKind::AMP;
+        const QString status = app.statusLine(kind)->text();
+        QVERIFY2(status.contains("nothing was loaded") && status.contains(r.reason), qPrintable(status));
         box->accept();
         QTest::qWait(100);
         QCOMPARE(unit.receivedFrames().size(), before);
@@ -262,13 +282,34 @@ void AppTest::stalledUploadIsReported()
     selectRow(app.ImportIRTableV(), 4);
     const QString before = app.IRName(4);
     app.importIrFile(wav);
-    QTRY_COMPARE(app.statusLine()->text(), QString("Loading MYCAB into slot 31: 2 of 4"));
+    QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Loading MYCAB into slot 31: 2 of 4"));
     QCOMPARE(app.IRName(4), QString("31.MYCAB (loading…)"));
-    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine()->text().contains("was not loaded"), 6000);
-    QVERIFY(app.statusLine()->text().contains("Slot 31 was not loaded: the unit stopped answering. Load the file again."));
+    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text().contains("was not loaded"), 6000);
+    QLabel* irStatus = app.statusLine(UploadKind::IR);
+    const QString warning = irStatus->text();
+    QVERIFY(warning.contains("Slot 31 was not loaded: the unit stopped answering. Load the file again."));
     // The row shows again what the slot holds, and the kind can be used again.
     QCOMPARE(app.IRName(4), before);
     QVERIFY(app.addIR()->isEnabled());
+
+    // The warning wraps inside the window and is shown whole.
+    QCoreApplication::processEvents();
+    QVERIFY(irStatus->wordWrap());
+    const QRect inWindow(irStatus->mapTo(app.window(), QPoint(0, 0)), irStatus->size());
+    QVERIFY2(app.window()->rect().contains(inWindow), qPrintable(QString("%1,%2 %3x%4").arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height())));
+    QVERIFY2(irStatus->height() >= irStatus->heightForWidth(irStatus->width()),
+             qPrintable(QString("%1 < %2").arg(irStatus->height()).arg(irStatus->heightForWidth(irStatus->width()))));
+    QVERIFY(irStatus->heightForWidth(irStatus->width()) > irStatus->fontMetrics().height() * 3 / 2);  // more than one line
+
+    // An AMP message has a line of its own: the IR warning stays.
+    const QString amp = writeFile(dir, "Clean.amp", model::file(rampWords(1, 1, 0xFFFFFFFF)));
+    selectRow(app.ImportCabTableV(), 0);
+    app.importAmpFile(amp);
+    QTRY_VERIFY2(app.statusLine(UploadKind::AMP)->text().startsWith("Loading Clean into slot 56"), qPrintable(app.statusLine(UploadKind::AMP)->text()));
+    QTest::qWait(1200);
+    QCOMPARE(irStatus->text(), warning);
+    QCOMPARE(irStatus->accessibleDescription(), QString("IR status"));
+    QCOMPARE(app.statusLine(UploadKind::AMP)->accessibleDescription(), QString("AMP status"));
 }
 
 void AppTest::removalDuringUploadIsNamed()
@@ -285,13 +326,13 @@ void AppTest::removalDuringUploadIsNamed()
     app.importIrFile(writeFile(dir, "MYCAB.wav", wavFile(std::vector<std::int32_t>(512, 1000), 44100)));
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = visibleMessageBox(app.window())), 5000);
-    QCOMPARE(box->text(), QString("No device connected. Please connected your Oblen"));
+    QCOMPARE(box->text(), QString("No unit connected. Please connect your Oblen."));
     QCOMPARE(box->informativeText(), QString("Slot 28 was not loaded."));
     QCOMPARE(box->buttons().value(0)->text(), QString("Exit"));
     QCOMPARE(app.IRName(1), before);
     // No watchdog later tells the user to load the file again.
     QTest::qWait(3500);
-    QVERIFY2(!app.statusLine()->text().contains("Load the file again"), qPrintable(app.statusLine()->text()));
+    QVERIFY2(!app.statusLine(UploadKind::IR)->text().contains("Load the file again"), qPrintable(app.statusLine(UploadKind::IR)->text()));
 }
 
 void AppTest::keyboardOnlyUploadAndClearing()
@@ -339,7 +380,7 @@ void AppTest::keyboardOnlyUploadAndClearing()
     QTest::keyClicks(focused(), wav);
     press(Qt::Key_Return);
     const int slot = 27 + row;
-    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot %1 loaded").arg(slot), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), QString("Slot %1 loaded").arg(slot), 5000);
     QCOMPARE(app.IRName(row), QString("%1.KEYCAB").arg(slot));
     QTRY_VERIFY(focused() == app.ImportIRTableV()); // the keyboard goes on where it was
     // The panel opens again in the folder of the last file.
@@ -351,27 +392,38 @@ void AppTest::keyboardOnlyUploadAndClearing()
     QTRY_VERIFY(!app.window()->findChild<QFileDialog*>());
     QTRY_VERIFY(focused() == app.ImportIRTableV());
 
-    // Delete asks first; Enter takes the default, "cancel".
+    // Delete asks first; Enter takes the default, Cancel.
     press(Qt::Key_Delete);
     QMessageBox* box = nullptr;
     QTRY_VERIFY((box = visibleMessageBox(app.window())));
     QVERIFY2(box->informativeText().contains(QString("Slot %1").arg(slot)) && box->informativeText().contains("KEYCAB"),
              qPrintable(box->informativeText()));
-    QTRY_VERIFY(focused() == buttonTitled(box, "cancel"));
+    QTRY_VERIFY(focused() == buttonTitled(box, "Cancel"));
     press(Qt::Key_Return);
     QTRY_VERIFY(!visibleMessageBox(app.window()));
     QVERIFY(!unit.irSlot(row).cleared);
-    // Delete again, move to "delete" and press it with Enter.
+    // Delete again, move to Delete and press it with Enter.
     QTRY_VERIFY(focused() == app.ImportIRTableV());
     press(Qt::Key_Delete);
     QTRY_VERIFY((box = visibleMessageBox(app.window())));
-    QPushButton* deleteButton = buttonTitled(box, "delete");
+    QPushButton* deleteButton = buttonTitled(box, "Delete");
     for (int i = 0; i < 3 && focused() != deleteButton; ++i)
         press(Qt::Key_Backtab);
     QCOMPARE(focused(), static_cast<QWidget*>(deleteButton));
     press(Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(row).cleared, 5000);
     QCOMPARE(app.IRName(row), QString("%1EMPTY").arg(slot));
+
+    // Delete on an AMP row says why nothing happens.
+    QTest::keyClick(app.window(), Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(app.ImportCabTableV()));
+    press(Qt::Key_Down);
+    const std::size_t framesBefore = unit.receivedFrames().size();
+    press(Qt::Key_Delete);
+    QCOMPARE(app.statusLine(UploadKind::AMP)->text(), QString("AMP slots cannot be cleared; load another model into the slot instead."));
+    QVERIFY(!visibleMessageBox(app.window()));
+    QCOMPARE(unit.receivedFrames().size(), framesBefore);
+    QTest::keyClick(app.window(), Qt::Key_I, Qt::AltModifier);
 
     // Enter on a focused button presses it, as Space does.
     QTRY_VERIFY(focused() == app.ImportIRTableV());
@@ -422,7 +474,8 @@ void AppTest::previewComesBeforeAnythingIsSent()
     QCOMPARE(name->text(), QString("LONG CABIN"));
     name->selectAll();
     QTest::keyClicks(name, "my 4x12");
-    QCOMPARE(name->text(), QString("MY 4X12"));
+    QCOMPARE(name->text(), QString("my 4x12"));
+    QCOMPARE(pane->findChild<QLabel*>("labelValue")->text(), QString("29.MY 4X12"));
     pane->accept();
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(2).nameReceived, 5000);
     QCOMPARE(unit.receivedFrames().back(), vectors::nameFrame(0xE1, 2, "MY 4X12"));
@@ -451,8 +504,8 @@ void AppTest::batchesAndDrops()
     // Three files from the panel go into the selected slot and the two after it.
     selectRow(app.ImportIRTableV(), 5);
     app.importIrFiles(cabs);
-    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine()->text().endsWith("(2 of 3)"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 34 loaded (3 of 3)"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text().endsWith("(2 of 3)"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), QString("Slot 34 loaded (3 of 3)"), 10000);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(app.IRName(5 + i), QString("%1.CAB%2").arg(32 + i).arg(i));
         QCOMPARE(unit.receivedFrames()[1 + 4 * i + 3], vectors::nameFrame(0xE1, 5 + i, QString("CAB%1").arg(i).toStdString()));
@@ -467,11 +520,16 @@ void AppTest::batchesAndDrops()
     QTRY_VERIFY((box = visibleMessageBox(app.window())));
     QVERIFY2(box->informativeText().contains("only 2 fit from slot 35"), qPrintable(box->informativeText()));
     box->accept();
+    // Every refused file is named with its reason, in the alert and on the IR status line.
     const QString notAudio = writeFile(dir, "notes.wav", "some words, no audio");
+    const QString empty = writeFile(dir, "empty.wav", "");
     selectRow(app.ImportIRTableV(), 0);
-    app.importIrFiles({cabs[0], notAudio, cabs[1]});
+    app.importIrFiles({cabs[0], notAudio, cabs[1], empty});
     QTRY_VERIFY((box = visibleMessageBox(app.window())));
-    QVERIFY2(box->text().contains("notes.wav") && box->informativeText().contains("not a WAV file"), qPrintable(box->informativeText()));
+    QCOMPARE(box->text(), QString("Nothing was loaded: 2 of the 4 files cannot be used."));
+    QCOMPARE(box->informativeText(), QString("“notes.wav”: This is not a WAV file.\n“empty.wav”: This file is empty."));
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(),
+             QString("⚠ Nothing was loaded: 2 of the 4 files cannot be used. “notes.wav”: This is not a WAV file. “empty.wav”: This file is empty."));
     box->accept();
     QTest::qWait(100);
     QCOMPARE(unit.receivedFrames().size(), before);
@@ -481,8 +539,7 @@ void AppTest::batchesAndDrops()
     std::array<std::uint32_t, 512> ampWords{};
     ampWords.fill(0x01020304);
     const QStringList amps = {writeFile(dir, "Drive.amp", model::file(ampWords)), writeFile(dir, "Fuzz.AMP", model::file(ampWords))};
-    QTableView* table = app.ImportCabTableV();
-    auto drop = [&](const QStringList& paths, int row) {
+    auto drop = [&](QTableView* table, const QStringList& paths, int row) {
         auto* mime = new QMimeData;
         QList<QUrl> urls;
         for (const QString& p : paths)
@@ -497,27 +554,45 @@ void AppTest::batchesAndDrops()
         delete mime;
         return accepted;
     };
-    QVERIFY(drop(amps, 3));
-    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 60 loaded (2 of 2)"), 10000);
+    QVERIFY(drop(app.ImportCabTableV(), amps, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::AMP)->text(), QString("Slot 60 loaded (2 of 2)"), 10000);
     QCOMPARE(app.AMPName(3), QString("59.DRIVE"));
     QCOMPARE(app.AMPName(4), QString("60.FUZZ"));
     QCOMPARE(unit.ampSlot(4).words, ampWords);
-    const QString label = app.AMPName(6);
-    drop({cabs[0]}, 6);
-    QTRY_VERIFY((box = visibleMessageBox(app.window())));
-    QVERIFY2(box->informativeText().contains("amp model"), qPrintable(box->informativeText()));
-    box->accept();
-    QCOMPARE(app.AMPName(6), label);
+
+    // A file dropped on the other kind's table says where it belongs; nothing is sent.
+    struct WrongTable { QTableView* table; QString path; QString says; };
+    for (const WrongTable& w : {WrongTable{app.ImportCabTableV(), cabs[0], "“cab0.wav” is an impulse response: drop it on the IR table."},
+                                WrongTable{app.ImportIRTableV(), amps[0], "“Drive.amp” is an amp model: drop it on the AMP table."}}) {
+        const UploadKind kind = w.table == app.ImportIRTableV() ? UploadKind::IR : UploadKind::AMP;
+        const QString label = kind == UploadKind::IR ? app.IRName(6) : app.AMPName(6);
+        const std::size_t sent = unit.receivedFrames().size();
+        drop(w.table, {w.path}, 6);
+        QTRY_VERIFY((box = visibleMessageBox(app.window())));
+        QCOMPARE(box->informativeText(), w.says);
+        QVERIFY2(app.statusLine(kind)->text().endsWith(w.says), qPrintable(app.statusLine(kind)->text()));
+        box->accept();
+        QTest::qWait(100);
+        QCOMPARE(kind == UploadKind::IR ? app.IRName(6) : app.AMPName(6), label);
+        QCOMPARE(unit.receivedFrames().size(), sent);
+    }
 }
 
 void AppTest::exitPaths_data()
 {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("expected"); // text the child saw, or the log line it wrote
-    QTest::newRow("no unit") << "missing" << "alert:No device connected. Please connected your Oblen|exit";
+    const QString noUnit = "alert:No unit connected. Please connect your Oblen.|Exit|";
+    QTest::newRow("no unit") << "missing" << noUnit + "Connect the unit with its USB cable; Brindle will continue when it is found.";
     QTest::newRow("unit arriving after the wait") << "late" << "late unit taken: alert closed, tables filled";
-    QTest::newRow("unit removed") << "removed" << "alert:No device connected. Please connected your Oblen|Exit";
-    QTest::newRow("unit may not be opened") << "unopenable" << "alert:The unit is connected, but Brindle may not open it.|exit";
+    QTest::newRow("unit removed") << "removed" << noUnit;
+    // The reason once, the node path unbroken, then the advice.
+    QTest::newRow("unit may not be opened") << "unopenable"
+        << "alert:The unit is connected, but Brindle may not open it.|Exit|<p>This user may not open <span style=\"white-space:pre\">/dev/hidraw0</span> (permission denied).</p><p>";
+    // The unit that could not be opened goes: what was said of it goes too.
+    QTest::newRow("unopenable unit gone before the wait's end") << "unopenable:500" << noUnit;
+    QTest::newRow("unopenable unit gone under its alert") << "unopenable:2600"
+        << "seen:The unit is connected, but Brindle may not open it.\n" + noUnit;
     QTest::newRow("close button") << "close" << "\"27.";
     QTest::newRow("Ctrl+Q") << "ctrl-q" << "\"27.";
 }
@@ -544,14 +619,15 @@ void AppTest::startupSurvivesALostReply_data()
     // 1..199), the IR list (200), the AMP list (201), then progress 199 (202).
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("status");
+    const QString ready = "Ready. Choose a slot, then load a file into it.";
     for (const char* fault : {"drop", "corrupt"})
         for (int reply : {1, 100, 199, 200, 201, 202})
             QTest::addRow("%s reply %d", fault, reply) << QString("startup:%1=%2").arg(fault).arg(reply)
-                                                        << QString("Ready. Choose a slot, then load a file into it.");
+                                                        << ready + " | " + ready;
     // A list that never comes, even when asked for again: the tables show
-    // what did come, and the status line says which could not be read.
+    // what did come, and that kind's status line says it could not be read.
     QTest::newRow("AMP list never sent") << "startup:no_amp_names=1"
-        << QString("⚠ The AMP slot names could not be read from the unit. Unplug the unit and connect it again to read them.");
+        << ready + " | ⚠ The AMP slot names could not be read from the unit. Unplug the unit and connect it again to read them.";
 }
 
 void AppTest::startupSurvivesALostReply()
@@ -586,7 +662,9 @@ int runChild(const QString& scenario, int argc, char** argv)
     VirtualUnitSettings settings;
     settings.loadingMs = 50;
     settings.absent = scenario == "missing";
-    settings.unopenable = scenario == "unopenable";
+    settings.unopenable = scenario.startsWith("unopenable");
+    if (scenario.startsWith("unopenable:"))
+        settings.unplugAfterMs = scenario.mid(11).toInt();
     if (scenario == "late") {
         settings.absent = true;
         settings.attachAfterMs = 2500;
@@ -617,7 +695,7 @@ int runChild(const QString& scenario, int argc, char** argv)
             const bool amp = !app.AMPName(9).isEmpty();
             std::printf("ready after %lld ms: %s, %s, %s\n", static_cast<long long>(sinceStart.elapsed()),
                         loadingOpen ? "loading window open" : "loading window closed",
-                        ir && amp ? "tables filled" : ir ? "IR table filled" : "tables empty", qPrintable(app.statusLine()->text()));
+                        ir && amp ? "tables filled" : ir ? "IR table filled" : "tables empty", qPrintable(app.statusLine(UploadKind::IR)->text() + " | " + app.statusLine(UploadKind::AMP)->text()));
             std::fflush(stdout);
             app.window()->close();
         } else if (scenario == "removed")
@@ -640,9 +718,17 @@ int runChild(const QString& scenario, int argc, char** argv)
                 std::printf("alert:%s|%s|%s\n", qPrintable(box->text()), qPrintable(box->buttons().value(0)->text()),
                             qPrintable(box->informativeText()));
             seen = true;
+        } else if (box && scenario == "unopenable:2600" && box->text().contains("may not open")) {
+            static bool seen = false;
+            if (!seen) {
+                std::printf("seen:%s\n", qPrintable(box->text()));
+                std::fflush(stdout);
+            }
+            seen = true;
         } else if (box) {
             poll->stop();
-            std::printf("alert:%s|%s\n", qPrintable(box->text()), qPrintable(box->buttons().value(0)->text()));
+            std::printf("alert:%s|%s|%s\n", qPrintable(box->text()), qPrintable(box->buttons().value(0)->text()),
+                        qPrintable(box->informativeText()));
             std::fflush(stdout);
             box->buttons().value(0)->click();
         }

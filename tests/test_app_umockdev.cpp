@@ -81,7 +81,7 @@ void AppUmockdevTest::startupAndIrUploadOverHidraw()
     QVERIFY(!path.isEmpty());
     app.ImportIRTableV()->selectRow(0);
     app.importIrFile(path);
-    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine()->text(), QString("Slot 27 loaded"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), QString("Slot 27 loaded"), 10000);
     QCOMPARE(app.IRName(0), QString("27.MYCAB"));
     QVERIFY(bed.takeWritten(unit, 200).empty());
 }
@@ -95,7 +95,7 @@ void AppUmockdevTest::lateUnitClosesTheMissingUnitAlert()
     app.applicationDidFinishLaunching();
     QPointer<QMessageBox> alert;
     QTRY_VERIFY_WITH_TIMEOUT((alert = app.window()->findChild<QMessageBox*>()) && alert->isVisible(), 5000);
-    QCOMPARE(alert->text(), QString("No device connected. Please connected your Oblen"));
+    QCOMPARE(alert->text(), QString("No unit connected. Please connect your Oblen."));
     QCOMPARE(alert->informativeText(), QString("Connect the unit with its USB cable; Brindle will continue when it is found."));
 
     // The unit is plugged in while the alert is up: start-up goes on.

@@ -154,9 +154,10 @@ private slots:
     void irFacts_data();
     void irFacts();
     void modelFileFacts();
-    void nameFieldRefusesWhatTheSlotCannotHold();
-    void validatorRules_data();
-    void validatorRules();
+    void nameFieldShowsTheLabel_data();
+    void nameFieldShowsTheLabel();
+    void emptyNameCannotBeSent_data();
+    void emptyNameCannotBeSent();
     void shapingsChangeWhatIsSent();
     void buttons_data();
     void buttons();
@@ -269,63 +270,71 @@ void TestPreview::modelFileFacts()
     QCOMPARE(dialog.pointsToSend(0), core::IrPoints{});
 }
 
-void TestPreview::nameFieldRefusesWhatTheSlotCannotHold()
+void TestPreview::nameFieldShowsTheLabel_data()
 {
+    QTest::addColumn<bool>("ir");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");  // beside the field, as the table will show it
+    QTest::addColumn<QString>("sent");   // names(): what the unit gets
+
+    QTest::newRow("IR: accent dropped, upper-cased") << true << "Böogie" << "27.BOOGIE" << "BOOGIE";
+    QTest::newRow("AMP: stored as typed, shown in capitals") << false << "Plexi Lead" << "57.PLEXI LEAD" << "Plexi Lead";
+    QTest::newRow("cut to ten, then trimmed") << true << "my ir 1234 5678" << "27.MY IR 1234" << "MY IR 1234";
+    QTest::newRow("spaces at both ends") << false << "  Room  " << "57.ROOM" << "Room";
+    QTest::newRow("one _ per other character") << true << "a\U0001F3B8\u00df" << "27.A__" << "A__";
+}
+
+void TestPreview::nameFieldShowsTheLabel()
+{
+    QFETCH(bool, ir);
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    QFETCH(QString, sent);
+    PreviewItem item = ir ? irItem(44100, 1, 24, 5) : ampItem();
+    item.slot = ir ? 27 : 57;
+    PreviewDialog dialog({item}, nullptr);
+    auto* edit = child<QLineEdit>(dialog, "nameEdit");
+    edit->clear();
+    type(edit, typed);
+    QCOMPARE(edit->text(), typed);  // any text may be typed
+    QCOMPARE(text(dialog, "labelValue"), label);
+    QCOMPARE(dialog.names(), QStringList{sent});
+    QVERIFY(child<QPushButton>(dialog, "load")->isEnabled());
+    QVERIFY(!shown(dialog, "nameProblem"));
+}
+
+void TestPreview::emptyNameCannotBeSent_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
+    QTest::newRow("spaces only") << "   ";
+}
+
+void TestPreview::emptyNameCannotBeSent()
+{
+    QFETCH(QString, typed);
     PreviewItem item = irItem(44100, 1, 24, 5);
     item.name = QStringLiteral("Café crème");
     PreviewDialog dialog({item}, nullptr);
     auto* edit = child<QLineEdit>(dialog, "nameEdit");
     auto* load = child<QPushButton>(dialog, "load");
-    // The reader's name, made fit: non-ASCII replaced, upper-cased.
-    QCOMPARE(edit->text(), QStringLiteral("CAF_ CR_ME"));
-    QCOMPARE(dialog.names(), QStringList{QStringLiteral("CAF_ CR_ME")});
+    // The reader's name under the rules to start with.
+    QCOMPARE(edit->text(), QStringLiteral("CAFE CREME"));
+    QCOMPARE(text(dialog, "labelValue"), QStringLiteral("28.CAFE CREME"));
+    QVERIFY(load->isEnabled());
 
     edit->clear();
-    QVERIFY(!load->isEnabled());  // an empty name cannot be sent
-    QTest::keyClicks(edit, QStringLiteral("my ir"));
-    QCOMPARE(edit->text(), QStringLiteral("MY IR"));
+    type(edit, typed);
+    QVERIFY(!load->isEnabled());
+    QVERIFY(shown(dialog, "nameProblem"));
+    QCOMPARE(text(dialog, "nameProblem"),
+             QStringLiteral("The name is empty: type at least one character that is not a space."));
+    QCOMPARE(dialog.names(), QStringList{QString()});
+    // A character that is not a space brings Load back.
+    type(edit, QStringLiteral("x"));
     QVERIFY(load->isEnabled());
-    type(edit, QStringLiteral("é\u00df\U0001F3B8\u00a0"));
-    QCOMPARE(edit->text(), QStringLiteral("MY IR"));
-    QTest::keyClicks(edit, QStringLiteral(" 12345678"));
-    QCOMPARE(edit->text(), QStringLiteral("MY IR 1234"));  // 10 bytes, the rest refused
-    QCOMPARE(dialog.names(), QStringList{QStringLiteral("MY IR 1234")});
-
-    // A model slot keeps the case.
-    PreviewDialog amp({ampItem()}, nullptr);
-    auto* ampEdit = child<QLineEdit>(amp, "nameEdit");
-    ampEdit->clear();
-    QTest::keyClicks(ampEdit, QStringLiteral("Lead 2"));
-    QCOMPARE(amp.names(), QStringList{QStringLiteral("Lead 2")});
-}
-
-void TestPreview::validatorRules_data()
-{
-    QTest::addColumn<bool>("upper");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("after");
-
-    QTest::newRow("IR upper-cases") << true << "clean 2" << int(QValidator::Acceptable) << "CLEAN 2";
-    QTest::newRow("model keeps case") << false << "clean 2" << int(QValidator::Acceptable) << "clean 2";
-    QTest::newRow("ten bytes") << true << "0123456789" << int(QValidator::Acceptable) << "0123456789";
-    QTest::newRow("eleven bytes") << true << "0123456789A" << int(QValidator::Invalid) << "0123456789A";
-    QTest::newRow("empty") << true << "" << int(QValidator::Intermediate) << "";
-    QTest::newRow("accent") << false << "Café" << int(QValidator::Invalid) << "Café";
-    QTest::newRow("five two-byte letters") << false << "ééééé" << int(QValidator::Invalid) << "ééééé";
-    QTest::newRow("control") << true << "a\u0001" << int(QValidator::Invalid) << "A\u0001";
-}
-
-void TestPreview::validatorRules()
-{
-    QFETCH(bool, upper);
-    QFETCH(QString, input);
-    QFETCH(int, state);
-    QFETCH(QString, after);
-    ShortNameValidator validator(upper, nullptr);
-    int pos = int(input.size());
-    QCOMPARE(int(validator.validate(input, pos)), state);
-    QCOMPARE(input, after);
+    QVERIFY(!shown(dialog, "nameProblem"));
+    QCOMPARE(text(dialog, "labelValue"), QStringLiteral("28.X"));
 }
 
 void TestPreview::shapingsChangeWhatIsSent()
@@ -490,16 +499,31 @@ void TestPreview::batchShowsOneLinePerFile()
     QVERIFY(shown(dialog, "sizeValue"));
     QVERIFY(shown(dialog, "fade"));  // the IRs of the batch can still be shaped
 
-    // Editing a name in the table, with the same rules as the single field.
-    table->setCurrentCell(1, 2);
-    table->editItem(table->item(1, 2));
-    auto* editor = table->findChild<QLineEdit*>();
-    QVERIFY(editor);
-    editor->selectAll();
-    type(editor, QStringLiteral("new éname 123"));
-    QCOMPARE(editor->text(), QStringLiteral("NEW NAME 1"));
-    QTest::keyClick(editor, Qt::Key_Return);  // commits through a queued call
-    QTRY_COMPARE(dialog.names(), (QStringList{QStringLiteral("CAB"), QStringLiteral("NEW NAME 1"), QStringLiteral("Crunch")}));
+    // Editing a name in the table, with the same rules as the single field:
+    // typed as it comes, shown as the unit gets it.
+    auto editName = [&](int row, const QString& typed) {
+        table->setCurrentCell(row, 2);
+        table->editItem(table->item(row, 2));
+        auto* editor = table->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        type(editor, typed);
+        QCOMPARE(editor->text(), typed);
+        QTest::keyClick(editor, Qt::Key_Return);  // commits through a queued call
+    };
+    editName(1, QStringLiteral("new éname 123"));
+    QTRY_COMPARE(dialog.names(), (QStringList{QStringLiteral("CAB"), QStringLiteral("NEW ENAME"), QStringLiteral("Crunch")}));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("NEW ENAME"));
+    QCOMPARE(text(dialog, "labelValue"), QStringLiteral("29.NEW ENAME"));
+    auto* load = child<QPushButton>(dialog, "load");
+    QVERIFY(load->isEnabled());
+    // A name of spaces only: Load is off and the pane names the file.
+    editName(1, QStringLiteral("  "));
+    QTRY_VERIFY(!load->isEnabled());
+    QCOMPARE(text(dialog, "nameProblem"),
+             QStringLiteral("The name of “Long.wav” is empty: type at least one character that is not a space."));
+    editName(1, QStringLiteral("Long"));
+    QTRY_VERIFY(load->isEnabled());
 
     // One shaping choice for every IR of the batch.
     child<QCheckBox>(dialog, "fade")->setChecked(true);

@@ -239,7 +239,7 @@ void RepliesTest::acknowledgements()
     for (int step = 1; step <= frames; ++step)
         QCOMPARE(sent[step - 1], step == 4 ? vectors::nameFrame(0xE1, 3, "MYCAB") : vectors::dataFrame(0xE1, 3, step, words));
     QCOMPARE(app.IRName(3), label);
-    QCOMPARE(app.statusLine()->text(), status);
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), status);
     // One upload per kind: a second IR import while one runs sends nothing.
     if (upload && frames < 4) {
         app.ImportIRTableV()->selectRow(5);

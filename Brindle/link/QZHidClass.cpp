@@ -23,9 +23,28 @@ constexpr std::uint8_t kReportDataBytes = 63;
 std::mutex writeLock;
 std::uint8_t WriteReportBuffer[kHidReportSize];
 
-// Guards openFailure (written on the device thread, read by the application).
+// Guards the three below (written on the device thread, read by the application).
 std::mutex openFailureLock;
 std::string openFailure;
+HidDeviceRef failedDevice = 0; // the unit openFailure is about
+std::function<void()> openFailureCleared;
+
+// Device thread: a unit that could not be opened has gone, so what was said
+// about it no longer holds.
+void forgetOpenFailure(HidDeviceRef device)
+{
+    std::function<void()> cleared;
+    {
+        std::lock_guard lock(openFailureLock);
+        if (device == 0 || device != failedDevice)
+            return;
+        failedDevice = 0;
+        openFailure.clear();
+        cleared = openFailureCleared;
+    }
+    if (cleared)
+        cleared();
+}
 
 } // namespace
 
@@ -50,6 +69,7 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
     if (!HidAccess_Current().openDevice(device, &whyNot)) {
         std::lock_guard lock(openFailureLock);
         openFailure = whyNot.empty() ? std::string("the unit could not be opened") : whyNot;
+        failedDevice = device;
         return;
     }
     DeviceHandle.store(device);
@@ -59,6 +79,7 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
 
 void Handle_DeviceRemovalCallback(void*, int, void*, HidDeviceRef device)
 {
+    forgetOpenFailure(device);
     if (!isOpenDevice.load() || device != DeviceHandle.load())
         return;
     DeviceHandle.store(0);
@@ -106,4 +127,10 @@ std::string HID_OpenFailure()
 {
     std::lock_guard lock(openFailureLock);
     return openFailure;
+}
+
+void HID_OnOpenFailureCleared(std::function<void()> cleared)
+{
+    std::lock_guard lock(openFailureLock);
+    openFailureCleared = std::move(cleared);
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // True while a unit is held. Written on the device thread, read anywhere.
@@ -36,5 +37,10 @@ bool HID_ReadData(std::uint32_t count, std::uint8_t* destination);
 bool HID_WreteData(const std::uint8_t* data, std::uint32_t length);
 
 // Why a matching unit was found but could not be opened (for example no
-// permission on its device node); empty when that has not happened.
+// permission on its device node); empty when that has not happened, or
+// once that unit has gone.
 std::string HID_OpenFailure();
+// `cleared` runs on the device thread when the unit the open failure is about
+// has been removed and the failure is forgotten; it must return at once.
+// Any thread; replaces the one set before.
+void HID_OnOpenFailureCleared(std::function<void()> cleared);

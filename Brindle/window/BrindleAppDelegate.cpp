@@ -4,6 +4,7 @@
 #include "ProcessExit.h"
 #include "PreparedFile.h"
 #include "PreviewDialog.h"
+#include "QZHidClass.h"
 #include "SlotTableModel.h"
 #include "UdevRule.h"
 #include "UnitLog.h"
@@ -26,9 +27,23 @@
 #include <QSettings>
 #include <QShortcut>
 
+#include <algorithm>
+
+#include <pwd.h>
+#include <unistd.h>
+
+// The icon sits in this static library's resources; a reference from the code
+// that builds the window keeps them linked into the program.
+static void initResources()
+{
+    Q_INIT_RESOURCE(brindle);
+}
+
 namespace {
 
-const QString kNoDeviceText = QStringLiteral("No device connected. Please connected your Oblen");
+const QString kNoUnitText = QStringLiteral("No unit connected. Please connect your Oblen.");
+const QString kExitButton = QStringLiteral("Exit");
+const QString kWarningStyle = QStringLiteral("color: #9a3d00; font-weight: bold;");
 
 const QString kPreviewKey = QStringLiteral("preview/show");
 
@@ -42,11 +57,63 @@ QString folderKey(UploadKind kind)
     return kind == UploadKind::IR ? QStringLiteral("folders/ir") : QStringLiteral("folders/amp");
 }
 
+QString loginName()
+{
+    if (const passwd* entry = getpwuid(getuid()))
+        return QString::fromLocal8Bit(entry->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString quoted(const QString& path)
+{
+    return QStringLiteral("“%1”").arg(QFileInfo(path).fileName());
+}
+
+// Rich text of `plain` ("\n\n" between paragraphs) in which nothing that
+// must be typed or read whole is broken across lines: a word holding a "/"
+// (a device node, a path) and a line indented by spaces (a command).
+QString unbrokenHtml(const QString& plain)
+{
+    QStringList paragraphs;
+    for (const QString& paragraph : plain.split(QStringLiteral("\n\n"))) {
+        QStringList lines;
+        for (const QString& line : paragraph.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char(' '))) {
+                lines << QStringLiteral("<span style=\"white-space:pre\">    %1</span>").arg(line.trimmed().toHtmlEscaped());
+                continue;
+            }
+            QStringList words;
+            for (const QString& word : line.split(QLatin1Char(' ')))
+                words << (word.contains(QLatin1Char('/')) ? QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(word.toHtmlEscaped())
+                                                          : word.toHtmlEscaped());
+            lines << words.join(QLatin1Char(' '));
+        }
+        paragraphs << QStringLiteral("<p>%1</p>").arg(lines.join(QStringLiteral("<br>")));
+    }
+    return paragraphs.join(QString());
+}
+
+// What the unopenable alert explains under its heading: why the unit could not
+// be opened (without the heading's "the unit is connected" again) and what to
+// do, with the user's login name where the advice says $USER.
+QString openFailureDetails(QString failure, QString advice)
+{
+    static const QString kSaidInHeading = QStringLiteral("the unit is connected but ");
+    if (failure.startsWith(kSaidInHeading, Qt::CaseInsensitive))
+        failure = failure.mid(kSaidInHeading.size());
+    failure = failure.left(1).toUpper() + failure.mid(1);
+    if (!failure.endsWith(QLatin1Char('.')))
+        failure += QLatin1Char('.');
+    advice.replace(QStringLiteral("$USER"), loginName());
+    return unbrokenHtml(failure + QStringLiteral("\n\n") + advice);
+}
+
 } // namespace
 
 BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     : QObject(parent), m_window(std::make_unique<QMainWindow>()), m_ui(std::make_unique<Ui::MainWindow>())
 {
+    initResources();
     m_ui->setupUi(m_window.get());
     setUpWindow();
 
@@ -60,15 +127,16 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     for (UploadBatch* each : {&m_irBatch, &m_ampBatch}) {
         const UploadKind kind = each == &m_irBatch ? UploadKind::IR : UploadKind::AMP;
         connect(each, &UploadBatch::itemLoaded, this, [this, kind](int slot, const QString&, int position, int count) {
-            setStatus(tr("Slot %1 loaded").arg(slot) + batchCount(position, count));
+            setStatus(kind, tr("Slot %1 loaded").arg(slot) + batchCount(position, count));
         });
-        connect(each, &UploadBatch::stopped, this, [this](int slot, const QString&, int notSent) { uploadStopped(slot, notSent); });
+        connect(each, &UploadBatch::stopped, this, [this, kind](int slot, const QString&, int notSent) { uploadStopped(kind, slot, notSent); });
         connect(each, &UploadBatch::finished, this, &BrindleAppDelegate::updateButtons);
     }
 }
 
 BrindleAppDelegate::~BrindleAppDelegate()
 {
+    HID_OnOpenFailureCleared(nullptr);
     // The window outlives the generated UI by a moment; its last events must
     // not reach a filter that looks into the UI.
     m_window->removeEventFilter(this);
@@ -93,8 +161,9 @@ void BrindleAppDelegate::setUpWindow()
     setUpTable(ImportCabTableV(), m_ampModel);
     m_ui->irHeading->setBuddy(ImportIRTableV());
     m_ui->ampHeading->setBuddy(ImportCabTableV());
-    // The status line's text is what a screen reader reads; "Status" says what it is.
-    statusLine()->setAccessibleDescription(tr("Status"));
+    // A status line's text is what a screen reader reads; the description says what it is.
+    statusLine(UploadKind::IR)->setAccessibleDescription(tr("IR status"));
+    statusLine(UploadKind::AMP)->setAccessibleDescription(tr("AMP status"));
 
     connect(addIR(), &QPushButton::clicked, this, &BrindleAppDelegate::importIrButtonClick);
     connect(deleteIR(), &QPushButton::clicked, this, &BrindleAppDelegate::deleteCAB);
@@ -105,6 +174,7 @@ void BrindleAppDelegate::setUpWindow()
     showPreview()->setChecked(QSettings().value(kPreviewKey, true).toBool());
     connect(showPreview(), &QCheckBox::toggled, this, [](bool on) { QSettings().setValue(kPreviewKey, on); });
     updateButtons();
+    setStatusOfBoth(tr("Looking for the unit…"));
     m_window->setMinimumSize(m_window->sizeHint());
 }
 
@@ -152,7 +222,10 @@ QTableView* BrindleAppDelegate::ImportCabTableV() const { return m_ui->ImportCab
 QPushButton* BrindleAppDelegate::addIR() const { return m_ui->addIR; }
 QPushButton* BrindleAppDelegate::deleteIR() const { return m_ui->deleteIR; }
 QPushButton* BrindleAppDelegate::addAMP() const { return m_ui->addAMP; }
-QLabel* BrindleAppDelegate::statusLine() const { return m_ui->statusLine; }
+QLabel* BrindleAppDelegate::statusLine(UploadKind kind) const
+{
+    return kind == UploadKind::IR ? m_ui->irStatus : m_ui->ampStatus;
+}
 QCheckBox* BrindleAppDelegate::showPreview() const { return m_ui->showPreview; }
 
 QTableView* BrindleAppDelegate::table(UploadKind kind) const
@@ -172,6 +245,11 @@ bool BrindleAppDelegate::eventFilter(QObject* watched, QEvent* event)
         exit();
         return true;
     }
+    if (watched == m_window.get() && event->type() == QEvent::Resize) {
+        // A narrower window may need more lines for the status text.
+        QMetaObject::invokeMethod(this, &BrindleAppDelegate::fitWindowToContents, Qt::QueuedConnection);
+        return false;
+    }
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         QTableView* view = table(kind);
         if (watched == view && event->type() == QEvent::KeyPress) {
@@ -180,8 +258,11 @@ bool BrindleAppDelegate::eventFilter(QObject* watched, QEvent* event)
                 kind == UploadKind::IR ? importIrButtonClick() : importAMPButtonClick();
                 return true;
             }
-            if (key == Qt::Key_Delete && kind == UploadKind::IR) {
-                deleteCAB();
+            if (key == Qt::Key_Delete) {
+                if (kind == UploadKind::IR)
+                    deleteCAB();
+                else
+                    setStatus(UploadKind::AMP, tr("AMP slots cannot be cleared; load another model into the slot instead."));
                 return true;
             }
         }
@@ -221,28 +302,40 @@ void BrindleAppDelegate::applicationDidFinishLaunching()
         frame.moveCenter(screen->availableGeometry().center());
         m_window->move(frame.topLeft());
     }
-    setStatus(tr("Looking for the unit…"));
+    setStatusOfBoth(tr("Looking for the unit…"));
+    HID_OnOpenFailureCleared([this] {
+        QMetaObject::invokeMethod(this, &BrindleAppDelegate::openFailureCleared, Qt::QueuedConnection);
+    });
     m_session.start();
 }
 
 void BrindleAppDelegate::unitMissing(const QString& openFailure)
 {
     if (openFailure.isEmpty()) {
-        showUnitAlert(kNoDeviceText,
-                      tr("Connect the unit with its USB cable; Brindle will continue when it is found."),
-                      QStringLiteral("exit"));
+        showUnitAlert(kNoUnitText, tr("Connect the unit with its USB cable; Brindle will continue when it is found."),
+                      kExitButton);
         return;
     }
-    showUnitAlert(QStringLiteral("The unit is connected, but Brindle may not open it."),
-                  openFailure.left(1).toUpper() + openFailure.mid(1) + QStringLiteral(".\n\n") + permissionAdvice(),
-                  QStringLiteral("exit"));
+    showUnitAlert(tr("The unit is connected, but Brindle may not open it."),
+                  openFailureDetails(openFailure, permissionAdvice()), kExitButton);
+    m_openFailureShown = true;
+}
+
+void BrindleAppDelegate::openFailureCleared()
+{
+    // The unit that could not be opened has gone: what is true now is that no
+    // unit is there. Another unit may still come and be taken.
+    if (!m_openFailureShown || m_session.phase() != UnitSession::Phase::UnitMissing)
+        return;
+    dismissUnitAlert();
+    unitMissing(QString());
 }
 
 void BrindleAppDelegate::showLoadingWindow()
 {
     // A unit that arrived late takes the place of the missing-unit alert.
     dismissUnitAlert();
-    setStatus(tr("Reading the slot names…"));
+    setStatusOfBoth(tr("Reading the slot names…"));
     m_loadWindow = std::make_unique<LoadDataWindowController>(m_window.get());
     m_loadWindow->open();
 }
@@ -263,11 +356,12 @@ void BrindleAppDelegate::startupFinished(const QStringList& unread)
     m_ampModel->reloadData();
     m_ready = true;
     updateButtons();
-    if (unread.isEmpty()) {
-        setStatus(tr("Ready. Choose a slot, then load a file into it."));
-    } else {
-        const QString which = unread.size() == 2 ? tr("The IR and AMP slot names") : tr("The %1 slot names").arg(unread.first());
-        setStatus(tr("%1 could not be read from the unit. Unplug the unit and connect it again to read them.").arg(which), true);
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        const QString name = kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
+        if (unread.contains(name))
+            setStatus(kind, tr("The %1 slot names could not be read from the unit. Unplug the unit and connect it again to read them.").arg(name), true);
+        else
+            setStatus(kind, tr("Ready. Choose a slot, then load a file into it."));
     }
     emit ready();
 }
@@ -288,7 +382,7 @@ void BrindleAppDelegate::unitRemoved(const QList<int>& cutOff)
     QStringList lines;
     for (int slot : cutOff)
         lines << tr("Slot %1 was not loaded.").arg(slot);
-    showUnitAlert(kNoDeviceText, lines.join(QLatin1Char('\n')), QStringLiteral("Exit"));
+    showUnitAlert(kNoUnitText, lines.join(QLatin1Char('\n')), kExitButton);
 }
 
 void BrindleAppDelegate::showUnitAlert(const QString& message, const QString& informative, const QString& button)
@@ -297,7 +391,7 @@ void BrindleAppDelegate::showUnitAlert(const QString& message, const QString& in
         return;
     m_ready = false;
     updateButtons();
-    setStatus(tr("The unit is not available."), true);
+    setStatusOfBoth(tr("The unit is not available."), true);
     auto* box = new QMessageBox(m_window.get());
     box->setIcon(QMessageBox::Critical);
     box->setWindowTitle(QStringLiteral("Brindle"));
@@ -318,15 +412,17 @@ void BrindleAppDelegate::dismissUnitAlert()
     m_unitAlert->hide();
     m_unitAlert->deleteLater();
     m_unitAlert = nullptr;
+    m_openFailureShown = false;
 }
 
-void BrindleAppDelegate::showRefusal(const QString& path, const QString& reason)
+void BrindleAppDelegate::showRefusal(UploadKind kind, const QString& message, const QString& details)
 {
+    setStatus(kind, message + QLatin1Char(' ') + QString(details).replace(QLatin1Char('\n'), QLatin1Char(' ')), true);
     auto* box = new QMessageBox(m_window.get());
     box->setIcon(QMessageBox::Critical);
     box->setWindowTitle(QStringLiteral("Brindle"));
-    box->setText(path.isEmpty() ? tr("Cannot load these files") : tr("Cannot load “%1”").arg(QFileInfo(path).fileName()));
-    box->setInformativeText(reason);
+    box->setText(message);
+    box->setInformativeText(details);
     box->setStandardButtons(QMessageBox::Ok);
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -342,10 +438,34 @@ void BrindleAppDelegate::returnFocus(QWidget* widget)
 
 // ---- State shown ----
 
-void BrindleAppDelegate::setStatus(const QString& text, bool warning)
+void BrindleAppDelegate::setStatus(UploadKind kind, const QString& text, bool warning)
 {
-    statusLine()->setText(warning ? QStringLiteral("⚠ ") + text : text);
-    statusLine()->setStyleSheet(warning ? QStringLiteral("color: #9a3d00; font-weight: bold;") : QString());
+    QLabel* line = statusLine(kind);
+    line->setText(warning ? QStringLiteral("⚠ ") + text : text);
+    line->setStyleSheet(warning ? kWarningStyle : QString());
+    fitWindowToContents();
+}
+
+void BrindleAppDelegate::setStatusOfBoth(const QString& text, bool warning)
+{
+    setStatus(UploadKind::IR, text, warning);
+    setStatus(UploadKind::AMP, text, warning);
+}
+
+void BrindleAppDelegate::fitWindowToContents()
+{
+    // The main window does not follow its layout's height for width, so a
+    // status text that wraps onto more lines would be cut at the bottom.
+    QWidget* central = m_window->centralWidget();
+    QLayout* layout = central->layout();
+    layout->activate();
+    if (!layout->hasHeightForWidth())
+        return;
+    const int chrome = m_window->height() - central->height();
+    const int needed = layout->totalHeightForWidth(central->width()) + chrome;
+    m_window->setMinimumHeight(std::max(needed, m_window->sizeHint().height()));
+    if (m_window->height() < needed)
+        m_window->resize(m_window->width(), needed);
 }
 
 int BrindleAppDelegate::selectedRow(QTableView* table) const
@@ -420,19 +540,40 @@ void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList
     const int fit = kSlotRows - row;
     if (paths.size() > fit) {
         const int slot = SlotNames::firstSlot(kind) + row;
-        showRefusal(QString(), tr("%1 files were chosen, but only %2 fit from slot %3 on. Nothing was sent.")
-                                   .arg(paths.size()).arg(fit).arg(slot));
+        showRefusal(kind, tr("Nothing was loaded."),
+                    tr("%1 files were chosen, but only %2 fit from slot %3 on.").arg(paths.size()).arg(fit).arg(slot));
         return;
     }
-    // Every file is read and checked before the first frame goes out.
+    // Every file is read and checked before the first frame goes out; each
+    // refused one is named, with its reason.
     std::vector<PreparedFile> files;
+    QStringList refusals;
+    QString onlyReason;
     for (const QString& path : paths) {
-        PreparedFile file = prepareFile(kind, path);
-        if (!file.usable()) {
-            showRefusal(path, file.error);
-            return;
+        QString reason = wrongTableReason(kind, path);
+        if (reason.isEmpty()) {
+            PreparedFile file = prepareFile(kind, path);
+            if (file.usable()) {
+                files.push_back(std::move(file));
+                continue;
+            }
+            reason = file.error;
+            refusals << tr("%1: %2").arg(quoted(path), reason);
+        } else {
+            refusals << reason;
         }
-        files.push_back(std::move(file));
+        onlyReason = reason;
+    }
+    if (paths.size() == 1 && !refusals.isEmpty()) {
+        showRefusal(kind, tr("Cannot load %1: nothing was loaded.").arg(quoted(paths.first())), onlyReason);
+        return;
+    }
+    if (!refusals.isEmpty()) {
+        const QString message = refusals.size() == 1
+            ? tr("Nothing was loaded: 1 of the %1 files cannot be used.").arg(paths.size())
+            : tr("Nothing was loaded: %1 of the %2 files cannot be used.").arg(refusals.size()).arg(paths.size());
+        showRefusal(kind, message, refusals.join(QLatin1Char('\n')));
+        return;
     }
     if (showPreview()->isChecked()) {
         confirmFiles(kind, row, std::move(files));
@@ -442,6 +583,15 @@ void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList
     for (const PreparedFile& file : files)
         items.push_back({file.words, file.name});
     loadFiles(kind, row, std::move(items));
+}
+
+QString BrindleAppDelegate::wrongTableReason(UploadKind kind, const QString& path)
+{
+    const std::optional<UploadKind> named = kindOfFileName(path);
+    if (!named || *named == kind)
+        return {};
+    return *named == UploadKind::AMP ? tr("%1 is an amp model: drop it on the AMP table.").arg(quoted(path))
+                                     : tr("%1 is an impulse response: drop it on the IR table.").arg(quoted(path));
 }
 
 void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<PreparedFile> files)
@@ -501,16 +651,16 @@ QString BrindleAppDelegate::batchCount(int position, int count)
 void BrindleAppDelegate::uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name)
 {
     const UploadBatch& running = batch(kind);
-    setStatus(tr("Loading %1 into slot %2: %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
+    setStatus(kind, tr("Loading %1 into slot %2: %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
               batchCount(running.positionOf(slot), running.count()));
 }
 
-void BrindleAppDelegate::uploadStopped(int slot, int notSent)
+void BrindleAppDelegate::uploadStopped(UploadKind kind, int slot, int notSent)
 {
     QString rest;
     if (notSent > 0)
         rest = notSent == 1 ? tr(" The file after it was not sent.") : tr(" The %1 files after it were not sent.").arg(notSent);
-    setStatus(tr("Slot %1 was not loaded: the unit stopped answering. Load the file again.").arg(slot) + rest, true);
+    setStatus(kind, tr("Slot %1 was not loaded: the unit stopped answering. Load the file again.").arg(slot) + rest, true);
     updateButtons();
 }
 
@@ -526,8 +676,8 @@ void BrindleAppDelegate::deleteCAB()
     box->setWindowTitle(QStringLiteral("Brindle"));
     box->setText(QStringLiteral("Do you confirm deletion?"));
     box->setInformativeText(tr("Slot %1 holds “%2”; it will be cleared.").arg(kFirstIrSlot + row).arg(IRName(row)));
-    QPushButton* deleteButton = box->addButton(QStringLiteral("delete"), QMessageBox::DestructiveRole);
-    QPushButton* cancelButton = box->addButton(QStringLiteral("cancel"), QMessageBox::RejectRole);
+    QPushButton* deleteButton = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    QPushButton* cancelButton = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(cancelButton);
     box->setEscapeButton(cancelButton);
     box->setWindowModality(Qt::WindowModal);
@@ -549,5 +699,5 @@ void BrindleAppDelegate::confirmDeletion(bool confirmed)
     if (row < 0)
         return;
     if (m_session.clearIrSlot(row))
-        setStatus(tr("Slot %1 cleared").arg(kFirstIrSlot + row));
+        setStatus(UploadKind::IR, tr("Slot %1 cleared").arg(kFirstIrSlot + row));
 }

@@ -1,5 +1,5 @@
 // The window: the two slot tables, the import and clearing actions, the
-// loading window, the status line and the alerts, as a view over the
+// loading window, one status line per kind and the alerts, as a view over the
 // application core (UnitSession), which talks to the unit.
 //
 // Threads: main thread only. The core hands everything over as signals on
@@ -77,7 +77,9 @@ public:
     QPushButton* addIR() const;
     QPushButton* deleteIR() const;
     QPushButton* addAMP() const;
-    QLabel* statusLine() const;
+    // What the last action of `kind` came to, under that kind's table. A
+    // message about no kind (start-up, the unit) is shown on both.
+    QLabel* statusLine(UploadKind kind) const;
     // "Show the preview before loading" (kept between runs).
     QCheckBox* showPreview() const;
     LoadDataWindowController* loadWindow() const { return m_loadWindow.get(); }
@@ -99,12 +101,19 @@ private:
     void progressChanged(double progress);
     void startupFinished(const QStringList& unread);
     void unitMissing(const QString& openFailure);
+    void openFailureCleared();
     void unitRemoved(const QList<int>& cutOff);
     void showUnitAlert(const QString& message, const QString& informative, const QString& button);
     void dismissUnitAlert();
-    void showRefusal(const QString& path, const QString& reason);
+    // A critical alert, and the same words on `kind`'s status line.
+    void showRefusal(UploadKind kind, const QString& message, const QString& details);
+    // Why `path` cannot go into a slot of `kind`; empty when it can.
+    static QString wrongTableReason(UploadKind kind, const QString& path);
     void openFilePanel(UploadKind kind);
-    void setStatus(const QString& text, bool warning = false);
+    void setStatus(UploadKind kind, const QString& text, bool warning = false);
+    void setStatusOfBoth(const QString& text, bool warning = false);
+    // Grows the window when a status line needs more lines than it has.
+    void fitWindowToContents();
     void returnFocus(QWidget* widget);
     void updateButtons();
     int selectedRow(QTableView* table) const;
@@ -116,7 +125,7 @@ private:
     // " (2 of 4)" for a batch, nothing for a single file.
     static QString batchCount(int position, int count);
     void uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name);
-    void uploadStopped(int slot, int notSent);
+    void uploadStopped(UploadKind kind, int slot, int notSent);
     // Shows the confirmation pane for `files`, then loads what it settles.
     void confirmFiles(UploadKind kind, int row, std::vector<PreparedFile> files);
     void loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items);
@@ -128,6 +137,7 @@ private:
     SlotTableModel* m_ampModel = nullptr;
     std::unique_ptr<LoadDataWindowController> m_loadWindow;
     QPointer<QMessageBox> m_unitAlert;  // the unit alert on screen, if any
+    bool m_openFailureShown = false;    // m_unitAlert says why the unit cannot be opened
     bool m_ready = false;
     bool m_unitGone = false;
     bool m_previewOpen[2] = {false, false};  // IR, AMP: a pane waits for the user

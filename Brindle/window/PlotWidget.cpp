@@ -25,6 +25,12 @@ double niceStep(double span, int most)
     return 10 * decade;
 }
 
+// Length of the line drawn before each legend label.
+qreal legendSample(const QFontMetricsF& fm)
+{
+    return fm.height() * 1.5;
+}
+
 QList<double> ticksFrom(double first, double last, double step)
 {
     QList<double> ticks;
@@ -60,6 +66,7 @@ void PlotWidget::setAxes(Axis x, Axis y)
     m_x = std::move(x);
     m_y = std::move(y);
     describe();
+    updateGeometry();
     update();
 }
 
@@ -67,6 +74,7 @@ void PlotWidget::setCurves(QList<Curve> curves)
 {
     m_curves = std::move(curves);
     describe();
+    updateGeometry();  // the legend's width is part of the minimum size
     update();
 }
 
@@ -138,13 +146,38 @@ QString PlotWidget::tickLabel(double value)
 QSize PlotWidget::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
-    return {fm.averageCharWidth() * 52, fm.height() * 14};
+    return QSize(fm.averageCharWidth() * 52, fm.height() * 14).expandedTo(minimumSizeHint());
 }
 
 QSize PlotWidget::minimumSizeHint() const
 {
-    const QFontMetrics fm = fontMetrics();
-    return {fm.averageCharWidth() * 34, fm.height() * 10};
+    // Small enough to share a row, never so small that the legend or the
+    // turned y title is cut.
+    const QFontMetricsF fm(font());
+    const Margins m = margins(fm);
+    const qreal areaWidth = std::max({fm.averageCharWidth() * 20, m.legendWidth, fm.horizontalAdvance(m_x.title)});
+    const qreal areaHeight = std::max(fm.height() * 6, fm.horizontalAdvance(m_y.title) + 2 * m.gap);
+    return {int(std::ceil(m.left + areaWidth + m.right)), int(std::ceil(m.top + areaHeight + m.bottom))};
+}
+
+PlotWidget::Margins PlotWidget::margins(const QFontMetricsF& fm) const
+{
+    // The y tick labels and the turned y title on the left, the x tick
+    // labels and the x title below, the legend on top.
+    Margins m{};
+    m.gap = fm.height() * 0.4;
+    qreal yLabelWidth = 0;
+    for (double t : m_y.ticks)
+        yLabelWidth = std::max(yLabelWidth, fm.horizontalAdvance(tickLabel(t)));
+    const qreal lastXLabel = m_x.ticks.isEmpty() ? 0 : fm.horizontalAdvance(tickLabel(m_x.ticks.last()));
+    m.left = fm.height() + m.gap + yLabelWidth + m.gap;
+    m.right = std::max(m.gap, lastXLabel / 2 + 1);
+    m.top = fm.height() + m.gap * 2;
+    m.bottom = m.gap + fm.height() + m.gap + fm.height() + m.gap / 2;
+    for (const Curve& c : m_curves)
+        m.legendWidth += fm.horizontalAdvance(c.label) + 1 + m.gap / 2 + legendSample(fm) + m.gap * 2;
+    m.legendWidth = std::max<qreal>(0, m.legendWidth - m.gap * 2);
+    return m;
 }
 
 void PlotWidget::changeEvent(QEvent* event)
@@ -160,19 +193,12 @@ void PlotWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF fm(font());
     const QPalette& pal = palette();
-    const qreal gap = fm.height() * 0.4;
-
-    // Room for the labels: y tick labels and the turned y title on the
-    // left, x tick labels and the x title below, the legend on top.
+    const Margins m = margins(fm);
+    const qreal gap = m.gap;
     qreal yLabelWidth = 0;
     for (double t : m_y.ticks)
         yLabelWidth = std::max(yLabelWidth, fm.horizontalAdvance(tickLabel(t)));
-    const qreal lastXLabel = m_x.ticks.isEmpty() ? 0 : fm.horizontalAdvance(tickLabel(m_x.ticks.last()));
-    const qreal left = fm.height() + gap + yLabelWidth + gap;
-    const qreal right = std::max(gap, lastXLabel / 2 + 1);
-    const qreal top = fm.height() + gap * 2;
-    const qreal bottom = gap + fm.height() + gap + fm.height() + gap / 2;
-    const QRectF area = QRectF(rect()).adjusted(left, top, -right, -bottom);
+    const QRectF area = QRectF(rect()).adjusted(m.left, m.top, -m.right, -m.bottom);
     if (area.width() < 10 || area.height() < 10)
         return;
 
@@ -256,15 +282,16 @@ void PlotWidget::paintEvent(QPaintEvent*)
     painter.setPen(QPen(pal.color(QPalette::Mid), kFrameWidth));
     painter.drawRect(area);
 
-    // Legend, right-aligned above the area: a short line, then the label.
-    const qreal sample = fm.height() * 1.5;
-    qreal x = area.right();
+    // Legend, right-aligned above the area (left-aligned when it is wider):
+    // a short line, then the label.
+    const qreal sample = legendSample(fm);
+    qreal x = std::max(area.right(), area.left() + m.legendWidth);
     const qreal legendY = gap / 2;
     for (auto it = m_curves.crbegin(); it != m_curves.crend(); ++it) {
-        const qreal w = fm.horizontalAdvance(it->label);
+        const qreal w = fm.horizontalAdvance(it->label) + 1;
         x -= w;
         painter.setPen(pal.color(QPalette::WindowText));
-        painter.drawText(QRectF(x, legendY, w + 1, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, it->label);
+        painter.drawText(QRectF(x, legendY, w, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, it->label);
         x -= gap / 2 + sample;
         QPen pen(it->color, kCurveWidth * 1.5, it->style);
         painter.setPen(pen);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -65,6 +66,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Room around the plot area for the labels, from the font's metrics.
+    struct Margins {
+        qreal gap, left, right, top, bottom;
+        qreal legendWidth;  // the whole legend, sample lines included
+    };
+    Margins margins(const QFontMetricsF& fm) const;
     void describe();
 
     Axis m_x;

@@ -1,8 +1,8 @@
 #include "PreviewDialog.h"
 
-#include "ShortName.h"
-
 #include "PlotWidget.h"
+#include "ShortName.h"
+#include "SlotNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +27,7 @@ namespace {
 
 enum Column { FileColumn, SlotColumn, NameColumn, EnergyColumn, ColumnCount };
 constexpr int kUpperCaseRole = Qt::UserRole + 1;
+constexpr int kTypedRole = Qt::UserRole + 2;  // the name as typed, before the rules
 constexpr int kResponsePoints = 241;  // about 80 per decade
 constexpr double kLowestHz = 20;
 constexpr double kHighestHz = 20000;
@@ -105,49 +106,32 @@ double highestFinite(const std::vector<double>& a, const std::vector<double>& b)
     return top;
 }
 
-// The name column's editor: a line edit with the slot's name rules.
+// The name column: edited as typed, shown as the unit will get it.
 class NameDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         auto* edit = new QLineEdit(parent);
-        edit->setValidator(new ShortNameValidator(index.data(kUpperCaseRole).toBool(), edit));
         edit->setAccessibleName(PreviewDialog::tr("Slot name"));
         return edit;
     }
 
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QLineEdit*>(editor)->setText(index.data(kTypedRole).toString());
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        // An emptied name keeps the one before.
-        const QString text = static_cast<QLineEdit*>(editor)->text();
-        if (!brindle::files::shortName(text, index.data(kUpperCaseRole).toBool()).isEmpty())
-            model->setData(index, text);
+        const QString typed = static_cast<QLineEdit*>(editor)->text();
+        model->setData(index, typed, kTypedRole);
+        model->setData(index, brindle::files::shortName(typed, index.data(kUpperCaseRole).toBool()));
     }
 };
 
 } // namespace
-
-ShortNameValidator::ShortNameValidator(bool upperCase, QObject* parent)
-    : QValidator(parent)
-    , m_upperCase(upperCase)
-{
-}
-
-QValidator::State ShortNameValidator::validate(QString& input, int&) const
-{
-    // Upper-casing ASCII keeps the length, so the cursor stays where it was.
-    if (m_upperCase) {
-        for (QChar& c : input) {
-            if (c >= u'a' && c <= u'z')
-                c = QChar(c.unicode() - u'a' + u'A');
-        }
-    }
-    // Any text is taken under the slot name rules; only one that leaves
-    // nothing (empty, or spaces only) cannot be sent.
-    return brindle::files::shortName(input, m_upperCase).isEmpty() ? Intermediate : Acceptable;
-}
 
 QString PreviewDialog::energyReference()
 {
@@ -161,7 +145,6 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
 {
     setWindowModality(Qt::WindowModal);
     setWindowTitle(titleText(m_items));
-    setMinimumWidth(fontMetrics().averageCharWidth() * 56);
     analyse();
 
     auto* layout = new QVBoxLayout(this);
@@ -177,6 +160,13 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
         layout->addWidget(buildTable());
     layout->addLayout(buildFacts(batch));
     layout->addSpacing(fontMetrics().height() / 2);
+
+    m_nameProblem = new QLabel(this);
+    m_nameProblem->setObjectName(QStringLiteral("nameProblem"));
+    m_nameProblem->setWordWrap(true);
+    m_nameProblem->setFont(bold);
+    m_nameProblem->hide();
+    layout->addWidget(m_nameProblem);
 
     m_clip = new QLabel(this);
     m_clip->setObjectName(QStringLiteral("clipWarning"));
@@ -194,6 +184,8 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
     if (!m_items.isEmpty())
         showItem(0);
     updateLoadButton();
+    // Never smaller than what its texts and plots need.
+    setMinimumSize(layout->sizeHint());
 }
 
 void PreviewDialog::analyse()
@@ -229,16 +221,27 @@ QFormLayout* PreviewDialog::buildFacts(bool batch)
     };
     m_file = addFact("fileValue", tr("File"));
     m_slot = addFact("slotValue", tr("Slot"));
-    // A batch edits its names in the table.
+    // What the slot will show, beside the field (a batch edits its names in
+    // the table and shows the selected line's label here).
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("labelValue"));
+    m_label->setAccessibleName(tr("The slot will show"));
     if (!batch && !m_items.isEmpty()) {
         m_nameEdit = new QLineEdit(m_names[0], this);
         m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
         m_nameEdit->setAccessibleName(tr("Slot name"));
-        m_nameEdit->setToolTip(tr("At most 10 characters of plain ASCII"));
-        m_nameEdit->setValidator(new ShortNameValidator(m_items[0].kind == PreviewItem::Kind::Ir, m_nameEdit));
+        m_nameEdit->setToolTip(tr("The unit keeps 10 characters of plain ASCII; beside the field is what the slot will show"));
         m_nameEdit->setMaximumWidth(m_nameEdit->fontMetrics().averageCharWidth() * 24);
         connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString& text) { setName(0, text); });
-        m_facts->addRow(tr("&Name:"), m_nameEdit);
+        auto* row = new QHBoxLayout;
+        row->addWidget(m_nameEdit);
+        row->addWidget(new QLabel(tr("shown as"), this));
+        row->addWidget(m_label, 1);
+        auto* title = new QLabel(tr("&Name:"), this);
+        title->setBuddy(m_nameEdit);
+        m_facts->addRow(title, row);
+    } else {
+        m_facts->addRow(tr("Shown as:"), m_label);
     }
     m_format = addFact("formatValue", tr("Format"));
     m_used = addFact("usedValue", tr("Used"));
@@ -338,6 +341,7 @@ QTableWidget* PreviewDialog::buildTable()
         m_table->setItem(row, SlotColumn, fixed(slotText(item)));
         auto* name = new QTableWidgetItem(m_names[row]);
         name->setData(kUpperCaseRole, ir);
+        name->setData(kTypedRole, m_names[row]);
         name->setToolTip(tr("Double-click to change the name"));
         m_table->setItem(row, NameColumn, name);
         const Analysis& a = m_analysis[row];
@@ -374,6 +378,7 @@ void PreviewDialog::showItem(int i)
 
     m_file->setText(item.fileName);
     m_slot->setText(slotText(item));
+    showLabel();
     if (ir) {
         m_format->setText(formatText(item));
         m_used->setText(item.conversionSummary);
@@ -435,13 +440,37 @@ void PreviewDialog::setName(int i, const QString& name)
         return;
     // What is kept is what the unit will get.
     m_names[i] = brindle::files::shortName(name, m_items[i].kind == PreviewItem::Kind::Ir);
+    if (i == m_current)
+        showLabel();
     updateLoadButton();
+}
+
+QString PreviewDialog::labelFor(int i, const QString& name) const
+{
+    return name.isEmpty() ? QStringLiteral("\u2014") : SlotNames::slotLabel(m_items[i].slot, name);
+}
+
+void PreviewDialog::showLabel()
+{
+    if (m_current < m_names.size())
+        m_label->setText(labelFor(m_current, m_names[m_current]));
 }
 
 void PreviewDialog::updateLoadButton()
 {
-    const bool allFit = std::all_of(m_names.begin(), m_names.end(), [](const QString& n) { return !n.isEmpty(); });
-    m_load->setEnabled(allFit && !m_items.isEmpty());
+    // Each name that is empty under the rules is named, with what to do.
+    QStringList problems;
+    for (int i = 0; i < m_names.size(); ++i) {
+        if (!m_names[i].isEmpty())
+            continue;
+        problems << (m_items.size() == 1
+                         ? tr("The name is empty: type at least one character that is not a space.")
+                         : tr("The name of “%1” is empty: type at least one character that is not a space.")
+                               .arg(m_items[i].fileName));
+    }
+    m_nameProblem->setText(problems.join(QLatin1Char('\n')));
+    m_nameProblem->setVisible(!problems.isEmpty());
+    m_load->setEnabled(problems.isEmpty() && !m_items.isEmpty());
 }
 
 bool PreviewDialog::anyIr() const

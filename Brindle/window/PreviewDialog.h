@@ -5,9 +5,10 @@
 // against time and their magnitude response against log frequency (each
 // overlaid on the file's own first 11.6 ms), the share of the file's energy
 // kept, and a warning when the points clip. A model file shows its size. Both
-// show the slot with its current label and the editable short name (at most
-// 10 bytes of printable ASCII, upper-case for an IR; other input is refused
-// at the field). Two shapings for the IRs, off by default: "Fade out the end"
+// show the slot with its current label and the name field: any text may be
+// typed, and beside it the pane shows the label the table will show, made by
+// the slot-name rules (a name that is empty under them cannot be sent, and
+// the pane says why). Two shapings for the IRs, off by default: "Fade out the end"
 // and "Level". Several files show one line each, and the details of the
 // selected line.
 //
@@ -16,7 +17,8 @@
 // closing): nothing is to be sent.
 //
 // Children that tests find by object name: "items" (the table, batch only),
-// "nameEdit" (single file only), "fileValue", "slotValue", "formatValue",
+// "nameEdit" (single file only), "labelValue" (the label the slot will
+// show), "nameProblem" (why a name cannot be sent), "fileValue", "slotValue", "formatValue",
 // "usedValue", "sizeValue", "energyValue", "clipWarning", "fade", "level",
 // "timePlot", "responsePlot", "load", "cancel".
 //
@@ -29,7 +31,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QValidator>
 
 #include <array>
 #include <cstdint>
@@ -67,28 +68,17 @@ struct PreviewItem {
     qint64 fileSize = 0;
 };
 
-// Accepts printable ASCII up to 10 bytes, upper-cased as typed for an IR
-// slot; anything else is refused. Empty is Intermediate (Load stays off).
-class ShortNameValidator : public QValidator {
-    Q_OBJECT
-public:
-    ShortNameValidator(bool upperCase, QObject* parent);
-    State validate(QString& input, int& pos) const override;
-
-private:
-    bool m_upperCase;
-};
-
 class PreviewDialog : public QDialog {
     Q_OBJECT
 public:
-    // The names start from each item's name, made fit for the slot
-    // (shortNameFromReader). `items` must not be empty.
+    // The names start from each item's name under the slot-name rules.
+    // `items` must not be empty.
     PreviewDialog(QList<PreviewItem> items, QWidget* parent);
     ~PreviewDialog() override;
 
     int count() const { return int(m_items.size()); }
-    // The names as edited, one per item, each fit for a name frame.
+    // What the unit will get, one per item: the names as typed under the
+    // slot-name rules (an empty one cannot be sent; Load is off then).
     QStringList names() const { return m_names; }
     // What item i's slot receives: its points after fade and level. A
     // model item's points field is returned as it stands (models are not shaped).
@@ -118,6 +108,9 @@ private:
     void updatePlots();
     void setName(int i, const QString& name);
     void updateLoadButton();
+    void showLabel();
+    // The label item i's slot will show with `name`, as the tables show it.
+    QString labelFor(int i, const QString& name) const;
     bool anyIr() const;
 
     QList<PreviewItem> m_items;
@@ -131,6 +124,8 @@ private:
     QLabel* m_file = nullptr;
     QLabel* m_slot = nullptr;
     QLineEdit* m_nameEdit = nullptr;
+    QLabel* m_label = nullptr;
+    QLabel* m_nameProblem = nullptr;
     QLabel* m_format = nullptr;
     QLabel* m_used = nullptr;
     QLabel* m_size = nullptr;
