@@ -184,16 +184,19 @@ void AppTest::startupUploadsAndClearing()
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(0).nameReceived, 5000);
     QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Slot 27 loaded"));
     QCOMPARE(app.IRName(0), QString("27.MYCAB"));
-    QVERIFY(app.addIR()->isEnabled());
+    // The names are read back before the kind takes the next file.
+    QTRY_VERIFY(app.addIR()->isEnabled());
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("Slot 27 loaded"));
 
     std::array<std::uint32_t, 512> irWords{};
     for (int k = 0; k < 512; ++k)
         irWords[k] = static_cast<std::uint32_t>(samples[k]) & 0xFFFFFF;
     auto frames = unit.receivedFrames();
-    QCOMPARE(frames.size(), std::size_t{5});
+    QCOMPARE(frames.size(), std::size_t{6});
     for (int step = 1; step <= 3; ++step)
         QCOMPARE(frames[step], vectors::dataFrame(0xE1, 0, step, irWords));
     QCOMPARE(frames[4], vectors::kIrNameFrameMycabRow0);
+    QCOMPARE(frames[5], vectors::kSlotNameRequest);
     QCOMPARE(unit.irSlot(0).words, irWords);
 
     // AMP import into the last row.
@@ -204,11 +207,13 @@ void AppTest::startupUploadsAndClearing()
     QCOMPARE(app.AMPName(9), QString("65.CLEAN (loading…)"));
     QTRY_VERIFY_WITH_TIMEOUT(unit.ampSlot(9).nameReceived, 5000);
     QTRY_COMPARE(app.AMPName(9), QString("65.CLEAN"));
+    QTRY_VERIFY(app.addAMP()->isEnabled());
     frames = unit.receivedFrames();
-    QCOMPARE(frames.size(), std::size_t{10});
+    QCOMPARE(frames.size(), std::size_t{12});
     for (int step = 1; step <= 4; ++step)
-        QCOMPARE(frames[4 + step], vectors::dataFrame(0xE2, 9, step, ampWords));
-    QCOMPARE(frames[9], vectors::nameFrame(0xE2, 9, "Clean"));
+        QCOMPARE(frames[5 + step], vectors::dataFrame(0xE2, 9, step, ampWords));
+    QCOMPARE(frames[10], vectors::nameFrame(0xE2, 9, "Clean"));
+    QCOMPARE(frames[11], vectors::kSlotNameRequest);
     QCOMPARE(unit.ampSlot(9).words, ampWords);
 
     // Clearing: cancel first (one log line "2", no frame), then delete rows 9 and 0.
@@ -227,15 +232,21 @@ void AppTest::startupUploadsAndClearing()
     buttonTitled(box, "Cancel")->click();
     QTRY_COMPARE(capturedLog, QStringList{"2"});
     qInstallMessageHandler(previous);
-    QCOMPARE(unit.receivedFrames().size(), std::size_t{10});
+    QCOMPARE(unit.receivedFrames().size(), std::size_t{12});
 
     for (const vectors::DeletionVector& v : {vectors::kDeletionRow9, vectors::kDeletionRow0}) {
         selectRow(app.ImportIRTableV(), v.row);
         app.deleteIR()->click();
         QTRY_VERIFY((box = visibleMessageBox(app.window())));
+        const std::size_t sent = unit.receivedFrames().size();
         buttonTitled(box, "Delete")->click();
         QTRY_VERIFY(unit.irSlot(v.row).cleared);
-        const Bytes frame = unit.receivedFrames().back();
+        // Cleared is said once the names read back say so.
+        QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("Clearing slot %1…").arg(27 + v.row));
+        QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Slot %1 cleared").arg(27 + v.row));
+        QCOMPARE(unit.receivedFrames().size(), sent + 2);
+        QCOMPARE(unit.receivedFrames().back(), vectors::kSlotNameRequest);
+        const Bytes frame = unit.receivedFrames()[sent];
         QCOMPARE(frame.size(), std::size_t{521});
         QCOMPARE(Bytes(frame.begin(), frame.begin() + 6), (Bytes{0xAA, 0x55, 0x03, 0x02, 0xE4, std::uint8_t(v.row)}));
         QCOMPARE(frame[519], v.checkHigh);
@@ -287,10 +298,10 @@ void AppTest::stalledUploadIsReported()
     QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text().contains("was not loaded"), 6000);
     QLabel* irStatus = app.statusLine(UploadKind::IR);
     const QString warning = irStatus->text();
-    QVERIFY(warning.contains("Slot 31 was not loaded: the unit stopped answering. Load the file again."));
-    // The row shows again what the slot holds, and the kind can be used again.
-    QCOMPARE(app.IRName(4), before);
-    QVERIFY(app.addIR()->isEnabled());
+    QVERIFY(warning.contains("Slot 31 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again."));
+    // The row shows what the slot held, marked, and the kind can be used again once the names are back.
+    QCOMPARE(app.IRName(4), before + " (incomplete: load it again)");
+    QTRY_VERIFY(app.addIR()->isEnabled());
 
     // The warning wraps inside the window and is shown whole.
     QCoreApplication::processEvents();
@@ -329,7 +340,7 @@ void AppTest::removalDuringUploadIsNamed()
     QCOMPARE(box->text(), QString("No unit connected. Please connect your Oblen."));
     QCOMPARE(box->informativeText(), QString("Slot 28 was not loaded."));
     QCOMPARE(box->buttons().value(0)->text(), QString("Exit"));
-    QCOMPARE(app.IRName(1), before);
+    QCOMPARE(app.IRName(1), before + " (incomplete: load it again)");
     // No watchdog later tells the user to load the file again.
     QTest::qWait(3500);
     QVERIFY2(!app.statusLine(UploadKind::IR)->text().contains("Load the file again"), qPrintable(app.statusLine(UploadKind::IR)->text()));
@@ -383,6 +394,7 @@ void AppTest::keyboardOnlyUploadAndClearing()
     QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), QString("Slot %1 loaded").arg(slot), 5000);
     QCOMPARE(app.IRName(row), QString("%1.KEYCAB").arg(slot));
     QTRY_VERIFY(focused() == app.ImportIRTableV()); // the keyboard goes on where it was
+    QTRY_VERIFY(app.addIR()->isEnabled());                // once the names are read back
     // The panel opens again in the folder of the last file.
     press(Qt::Key_Return);
     QTRY_VERIFY((panel = app.window()->findChild<QFileDialog*>()) && panel->isVisible());
@@ -412,7 +424,7 @@ void AppTest::keyboardOnlyUploadAndClearing()
     QCOMPARE(focused(), static_cast<QWidget*>(deleteButton));
     press(Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(row).cleared, 5000);
-    QCOMPARE(app.IRName(row), QString("%1EMPTY").arg(slot));
+    QTRY_COMPARE(app.IRName(row), QString("%1EMPTY").arg(slot)); // once the names read back
 
     // Delete on an AMP row says why nothing happens.
     QTest::keyClick(app.window(), Qt::Key_M, Qt::AltModifier);
@@ -478,7 +490,9 @@ void AppTest::previewComesBeforeAnythingIsSent()
     QCOMPARE(pane->findChild<QLabel*>("labelValue")->text(), QString("29.MY 4X12"));
     pane->accept();
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(2).nameReceived, 5000);
-    QCOMPARE(unit.receivedFrames().back(), vectors::nameFrame(0xE1, 2, "MY 4X12"));
+    QTRY_COMPARE(unit.receivedFrames().back(), vectors::kSlotNameRequest); // the names read back
+    const auto frames = unit.receivedFrames();
+    QCOMPARE(frames[frames.size() - 2], vectors::nameFrame(0xE1, 2, "MY 4X12"));
     QTRY_COMPARE(app.IRName(2), QString("29.MY 4X12"));
 }
 
@@ -510,7 +524,8 @@ void AppTest::batchesAndDrops()
         QCOMPARE(app.IRName(5 + i), QString("%1.CAB%2").arg(32 + i).arg(i));
         QCOMPARE(unit.receivedFrames()[1 + 4 * i + 3], vectors::nameFrame(0xE1, 5 + i, QString("CAB%1").arg(i).toStdString()));
     }
-    QVERIFY(app.addIR()->isEnabled());
+    QTRY_VERIFY(app.addIR()->isEnabled()); // the names were read back after the batch
+    QCOMPARE(unit.receivedFrames()[13], vectors::kSlotNameRequest);
 
     // Too many files for the slots left, and a refused file among good ones: nothing is sent.
     const std::size_t before = unit.receivedFrames().size();
@@ -559,6 +574,7 @@ void AppTest::batchesAndDrops()
     QCOMPARE(app.AMPName(3), QString("59.DRIVE"));
     QCOMPARE(app.AMPName(4), QString("60.FUZZ"));
     QCOMPARE(unit.ampSlot(4).words, ampWords);
+    QTRY_VERIFY(!app.session().readingBack()); // the batch ends with its names read back
 
     // A file dropped on the other kind's table says where it belongs; nothing is sent.
     struct WrongTable { QTableView* table; QString path; QString says; };

@@ -61,6 +61,13 @@ void AppUmockdevTest::startupAndIrUploadOverHidraw()
     for (int step = 1; step <= 3; ++step)
         script.expectFrame(vectors::dataFrame(0xE1, 0, step, words)).answerFrame(vectors::shortReply(0xE1, step), 2);
     script.expectFrame(vectors::kIrNameFrameMycabRow0).answerFrame(vectors::shortReply(0xE1, 4), 2);
+    // The names are read back after the upload.
+    std::vector<std::string> after = kIrNames;
+    after[0] = "MYCAB";
+    Bytes names;
+    for (const Bytes& list : {vectors::nameListReply(0x85, after), vectors::nameListReply(0xE3, kAmpNames)})
+        names.insert(names.end(), list.begin(), list.end());
+    script.expectFrame(vectors::kSlotNameRequest).answerFrame(names, 5);
 
     static UmockdevTestbed bed; // outlives the device thread
     UmockdevUnit& unit = bed.addUnit();

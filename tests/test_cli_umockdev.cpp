@@ -59,18 +59,24 @@ QByteArray irFile(std::int64_t seed)
 UmockdevScript loadScript(const std::int64_t (&seeds)[kFiles])
 {
     UmockdevScript script;
-    script.expectFrame(vectors::kSlotNameRequest);
-    Bytes answer = vectors::shortReply(0xA5, 199);
-    for (const Bytes& list : {vectors::nameListReply(0x85, {"clean", "room", "v30", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"}),
-                              vectors::nameListReply(0xE3, {"warm drive", "crunch", "jazz", "edge", "lead", "gain", "bright", "glassy", "thick", "bass amp"})})
-        answer.insert(answer.end(), list.begin(), list.end());
-    script.answerFrame(answer, 5);
+    // The names at start-up, and as they read back after the batch.
+    auto names = [](std::vector<std::string> ir) {
+        Bytes answer = vectors::shortReply(0xA5, 199);
+        for (const Bytes& list : {vectors::nameListReply(0x85, ir),
+                                  vectors::nameListReply(0xE3, {"warm drive", "crunch", "jazz", "edge", "lead", "gain", "bright", "glassy", "thick", "bass amp"})})
+            answer.insert(answer.end(), list.begin(), list.end());
+        return answer;
+    };
+    std::vector<std::string> ir = {"clean", "room", "v30", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"};
+    script.expectFrame(vectors::kSlotNameRequest).answerFrame(names(ir), 5);
     for (int row = 0; row < kFiles; ++row) {
         const auto words = irWords(seeds[row]);
         for (int step = 1; step <= 3; ++step)
             script.expectFrame(vectors::dataFrame(0xE1, row, step, words)).answerFrame(vectors::shortReply(0xE1, step), 2);
         script.expectFrame(vectors::nameFrame(0xE1, row, kNames[row])).answerFrame(vectors::shortReply(0xE1, 4), 2);
+        ir[row] = kNames[row];
     }
+    script.expectFrame(vectors::kSlotNameRequest).answerFrame(names(ir), 5);
     return script;
 }
 

@@ -28,11 +28,6 @@ Bytes nameList(std::uint8_t command, const std::vector<std::string>& names)
     return vectors::withCheck(frame);
 }
 
-Bytes acknowledgement(std::uint8_t command, std::uint8_t step)
-{
-    return vectors::withCheck({0xAA, 0x55, 0x02, 0x00, command, step});
-}
-
 UploadSequencer::Words ramp(std::uint32_t seed)
 {
     UploadSequencer::Words words{};
@@ -74,21 +69,23 @@ class SessionTest : public QObject {
 private slots:
     void aStallHoldsItsKindUntilTheNamesAreBack();
     void aBatchEndsWithTheNamesReadBack();
+    void namesThatDoNotChange();
     void clearingsAreCheckedAgainstTheNames();
     void namesDuringAnUploadKeepItsRow();
 };
 
 void SessionTest::aStallHoldsItsKindUntilTheNamesAreBack()
 {
-    // No upload frame is answered, and every answer takes 1 s: the stall
-    // comes after 3 s, the names it asks for a second later.
+    // The unit takes 4.5 s to answer each frame, in order: an upload stalls
+    // after 3 s, and its answer comes later, looking like the answer to the
+    // first frame of any upload that came next.
     VirtualUnitSettings settings;
     settings.loadingMs = 50;
-    settings.withholdAckFrom = 1;
-    settings.frameDelayMs = 1000;
+    settings.frameDelayMs = 4500;
     VirtualUnit& unit = *new VirtualUnit(settings);
     UnitSession& session = *new UnitSession;
     QVERIFY(startSession(session, unit));
+    QCOMPARE(nameRequests(unit), 2); // start-up asked twice; the second answer is still to come
 
     QSignalSpy stalled(&session, &UnitSession::uploadStalled);
     QSignalSpy readBack(&session, &UnitSession::namesReadBack);
@@ -97,24 +94,22 @@ void SessionTest::aStallHoldsItsKindUntilTheNamesAreBack()
     QVERIFY(stalled.wait(5000));
     // The row shows what the unit last reported, marked as possibly half new.
     QCOMPARE(session.names().label(UploadKind::IR, 1), QString("28.GREENBACK (incomplete: load it again)"));
-    QCOMPARE(nameRequests(unit), 2);
+    QCOMPARE(nameRequests(unit), 3);
 
-    // The stalled upload's answer comes late, and looks like one to a new
-    // upload: while the names are awaited, it moves nothing and nothing starts.
+    // Nothing of that kind starts until the unit has answered the names asked
+    // for after the stall, or that read-back has given up; the other kind is free.
     QVERIFY(!session.upload(UploadKind::IR, 2, ramp(9), "OTHER"));
-    QVERIFY(session.upload(UploadKind::AMP, 0, ramp(3), "Lead")); // the other kind is free
-    unit.injectBytes(acknowledgement(0xE1, 1));
-    QTest::qWait(100);
-    QVERIFY(readBack.isEmpty());
-    QVERIFY(!session.sequencer(UploadKind::IR).isRunning());
-
-    QVERIFY(readBack.wait(5000));
-    QCOMPARE(readBack.first().first().toStringList(), QStringList());
+    QVERIFY(session.upload(UploadKind::AMP, 0, ramp(3), "Lead"));
+    // The answer to start-up's second request comes first and does not end the read-back.
+    QVERIFY(readBack.wait(15000));
+    QVERIFY(!stalled.isEmpty());
     QVERIFY(session.upload(UploadKind::IR, 2, ramp(9), "OTHER"));
-    QTest::qWait(50);
-    const auto frames = uploadFrames(unit);
-    const std::vector<std::array<int, 3>> expected = {{0xE1, 1, 1}, {0xE2, 0, 1}, {0xE1, 2, 1}};
-    QVERIFY(frames == expected);
+    QTest::qWait(100);
+    QString seen;
+    for (const auto& f : uploadFrames(unit))
+        seen += QString(" %1/%2/%3").arg(f[0], 0, 16).arg(f[1]).arg(f[2]);
+    // Every upload frame is a first frame: no late answer moved an upload on.
+    QCOMPARE(seen, QString(" e1/1/1 e2/0/1 e1/2/1"));
     // The mark stays until the slot is loaded again or cleared.
     QCOMPARE(session.names().label(UploadKind::IR, 1), QString("28.GREENBACK (incomplete: load it again)"));
 }
@@ -123,35 +118,50 @@ void SessionTest::aBatchEndsWithTheNamesReadBack()
 {
     VirtualUnitSettings settings;
     settings.loadingMs = 50;
-    settings.frameDelayMs = 100;
     VirtualUnit& unit = *new VirtualUnit(settings);
     UnitSession& session = *new UnitSession;
     QVERIFY(startSession(session, unit));
 
-    // Names that agree: the batch is verified.
     UploadBatch batch(session, UploadKind::AMP);
     QSignalSpy ended(&batch, &UploadBatch::ended);
     QVERIFY(batch.start(3, {{ramp(1), "Plexi Lead"}, {ramp(2), "Edge"}}));
     QVERIFY(ended.wait(5000));
-    auto outcome = ended.takeFirst().first().value<UploadBatch::Outcome>();
+    const auto outcome = ended.takeFirst().first().value<UploadBatch::Outcome>();
     QVERIFY(outcome.verified());
     QCOMPARE(outcome.loaded, (QList<int>{59, 60}));
-    QCOMPARE(session.names().label(UploadKind::AMP, 3), QString("59.PLEXI LEAD"));
     QCOMPARE(nameRequests(unit), 2);
+    // The unit keeps the case typed; the table shows capitals, and the comparison ignores case.
+    QCOMPARE(unit.ampSlot(3).name[1], std::uint8_t('l'));
+    QCOMPARE(session.names().label(UploadKind::AMP, 3), QString("59.PLEXI LEAD"));
+}
 
-    // Names that do not: the lists that come first are taken as the truth.
-    QSignalSpy finished(&batch, &UploadBatch::finished);
-    QVERIFY(batch.start(5, {{ramp(5), "Bright"}}));
-    QVERIFY(finished.wait(5000));
-    unit.injectBytes(nameList(0x85, {}));
-    unit.injectBytes(nameList(0xE3, {"a", "b", "c", "d", "e", "SOMEONE"}));
+void SessionTest::namesThatDoNotChange()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    settings.stuckNames = true;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    UnitSession& session = *new UnitSession;
+    QVERIFY(startSession(session, unit));
+
+    UploadBatch batch(session, UploadKind::AMP);
+    QSignalSpy ended(&batch, &UploadBatch::ended);
+    QVERIFY(batch.start(4, {{ramp(5), "Bright"}}));
     QVERIFY(ended.wait(5000));
-    outcome = ended.takeFirst().first().value<UploadBatch::Outcome>();
+    const auto outcome = ended.takeFirst().first().value<UploadBatch::Outcome>();
     QVERIFY(!outcome.verified());
     QCOMPARE(outcome.mismatched.size(), 1);
-    QCOMPARE(outcome.mismatched[0].slot, 61);
-    QCOMPARE(outcome.mismatched[0].sent, QString("61.BRIGHT"));
-    QCOMPARE(outcome.mismatched[0].reported, QString("61.SOMEONE"));
+    QCOMPARE(outcome.mismatched[0].slot, 60);
+    QCOMPARE(outcome.mismatched[0].sent, QString("60.BRIGHT"));
+    QCOMPARE(outcome.mismatched[0].reported, QString("60.HOT LEAD"));
+    QCOMPARE(session.names().label(UploadKind::AMP, 4), QString("60.HOT LEAD")); // the unit's word
+
+    QSignalSpy checked(&session, &UnitSession::clearingsChecked);
+    QCOMPARE(session.clearIrSlots({2}), QList<int>{2});
+    QVERIFY(checked.wait(5000));
+    QVERIFY(checked.first().at(0).value<QList<int>>().isEmpty());
+    QCOMPARE(checked.first().at(1).value<QList<int>>(), QList<int>{29});
+    QCOMPARE(session.names().label(UploadKind::IR, 2), QString("29.V30 4X12"));
 }
 
 void SessionTest::clearingsAreCheckedAgainstTheNames()

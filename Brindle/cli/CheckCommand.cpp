@@ -46,6 +46,9 @@ bool checkOne(const QString& path, const CliOptions& options)
             printLine(QStringLiteral("  shaped: %1").arg(shapingText(options)));
         if (const int clipped = core::clippedPointCount(points))
             printLine(QStringLiteral("  warning: %1 of the 512 points clip at full scale.").arg(clipped));
+        else if (file.facts.outOfRangeSamples > 0)
+            printLine(QStringLiteral("  warning: %1 of the file's samples are beyond full scale or not a number; the file clips.")
+                          .arg(file.facts.outOfRangeSamples));
     }
     printLine(QStringLiteral("  name: %1").arg(QString::fromLatin1(file.name)));
     return true;

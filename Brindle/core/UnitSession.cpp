@@ -102,6 +102,22 @@ void UnitSession::sendSlotNameRequest()
     aaaa[3] = 0x00;
     aaaa[4] = kCmdSlotNames;
     SendUartCmd(aaaa);
+    ++m_answersPending;
+}
+
+void UnitSession::answerReport(AnswerPart part)
+{
+    // An answer is progress 0..198, the IR list, the AMP list and progress
+    // 199; any of them may be lost. A new start, or an end after other
+    // parts, closes the answer that is open.
+    const bool close = part == AnswerPart::Start ? m_answerOpen : part == AnswerPart::End && (m_answerOpen || !m_lastPartEnded);
+    m_answerOpen = part != AnswerPart::End;
+    m_lastPartEnded = part == AnswerPart::End;
+    if (!close)
+        return;
+    m_answersPending = std::max(0, m_answersPending - 1);
+    if (m_readBack && m_answersPending == 0 && m_irNamesArrived && m_ampNamesArrived)
+        endReadBack({});
 }
 
 // ---- Replies from the unit (receive thread) ----
@@ -116,17 +132,25 @@ void UnitSession::CMD_CallBack(const std::uint8_t* frame)
     switch (command) {
     case kCmdIrNames:
         m_names.applyIrRecords(body, data);
-        QMetaObject::invokeMethod(this, [this] { nameListArrived(UploadKind::IR); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] {
+            nameListArrived(UploadKind::IR);
+            answerReport(AnswerPart::Middle);
+        }, Qt::QueuedConnection);
         break;
     case kCmdAmpNames:
         m_names.applyAmpRecords(body, data);
-        QMetaObject::invokeMethod(this, [this] { nameListArrived(UploadKind::AMP); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] {
+            nameListArrived(UploadKind::AMP);
+            answerReport(AnswerPart::End);
+        }, Qt::QueuedConnection);
         break;
     case kCmdProgress:
         if (data >= 1) {
             m_presetParaValue.store(body[0]);
             const double progress = progressOfReport(body[0]);
-            QMetaObject::invokeMethod(this, [this, progress] {
+            const AnswerPart part = body[0] == 0 ? AnswerPart::Start : body[0] >= kProgressDone ? AnswerPart::End : AnswerPart::Middle;
+            QMetaObject::invokeMethod(this, [this, progress, part] {
+                answerReport(part);
                 if (m_phase == Phase::Loading) {
                     m_nameListWait.start(kNameListWait); // the unit is still talking
                     emit progressChanged(progress);
@@ -156,12 +180,9 @@ void UnitSession::nameListArrived(UploadKind kind)
     (kind == UploadKind::IR ? m_irNamesArrived : m_ampNamesArrived) = true;
     emit labelsChanged(kind);
     emit namesArrived(kind);
-    if (m_irNamesArrived && m_ampNamesArrived) {
-        if (m_phase == Phase::Loading)
-            finishStartup();
-        else if (m_readBack)
-            endReadBack({});
-    }
+    // A read-back ends with the answer to its own request (answerReport).
+    if (m_phase == Phase::Loading && m_irNamesArrived && m_ampNamesArrived)
+        finishStartup();
 }
 
 void UnitSession::nameListOverdue()
@@ -175,10 +196,14 @@ void UnitSession::nameListOverdue()
         m_nameListWait.start(kNameListWait);
         return;
     }
-    if (m_phase == Phase::Loading)
+    if (m_phase == Phase::Loading) {
         finishStartup();
-    else
-        endReadBack(unreadKinds());
+        return;
+    }
+    // Answers that never came are not waited for again.
+    m_answersPending = 0;
+    m_answerOpen = false;
+    endReadBack(unreadKinds());
 }
 
 QStringList UnitSession::unreadKinds() const

@@ -115,6 +115,9 @@ private:
     void nameListArrived(UploadKind kind);
     void nameListOverdue();
     void finishStartup();
+    // The parts of the unit's answer to the slot-name request, in order.
+    enum class AnswerPart { Start, Middle, End };
+    void answerReport(AnswerPart part);
     void startReadBack();
     void endReadBack(const QStringList& unread);
     void checkClearings(const QStringList& unread);
@@ -134,6 +137,12 @@ private:
     bool m_ampNamesArrived = false;
     bool m_requestRepeated = false;
 
+    // Answers come in the order the requests went out: a read-back ends
+    // only with the answer to its own request, not an earlier one still on
+    // its way (which would predate a stalled frame's late answer).
+    int m_answersPending = 0;        // requests sent whose answer has not ended
+    bool m_answerOpen = false;       // parts of an answer came, its end not yet
+    bool m_lastPartEnded = false;
     bool m_readBack = false;         // a read-back's request is out
     bool m_readBackAgain = false;    // another was asked for while it ran
     bool m_holds[2] = {false, false}; // IR, AMP: held until the read-back ends

@@ -116,6 +116,7 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
                      : key == "second_unit" ? &s.secondUnit
                      : key == "link"        ? &s.linkModel
                      : key == "no_amp_names" ? &s.withholdAmpNames
+                     : key == "stuck_names" ? &s.stuckNames
                                             : nullptr;
         int* number = key == "attach_after_ms"     ? &s.attachAfterMs
                       : key == "withhold_ack_from" ? &s.withholdAckFrom
@@ -304,7 +305,8 @@ struct VirtualUnit::State {
                 slot.words[k] = (slot.words[k] & keep) | (std::uint32_t{p[3 + k]} << shift);
             ++slot.dataFramesReceived;
         } else if (step == planes + 1 && n >= 3 + kNameBytes) {
-            std::copy_n(p + 3, kNameBytes, slot.name.begin());
+            if (!settings.stuckNames)
+                std::copy_n(p + 3, kNameBytes, slot.name.begin());
             slot.nameReceived = true;
         } else {
             return;
@@ -346,7 +348,7 @@ struct VirtualUnit::State {
                 upload(frame, ir, 3, answerAt);
             else if (command == kCmdAmpUpload)
                 upload(frame, amp, 4, answerAt);
-            else if (command == kCmdClearIr && n >= 2 && frame[5] < kSlots) {
+            else if (command == kCmdClearIr && n >= 2 && frame[5] < kSlots && !settings.stuckNames) {
                 ir[frame[5]] = VirtualSlot{};
                 ir[frame[5]].cleared = true;
             }

@@ -33,6 +33,7 @@ struct VirtualUnitSettings {
     int unplugAfterMs = -1;       // unplug_after_ms=N: the unit is removed N ms after open()
     bool linkModel = false;       // link=1: 1 ms per 64-byte report in each direction (USB full speed)
     bool withholdAmpNames = false; // no_amp_names=1: the AMP name list is never sent, however often it is asked for
+    bool stuckNames = false;      // stuck_names=1: name frames are acknowledged and clearings taken, but the names never change
     int frameDelayMs = 0;         // frame_ms=N: the unit's own time to handle a frame before it answers
     int loadingMs = 600;          // loading_ms=N: the unit's own time to send its slot names, spread over the progress reports
 

@@ -130,8 +130,12 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
             setStatus(kind, tr("Slot %1 loaded").arg(slot) + batchCount(position, count));
         });
         connect(each, &UploadBatch::stopped, this, [this, kind](int slot, const QString&, int notSent) { uploadStopped(kind, slot, notSent); });
-        connect(each, &UploadBatch::finished, this, &BrindleAppDelegate::updateButtons);
+        connect(each, &UploadBatch::ended, this, [this, kind](const UploadBatch::Outcome& outcome) { batchEnded(kind, outcome); });
     }
+    connect(&m_session, &UnitSession::clearingsChecked, this, &BrindleAppDelegate::clearingsChecked);
+    connect(&m_session, &UnitSession::namesArrived, this, &BrindleAppDelegate::namesArrived);
+    // A read-back releases the kind a stall held.
+    connect(&m_session, &UnitSession::namesReadBack, this, &BrindleAppDelegate::updateButtons);
 }
 
 BrindleAppDelegate::~BrindleAppDelegate()
@@ -359,7 +363,7 @@ void BrindleAppDelegate::startupFinished(const QStringList& unread)
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         const QString name = kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
         if (unread.contains(name))
-            setStatus(kind, tr("The %1 slot names could not be read from the unit. Unplug the unit and connect it again to read them.").arg(name), true);
+            showUnreadNames(kind);
         else
             setStatus(kind, tr("Ready. Choose a slot, then load a file into it."));
     }
@@ -530,7 +534,10 @@ void BrindleAppDelegate::importAmpFiles(const QStringList& paths)
 
 bool BrindleAppDelegate::kindBusy(UploadKind kind) const
 {
-    return batch(kind).isRunning() || m_session.sequencer(kind).isRunning() || m_previewOpen[kindIndex(kind)];
+    // A stalled kind waits for the names to be read back; IR also waits for a clearing to be checked.
+    const UploadSequencer& sequencer = m_session.sequencer(kind);
+    return batch(kind).isRunning() || sequencer.isRunning() || sequencer.isHeld() || m_previewOpen[kindIndex(kind)]
+        || (kind == UploadKind::IR && m_session.clearingRuns());
 }
 
 void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList& paths)
@@ -612,6 +619,7 @@ void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<Prep
         item.conversionSummary = file.conversionSummary;
         item.original = file.original;
         item.points = file.words;
+        item.outOfRangeSamples = file.facts.outOfRangeSamples;
         item.fileSize = file.fileSize;
         previews << item;
     }
@@ -660,8 +668,40 @@ void BrindleAppDelegate::uploadStopped(UploadKind kind, int slot, int notSent)
     QString rest;
     if (notSent > 0)
         rest = notSent == 1 ? tr(" The file after it was not sent.") : tr(" The %1 files after it were not sent.").arg(notSent);
-    setStatus(kind, tr("Slot %1 was not loaded: the unit stopped answering. Load the file again.").arg(slot) + rest, true);
+    setStatus(kind, tr("Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.").arg(slot) + rest, true);
     updateButtons();
+}
+
+void BrindleAppDelegate::batchEnded(UploadKind kind, const UploadBatch::Outcome& outcome)
+{
+    updateButtons();
+    if (!outcome.unread.isEmpty() && outcome.unread.contains(kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP"))
+        && outcome.stalledSlot < 0) {
+        showUnreadNames(kind);
+        return;
+    }
+    QStringList lines;
+    for (const auto& mismatch : outcome.mismatched)
+        lines << tr("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent);
+    if (!lines.isEmpty())
+        setStatus(kind, lines.join(QLatin1Char(' ')), true);
+}
+
+void BrindleAppDelegate::showUnreadNames(UploadKind kind)
+{
+    m_namesUnread[kindIndex(kind)] = true;
+    setStatus(kind, tr("The %1 slot names could not be read from the unit. Unplug the unit and connect it again to read them.")
+                        .arg(kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP")), true);
+}
+
+void BrindleAppDelegate::namesArrived(UploadKind kind)
+{
+    // Names that come late are the unit's word: the warning that they could not be read goes.
+    bool& unread = m_namesUnread[kindIndex(kind)];
+    if (!unread || !m_ready)
+        return;
+    unread = false;
+    setStatus(kind, tr("The %1 slot names have been read.").arg(kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP")));
 }
 
 // ---- IR slot clearing ----
@@ -698,6 +738,26 @@ void BrindleAppDelegate::confirmDeletion(bool confirmed)
     const int row = selectedRow(ImportIRTableV());
     if (row < 0)
         return;
+    // Cleared is said once the unit's names say so.
     if (m_session.clearIrSlot(row))
-        setStatus(UploadKind::IR, tr("Slot %1 cleared").arg(kFirstIrSlot + row));
+        setStatus(UploadKind::IR, tr("Clearing slot %1…").arg(kFirstIrSlot + row));
+    updateButtons();
+}
+
+void BrindleAppDelegate::clearingsChecked(const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread)
+{
+    updateButtons();
+    if (unread.contains(QStringLiteral("IR"))) {
+        setStatus(UploadKind::IR, tr("The clearing was sent, but the IR slot names could not be read back to check it. "
+                                     "Unplug the unit and connect it again to read them."), true);
+        m_namesUnread[kindIndex(UploadKind::IR)] = true;
+        return;
+    }
+    QStringList lines;
+    for (int slot : cleared)
+        lines << tr("Slot %1 cleared").arg(slot);
+    for (int slot : notCleared)
+        lines << tr("Slot %1 was sent a clearing, but the unit still reads it as “%2”.")
+                     .arg(slot).arg(m_session.names().reportedLabel(UploadKind::IR, slot - kFirstIrSlot));
+    setStatus(UploadKind::IR, lines.join(QLatin1Char(' ')), !notCleared.isEmpty());
 }

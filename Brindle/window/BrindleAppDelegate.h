@@ -126,6 +126,11 @@ private:
     static QString batchCount(int position, int count);
     void uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name);
     void uploadStopped(UploadKind kind, int slot, int notSent);
+    // The names read back after a batch: what differs from what was sent.
+    void batchEnded(UploadKind kind, const UploadBatch::Outcome& outcome);
+    void clearingsChecked(const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread);
+    void showUnreadNames(UploadKind kind);
+    void namesArrived(UploadKind kind);
     // Shows the confirmation pane for `files`, then loads what it settles.
     void confirmFiles(UploadKind kind, int row, std::vector<PreparedFile> files);
     void loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items);
@@ -141,6 +146,7 @@ private:
     bool m_ready = false;
     bool m_unitGone = false;
     bool m_previewOpen[2] = {false, false};  // IR, AMP: a pane waits for the user
+    bool m_namesUnread[2] = {false, false};  // IR, AMP: the status line says the names could not be read
     UploadBatch m_irBatch{m_session, UploadKind::IR};
     UploadBatch m_ampBatch{m_session, UploadKind::AMP};
 };

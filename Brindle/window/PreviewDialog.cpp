@@ -67,8 +67,11 @@ QString formatText(const PreviewItem& item)
         .arg(channels, QString::number(item.lengthMs, 'f', 1));
 }
 
-QString clipText(int clipped)
+QString clipText(int clipped, std::uint32_t outOfRange)
 {
+    if (clipped == 0 && outOfRange > 0)
+        return PreviewDialog::tr("Warning: %1 of the file's samples are beyond full scale or not a number; the file clips.")
+            .arg(outOfRange);
     if (clipped == 1)
         return PreviewDialog::tr("Warning: 1 of the 512 points is at full scale; the file clips.");
     return PreviewDialog::tr("Warning: %1 of the 512 points are at full scale; the file clips.").arg(clipped);
@@ -383,7 +386,7 @@ void PreviewDialog::showItem(int i)
         m_format->setText(formatText(item));
         m_used->setText(item.conversionSummary);
         m_energy->setText(a.hasOriginal ? energyText(a.energyKept) : tr("not known: no samples of the file given"));
-        m_clip->setText(a.clipped > 0 ? clipText(a.clipped) : QString());
+        m_clip->setText(clipText(a.clipped, item.outOfRangeSamples));
     } else {
         m_size->setText(tr("%1 bytes").arg(QLocale().toString(item.fileSize)));
     }
@@ -391,7 +394,7 @@ void PreviewDialog::showItem(int i)
     m_facts->setRowVisible(m_used, ir);
     m_facts->setRowVisible(m_energy, ir);
     m_facts->setRowVisible(m_size, !ir);
-    m_clip->setVisible(ir && a.clipped > 0);
+    m_clip->setVisible(ir && (a.clipped > 0 || item.outOfRangeSamples > 0));
     m_plots->setVisible(ir);
     updatePlots();
 }

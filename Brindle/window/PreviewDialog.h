@@ -64,6 +64,9 @@ struct PreviewItem {
     // internal IR file): no original curve, energy kept not known.
     std::vector<float> original;
     brindle::core::IrPoints points{};  // what the unit gets with no shaping
+    // Float samples beyond full scale or not a number, which clip even where
+    // the converted points do not show it.
+    std::uint32_t outOfRangeSamples = 0;
     // Model file only
     qint64 fileSize = 0;
 };
