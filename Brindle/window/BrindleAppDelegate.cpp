@@ -202,7 +202,8 @@ void BrindleAppDelegate::setUpTable(QTableView* table, SlotTableModel* model)
     const int rowHeight = table->fontMetrics().height() + 10;
     table->verticalHeader()->setMinimumSectionSize(rowHeight);
     table->setMinimumHeight(rowHeight * SlotTableModel::kRows + 2 * table->frameWidth());
-    table->setMinimumWidth(table->fontMetrics().horizontalAdvance(QStringLiteral("00.WWWWWWWWWW (loading…)")) + 20);
+    // Wide enough for the longest label a row can show, a typical name with its mark.
+    table->setMinimumWidth(table->fontMetrics().horizontalAdvance(QStringLiteral("00.GREENBACKS (incomplete: load it again)")) + 20);
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
     table->setAcceptDrops(true);

@@ -22,7 +22,8 @@ int SlotTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant SlotTableModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= kRows)
+    // The tooltip repeats the label, for a row too narrow to show all of it.
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid() || index.row() >= kRows)
         return {};
     // Only the two slot tables show labels; any other table stays empty.
     if (m_tag != kIrTableTag && m_tag != kAmpTableTag)
@@ -38,5 +39,5 @@ Qt::ItemFlags SlotTableModel::flags(const QModelIndex& index) const
 void SlotTableModel::reloadData()
 {
     // Every row changed; unlike a model reset this keeps the user's selection.
-    emit dataChanged(index(0, 0), index(kRows - 1, 0), {Qt::DisplayRole});
+    emit dataChanged(index(0, 0), index(kRows - 1, 0), {Qt::DisplayRole, Qt::ToolTipRole});
 }
