@@ -3,12 +3,15 @@
 // the confirmation pane off unless a test asks for it.
 #pragma once
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 inline void useTestSettings()
 {
     static QTemporaryDir folder;
+    // The slot records go there too (children started by the test inherit it).
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath("data")));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     QSettings().setValue("preview/show", false);

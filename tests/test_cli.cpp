@@ -27,6 +27,9 @@ QProcessEnvironment childEnvironment(const QString& unitSettings = {}, const QSt
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    // The slot records of this test process, apart from any other's.
+    static QTemporaryDir data;
+    env.insert("XDG_DATA_HOME", data.path());
     env.insert("BRINDLE_HID", "virtual");
     env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50" + (unitSettings.isEmpty() ? QString() : "," + unitSettings));
     if (!frameLog.isEmpty())

@@ -3,6 +3,7 @@
 // that come while an upload runs. Each function runs in a process of its own
 // (the session starts the link's threads once).
 #include "FrameVectors.h"
+#include "TestSettings.h"
 #include "HidAccess.h"
 #include "UnitSession.h"
 #include "UploadBatch.h"
@@ -67,6 +68,7 @@ bool startSession(UnitSession& session, VirtualUnit& unit)
 class SessionTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { useTestSettings(); }
     void aStallHoldsItsKindUntilTheNamesAreBack();
     void aBatchEndsWithTheNamesReadBack();
     void namesThatDoNotChange();
@@ -124,7 +126,7 @@ void SessionTest::aBatchEndsWithTheNamesReadBack()
 
     UploadBatch batch(session, UploadKind::AMP);
     QSignalSpy ended(&batch, &UploadBatch::ended);
-    QVERIFY(batch.start(3, {{ramp(1), "Plexi Lead"}, {ramp(2), "Edge"}}));
+    QVERIFY(batch.start(3, {{ramp(1), "Plexi Lead", {}}, {ramp(2), "Edge", {}}}));
     QVERIFY(ended.wait(5000));
     const auto outcome = ended.takeFirst().first().value<UploadBatch::Outcome>();
     QVERIFY(outcome.verified());
@@ -146,7 +148,7 @@ void SessionTest::namesThatDoNotChange()
 
     UploadBatch batch(session, UploadKind::AMP);
     QSignalSpy ended(&batch, &UploadBatch::ended);
-    QVERIFY(batch.start(4, {{ramp(5), "Bright"}}));
+    QVERIFY(batch.start(4, {{ramp(5), "Bright", {}}}));
     QVERIFY(ended.wait(5000));
     const auto outcome = ended.takeFirst().first().value<UploadBatch::Outcome>();
     QVERIFY(!outcome.verified());

@@ -46,8 +46,10 @@ bool prepareAll(UploadKind kind, const QStringList& files, const CliOptions& opt
             continue;
         }
         // What is sent: the points as shaped, under the name the slot will show.
+        const SlotShaping shaping{ir && options.fade, ir ? options.level : QString()};
+        const QString opened = options.rawArguments.contains(path) ? QString::fromUtf8(options.rawArguments.value(path)) : path;
         UploadBatch::Item item{ir ? brindle::core::shapePoints(file.words, options.fade, levelMode(options)) : file.words,
-                               file.name};
+                               file.name, SlotSource::ofFile(opened, shaping)};
         if (!options.name.isNull())
             item.name = brindle::files::shortName(options.name, ir).toLatin1();
         items.push_back(item);

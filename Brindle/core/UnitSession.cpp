@@ -84,8 +84,24 @@ void UnitSession::afterUnitWait()
     emit unitMissing(QString::fromStdString(HID_OpenFailure()));
 }
 
+void UnitSession::openRecord()
+{
+    m_record = SlotRecord(QString::fromStdString(HID_SerialNumber()));
+    QString notice;
+    if (!m_record.load(&notice))
+        emit recordNotice(notice);
+}
+
+void UnitSession::saveRecord()
+{
+    QString error;
+    if (!m_record.save(&error))
+        emit recordNotice(error);
+}
+
 void UnitSession::beginLoading()
 {
+    openRecord();
     m_unitWait.stop();
     m_phase = Phase::Loading;
     sendSlotNameRequest();
@@ -178,6 +194,12 @@ void UnitSession::CMD_CallBack(const std::uint8_t* frame)
 void UnitSession::nameListArrived(UploadKind kind)
 {
     (kind == UploadKind::IR ? m_irNamesArrived : m_ampNamesArrived) = true;
+    // A slot whose name changed since Brindle wrote it down holds something else now.
+    std::array<QString, SlotNames::kRows> reported;
+    for (int row = 0; row < SlotNames::kRows; ++row)
+        reported[static_cast<std::size_t>(row)] = m_names.reportedLabel(kind, row);
+    if (m_record.compareLabels(kind, reported))
+        saveRecord();
     emit labelsChanged(kind);
     emit namesArrived(kind);
     // A read-back ends with the answer to its own request (answerReport).
@@ -325,12 +347,14 @@ void UnitSession::unitGone()
 
 // ---- Uploads and clearing (main thread) ----
 
-bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words& words, const QByteArray& name)
+bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words& words, const QByteArray& name,
+                         const SlotSource& source)
 {
     if (m_phase == Phase::UnitGone || (kind == UploadKind::IR && m_clearing.contains(row)))
         return false;
     if (!sequencer(kind).start(row, words, name))
         return false;
+    m_running[kindIndex(kind)] = {words, name, source};
     // The name the slot will take: up to ten bytes, ending at a zero byte as on the unit.
     const QByteArray field = name.left(SlotNames::kNameRecord);
     m_names.setLoading(kind, row, QString::fromLatin1(field.constData(), qstrnlen(field.constData(), field.size())));
@@ -353,10 +377,12 @@ QList<int> UnitSession::clearIrSlots(const QList<int>& rows)
             break; // the unit is going; its removal ends the session
         sent << row;
         m_names.setClearing(row, true);
+        m_record.recordCleared(row);
     }
     if (sent.isEmpty())
         return sent;
     m_clearing = sent;
+    saveRecord();
     emit labelsChanged(UploadKind::IR);
     readBackNames();
     return sent;
@@ -372,6 +398,9 @@ void UnitSession::followSequencer(UploadSequencer& sequencer)
     });
     connect(&sequencer, &UploadSequencer::finished, this, [=, this](int row, const QString& name) {
         m_names.setReported(kind, row, SlotNames::slotLabel(first + row, name));
+        const RunningUpload& done = m_running[kindIndex(kind)];
+        m_record.recordUpload(kind, row, done.source, done.words, done.name);
+        saveRecord();
         emit labelsChanged(kind);
         emit uploadFinished(kind, first + row, name);
     });
@@ -380,6 +409,8 @@ void UnitSession::followSequencer(UploadSequencer& sequencer)
     auto unfinished = [=, this](int row) {
         m_names.endLoading(kind, row);
         m_names.setIncomplete(kind, row, true);
+        m_record.recordUnknown(kind, row);
+        saveRecord();
         emit labelsChanged(kind);
     };
     connect(&sequencer, &UploadSequencer::stalled, this, [=, this](int row, int, const QString& name) {

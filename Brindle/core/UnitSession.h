@@ -17,6 +17,7 @@
 
 #include "AppLink.h"
 #include "SlotNames.h"
+#include "SlotRecord.h"
 #include "UploadSequencer.h"
 
 #include <QObject>
@@ -57,7 +58,12 @@ public:
 
     // Starts an upload into `row` and shows its label as loading. False,
     // and nothing sent, while an upload of that kind runs.
-    bool upload(UploadKind kind, int row, const UploadSequencer::Words& words, const QByteArray& name);
+    // `source` says where the words came from, for the slot record.
+    bool upload(UploadKind kind, int row, const UploadSequencer::Words& words, const QByteArray& name,
+                const SlotSource& source = {});
+    // What this computer knows each slot of the held unit holds (read when
+    // the unit is matched, written as uploads and clearings end).
+    const SlotRecord& record() const { return m_record; }
     // Clears IR slots (command 0xE4), then reads the names back;
     // clearingsChecked tells the outcome. Returns the rows whose frame went
     // out (sending stops at the first that does not); none while an IR
@@ -79,6 +85,9 @@ public:
     void unitMatched() override;
 
 signals:
+    // Something about the slot record the user should know (it was damaged
+    // and started afresh, or cannot be written).
+    void recordNotice(const QString& sentence);
     // No unit was held when the wait ended. The session keeps watching: a
     // unit that arrives later still starts loading. `openFailure` says why a
     // unit that was found could not be opened (empty when none was found).
@@ -127,6 +136,16 @@ private:
 
     Phase m_phase = Phase::Idle;
     SlotNames m_names;
+    SlotRecord m_record;
+    // The upload of each kind that runs (IR, AMP), for the record.
+    struct RunningUpload {
+        UploadSequencer::Words words{};
+        QByteArray name;
+        SlotSource source;
+    };
+    RunningUpload m_running[2];
+    void openRecord();
+    void saveRecord();
     UploadSequencer m_ir{UploadKind::IR};
     UploadSequencer m_amp{UploadKind::AMP};
     std::atomic<std::uint8_t> m_presetParaValue{0};

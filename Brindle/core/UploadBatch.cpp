@@ -34,7 +34,7 @@ bool UploadBatch::start(int firstRow, std::vector<Item> items)
     m_next = 0;
     m_outcome = {};
     m_running = true;
-    if (!m_session.upload(m_kind, m_firstRow, m_items.front().words, m_items.front().name)) {
+    if (!m_session.upload(m_kind, m_firstRow, m_items.front().words, m_items.front().name, m_items.front().source)) {
         reset();
         return false;
     }
@@ -58,7 +58,7 @@ void UploadBatch::startNext()
     const Item& item = m_items[m_next];
     const int row = m_firstRow + m_next;
     ++m_next;
-    if (!m_session.upload(m_kind, row, item.words, item.name)) {
+    if (!m_session.upload(m_kind, row, item.words, item.name, item.source)) {
         // Only a unit that is going refuses here; its removal ends the batch.
         m_outcome.notSent = count() - m_next + 1;
         awaitReadBack(false);

@@ -23,6 +23,7 @@ public:
     struct Item {
         UploadSequencer::Words words{};
         QByteArray name;
+        SlotSource source;  // for the slot record
     };
 
     // How a batch ended, once the names were read back.

@@ -44,6 +44,10 @@ public:
 
     // Sends one 64-byte output report with report ID 0; blocks until done.
     virtual bool setOutputReport(HidDeviceRef device, const std::uint8_t* report) = 0;
+
+    // The matched unit's USB serial number, empty when it has none (device
+    // thread, after matching).
+    virtual std::string serialNumber(HidDeviceRef) const { return {}; }
 };
 
 // The layer the transport uses: the virtual unit when BRINDLE_HID=virtual,

@@ -114,6 +114,7 @@ public:
 
     // Any thread; blocks while another sender writes.
     bool setOutputReport(HidDeviceRef device, const std::uint8_t* report) override;
+    std::string serialNumber(HidDeviceRef device) const override;
 
 private:
     // A matching unit as the device thread knows it.
@@ -121,6 +122,7 @@ private:
         std::string path;
         HidDeviceRef ref = 0;
         int readFd = -1; // device thread only; -1 until opened
+        std::string serial;
     };
 
     // Device thread only, all of these.
@@ -195,14 +197,36 @@ HidapiBackend::Unit* HidapiBackend::findUnit(HidDeviceRef device)
 // Compares the matching units with those known: new paths are arrivals,
 // paths that left the list are removals (a "remove" event lost to a full
 // monitor queue is caught up here).
+// A serial number as UTF-8 (hidapi gives it as a wide string); printable
+// ASCII only, so it can key a file name and a line of text.
+std::string narrowSerial(const wchar_t* serial)
+{
+    std::string out;
+    for (; serial && *serial && out.size() < 64; ++serial)
+        if (*serial >= 0x20 && *serial < 0x7F)
+            out += static_cast<char>(*serial);
+    return out;
+}
+
+std::string HidapiBackend::serialNumber(HidDeviceRef device) const
+{
+    for (const Unit& unit : units_)
+        if (unit.ref == device)
+            return unit.serial;
+    return {};
+}
+
 void HidapiBackend::enumerate()
 {
     std::set<std::string> present;
+    std::map<std::string, std::string> serials;
     hid_device_info* list = hid_enumerate(static_cast<unsigned short>(vendor_), static_cast<unsigned short>(product_));
     for (const hid_device_info* info = list; info; info = info->next) {
         // hid_enumerate matches vendor and product only; the release number is ours to check.
-        if (info->path && info->release_number == release_)
+        if (info->path && info->release_number == release_) {
             present.insert(info->path);
+            serials[info->path] = narrowSerial(info->serial_number);
+        }
     }
     hid_free_enumeration(list);
 
@@ -224,7 +248,7 @@ void HidapiBackend::enumerate()
         const bool known = std::any_of(units_.begin(), units_.end(), [&](const Unit& u) { return u.path == path; });
         if (known || failed_.count(path))
             continue;
-        units_.push_back({path, refFor(path), -1});
+        units_.push_back({path, refFor(path), -1, serials[path]});
         arrived.push_back(units_.back().ref);
     }
     // The callbacks may open units (units_ stays valid: nothing is added meanwhile).

@@ -26,6 +26,7 @@ std::uint8_t WriteReportBuffer[kHidReportSize];
 // Guards the three below (written on the device thread, read by the application).
 std::mutex openFailureLock;
 std::string openFailure;
+std::string heldSerial; // under openFailureLock
 HidDeviceRef failedDevice = 0; // the unit openFailure is about
 std::function<void()> openFailureCleared;
 
@@ -71,6 +72,10 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
         openFailure = whyNot.empty() ? std::string("the unit could not be opened") : whyNot;
         failedDevice = device;
         return;
+    }
+    {
+        std::lock_guard lock(openFailureLock);
+        heldSerial = HidAccess_Current().serialNumber(device);
     }
     DeviceHandle.store(device);
     isOpenDevice.store(true);
@@ -121,6 +126,12 @@ bool HID_WreteData(const std::uint8_t* data, std::uint32_t length)
         sent += chunk;
     }
     return true;
+}
+
+std::string HID_SerialNumber()
+{
+    std::lock_guard lock(openFailureLock);
+    return heldSerial;
 }
 
 std::string HID_OpenFailure()

@@ -36,6 +36,10 @@ bool HID_ReadData(std::uint32_t count, std::uint8_t* destination);
 // The reports of one call go out back to back.
 bool HID_WreteData(const std::uint8_t* data, std::uint32_t length);
 
+// The held unit's USB serial number (empty when it has none, or no unit is
+// held yet). Any thread.
+std::string HID_SerialNumber();
+
 // Why a matching unit was found but could not be opened (for example no
 // permission on its device node); empty when that has not happened, or
 // once that unit has gone.

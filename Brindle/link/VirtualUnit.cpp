@@ -110,6 +110,13 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
             return fail("'" + std::string(item) + "' is not key=value");
         const std::string key(trim(item.substr(0, eq)));
         const std::string_view value = trim(item.substr(eq + 1));
+        if (key == "serial") {
+            const bool printable = std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+            if (value.empty() || value.size() > 64 || !printable)
+                return fail("bad value '" + std::string(value) + "' for serial (use 1 to 64 printable ASCII characters)");
+            s.serial = std::string(value);
+            continue;
+        }
 
         bool* flag = key == "absent"        ? &s.absent
                      : key == "unopenable"  ? &s.unopenable
@@ -490,6 +497,12 @@ bool VirtualUnit::open()
     if (s.unplugAfterMs >= 0)
         d->schedule(now + std::chrono::milliseconds(s.unplugAfterMs), State::EventKind::Unplug, 0);
     return true;
+}
+
+std::string VirtualUnit::serialNumber(HidDeviceRef device) const
+{
+    std::lock_guard lock(d->lock);
+    return device == kSecondUnit ? d->settings.serial + "-2" : d->settings.serial;
 }
 
 bool VirtualUnit::openDevice(HidDeviceRef device, std::string* whyNot)

@@ -36,6 +36,7 @@ struct VirtualUnitSettings {
     bool stuckNames = false;      // stuck_names=1: name frames are acknowledged and clearings taken, but the names never change
     int frameDelayMs = 0;         // frame_ms=N: the unit's own time to handle a frame before it answers
     int loadingMs = 600;          // loading_ms=N: the unit's own time to send its slot names, spread over the progress reports
+    std::string serial = "VU0000000001"; // serial=TEXT: the USB serial number it reports (printable ASCII, at most 64)
 
     // Parses "key=value,key=value"; an unknown key or a bad value gives
     // nullopt and the reason in `error`.
@@ -76,6 +77,7 @@ public:
     void run() override;
     void stop() override;
     bool setOutputReport(HidDeviceRef device, const std::uint8_t* report) override;
+    std::string serialNumber(HidDeviceRef device) const override;
 
     // Test controls, any thread.
     void unplug();              // removes the first unit

@@ -589,7 +589,7 @@ void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList
     }
     std::vector<UploadBatch::Item> items;
     for (const PreparedFile& file : files)
-        items.push_back({file.words, file.name});
+        items.push_back({file.words, file.name, SlotSource::ofFile(file.path)});
     loadFiles(kind, row, std::move(items));
 }
 
@@ -639,7 +639,8 @@ void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<Prep
         const QStringList names = pane->names();
         for (int i = 0; i < pane->count(); ++i) {
             const bool ir = kind == UploadKind::IR;
-            items.push_back({ir ? pane->pointsToSend(i) : files[i].words, names.value(i).toLatin1()});
+            const SlotShaping shaping{ir && pane->fade(), ir ? SlotShaping::levelName(static_cast<int>(pane->level())) : QString()};
+            items.push_back({ir ? pane->pointsToSend(i) : files[i].words, names.value(i).toLatin1(), SlotSource::ofFile(files[i].path, shaping)});
         }
         loadFiles(kind, row, std::move(items));
     });

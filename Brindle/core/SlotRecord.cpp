@@ -1,0 +1,359 @@
+#include "SlotRecord.h"
+
+#include "IrAnalysis.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr qint64 kMaxRecordBytes = 4 * 1024 * 1024;  // 20 slots of 2 KiB and their texts fit many times
+
+QString kindName(UploadKind kind)
+{
+    return kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
+}
+
+QString stateName(SlotContent::State state)
+{
+    switch (state) {
+    case SlotContent::State::Known: return QStringLiteral("known");
+    case SlotContent::State::Empty: return QStringLiteral("empty");
+    case SlotContent::State::Unknown: return QStringLiteral("unknown");
+    case SlotContent::State::NotLoadedHere: break;
+    }
+    return QStringLiteral("not-loaded-here");
+}
+
+std::optional<SlotContent::State> stateOf(const QString& name)
+{
+    for (auto state : {SlotContent::State::Known, SlotContent::State::Empty, SlotContent::State::Unknown})
+        if (stateName(state) == name)
+            return state;
+    return std::nullopt;
+}
+
+QByteArray wordBytes(const UploadSequencer::Words& words)
+{
+    QByteArray bytes;
+    bytes.reserve(4 * static_cast<qsizetype>(words.size()));
+    for (std::uint32_t w : words)
+        for (int b = 0; b < 4; ++b)
+            bytes.append(static_cast<char>((w >> (8 * b)) & 0xFF));
+    return bytes;
+}
+
+bool wordsFromBytes(const QByteArray& bytes, UploadSequencer::Words& words)
+{
+    if (bytes.size() != 4 * static_cast<qsizetype>(words.size()))
+        return false;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        std::uint32_t w = 0;
+        for (int b = 0; b < 4; ++b)
+            w |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[static_cast<qsizetype>(4 * k + b)])) << (8 * b);
+        words[k] = w;
+    }
+    return true;
+}
+
+QString isoTime(const QDateTime& time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : QString();
+}
+
+// A file name for any serial number: its UTF-8 bytes in hex, so no serial can
+// name another folder.
+QString recordFileName(const QString& unitId)
+{
+    return unitId.isEmpty() ? QStringLiteral("unit.json") : QStringLiteral("unit-%1.json").arg(QString::fromLatin1(unitId.toUtf8().toHex()));
+}
+
+} // namespace
+
+QJsonObject SlotShaping::toJson() const
+{
+    return {{QStringLiteral("fade"), fade}, {QStringLiteral("level"), level}};
+}
+
+SlotShaping SlotShaping::fromJson(const QJsonObject& object)
+{
+    SlotShaping shaping;
+    shaping.fade = object.value(QStringLiteral("fade")).toBool();
+    const QString level = object.value(QStringLiteral("level")).toString();
+    if (level == QLatin1String("peak") || level == QLatin1String("energy"))
+        shaping.level = level;
+    return shaping;
+}
+
+QString SlotShaping::levelName(int levelMode)
+{
+    switch (static_cast<brindle::core::LevelMode>(levelMode)) {
+    case brindle::core::LevelMode::Peak: return QStringLiteral("peak");
+    case brindle::core::LevelMode::Energy: return QStringLiteral("energy");
+    case brindle::core::LevelMode::AsIs: break;
+    }
+    return {};
+}
+
+QString SlotShaping::text() const
+{
+    QStringList parts;
+    if (fade)
+        parts << QStringLiteral("fade");
+    if (!level.isEmpty())
+        parts << QStringLiteral("level %1").arg(level);
+    return parts.join(QStringLiteral(", "));
+}
+
+SlotSource SlotSource::ofFile(const QString& path, const SlotShaping& shaping)
+{
+    SlotSource source;
+    const QFileInfo info(path);
+    source.fileName = info.fileName();
+    source.path = info.absoluteFilePath();
+    source.size = info.size();
+    source.modified = info.lastModified();
+    source.shaping = shaping;
+    QFile file(path);
+    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (hash.addData(&file))
+            source.sha256 = hash.result().toHex();
+    }
+    return source;
+}
+
+QByteArray SlotContent::wordsSha256() const
+{
+    return QCryptographicHash::hash(wordBytes(words), QCryptographicHash::Sha256).toHex();
+}
+
+QString SlotContent::describe() const
+{
+    if (state == State::NotLoadedHere)
+        return QStringLiteral("not loaded by Brindle on this computer");
+    if (changedOutside)
+        return QStringLiteral("changed outside Brindle");
+    const QString when = QLocale(QLocale::English).toString(recorded.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
+    switch (state) {
+    case State::Empty: return QStringLiteral("cleared, %1").arg(when);
+    case State::Unknown: return QStringLiteral("an upload did not finish, %1: load it again").arg(when);
+    case State::Known: {
+        QStringList parts{source.fileName, when};
+        if (const QString shaping = source.shaping.text(); !shaping.isEmpty())
+            parts << shaping;
+        return parts.join(QStringLiteral(", "));
+    }
+    case State::NotLoadedHere: break;
+    }
+    return {};
+}
+
+SlotRecord::SlotRecord(QString unitId, QString folder)
+    : m_unitId(std::move(unitId)), m_folder(std::move(folder))
+{
+}
+
+QString SlotRecord::filePath() const
+{
+    const QString folder = m_folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : m_folder;
+    return QDir(folder).filePath(QStringLiteral("records/") + recordFileName(m_unitId));
+}
+
+const SlotContent& SlotRecord::slot(UploadKind kind, int row) const
+{
+    static const SlotContent none;
+    if (row < 0 || row >= SlotNames::kRows)
+        return none;
+    return (kind == UploadKind::IR ? m_ir : m_amp)[static_cast<std::size_t>(row)];
+}
+
+SlotContent& SlotRecord::at(UploadKind kind, int row)
+{
+    return (kind == UploadKind::IR ? m_ir : m_amp)[static_cast<std::size_t>(row)];
+}
+
+void SlotRecord::recordUpload(UploadKind kind, int row, const SlotSource& source, const UploadSequencer::Words& words,
+                              const QByteArray& name)
+{
+    if (row < 0 || row >= SlotNames::kRows)
+        return;
+    SlotContent& content = at(kind, row);
+    content = {};
+    content.state = SlotContent::State::Known;
+    content.name = name.left(SlotNames::kNameRecord);
+    content.label = SlotNames::slotLabel(SlotNames::firstSlot(kind) + row, QString::fromLatin1(content.name));
+    content.source = source;
+    content.words = words;
+    content.recorded = QDateTime::currentDateTimeUtc();
+    content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+}
+
+void SlotRecord::recordCleared(int row)
+{
+    if (row < 0 || row >= SlotNames::kRows)
+        return;
+    SlotContent& content = at(UploadKind::IR, row);
+    content = {};
+    content.state = SlotContent::State::Empty;
+    content.label = SlotNames::emptyLabel(SlotNames::kFirstIrSlot + row);
+    content.recorded = QDateTime::currentDateTimeUtc();
+    content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+}
+
+void SlotRecord::recordUnknown(UploadKind kind, int row)
+{
+    if (row < 0 || row >= SlotNames::kRows)
+        return;
+    SlotContent& content = at(kind, row);
+    const QString label = content.label;
+    content = {};
+    content.state = SlotContent::State::Unknown;
+    content.label = label;
+    content.recorded = QDateTime::currentDateTimeUtc();
+    content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+}
+
+bool SlotRecord::compareLabels(UploadKind kind, const std::array<QString, SlotNames::kRows>& reported)
+{
+    bool changed = false;
+    for (int row = 0; row < SlotNames::kRows; ++row) {
+        SlotContent& content = at(kind, row);
+        if (reported[static_cast<std::size_t>(row)].isEmpty())
+            continue; // this row's name did not come
+        if (content.state != SlotContent::State::Known && content.state != SlotContent::State::Empty)
+            continue;
+        const bool differs = !SlotNames::sameLabel(content.label, reported[static_cast<std::size_t>(row)]);
+        if (differs != content.changedOutside) {
+            content.changedOutside = differs;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QJsonObject SlotRecord::toJson() const
+{
+    QJsonArray entries;
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        for (int row = 0; row < SlotNames::kRows; ++row) {
+            const SlotContent& content = slot(kind, row);
+            if (content.state == SlotContent::State::NotLoadedHere)
+                continue;
+            QJsonObject entry{
+                {QStringLiteral("kind"), kindName(kind)},
+                {QStringLiteral("slot"), SlotNames::firstSlot(kind) + row},
+                {QStringLiteral("state"), stateName(content.state)},
+                {QStringLiteral("label"), content.label},
+                {QStringLiteral("recorded"), isoTime(content.recorded)},
+                {QStringLiteral("brindle"), content.brindleVersion},
+                {QStringLiteral("changedOutside"), content.changedOutside},
+            };
+            if (content.state == SlotContent::State::Known) {
+                entry.insert(QStringLiteral("name"), QString::fromLatin1(content.name));
+                entry.insert(QStringLiteral("words"), QString::fromLatin1(wordBytes(content.words).toBase64()));
+                entry.insert(QStringLiteral("source"), QJsonObject{
+                    {QStringLiteral("file"), content.source.fileName},
+                    {QStringLiteral("path"), content.source.path},
+                    {QStringLiteral("size"), content.source.size},
+                    {QStringLiteral("modified"), isoTime(content.source.modified)},
+                    {QStringLiteral("sha256"), QString::fromLatin1(content.source.sha256)},
+                });
+                entry.insert(QStringLiteral("shaping"), content.source.shaping.toJson());
+            }
+            entries.append(entry);
+        }
+    }
+    return {{QStringLiteral("format"), kFormat}, {QStringLiteral("unit"), m_unitId}, {QStringLiteral("slots"), entries}};
+}
+
+bool SlotRecord::fromJson(const QJsonObject& object)
+{
+    if (object.value(QStringLiteral("format")).toInt() != kFormat || !object.value(QStringLiteral("slots")).isArray())
+        return false;
+    std::array<SlotContent, SlotNames::kRows> ir, amp;
+    for (const QJsonValue& value : object.value(QStringLiteral("slots")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QString kind = entry.value(QStringLiteral("kind")).toString();
+        if (kind != QLatin1String("IR") && kind != QLatin1String("AMP"))
+            return false;
+        const UploadKind k = kind == QLatin1String("IR") ? UploadKind::IR : UploadKind::AMP;
+        const int row = entry.value(QStringLiteral("slot")).toInt() - SlotNames::firstSlot(k);
+        const auto state = stateOf(entry.value(QStringLiteral("state")).toString());
+        if (row < 0 || row >= SlotNames::kRows || !state)
+            return false;
+        SlotContent content;
+        content.state = *state;
+        content.label = entry.value(QStringLiteral("label")).toString();
+        content.recorded = QDateTime::fromString(entry.value(QStringLiteral("recorded")).toString(), Qt::ISODate);
+        content.brindleVersion = entry.value(QStringLiteral("brindle")).toString();
+        content.changedOutside = entry.value(QStringLiteral("changedOutside")).toBool();
+        if (content.state == SlotContent::State::Known) {
+            content.name = entry.value(QStringLiteral("name")).toString().toLatin1().left(SlotNames::kNameRecord);
+            if (!wordsFromBytes(QByteArray::fromBase64(entry.value(QStringLiteral("words")).toString().toLatin1()), content.words))
+                return false;
+            const QJsonObject source = entry.value(QStringLiteral("source")).toObject();
+            content.source.fileName = source.value(QStringLiteral("file")).toString();
+            content.source.path = source.value(QStringLiteral("path")).toString();
+            content.source.size = source.value(QStringLiteral("size")).toInteger();
+            content.source.modified = QDateTime::fromString(source.value(QStringLiteral("modified")).toString(), Qt::ISODate);
+            content.source.sha256 = source.value(QStringLiteral("sha256")).toString().toLatin1();
+            content.source.shaping = SlotShaping::fromJson(entry.value(QStringLiteral("shaping")).toObject());
+        }
+        (k == UploadKind::IR ? ir : amp)[static_cast<std::size_t>(row)] = content;
+    }
+    m_ir = ir;
+    m_amp = amp;
+    return true;
+}
+
+bool SlotRecord::load(QString* notice)
+{
+    m_ir.fill({});
+    m_amp.fill({});
+    QFile file(filePath());
+    if (!file.exists())
+        return true;
+    bool usable = false;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxRecordBytes) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(file.read(kMaxRecordBytes), &error);
+        usable = error.error == QJsonParseError::NoError && document.isObject() && fromJson(document.object());
+    }
+    file.close();
+    if (usable)
+        return true;
+    // Keep the damaged file for whoever wants to look at it, and start afresh.
+    m_ir.fill({});
+    m_amp.fill({});
+    const QString aside = filePath() + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const bool moved = QFile::rename(filePath(), aside);
+    if (notice)
+        *notice = moved ? QStringLiteral("The record of what this unit's slots hold could not be read; it was kept as %1 and a new one started.").arg(aside)
+                        : QStringLiteral("The record of what this unit's slots hold could not be read; a new one was started.");
+    return false;
+}
+
+bool SlotRecord::save(QString* error) const
+{
+    const QString path = filePath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (error)
+            *error = QStringLiteral("The folder %1 cannot be made.").arg(QFileInfo(path).absolutePath());
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(toJson()).toJson()) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("The record of this unit's slots could not be written (%1).").arg(file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,122 @@
+// What Brindle knows each slot of one unit holds. The unit can only report a
+// slot's ten-character name, so this record, kept on this computer, is the
+// only memory of the file, its version and its shaping behind each slot.
+//
+// One file per unit (keyed by the unit's USB serial number, or one record
+// for "the unit" when it has none) in the user's data folder, a JSON object
+// written whole with QSaveFile, so a crash or a full disk never leaves half a
+// record. A record that cannot be read is moved aside with a timestamp and a
+// fresh one is started: it never stops Brindle.
+//
+// Threads: main thread only.
+#pragma once
+
+#include "SlotNames.h"
+#include "UploadSequencer.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The shaping applied to an IR's points before they were sent.
+struct SlotShaping {
+    bool fade = false;
+    QString level;  // "", "peak" or "energy"
+
+    bool operator==(const SlotShaping&) const = default;
+    QJsonObject toJson() const;
+    static SlotShaping fromJson(const QJsonObject& object);
+    // "fade, level peak", or "" for none.
+    QString text() const;
+    // The level as a name ("", "peak", "energy") for a mode of IrAnalysis.
+    static QString levelName(int levelMode);
+};
+
+// Where the data of an upload came from.
+struct SlotSource {
+    QString fileName;       // "greenback.wav"
+    QString path;           // the full path as it was opened
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray sha256;      // of the whole file, lower-case hex
+    SlotShaping shaping;
+
+    // The source of the file at `path`, with its size, modification time and
+    // SHA-256 read from the file; an empty sha256 when it cannot be read.
+    static SlotSource ofFile(const QString& path, const SlotShaping& shaping = {});
+};
+
+// What one slot holds, as far as this computer knows.
+struct SlotContent {
+    enum class State {
+        NotLoadedHere,   // Brindle never loaded or cleared it on this computer
+        Known,           // loaded from `source`: the unit acknowledged `words` under `label`
+        Empty,           // cleared by Brindle
+        Unknown,         // an upload into it stalled or was cut off: part of it may be new
+    };
+    State state = State::NotLoadedHere;
+    QString label;                       // the label sent ("28.GREENBACK"; "28EMPTY" when cleared)
+    QByteArray name;                     // the name bytes sent (at most 10)
+    SlotSource source;                   // Known only
+    UploadSequencer::Words words{};      // Known only: the exact 512 words sent
+    QDateTime recorded;                  // when this was written down
+    QString brindleVersion;              // the Brindle that wrote it
+    // The unit reported another name since: its content is no longer what is recorded.
+    bool changedOutside = false;
+
+    // Whether the slot's content is known: loaded here and not changed since.
+    bool isKnown() const { return state == State::Known && !changedOutside; }
+    // SHA-256 (lower-case hex) of the 512 words as little-endian bytes.
+    QByteArray wordsSha256() const;
+    // For a row's tooltip: "greenback.wav, 18 Dec 2026 19:04, fade";
+    // "changed outside Brindle"; "not loaded by Brindle on this computer".
+    QString describe() const;
+};
+
+class SlotRecord {
+public:
+    static constexpr int kFormat = 1;
+
+    // The record of `unitId` (a serial number; empty for a unit without one)
+    // in `folder` (empty: the user's data folder). Nothing is read yet.
+    explicit SlotRecord(QString unitId = {}, QString folder = {});
+
+    const QString& unitId() const { return m_unitId; }
+    QString filePath() const;
+
+    // Reads the record from disk. A missing file is a fresh record (true).
+    // A file that cannot be read or understood is moved aside with a
+    // timestamp and a fresh record started; `notice` then holds a sentence
+    // for the user, and the result is false.
+    bool load(QString* notice = nullptr);
+    // Writes the whole record atomically. False with the reason in `error`.
+    bool save(QString* error = nullptr) const;
+
+    const SlotContent& slot(UploadKind kind, int row) const;
+
+    // The unit acknowledged an upload's name frame.
+    void recordUpload(UploadKind kind, int row, const SlotSource& source, const UploadSequencer::Words& words,
+                      const QByteArray& name);
+    // A clearing of the IR row went out.
+    void recordCleared(int row);
+    // An upload into the row stalled or was cut off.
+    void recordUnknown(UploadKind kind, int row);
+    // The unit's labels for a kind arrived: a slot whose label differs from
+    // the one recorded (case ignored) is marked changed outside Brindle.
+    // Returns true when a mark changed.
+    bool compareLabels(UploadKind kind, const std::array<QString, SlotNames::kRows>& reported);
+
+private:
+    SlotContent& at(UploadKind kind, int row);
+    QJsonObject toJson() const;
+    bool fromJson(const QJsonObject& object);
+
+    QString m_unitId;
+    QString m_folder;
+    std::array<SlotContent, SlotNames::kRows> m_ir;
+    std::array<SlotContent, SlotNames::kRows> m_amp;
+};
