@@ -166,6 +166,10 @@ std::vector<QByteArray> parserSeeds()
         parserInput(1, 10235, 200, stream),
         parserInput(3, 5000, 13, big),
         parserInput(1, 10239, 1, big),
+        // Held until the buffer refuses a report, once near the end of the
+        // storage and once with filler between the frames.
+        parserInput(5, 10200, 21, big),
+        parserInput(7, 0, 5, frameElement(1018, 1).repeated(12) + fillerElement(255, 3) + frameElement(700, 2)),
     };
 }
 
