@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -195,6 +196,29 @@ inline void parserStream(std::span<const std::uint8_t> in, std::size_t maxPayloa
             }
         }
     }
+}
+
+// A frame's check (CRC-16/CCITT from 0, inverted at the end, over bytes 2
+// to n+3), computed apart from the link's own CRC code, so that a fault in
+// it shows as a frame refused or changed. Not instrumented: it would cost
+// more per byte than the code under test and offers no branches to find.
+__attribute__((no_sanitize("coverage", "address", "undefined")))
+inline std::uint16_t frameCheck(const std::uint8_t* data, std::size_t count)
+{
+    static const auto table = [] {
+        std::array<std::uint16_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t reg = i << 8;
+            for (int bit = 0; bit < 8; ++bit)
+                reg = (reg & 0x8000) ? (reg << 1) ^ 0x1021 : reg << 1;
+            t[i] = static_cast<std::uint16_t>(reg);
+        }
+        return t;
+    }();
+    std::uint16_t reg = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        reg = static_cast<std::uint16_t>(table[((reg >> 8) ^ data[i]) & 0xFF] ^ (reg << 8));
+    return static_cast<std::uint16_t>(reg ^ 0xFFFF);
 }
 
 // Parser element encoders for the seed maker.

@@ -141,6 +141,7 @@ struct Track {
     bool active = false;   // an upload of this kind runs, as far as the frames and signals tell
     int row = -1;
     Item item;
+    QString name;          // the name the slot takes: up to ten bytes, to the first zero
     int next = 1;          // the lowest step the next frame may carry; past the name step, none
     bool seen[6] = {};     // the steps whose frames went out
     std::array<std::uint8_t, 512> planes[5]{};
@@ -295,6 +296,7 @@ public:
     // A frame the parser hands over: the payload the session is about to get.
     void delivered(std::span<const std::uint8_t> payload)
     {
+        m_gotFrame = true;
         if (payload.empty())
             return;
         const std::uint8_t command = payload[0];
@@ -324,11 +326,15 @@ public:
         }
     }
 
-    // After each report: parser passes, then the main thread's share.
+    // After each report: parser passes, then, if the session got a frame,
+    // the main thread's share and the checks. A report that completes no
+    // frame changes nothing the checks could see.
     void afterReport()
     {
+        m_gotFrame = false;
         DUP_UnpackUntilIdle();
-        checkpoint();
+        if (m_gotFrame)
+            checkpoint();
     }
 
     // Every frame sent since the last look, cut out of the report bytes.
@@ -342,8 +348,7 @@ public:
             require(frame[0] == kFrameHead1 && frame[1] == kFrameHead2);
             const std::size_t n = frame[2] | (frame[3] << 8);
             require(n >= 1 && n <= kMaxPayloadSize && b.size() - m_seen >= n + kFrameOverhead);
-            const std::uint16_t check = crc16_Count(frame + 2, static_cast<std::int32_t>(n + 2));
-            require(check == frame[4 + n] * 256 + frame[5 + n]);
+            require(fuzzinput::frameCheck(frame + 2, n + 2) == frame[4 + n] * 256 + frame[5 + n]);
             checkFrame(frame + 4, n);
             m_seen += n + kFrameOverhead;
         }
@@ -376,6 +381,7 @@ private:
         track.active = true;
         track.row = row;
         track.item = item;
+        track.name = shortName(item.name);
         track.next = 1;
         std::fill(std::begin(track.seen), std::end(track.seen), false);
         track.lost = false;
@@ -449,7 +455,7 @@ private:
             Track& track = m_track[kindIndex(kind)];
             const int index = kindIndex(kind);
             require(track.row >= 0 && slot == SlotNames::firstSlot(kind) + track.row);
-            require(name == shortName(track.item.name));
+            require(name == track.name);
             require(m_session->names().label(kind, slot - SlotNames::firstSlot(kind)) == SlotNames::slotLabel(slot, name));
             require(m_finishDue[index]);
             m_finishDue[index] = false;
@@ -464,7 +470,7 @@ private:
         });
         QObject::connect(s, &UnitSession::uploadStalled, [this](UploadKind kind, int slot, const QString& name) {
             Track& track = m_track[kindIndex(kind)];
-            require(track.row >= 0 && slot == SlotNames::firstSlot(kind) + track.row && name == shortName(track.item.name));
+            require(track.row >= 0 && slot == SlotNames::firstSlot(kind) + track.row && name == track.name);
             require(track.stallDue);
             track.active = false;
             const int index = kindIndex(kind);
@@ -609,7 +615,7 @@ private:
             const int index = kindIndex(kind);
             auto labels = m_session->names().labels(kind);
             const int running = m_session->sequencer(kind).runningRow();
-            const QString name = shortName(m_track[index].item.name);
+            const QString& name = m_track[index].name;
             if (labels == m_checkedLabels[index] && running == m_checkedRunning[index] && name == m_checkedName[index])
                 continue;
             const int first = SlotNames::firstSlot(kind);
@@ -664,13 +670,16 @@ private:
         const std::uint8_t* body = payload + 3;
         if (step == nameStep(kind)) {
             require(n == 13);
-            for (std::size_t i = 0; i < SlotNames::kNameRecord; ++i)
-                require(body[i] == (i < static_cast<std::size_t>(track.item.name.size()) ? static_cast<std::uint8_t>(track.item.name[i]) : 0));
+            char field[SlotNames::kNameRecord] = {};
+            std::memcpy(field, track.item.name.constData(), std::min<std::size_t>(track.item.name.size(), sizeof field));
+            require(std::memcmp(body, field, sizeof field) == 0);
         } else {
             require(n == 515);
             const int shift = 8 * (nameStep(kind) - 1 - step);
-            for (std::size_t k = 0; k < 512; ++k)
-                require(body[k] == ((track.item.words[k] >> shift) & 0xFF));
+            std::array<std::uint8_t, 512> plane;
+            for (std::size_t k = 0; k < plane.size(); ++k)
+                plane[k] = static_cast<std::uint8_t>(track.item.words[k] >> shift);
+            require(std::memcmp(body, plane.data(), plane.size()) == 0);
             std::memcpy(track.planes[step].data(), body, 512);
         }
         track.seen[step] = true;
@@ -681,6 +690,7 @@ private:
     std::unique_ptr<UnitSession> m_session = std::make_unique<UnitSession>();
     std::unique_ptr<UploadBatch> m_batch[2];
     bool m_held;
+    bool m_gotFrame = false; // the last report completed a frame
     Track m_track[2];
     Startup m_model;
     UnitSession::Phase m_lastPhase = UnitSession::Phase::Idle;
@@ -747,7 +757,7 @@ struct Pending {
         if (selector != coreinput::kBareSelector)
             stream.push_back(coreinput::kReplyCommands[selector]);
         stream.insert(stream.end(), data.begin(), data.end());
-        const std::uint16_t check = crc16_Count(stream.data() + start + 2, static_cast<std::int32_t>(n + 2));
+        const std::uint16_t check = fuzzinput::frameCheck(stream.data() + start + 2, n + 2);
         stream.push_back(static_cast<std::uint8_t>(check >> 8));
         stream.push_back(static_cast<std::uint8_t>(check & 0xFF));
     }

@@ -64,7 +64,7 @@ struct CheckingDelegate : LinkDelegate {
                 std::abort();
             return;
         }
-        const std::uint16_t check = crc16_Count(frame + 2, static_cast<std::int32_t>(n + 2));
+        const std::uint16_t check = fuzzinput::frameCheck(frame + 2, n + 2);
         if (check != frame[4 + n] * 256 + frame[5 + n])
             std::abort();
         ++delivered;
@@ -72,35 +72,7 @@ struct CheckingDelegate : LinkDelegate {
     void exitApp() override {}
 };
 
-// The frames' checks, computed here apart from the link's own CRC code, so
-// a fault in it shows as a frame refused or changed. Not instrumented: it
-// would cost more per byte than the parser does and offers no branches.
-class FrameCheck {
-public:
-    FrameCheck()
-    {
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t reg = i << 8;
-            for (int bit = 0; bit < 8; ++bit)
-                reg = (reg & 0x8000) ? (reg << 1) ^ 0x1021 : reg << 1;
-            m_table[i] = static_cast<std::uint16_t>(reg);
-        }
-    }
-    // CRC-16/CCITT from 0, inverted at the end: over bytes 2 .. n+3 of a frame.
-    __attribute__((no_sanitize("coverage", "address", "undefined"))) std::uint16_t of(const std::uint8_t* data, std::size_t count) const
-    {
-        std::uint16_t reg = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            reg = static_cast<std::uint16_t>(m_table[((reg >> 8) ^ data[i]) & 0xFF] ^ (reg << 8));
-        return static_cast<std::uint16_t>(reg ^ 0xFFFF);
-    }
-
-private:
-    std::uint16_t m_table[256];
-};
-
 CheckingDelegate delegate;
-const FrameCheck frameCheck;
 fuzzinput::ParserStream stream; // reused: no allocation once it has grown
 
 // Sends one report; true when its bytes were stored, false when the buffer
@@ -144,7 +116,7 @@ void runDelivery(std::span<const std::uint8_t> data, std::uint8_t mode, std::uin
     for (std::size_t at : stream.frames) {
         std::uint8_t* frame = stream.bytes.data() + at;
         const std::uint32_t n = frame[2] | (frame[3] << 8);
-        const std::uint16_t check = frameCheck.of(frame + 2, n + 2);
+        const std::uint16_t check = fuzzinput::frameCheck(frame + 2, n + 2);
         frame[4 + n] = static_cast<std::uint8_t>(check >> 8);
         frame[5 + n] = static_cast<std::uint8_t>(check & 0xFF);
     }
