@@ -14,9 +14,10 @@
 // byte, size byte, then the sample bytes (see wavFromRecipe).
 //
 // Parser target: byte 0 chooses the mode (bit 0: delivery, bit 1: hold the
-// parser until the ring buffer is full), bytes 1-2 the ring buffer's start
+// parser until the ring buffer is full, bit 2 in delivery mode: hold it
+// until the buffer refuses a report), bytes 1-2 the ring buffer's start
 // position, byte 3 the seed of the report sizes; the rest is the stream
-// (raw bytes, or in delivery mode a list of elements, see parserElements).
+// (raw bytes, or in delivery mode a list of elements, see parserStream).
 #pragma once
 
 #include <QByteArray>
@@ -26,6 +27,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -240,38 +242,53 @@ inline QByteArray wavFromRecipe(const QByteArray& r)
 // Parser stream elements, in delivery mode. Each starts with a kind byte:
 //  0 a frame: 2 bytes payload length (modulo 1019), 1 seed byte; the payload
 //    is the seed's pseudo-random bytes (any value, heads included);
-//  1 filler: 2 bytes length (modulo 2048), 1 seed byte; pseudo-random bytes
-//    that cannot start a frame (no 0xAA);
+//  1 filler: 2 bytes length (modulo 256), 1 seed byte; pseudo-random bytes
+//    that cannot start a frame (no 0xAA). The parser drops such bytes one
+//    pass at a time, so long runs of them would only make inputs slow;
 //  2 literal filler: 1 length byte, then that many input bytes, 0xAA changed.
-struct Element {
-    bool frame;
-    std::vector<std::uint8_t> bytes;  // a frame without its check, or filler
-};
-
 inline std::uint8_t nextRandom(std::uint32_t& state)
 {
     state = state * 1664525u + 1013904223u;
     return static_cast<std::uint8_t>(state >> 24);
 }
 
-inline std::vector<Element> parserElements(std::span<const std::uint8_t> in, std::size_t maxPayload)
+// The elements laid end to end. A frame is written whole but for its two
+// check bytes (left zero for the caller to fill in); `frames` says where
+// each one starts. Both are reused from input to input.
+struct ParserStream {
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::size_t> frames;
+};
+
+// Decodes `in` into `out`. The element that would take the stream past
+// `maxStream` bytes and all after it are left out, so a short input cannot
+// grow into megabytes of stream.
+inline void parserStream(std::span<const std::uint8_t> in, std::size_t maxPayload, std::size_t maxStream, ParserStream& out)
 {
-    std::vector<Element> out;
+    out.bytes.clear();
+    out.frames.clear();
     std::size_t at = 0;
     auto take = [&](std::size_t n) { return at + n <= in.size(); };
+    // Room for `n` more bytes: the stream grows by them, to be written at the returned place.
+    auto grow = [&](std::size_t n) -> std::uint8_t* {
+        if (out.bytes.size() + n > maxStream)
+            return nullptr;
+        out.bytes.resize(out.bytes.size() + n);
+        return out.bytes.data() + out.bytes.size() - n;
+    };
     while (take(1)) {
         const std::uint8_t kind = in[at++] % 3;
         if (kind == 2) {
             if (!take(1))
                 break;
-            std::size_t n = in[at++];
-            n = std::min(n, in.size() - at);
-            Element e{false, {in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + n)}};
-            for (std::uint8_t& b : e.bytes)
-                if (b == 0xAA)
-                    b = 0xAB;
+            const std::size_t n = std::min<std::size_t>(in[at], in.size() - at - 1);
+            ++at;
+            std::uint8_t* to = grow(n);
+            if (!to)
+                break;
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = in[at + i] == 0xAA ? 0xAB : in[at + i];
             at += n;
-            out.push_back(std::move(e));
             continue;
         }
         if (!take(3))
@@ -279,21 +296,53 @@ inline std::vector<Element> parserElements(std::span<const std::uint8_t> in, std
         const std::size_t length = in[at] | (in[at + 1] << 8);
         std::uint32_t state = in[at + 2] * 2654435761u + 1;
         at += 3;
-        Element e{kind == 0, {}};
-        if (e.frame) {
+        if (kind == 0) {
             const std::size_t n = length % (maxPayload + 1);
-            e.bytes = {0xAA, 0x55, static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)};
+            const std::size_t start = out.bytes.size();
+            std::uint8_t* to = grow(n + 6);
+            if (!to)
+                break;
+            to[0] = 0xAA;
+            to[1] = 0x55;
+            to[2] = static_cast<std::uint8_t>(n & 0xFF);
+            to[3] = static_cast<std::uint8_t>(n >> 8);
             for (std::size_t i = 0; i < n; ++i)
-                e.bytes.push_back(nextRandom(state));
+                to[4 + i] = nextRandom(state);
+            out.frames.push_back(start);
         } else {
-            for (std::size_t i = 0; i < length % 2048; ++i) {
-                std::uint8_t b = nextRandom(state);
-                e.bytes.push_back(b == 0xAA ? 0x55 : b);
+            const std::size_t n = length % 256;
+            std::uint8_t* to = grow(n);
+            if (!to)
+                break;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint8_t b = nextRandom(state);
+                to[i] = b == 0xAA ? 0x55 : b;
             }
         }
-        out.push_back(std::move(e));
     }
-    return out;
+}
+
+// A frame's check (CRC-16/CCITT from 0, inverted at the end, over bytes 2
+// to n+3), computed apart from the link's own CRC code, so that a fault in
+// it shows as a frame refused or changed. Not instrumented: it would cost
+// more per byte than the code under test and offers no branches to find.
+__attribute__((no_sanitize("coverage", "address", "undefined")))
+inline std::uint16_t frameCheck(const std::uint8_t* data, std::size_t count)
+{
+    static const auto table = [] {
+        std::array<std::uint16_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t reg = i << 8;
+            for (int bit = 0; bit < 8; ++bit)
+                reg = (reg & 0x8000) ? (reg << 1) ^ 0x1021 : reg << 1;
+            t[i] = static_cast<std::uint16_t>(reg);
+        }
+        return t;
+    }();
+    std::uint16_t reg = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        reg = static_cast<std::uint16_t>(table[((reg >> 8) ^ data[i]) & 0xFF] ^ (reg << 8));
+    return static_cast<std::uint16_t>(reg ^ 0xFFFF);
 }
 
 // Parser element encoders for the seed maker.

@@ -191,6 +191,10 @@ std::vector<QByteArray> parserSeeds()
         parserInput(1, 10235, 200, stream),
         parserInput(3, 5000, 13, big),
         parserInput(1, 10239, 1, big),
+        // Held until the buffer refuses a report, once near the end of the
+        // storage and once with filler between the frames.
+        parserInput(5, 10200, 21, big),
+        parserInput(7, 0, 5, frameElement(1018, 1).repeated(12) + fillerElement(255, 3) + frameElement(700, 2)),
     };
 }
 
@@ -207,50 +211,63 @@ std::vector<QByteArray> coreSeeds()
 {
     using namespace coreinput;
     // Selectors: 0 IR acknowledgement, 1 AMP acknowledgement, 2 IR names, 3 AMP names, 4 progress.
-    const auto ack = [](bool ir, int step) { return replyElement(ir ? 0 : 1, QByteArray(1, static_cast<char>(step))); };
-    const auto acks = [&](bool ir) {
+    const auto ack = [](bool amp, int step) { return reply(amp ? 1 : 0, QByteArray(1, static_cast<char>(step))); };
+    const auto acks = [&](bool amp) {
         QByteArray all;
-        for (int step = 1; step <= (ir ? 4 : 5); ++step)
-            all += ack(ir, step);
+        for (int step = 1; step <= (amp ? 5 : 4); ++step)
+            all += ack(amp, step);
         return all;
     };
-    const QByteArray irNames = nameRecords({"clean", "room", "v30", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"});
-    const QByteArray ampNames = nameRecords({"warm drive", "crunch", "jazz", "edge", "lead", "gain", "bright", "glassy", "thick", "bass amp"});
-    const QByteArray startup = replyElement(4, QByteArray(1, '\0')) + replyElement(4, "\x63") + replyElement(2, irNames)
-                             + replyElement(3, ampNames) + replyElement(4, "\xC7");
+    const auto progress = [](std::uint8_t value) { return reply(4, QByteArray(1, static_cast<char>(value))); };
+    const QByteArray irNames = reply(2, nameRecords({"clean", "room", "v30", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"}));
+    const QByteArray ampNames = reply(3, nameRecords({"warm drive", "crunch", "jazz", "edge", "lead", "gain", "bright", "glassy", "thick", "bass amp"}));
+    const QByteArray startup = progress(0) + progress(0x63) + irNames + ampNames + progress(0xC7);
     // Bytes from 0x80 in both lists: the IR list drops bit 7, the AMP list
     // takes them as Latin-1 ("ß" must stay one character in the label).
-    const QByteArray highNames = replyElement(2, QByteArray(100, '\xC1')) + replyElement(3, QByteArray(100, '\xDF'))
-                               + replyElement(3, QByteArray(50, '\xFF') + QByteArray(50, '\xB5'));
-
-    const Setup irOnly{kUploadIr | kElements, 0, 0, 0, 0, 0, 7, "MYCAB"};
-    const Setup both{kUploadIr | kUploadAmp | kElements, 9, 3, 0, 10230, 0, 3, QByteArray("Lead\0Old", 8)};
-    const Setup removed{kUploadIr | kUploadAmp | kRemoveUnit | kElements, 4, 5, 0, 0, 3, 11, "Cut Off"};
-    const Setup clearing{kClearFirst | kUploadIr | kElements, 9, 0, 9, 5000, 0, 1, "After"};
-    const Setup outside{kClearFirst | kUploadIr | kUploadAmp | kElements, -1, 10, 12, 0, 0, 2, "Nowhere"};
-    const Setup raw{kUploadIr, 2, 0, 0, 10235, 0, 0, QByteArray(20, 'N')};
+    const QByteArray highNames = reply(2, QByteArray(100, '\xC1')) + reply(3, QByteArray(100, '\xDF'))
+                               + reply(3, QByteArray(50, '\xFF') + QByteArray(50, '\xB5'));
+    const std::uint8_t startHeld = kStartSession | kUnitHeld;
 
     // Acknowledgements out of turn between the awaited ones: a repeat, step 0,
     // the other kind's step, a step beyond the name frame.
-    const QByteArray interleaved = ack(true, 2) + ack(false, 1) + fillerElement(QByteArray("\xAA\x55\x02\x00\xE1\x02", 6))
-                                 + ack(true, 1) + ack(true, 1) + ack(false, 0) + ack(true, 2)
-                                 + ack(false, 2) + ack(false, 3) + ack(true, 9) + ack(true, 3) + ack(false, 4) + ack(true, 4)
-                                 + ack(false, 5) + ack(false, 6);
+    const QByteArray interleaved = ack(false, 2) + ack(true, 1) + filler(QByteArray("\xAA\x55\x02\x00\xE1\x02", 6))
+                                 + ack(false, 1) + ack(false, 1) + ack(true, 0) + ack(false, 2)
+                                 + ack(true, 2) + ack(true, 3) + ack(false, 9) + ack(false, 3) + ack(true, 4) + ack(false, 4)
+                                 + ack(true, 5) + ack(true, 6);
     // Replies cut short: five and a half IR records, an empty payload,
     // commands without their value, a header promising more than follows.
-    const QByteArray shortReplies = replyElement(2, irNames.first(57)) + replyElement(kBareSelector, {}) + replyElement(kBareSelector, "\xE1")
-                                  + replyElement(kBareSelector, "\xA5") + rawElement(QByteArray("\xAA\x55\xFF\xFF\x01", 5)) + ack(true, 1);
-    QByteArray rawStream;
-    for (int step = 1; step <= 4; ++step)
-        rawStream += frame(QByteArray("\xE1", 1) + QByteArray(1, static_cast<char>(step))) + QByteArray("\xAA\x00\x55", 3);
+    const QByteArray shortReplies = reply(2, nameRecords({"clean", "room", "v30", "blue", "open", "closed"}).first(57))
+                                  + reply(kBareSelector, {}) + reply(kBareSelector, "\xE1") + reply(kBareSelector, "\xA5")
+                                  + rawBytes(QByteArray("\xAA\x55\xFF\xFF\x01", 5)) + ack(false, 1);
+    const std::vector<BatchItem> threeAmps = {{1, "Warm"}, {2, "Crunch Lead"}, {3, QByteArray("Od\0d", 4)}};
+    const std::vector<BatchItem> threeCabs = {{4, "V30"}, {5, "Greenback"}, {6, "Open Back Twelve"}};
     return {
-        input(irOnly, startup + acks(true)),
-        input(both, startup + interleaved + highNames),
-        input(removed, ack(true, 1) + ack(false, 1) + ack(true, 2) + ack(false, 2) + acks(true)),
-        input(clearing, highNames + acks(true)),
-        input(outside, startup + acks(true) + acks(false)),
-        input(irOnly, shortReplies + acks(true)),
-        input(raw, rawReports(rawStream)),
+        // Start-up with the unit there, then an upload and a batch.
+        header(0, 7, startHeld) + timePasses(2000) + startup + upload(false, 0, 9, "MYCAB") + acks(false)
+            + batch(true, 3, threeAmps) + acks(true) + acks(true) + acks(true),
+        // The unit comes late; the lists never come: the request goes out again, then start-up ends without them.
+        header(10230, 3, kStartSession) + timePasses(2500) + op(kUnitArrives) + progress(10) + timePasses(2999)
+            + progress(20) + timePasses(3000) + timePasses(3000) + irNames + timePasses(3000),
+        // One list only, and the unit arrives before its wait ends.
+        header(5000, 11, kStartSession) + timePasses(100) + op(kUnitArrives) + ampNames + timePasses(6000) + irNames,
+        // No start-up: two uploads at once with acknowledgements out of turn.
+        header(10235, 3, kUnitHeld) + upload(false, 9, 1, QByteArray("Lead\0Old", 8)) + upload(true, 3, 2, "Amp")
+            + interleaved + highNames,
+        // A stall, then the same slot again.
+        header(0, 5, startHeld) + timePasses(2000) + startup + upload(false, 2, 3, "Stalls") + ack(false, 1)
+            + timePasses(2999) + timePasses(1) + upload(false, 2, 3, "Again") + irNames + acks(false),
+        // A batch that stalls on its second item.
+        header(100, 13, startHeld) + timePasses(2000) + startup + batch(false, 7, threeCabs) + acks(false) + ack(false, 1)
+            + timePasses(3000) + ampNames,
+        // The unit is removed mid-upload.
+        header(0, 11, startHeld) + timePasses(2000) + upload(false, 4, 7, "Cut Off") + upload(true, 5, 8, "Cut Too")
+            + ack(false, 1) + ack(true, 1) + op(kUnitRemoved) + acks(false) + op(kUnitArrives) + timePasses(5000),
+        // Clearing, then an upload into the cleared slot.
+        header(5000, 1, kUnitHeld) + clearIr(9) + upload(false, 9, 4, "After") + highNames + acks(false),
+        // Rows outside the table, and a batch that does not fit.
+        header(0, 2, startHeld) + clearIr(12) + upload(false, -1, 1, "Nowhere") + upload(true, 10, 1, "Nowhere")
+            + batch(true, 8, threeAmps) + timePasses(2000) + startup,
+        header(0, 7, kUnitHeld) + upload(false, 0, 5, "Short") + shortReplies + acks(false),
     };
 }
 

@@ -3,12 +3,12 @@
 #include "CRC.h"
 #include "Commands.h"
 #include "DataUnpacking.h"
+#include "LinkThreads.h"
 #include "QZHidClass.h"
 #include "UnitLog.h"
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -28,12 +28,8 @@ int kindIndex(UploadKind kind)
 UnitSession::UnitSession(QObject* parent)
     : QObject(parent)
 {
-    for (QTimer* wait : {&m_unitWait, &m_nameListWait}) {
-        wait->setSingleShot(true);
-        wait->setTimerType(Qt::PreciseTimer);
-    }
-    connect(&m_unitWait, &QTimer::timeout, this, &UnitSession::afterUnitWait);
-    connect(&m_nameListWait, &QTimer::timeout, this, &UnitSession::nameListOverdue);
+    connect(&m_unitWait, &DeadlineTimer::timeout, this, &UnitSession::afterUnitWait);
+    connect(&m_nameListWait, &DeadlineTimer::timeout, this, &UnitSession::nameListOverdue);
     m_ir.setParent(this);
     m_amp.setParent(this);
     followSequencer(m_ir);
@@ -55,7 +51,7 @@ void UnitSession::start()
     m_names.clear();
     m_phase = Phase::WaitingForUnit;
     m_unitWait.start(kUnitWait);
-    std::thread([] { OpenHidDevice(); }).detach();
+    startLinkThread(OpenHidDevice);
 }
 
 double UnitSession::progressOfReport(std::uint8_t value)
@@ -105,7 +101,7 @@ void UnitSession::beginLoading()
     m_unitWait.stop();
     m_phase = Phase::Loading;
     sendSlotNameRequest();
-    std::thread([] { ReceiveThread(); }).detach();
+    startLinkThread(ReceiveThread);
     m_nameListWait.start(kNameListWait);
     emit loadingStarted();
 }

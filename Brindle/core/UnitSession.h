@@ -16,6 +16,7 @@
 #pragma once
 
 #include "AppLink.h"
+#include "CoreClock.h"
 #include "SlotNames.h"
 #include "SlotRecord.h"
 #include "UploadSequencer.h"
@@ -23,7 +24,6 @@
 #include <QObject>
 #include <QList>
 #include <QStringList>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -150,8 +150,8 @@ private:
     UploadSequencer m_amp{UploadKind::AMP};
     std::atomic<std::uint8_t> m_presetParaValue{0};
 
-    QTimer m_unitWait;
-    QTimer m_nameListWait;
+    DeadlineTimer m_unitWait{Qt::PreciseTimer};
+    DeadlineTimer m_nameListWait{Qt::PreciseTimer};
     bool m_irNamesArrived = false;
     bool m_ampNamesArrived = false;
     bool m_requestRepeated = false;

@@ -35,8 +35,7 @@ UploadSequencer::UploadSequencer(UploadKind kind, QObject* parent)
     , m_nameStep(kind == UploadKind::IR ? kIrNameStep : kAmpNameStep)
     , m_firstShift(kind == UploadKind::IR ? 16 : 24)
 {
-    m_watchdog.setSingleShot(true);
-    connect(&m_watchdog, &QTimer::timeout, this, &UploadSequencer::checkStalled);
+    connect(&m_watchdog, &DeadlineTimer::timeout, this, &UploadSequencer::checkStalled);
 }
 
 bool UploadSequencer::start(int row, const Words& words, const QByteArray& name)
@@ -195,7 +194,7 @@ UploadSequencer::Frame UploadSequencer::buildFrameLocked()
     }
     std::memcpy(frame.bytes.data(), buffer, frame.bytes.size());
     frame.valid = true;
-    m_sentAt = std::chrono::steady_clock::now();
+    m_sentAt = CoreClock::now();
     const int row = m_row;
     const int step = m_tick;
     const QString name = nameLocked();
@@ -224,7 +223,7 @@ void UploadSequencer::checkStalled()
         std::lock_guard lock(m_lock);
         if (m_tick == 0)
             return;
-        const auto waited = std::chrono::steady_clock::now() - m_sentAt;
+        const auto waited = CoreClock::now() - m_sentAt;
         if (waited < kAcknowledgementTimeout) { // a newer frame went out; wait for its answer
             m_watchdog.start(std::chrono::duration_cast<std::chrono::milliseconds>(kAcknowledgementTimeout - waited));
             return;

@@ -17,12 +17,12 @@
 // are emitted on the owning thread.
 #pragma once
 
+#include "CoreClock.h"
 #include "SlotNames.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <array>
 #include <chrono>
@@ -102,5 +102,5 @@ private:
     std::chrono::steady_clock::time_point m_sentAt;
     unsigned m_upload = 0;      // counts uploads, so news of an ended one is dropped
 
-    QTimer m_watchdog;  // owning thread only
+    DeadlineTimer m_watchdog;  // owning thread only
 };
