@@ -61,7 +61,7 @@ namespace {
 
 // After a stall the session is to read the slot names back before another
 // upload of that kind starts. Switch on once the core does so.
-constexpr bool kCheckNamesReadBackAfterStall = false;
+constexpr bool kCheckNamesReadBackAfterStall = true;
 // The shortest time the read-back may wait for the names before giving up:
 // one name-list wait. Before it, only a name list of that kind lets an upload
 // frame of that kind go out.
