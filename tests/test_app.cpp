@@ -118,6 +118,7 @@ private slots:
     void removalDuringUploadIsNamed();
     void keyboardOnlyUploadAndClearing();
     void previewComesBeforeAnythingIsSent();
+    void rowsSayWhereTheirContentCameFrom();
     void batchesAndDrops();
     void exitPaths_data();
     void exitPaths();
@@ -446,6 +447,36 @@ void AppTest::keyboardOnlyUploadAndClearing()
     QTRY_VERIFY(focused() && panel->isAncestorOf(focused()));
     press(Qt::Key_Escape);
     QTRY_VERIFY(!app.window()->findChild<QFileDialog*>());
+}
+
+void AppTest::rowsSayWhereTheirContentCameFrom()
+{
+    // A record damaged on disk is moved aside, said once, and a fresh one started.
+    const SlotRecord damaged(QStringLiteral("VU0000000001"));
+    QVERIFY(QDir().mkpath(QFileInfo(damaged.filePath()).absolutePath()));
+    QFile file(damaged.filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{ half a rec") > 0);
+    file.close();
+
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    QVERIFY2(app.statusLine(UploadKind::IR)->text().contains("could not be read; it was kept as"), qPrintable(app.statusLine(UploadKind::IR)->text()));
+    auto tooltip = [&](int row) { return app.ImportIRTableV()->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+    QCOMPARE(tooltip(0), QString("27.CLEAN\nnot loaded by Brindle on this computer"));
+
+    QTemporaryDir dir;
+    selectRow(app.ImportIRTableV(), 0);
+    app.importIrFile(writeFile(dir, "MyCab.wav", wavFile(std::vector<std::int32_t>(512, 1000), 44100)));
+    QTRY_VERIFY_WITH_TIMEOUT(!app.session().readingBack() && app.addIR()->isEnabled(), 5000);
+    QVERIFY2(tooltip(0).startsWith("27.MYCAB\nMyCab.wav, "), qPrintable(tooltip(0)));
+    // The record is on disk for the next run.
+    SlotRecord again(QStringLiteral("VU0000000001"));
+    QVERIFY(again.load());
+    QCOMPARE(again.slot(UploadKind::IR, 0).source.fileName, QString("MyCab.wav"));
+    QCOMPARE(again.slot(UploadKind::IR, 0).words, unit.irSlot(0).words);
 }
 
 void AppTest::previewComesBeforeAnythingIsSent()

@@ -120,6 +120,8 @@ int main(int argc, char** argv)
         files = new QTemporaryDir;
         if (!files->isValid())
             failTest("no temporary folder");
+        // The slot record of this run stays in its own folder.
+        setenv("XDG_DATA_HOME", files->filePath("data").toLocal8Bit().constData(), 1);
         const std::int64_t seeds[kFiles] = {1, -77, 40503};
         static QByteArray paths[kFiles];
         for (int i = 0; i < kFiles; ++i) {

@@ -131,7 +131,7 @@ QString counted(int n, const QString& one, const QString& many)
 int runCommandLine(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("brindle"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brindle"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brindle"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRINDLE_VERSION));
 

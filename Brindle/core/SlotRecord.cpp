@@ -333,7 +333,10 @@ bool SlotRecord::load(QString* notice)
     // Keep the damaged file for whoever wants to look at it, and start afresh.
     m_ir.fill({});
     m_amp.fill({});
-    const QString aside = filePath() + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = filePath() + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stamp;
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = stamp + QStringLiteral("-%1").arg(n);
     const bool moved = QFile::rename(filePath(), aside);
     if (notice)
         *notice = moved ? QStringLiteral("The record of what this unit's slots hold could not be read; it was kept as %1 and a new one started.").arg(aside)

@@ -134,6 +134,13 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     }
     connect(&m_session, &UnitSession::clearingsChecked, this, &BrindleAppDelegate::clearingsChecked);
     connect(&m_session, &UnitSession::namesArrived, this, &BrindleAppDelegate::namesArrived);
+    connect(&m_session, &UnitSession::recordNotice, this, [this](const QString& sentence) {
+        // Before start-up ends the notice waits, so "Ready" does not hide it.
+        if (m_ready)
+            setStatusOfBoth(sentence, true);
+        else
+            m_recordNotice = sentence;
+    });
     // A read-back releases the kind a stall held.
     connect(&m_session, &UnitSession::namesReadBack, this, &BrindleAppDelegate::updateButtons);
 }
@@ -159,8 +166,14 @@ void BrindleAppDelegate::setUpWindow()
     m_window->setWindowIcon(QIcon(QStringLiteral(":/io.github.brindle.Brindle.svg")));
     m_window->installEventFilter(this);
 
-    m_irModel = new SlotTableModel(ImportIRTableV()->property("tag").toInt(), [this](int row) { return IRName(row); }, this);
-    m_ampModel = new SlotTableModel(ImportCabTableV()->property("tag").toInt(), [this](int row) { return AMPName(row); }, this);
+    // A row's tooltip says where its content came from, as this computer's record knows it.
+    auto details = [this](UploadKind kind) {
+        return [this, kind](int row) { return m_session.record().slot(kind, row).describe(); };
+    };
+    m_irModel = new SlotTableModel(ImportIRTableV()->property("tag").toInt(), [this](int row) { return IRName(row); },
+                                   details(UploadKind::IR), this);
+    m_ampModel = new SlotTableModel(ImportCabTableV()->property("tag").toInt(), [this](int row) { return AMPName(row); },
+                                    details(UploadKind::AMP), this);
     setUpTable(ImportIRTableV(), m_irModel);
     setUpTable(ImportCabTableV(), m_ampModel);
     m_ui->irHeading->setBuddy(ImportIRTableV());
@@ -365,6 +378,8 @@ void BrindleAppDelegate::startupFinished(const QStringList& unread)
         const QString name = kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
         if (unread.contains(name))
             showUnreadNames(kind);
+        else if (!m_recordNotice.isEmpty())
+            setStatus(kind, m_recordNotice, true);
         else
             setStatus(kind, tr("Ready. Choose a slot, then load a file into it."));
     }

@@ -147,6 +147,7 @@ private:
     bool m_unitGone = false;
     bool m_previewOpen[2] = {false, false};  // IR, AMP: a pane waits for the user
     bool m_namesUnread[2] = {false, false};  // IR, AMP: the status line says the names could not be read
+    QString m_recordNotice;                  // said once start-up has ended
     UploadBatch m_irBatch{m_session, UploadKind::IR};
     UploadBatch m_ampBatch{m_session, UploadKind::AMP};
 };

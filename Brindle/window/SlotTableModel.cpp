@@ -5,8 +5,8 @@ constexpr int kIrTableTag = 1;
 constexpr int kAmpTableTag = 2;
 } // namespace
 
-SlotTableModel::SlotTableModel(int tag, LabelSource labels, QObject* parent)
-    : QAbstractTableModel(parent), m_tag(tag), m_labels(std::move(labels))
+SlotTableModel::SlotTableModel(int tag, LabelSource labels, LabelSource details, QObject* parent)
+    : QAbstractTableModel(parent), m_tag(tag), m_labels(std::move(labels)), m_details(std::move(details))
 {
 }
 
@@ -28,6 +28,8 @@ QVariant SlotTableModel::data(const QModelIndex& index, int role) const
     // Only the two slot tables show labels; any other table stays empty.
     if (m_tag != kIrTableTag && m_tag != kAmpTableTag)
         return {};
+    if (role == Qt::ToolTipRole && m_details)
+        return m_labels(index.row()) + QLatin1Char('\n') + m_details(index.row());
     return m_labels(index.row());
 }
 

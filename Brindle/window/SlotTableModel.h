@@ -13,7 +13,8 @@ public:
     static constexpr int kRows = 10;
     using LabelSource = std::function<QString(int row)>;
 
-    SlotTableModel(int tag, LabelSource labels, QObject* parent = nullptr);
+    // `details` gives the tooltip's second line: where the slot's content came from.
+    SlotTableModel(int tag, LabelSource labels, LabelSource details = {}, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,4 +27,5 @@ public:
 private:
     int m_tag;
     LabelSource m_labels;
+    LabelSource m_details;
 };

@@ -1,0 +1,137 @@
+// The slot record: what each transition leaves, what survives a restart, and
+// what becomes of a record that cannot be read.
+#include "SlotRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+UploadSequencer::Words ramp(std::uint32_t seed)
+{
+    UploadSequencer::Words words{};
+    for (std::size_t k = 0; k < words.size(); ++k)
+        words[k] = (seed * static_cast<std::uint32_t>(k + 1)) & 0xFFFFFF;
+    return words;
+}
+
+std::array<QString, SlotNames::kRows> labelsWith(UploadKind kind, int row, const QString& name)
+{
+    std::array<QString, SlotNames::kRows> labels;
+    for (int r = 0; r < SlotNames::kRows; ++r)
+        labels[r] = SlotNames::slotLabel(SlotNames::firstSlot(kind) + r, QStringLiteral("OTHER%1").arg(r));
+    labels[row] = name;
+    return labels;
+}
+
+SlotSource source(const char* file)
+{
+    SlotSource s;
+    s.fileName = QString::fromLatin1(file);
+    s.path = QStringLiteral("/music/") + s.fileName;
+    s.size = 1234;
+    s.sha256 = QByteArray(64, 'a');
+    s.shaping = {true, QStringLiteral("peak")};
+    return s;
+}
+
+} // namespace
+
+TEST(SlotRecord, Transitions)
+{
+    QTemporaryDir dir;
+    SlotRecord record(QStringLiteral("SER1"), dir.path());
+    using State = SlotContent::State;
+
+    // Nothing known at first.
+    EXPECT_EQ(record.slot(UploadKind::IR, 1).state, State::NotLoadedHere);
+    EXPECT_EQ(record.slot(UploadKind::IR, 1).describe(), QString("not loaded by Brindle on this computer"));
+
+    // An upload ended: the words, name and source are kept.
+    record.recordUpload(UploadKind::IR, 1, source("greenback.wav"), ramp(3), "GREENBACK");
+    const SlotContent& loaded = record.slot(UploadKind::IR, 1);
+    EXPECT_EQ(loaded.state, State::Known);
+    EXPECT_EQ(loaded.label, QString("28.GREENBACK"));
+    EXPECT_EQ(loaded.words, ramp(3));
+    EXPECT_TRUE(loaded.isKnown());
+    EXPECT_TRUE(loaded.describe().startsWith("greenback.wav, ")) << loaded.describe().toStdString();
+    EXPECT_TRUE(loaded.describe().endsWith(", fade, level peak")) << loaded.describe().toStdString();
+
+    // Names read back: the same name keeps it known, another marks it changed outside.
+    EXPECT_FALSE(record.compareLabels(UploadKind::IR, labelsWith(UploadKind::IR, 1, "28.GREENBACK")));
+    EXPECT_TRUE(record.compareLabels(UploadKind::IR, labelsWith(UploadKind::IR, 1, "28.SOMEONE")));
+    EXPECT_FALSE(record.slot(UploadKind::IR, 1).isKnown());
+    EXPECT_EQ(record.slot(UploadKind::IR, 1).describe(), QString("changed outside Brindle"));
+    // ... and back: the unit reports the recorded name again.
+    EXPECT_TRUE(record.compareLabels(UploadKind::IR, labelsWith(UploadKind::IR, 1, "28.GREENBACK")));
+    EXPECT_TRUE(record.slot(UploadKind::IR, 1).isKnown());
+
+    // AMP names are compared without case: the unit keeps "Plexi Lead" as typed.
+    record.recordUpload(UploadKind::AMP, 0, source("plexi.amp"), ramp(5), "Plexi Lead");
+    EXPECT_FALSE(record.compareLabels(UploadKind::AMP, labelsWith(UploadKind::AMP, 0, "56.PLEXI LEAD")));
+    EXPECT_TRUE(record.slot(UploadKind::AMP, 0).isKnown());
+
+    // A stalled or cut-off upload: the content is unknown from then on.
+    record.recordUnknown(UploadKind::IR, 1);
+    EXPECT_EQ(record.slot(UploadKind::IR, 1).state, State::Unknown);
+    EXPECT_FALSE(record.slot(UploadKind::IR, 1).isKnown());
+
+    // A clearing: the slot is recorded as empty.
+    record.recordCleared(1);
+    EXPECT_EQ(record.slot(UploadKind::IR, 1).state, State::Empty);
+    EXPECT_EQ(record.slot(UploadKind::IR, 1).label, QString("28EMPTY"));
+    EXPECT_FALSE(record.compareLabels(UploadKind::IR, labelsWith(UploadKind::IR, 1, "28EMPTY")));
+}
+
+TEST(SlotRecord, KeptAcrossRunsPerUnit)
+{
+    QTemporaryDir dir;
+    {
+        SlotRecord record(QStringLiteral("A/../B"), dir.path()); // no serial can name another folder
+        ASSERT_TRUE(record.load());
+        record.recordUpload(UploadKind::IR, 9, source("room.wav"), ramp(11), "ROOM");
+        record.recordCleared(0);
+        ASSERT_TRUE(record.save());
+        EXPECT_TRUE(record.filePath().startsWith(dir.path() + "/records/unit-")) << record.filePath().toStdString();
+    }
+    SlotRecord again(QStringLiteral("A/../B"), dir.path());
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.slot(UploadKind::IR, 9).words, ramp(11));
+    EXPECT_EQ(again.slot(UploadKind::IR, 9).name, QByteArray("ROOM"));
+    EXPECT_EQ(again.slot(UploadKind::IR, 9).source.sha256, QByteArray(64, 'a'));
+    EXPECT_EQ(again.slot(UploadKind::IR, 9).source.shaping, (SlotShaping{true, "peak"}));
+    EXPECT_EQ(again.slot(UploadKind::IR, 0).state, SlotContent::State::Empty);
+    // Another unit has a record of its own.
+    SlotRecord other(QStringLiteral("C"), dir.path());
+    ASSERT_TRUE(other.load());
+    EXPECT_EQ(other.slot(UploadKind::IR, 9).state, SlotContent::State::NotLoadedHere);
+}
+
+TEST(SlotRecord, ADamagedRecordIsMovedAsideOnce)
+{
+    QTemporaryDir dir;
+    for (const QByteArray& damage : {QByteArray("{not json"), QByteArray("{\"format\": 2, \"slots\": []}"),
+                                     QByteArray("{\"format\": 1, \"slots\": [{\"kind\": \"IR\", \"slot\": 99, \"state\": \"known\"}]}")}) {
+        SlotRecord record(QString(), dir.path());
+        QDir().mkpath(dir.filePath("records"));
+        QFile file(record.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damage);
+        file.close();
+        QString notice;
+        EXPECT_FALSE(record.load(&notice));
+        EXPECT_TRUE(notice.startsWith("The record of what this unit's slots hold could not be read; it was kept as ")) << notice.toStdString();
+        EXPECT_FALSE(QFile::exists(record.filePath()));
+        // The fresh record loads quietly next time.
+        ASSERT_TRUE(record.save());
+        notice.clear();
+        EXPECT_TRUE(record.load(&notice));
+        EXPECT_TRUE(notice.isEmpty());
+        QFile::remove(record.filePath());
+    }
+    // Each damaged file was kept under a name of its own.
+    EXPECT_EQ(QDir(dir.filePath("records")).entryList({"*.damaged-*"}).size(), 3);
+}
