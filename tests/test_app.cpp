@@ -119,6 +119,7 @@ private slots:
     void keyboardOnlyUploadAndClearing();
     void previewComesBeforeAnythingIsSent();
     void rowsSayWhereTheirContentCameFrom();
+    void namesThatComeLateAreTheTruth();
     void batchesAndDrops();
     void exitPaths_data();
     void exitPaths();
@@ -477,6 +478,22 @@ void AppTest::rowsSayWhereTheirContentCameFrom()
     QVERIFY(again.load());
     QCOMPARE(again.slot(UploadKind::IR, 0).source.fileName, QString("MyCab.wav"));
     QCOMPARE(again.slot(UploadKind::IR, 0).words, unit.irSlot(0).words);
+}
+
+void AppTest::namesThatComeLateAreTheTruth()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    settings.withholdAmpNames = true;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    QVERIFY(app.statusLine(UploadKind::AMP)->text().contains("The AMP slot names could not be read"));
+    // The list comes after all: the rows take it and the warning goes.
+    unit.injectBytes(vectors::nameListReply(0xE3, {"late one", "late two"}));
+    QTRY_COMPARE(app.AMPName(1), QString("57.LATE TWO"));
+    QCOMPARE(app.statusLine(UploadKind::AMP)->text(), QString("The AMP slot names have been read."));
+    QVERIFY(app.statusLine(UploadKind::IR)->text().startsWith("Ready."));
 }
 
 void AppTest::previewComesBeforeAnythingIsSent()
