@@ -492,7 +492,7 @@ void AppTest::namesThatComeLateAreTheTruth()
     // The list comes after all: the rows take it and the warning goes.
     unit.injectBytes(vectors::nameListReply(0xE3, {"late one", "late two"}));
     QTRY_COMPARE(app.AMPName(1), QString("57.LATE TWO"));
-    QCOMPARE(app.statusLine(UploadKind::AMP)->text(), QString("The AMP slot names have been read."));
+    QTRY_COMPARE(app.statusLine(UploadKind::AMP)->text(), QString("The AMP slot names have been read."));
     QVERIFY(app.statusLine(UploadKind::IR)->text().startsWith("Ready."));
 }
 
