@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -478,6 +479,33 @@ void AppTest::rowsSayWhereTheirContentCameFrom()
     QVERIFY(again.load());
     QCOMPARE(again.slot(UploadKind::IR, 0).source.fileName, QString("MyCab.wav"));
     QCOMPARE(again.slot(UploadKind::IR, 0).words, unit.irSlot(0).words);
+
+    // Rename… sends the recorded data again under the new name; Load again sends it as it is.
+    const auto first = unit.receivedFrames();
+    const std::vector<Bytes> data(first.end() - 5, first.end() - 2); // the three data frames of the upload
+    auto action = [&](const QString& text) {
+        for (QAction* a : app.ImportIRTableV()->actions())
+            if (a->text() == text)
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    QVERIFY(action("&Rename…") && action("&Rename…")->isEnabled());
+    action("&Rename…")->trigger();
+    QInputDialog* ask = nullptr;
+    QTRY_VERIFY((ask = app.window()->findChild<QInputDialog*>()) && ask->isVisible());
+    ask->setTextValue("  Böogie  ");
+    ask->accept();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.session().readingBack() && app.addIR()->isEnabled(), 5000);
+    QCOMPARE(app.IRName(0), QString("27.BOOGIE"));
+    action("Load &again")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(unit.receivedFrames().size() == first.size() + 10 && !app.session().readingBack(), 5000);
+    const auto frames = unit.receivedFrames();
+    for (std::size_t upload : {first.size(), first.size() + 5}) {
+        for (std::size_t k = 0; k < 3; ++k)
+            QCOMPARE(frames[upload + k], data[k]);
+        QCOMPARE(frames[upload + 3], vectors::nameFrame(0xE1, 0, "BOOGIE"));
+        QCOMPARE(frames[upload + 4], vectors::kSlotNameRequest);
+    }
 }
 
 void AppTest::namesThatComeLateAreTheTruth()

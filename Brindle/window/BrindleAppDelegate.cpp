@@ -3,6 +3,7 @@
 #include "LoadDataWindowController.h"
 #include "ProcessExit.h"
 #include "PreparedFile.h"
+#include "ShortName.h"
 #include "PreviewDialog.h"
 #include "QZHidClass.h"
 #include "SlotTableModel.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -176,6 +178,8 @@ void BrindleAppDelegate::setUpWindow()
                                     details(UploadKind::AMP), this);
     setUpTable(ImportIRTableV(), m_irModel);
     setUpTable(ImportCabTableV(), m_ampModel);
+    setUpRowActions(UploadKind::IR);
+    setUpRowActions(UploadKind::AMP);
     m_ui->irHeading->setBuddy(ImportIRTableV());
     m_ui->ampHeading->setBuddy(ImportCabTableV());
     // A status line's text is what a screen reader reads; the description says what it is.
@@ -503,6 +507,68 @@ void BrindleAppDelegate::updateButtons()
     addIR()->setEnabled(m_ready && irRow && irFree);
     deleteIR()->setEnabled(m_ready && irRow && irFree);
     addAMP()->setEnabled(m_ready && ampRow && ampFree);
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        const int row = selectedRow(table(kind));
+        const bool known = m_ready && row >= 0 && !kindBusy(kind) && m_session.record().slot(kind, row).isKnown();
+        if (m_rename[kindIndex(kind)]) {
+            m_rename[kindIndex(kind)]->setEnabled(known);
+            m_loadAgain[kindIndex(kind)]->setEnabled(known);
+        }
+    }
+}
+
+void BrindleAppDelegate::setUpRowActions(UploadKind kind)
+{
+    QTableView* view = table(kind);
+    auto* rename = new QAction(tr("&Rename…"), view);
+    rename->setShortcut(QKeySequence(Qt::Key_F2));
+    rename->setShortcutContext(Qt::WidgetShortcut);
+    auto* again = new QAction(tr("Load &again"), view);
+    connect(rename, &QAction::triggered, this, [this, kind] { renameSlot(kind); });
+    connect(again, &QAction::triggered, this, [this, kind] { loadAgain(kind); });
+    view->addAction(rename);
+    view->addAction(again);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_rename[kindIndex(kind)] = rename;
+    m_loadAgain[kindIndex(kind)] = again;
+}
+
+void BrindleAppDelegate::resend(UploadKind kind, int row, const QByteArray& name)
+{
+    const SlotContent& content = m_session.record().slot(kind, row);
+    if (!content.isKnown() || kindBusy(kind))
+        return;
+    loadFiles(kind, row, {{content.words, name, content.source}});
+}
+
+void BrindleAppDelegate::loadAgain(UploadKind kind)
+{
+    const int row = selectedRow(table(kind));
+    if (row >= 0)
+        resend(kind, row, m_session.record().slot(kind, row).name);
+}
+
+void BrindleAppDelegate::renameSlot(UploadKind kind)
+{
+    const int row = selectedRow(table(kind));
+    if (row < 0 || !m_session.record().slot(kind, row).isKnown() || kindBusy(kind))
+        return;
+    auto* dialog = new QInputDialog(m_window.get());
+    dialog->setWindowTitle(QStringLiteral("Brindle"));
+    dialog->setLabelText(tr("New name for slot %1 (its content is sent again):").arg(SlotNames::firstSlot(kind) + row));
+    dialog->setTextValue(QString::fromLatin1(m_session.record().slot(kind, row).name));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QInputDialog::textValueSelected, this, [this, kind, row](const QString& typed) {
+        const QString name = brindle::files::shortName(typed, kind == UploadKind::IR);
+        if (name.isEmpty()) {
+            setStatus(kind, tr("The name is empty: type at least one character that is not a space."), true);
+            return;
+        }
+        resend(kind, row, name.toLatin1());
+    });
+    connect(dialog, &QDialog::finished, this, [this, kind] { returnFocus(table(kind)); });
+    dialog->open();
 }
 
 // ---- Imports ----

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QMainWindow;
@@ -116,6 +117,12 @@ private:
     void fitWindowToContents();
     void returnFocus(QWidget* widget);
     void updateButtons();
+    // The row actions the slot record makes possible: the recorded content
+    // sent again, under a new name (Rename…) or as it was (Load again).
+    void setUpRowActions(UploadKind kind);
+    void renameSlot(UploadKind kind);
+    void loadAgain(UploadKind kind);
+    void resend(UploadKind kind, int row, const QByteArray& name);
     int selectedRow(QTableView* table) const;
     QTableView* table(UploadKind kind) const;
     SlotTableModel* model(UploadKind kind) const;
@@ -148,6 +155,8 @@ private:
     bool m_previewOpen[2] = {false, false};  // IR, AMP: a pane waits for the user
     bool m_namesUnread[2] = {false, false};  // IR, AMP: the status line says the names could not be read
     QString m_recordNotice;                  // said once start-up has ended
+    QAction* m_rename[2] = {nullptr, nullptr};     // IR, AMP
+    QAction* m_loadAgain[2] = {nullptr, nullptr};
     UploadBatch m_irBatch{m_session, UploadKind::IR};
     UploadBatch m_ampBatch{m_session, UploadKind::AMP};
 };
