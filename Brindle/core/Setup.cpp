@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QHash>
 #include <QSet>
 
 #include <zip.h>
@@ -361,14 +362,19 @@ bool writeSetup(const Setup& setup, const QString& path, const QList<SetupOrigin
     // Every member's bytes, kept alive until the archive is closed.
     QList<std::pair<QString, QByteArray>> members;
     Setup written = setup;
-    QSet<QString> kept;
+    QHash<QString, QByteArray> seen; // file name -> SHA-256 of the first one
     for (const SetupOriginal& original : originals) {
-        if (kept.contains(original.fileName))
-            continue;
         auto skip = [&](const QString& why) {
             if (skipped)
                 *skipped << QStringLiteral("The original %1 is not kept: %2.").arg(original.fileName, why);
         };
+        if (seen.contains(original.fileName)) {
+            // The same file behind two slots is kept once; another file of that name cannot be.
+            if (seen.value(original.fileName) != original.sha256)
+                skip(QStringLiteral("another file of that name is kept"));
+            continue;
+        }
+        seen.insert(original.fileName, original.sha256);
         if (!plainFileName(original.fileName)) {
             skip(QStringLiteral("its name cannot be an archive member"));
             continue;
@@ -383,7 +389,6 @@ bool writeSetup(const Setup& setup, const QString& path, const QList<SetupOrigin
             skip(QStringLiteral("%1 changed since it was loaded").arg(original.path));
             continue;
         }
-        kept.insert(original.fileName);
         written.originals << original.fileName;
         members.append({kOriginalsFolder + original.fileName, bytes});
     }
@@ -460,7 +465,7 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count > kMaxMembers)
         return refuse(QStringLiteral("This setup holds %1 members, more than a setup ever holds.").arg(count));
-    QSet<QString> names;
+    QStringList names; // in archive order
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
@@ -468,7 +473,7 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
             return refuse(QStringLiteral("This setup holds a member named “%1”, which a setup never holds.").arg(name));
         if (names.contains(name))
             return refuse(QStringLiteral("This setup holds the member “%1” twice.").arg(name));
-        names.insert(name);
+        names << name;
     }
 
     QString reason;
