@@ -24,7 +24,7 @@ const QString kManifest = QStringLiteral("manifest.json");
 const QString kOriginalsFolder = QStringLiteral("originals/");
 
 // The most a member can need: anything larger is refused before it is read.
-constexpr qint64 kManifestBound = 1024 * 1024;          // 20 entries of text fit many times
+constexpr qint64 kManifestBound = 1024 * 1024;          // 20 slots of text fit many times
 constexpr qint64 kDataBound = 4096;                     // an IR member is 1580 bytes, an AMP member 2055
 constexpr qint64 kOriginalBound = 256 * 1024 * 1024;    // as large as the readers open
 constexpr zip_int64_t kMaxMembers = 1 + 2 * SlotNames::kRows * 2;
@@ -497,7 +497,7 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
         return refuse(QStringLiteral("This setup is in format %1, newer than this Brindle reads (format %2): a newer Brindle is needed to restore it.")
                           .arg(format.toInteger()).arg(Setup::kFormat));
     if (!manifest.value(QStringLiteral("slots")).isArray())
-        return refuse(QStringLiteral("This setup's manifest lists no entries."));
+        return refuse(QStringLiteral("This setup's manifest lists no slots."));
 
     Setup setup;
     setup.brindleVersion = manifest.value(QStringLiteral("brindle")).toString();
@@ -515,7 +515,7 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
         slot.slot = number.isDouble() && number.toDouble() == static_cast<double>(number.toInt()) ? number.toInt() : -1;
         const int first = SlotNames::firstSlot(slot.kind);
         if (slot.slot < first || slot.slot >= first + SlotNames::kRows)
-            return refuse(QStringLiteral("This setup lists slot %1 as %2, but %2 entries are %3 to %4.")
+            return refuse(QStringLiteral("This setup lists slot %1 as %2, but %2 slots are %3 to %4.")
                               .arg(number.isDouble() ? QString::number(number.toDouble()) : number.toVariant().toString(), kind)
                               .arg(first).arg(first + SlotNames::kRows - 1));
         if (setup.find(slot.kind, slot.slot))
