@@ -3,10 +3,15 @@
 // are compared with frames built here from the files' samples.
 #include "FrameVectors.h"
 #include "ModelWriter.h"
+#include "SetupArchive.h"
 #include "WavWriter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,7 +26,7 @@ struct Run {
 };
 
 // No display, the virtual unit with `unitSettings`, and its frame log in `frameLog`.
-QProcessEnvironment childEnvironment(const QString& unitSettings = {}, const QString& frameLog = {})
+QProcessEnvironment childEnvironment(const QString& unitSettings = {}, const QString& frameLog = {}, const QString& dataHome = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
@@ -29,7 +34,7 @@ QProcessEnvironment childEnvironment(const QString& unitSettings = {}, const QSt
     env.remove("QT_QPA_PLATFORM");
     // The slot records of this test process, apart from any other's.
     static QTemporaryDir data;
-    env.insert("XDG_DATA_HOME", data.path());
+    env.insert("XDG_DATA_HOME", dataHome.isEmpty() ? data.path() : dataHome);
     env.insert("BRINDLE_HID", "virtual");
     env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50" + (unitSettings.isEmpty() ? QString() : "," + unitSettings));
     if (!frameLog.isEmpty())
@@ -37,10 +42,11 @@ QProcessEnvironment childEnvironment(const QString& unitSettings = {}, const QSt
     return env;
 }
 
-Run brindle(const QStringList& arguments, const QString& unitSettings = {}, const QString& frameLog = {})
+Run brindle(const QStringList& arguments, const QString& unitSettings = {}, const QString& frameLog = {},
+            const QString& dataHome = {})
 {
     QProcess child;
-    child.setProcessEnvironment(childEnvironment(unitSettings, frameLog));
+    child.setProcessEnvironment(childEnvironment(unitSettings, frameLog, dataHome));
     child.start(QStringLiteral(BRINDLE_PROGRAM), arguments);
     if (!child.waitForFinished(30000))
         return {};
@@ -79,6 +85,30 @@ QString irFile(const QTemporaryDir& dir, const QString& name, std::int64_t seed)
     return wav::write(dir, name, wav::file({}, wav::pcm(samples, 3)));
 }
 
+// The frames of the uploads into `row` of the kind `command` (0xE1 IR, 0xE2 AMP), in order.
+std::vector<Bytes> uploadFrames(const std::vector<Bytes>& frames, std::uint8_t command, int row)
+{
+    std::vector<Bytes> picked;
+    for (const Bytes& frame : frames)
+        if (frame.size() > 6 && frame[4] == command && frame[5] == row)
+            picked.push_back(frame);
+    return picked;
+}
+
+std::array<std::uint32_t, 512> ampWords(std::uint32_t seed)
+{
+    std::array<std::uint32_t, 512> words{};
+    for (std::size_t k = 0; k < words.size(); ++k)
+        words[k] = seed * static_cast<std::uint32_t>(k + 3) * 2246822519u;
+    return words;
+}
+
+// A unit of its own for a test: its serial keeps its record apart, its state file keeps its slots.
+QString unitWithState(const QTemporaryDir& dir, const QString& serial)
+{
+    return QStringLiteral("serial=%1,state=%2").arg(serial, dir.filePath(serial + ".state"));
+}
+
 } // namespace
 
 class CliTest : public QObject {
@@ -98,6 +128,10 @@ private slots:
     void interruptedWhileLoading();
     void theNameShownIsTheNameSent();
     void qtOptionsOpenTheWindow();
+    void setupRoundTripIsByteExact();
+    void damagedSetupsAreRefusedBeforeAnythingIsSent_data();
+    void damagedSetupsAreRefusedBeforeAnythingIsSent();
+    void aDamagedRecordIsMovedAsideAndSaidOnce();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -386,6 +420,227 @@ void CliTest::qtOptionsOpenTheWindow()
     QVERIFY(!child.waitForFinished(1500));
     child.kill();
     child.waitForFinished();
+}
+
+
+void CliTest::setupRoundTripIsByteExact()
+{
+    QTemporaryDir dir;
+    const QString unit = unitWithState(dir, "SETUP0001");
+    const QString a = irFile(dir, "a.wav", 1), b = irFile(dir, "b.wav", -77), d = irFile(dir, "d.wav", 40503);
+    const QString lead = wav::write(dir, "lead.amp", model::file(ampWords(5)));
+    const QString first = dir.filePath("first.log");
+    QCOMPARE(brindle({"load-ir", "27", a, b}, unit, first).status, 0);
+    QCOMPARE(brindle({"load-amp", "56", lead}, unit, first).status, 0);
+    const auto firstFrames = loggedFrames(first);
+
+    const QString setup = dir.filePath("gig.brindle");
+    const Run save = brindle({"save-setup", setup}, unit);
+    QCOMPARE(save.status, 0);
+    QCOMPARE(save.out, "Saved 3 of 20 slots to " + setup + "\n");
+    QVERIFY2(save.err.contains("Slots 29, 30, 31, 32, 33, 34, 35, 36, 57, 58, 59, 60, 61, 62, 63, 64, 65 are not in the setup: "
+                               "not loaded by Brindle on this computer."), qPrintable(save.err));
+
+    // Two slots change: one gets another file, one is cleared.
+    QCOMPARE(brindle({"load-ir", "27", d}, unit).status, 0);
+    QCOMPARE(brindle({"clear-ir", "28"}, unit).status, 0);
+
+    const QString dryLog = dir.filePath("dry.log");
+    const Run dry = brindle({"restore-setup", setup, "--dry-run"}, unit, dryLog);
+    QCOMPARE(dry.status, 0);
+    const QStringList plan = dry.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(plan.size(), 20);
+    QCOMPARE(plan[0], QString("27 load 27.D -> 27.A"));
+    QCOMPARE(plan[1], QString("28 load 28EMPTY -> 28.B"));
+    QVERIFY2(plan[2].startsWith("29 skip "), qPrintable(plan[2]));
+    QCOMPARE(plan[10], QString("56 skip 56.LEAD (already holds it)"));
+    QCOMPARE(loggedFrames(dryLog), std::vector<Bytes>{vectors::kSlotNameRequest}); // nothing but the names asked for
+
+    const QString restoreLog = dir.filePath("restore.log");
+    const Run restore = brindle({"restore-setup", setup}, unit, restoreLog);
+    QCOMPARE(restore.status, 0);
+    QVERIFY2(restore.out.startsWith("Slot 56 already holds 56.LEAD\n"), qPrintable(restore.out));
+    QVERIFY2(restore.out.contains("Slot 27 loaded: A\nSlot 28 loaded: B\n"), qPrintable(restore.out));
+    QVERIFY2(restore.out.endsWith("names verified\n"), qPrintable(restore.out));
+    const auto restored = loggedFrames(restoreLog);
+    QCOMPARE(restored.size(), std::size_t{1 + 2 * 4 + 1}); // the names asked for, two IR uploads, the names read back
+    for (int row : {0, 1})
+        QCOMPARE(uploadFrames(restored, 0xE1, row), uploadFrames(firstFrames, 0xE1, row));
+    QVERIFY(uploadFrames(restored, 0xE2, 0).empty());
+
+    // The record of a restored slot names the setup's source, so a later save carries it on.
+    const Run list = brindle({"list", "--json"}, unit);
+    QCOMPARE(list.status, 0);
+    QJsonParseError error;
+    const QJsonArray listed = QJsonDocument::fromJson(list.out.toUtf8(), &error).array();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(listed.size(), 20);
+    const QJsonObject slot27 = listed[0].toObject();
+    QCOMPARE(slot27.value("kind").toString(), QString("IR"));
+    QCOMPARE(slot27.value("slot").toInt(), 27);
+    QCOMPARE(slot27.value("label").toString(), QString("27.A"));
+    QCOMPARE(slot27.value("source").toObject().value("file").toString(), QString("a.wav"));
+    QCOMPARE(slot27.value("changed_outside").toBool(), false);
+    QVERIFY(listed[2].toObject().value("source").isNull());
+    const Run longList = brindle({"list", "--long"}, unit);
+    QVERIFY2(longList.out.startsWith("27.A  a.wav, "), qPrintable(longList.out));
+
+    // Onto a second, fresh unit on a computer with no record of it: every slot of the setup is loaded.
+    QTemporaryDir otherData;
+    const QString freshLog = dir.filePath("fresh.log");
+    const Run fresh = brindle({"restore-setup", setup, "--quiet"}, unitWithState(dir, "FRESH0002"), freshLog, otherData.path());
+    QCOMPARE(fresh.status, 0);
+    QVERIFY2(fresh.out.contains("Slot 56 loaded: lead\n") && fresh.out.contains("Slot 27 loaded: A\n"), qPrintable(fresh.out));
+    const auto freshFrames = loggedFrames(freshLog);
+    QCOMPARE(freshFrames.size(), std::size_t{1 + 2 * 4 + 5 + 1});
+    for (int row : {0, 1})
+        QCOMPARE(uploadFrames(freshFrames, 0xE1, row), uploadFrames(firstFrames, 0xE1, row));
+    QCOMPARE(uploadFrames(freshFrames, 0xE2, 0), uploadFrames(firstFrames, 0xE2, 0));
+
+    // rename sends the same data under the new name; reload puts the recorded content back.
+    const QString renameLog = dir.filePath("rename.log");
+    const Run rename = brindle({"rename", "27", "Tone"}, unit, renameLog);
+    QCOMPARE(rename.status, 0);
+    QCOMPARE(rename.out, QString("Slot 27 loaded: TONE\nnames verified\n"));
+    auto renamed = uploadFrames(loggedFrames(renameLog), 0xE1, 0);
+    QCOMPARE(renamed.size(), std::size_t{4});
+    for (int step = 1; step <= 3; ++step)
+        QCOMPARE(renamed[step - 1], vectors::dataFrame(0xE1, 0, step, irWords(1)));
+    QCOMPARE(renamed[3], vectors::nameFrame(0xE1, 0, "TONE"));
+
+    const QString reloadLog = dir.filePath("reload.log");
+    const Run reload = brindle({"reload", "28", "56", "--no-verify"}, unit, reloadLog);
+    QCOMPARE(reload.status, 0);
+    QVERIFY2(!reload.out.contains("verified"), qPrintable(reload.out)); // nothing read back, nothing claimed
+    const auto reloaded = loggedFrames(reloadLog);
+    QCOMPARE(reloaded.size(), std::size_t{1 + 4 + 5}); // no read-back at the end
+    QCOMPARE(uploadFrames(reloaded, 0xE1, 1), uploadFrames(firstFrames, 0xE1, 1));
+    QCOMPARE(uploadFrames(reloaded, 0xE2, 0), uploadFrames(firstFrames, 0xE2, 0));
+
+    // A slot whose content is not known, and an empty name, are refused.
+    const Run unknown = brindle({"rename", "29", "X"}, unit);
+    QCOMPARE(unknown.status, 1);
+    QVERIFY2(unknown.err.contains("Slot 29 cannot be renamed: what it holds is not known here (not loaded by Brindle on this computer)."),
+             qPrintable(unknown.err));
+    QCOMPARE(brindle({"rename", "27", "  "}, unit).status, 1);
+    QCOMPARE(brindle({"reload", "30"}, unit).status, 1);
+}
+
+void CliTest::damagedSetupsAreRefusedBeforeAnythingIsSent_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("not a zip") << "not a zip" << "This is not a Brindle setup: it is not a zip archive.";
+    QTest::newRow("truncated zip") << "truncated" << "This setup is damaged: its archive is cut short or inconsistent.";
+    QTest::newRow("no manifest") << "no manifest" << "This is not a Brindle setup: it has no manifest.json.";
+    QTest::newRow("manifest not JSON") << "manifest not JSON" << "This setup's manifest is not a JSON object";
+    QTest::newRow("format 2") << "format 2" << "This setup is in format 2, newer than this Brindle reads (format 1)";
+    QTest::newRow("member missing") << "member missing" << "This setup is damaged: ir/27.wav is missing.";
+    QTest::newRow("wrong data_sha256") << "wrong sha" << "This setup is damaged: ir/27.wav does not match its SHA-256.";
+    QTest::newRow("../x member") << "../x" << "This setup holds a member named “../x”, which a setup never holds.";
+    QTest::newRow("absolute member") << "/etc/x" << "This setup holds a member named “/etc/x”, which a setup never holds.";
+    QTest::newRow("slot 40") << "slot 40" << "This setup lists slot 40 as IR, but IR slots are 27 to 36.";
+    QTest::newRow("duplicate slot") << "duplicate slot" << "This setup lists slot 27 twice.";
+    QTest::newRow("IR member not a WAV") << "not a WAV" << "This setup's ir/27.wav is refused: This is not a WAV file.";
+    QTest::newRow("IR member at 48000 Hz") << "48000 Hz" << "This setup's ir/27.wav is refused: It is not the 24-bit mono 44100 Hz file";
+}
+
+void CliTest::damagedSetupsAreRefusedBeforeAnythingIsSent()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, sentence);
+    QTemporaryDir dir;
+    const QString unit = unitWithState(dir, "DAMAGE0001");
+    QCOMPARE(brindle({"load-ir", "27", irFile(dir, "a.wav", 3), irFile(dir, "b.wav", 4)}, unit).status, 0);
+    const QString good = dir.filePath("good.brindle");
+    QCOMPARE(brindle({"save-setup", good}, unit).status, 0);
+    QFile goodFile(good);
+    QVERIFY(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray goodBytes = goodFile.readAll();
+
+    archive::Members members = archive::read(good);
+    QJsonObject manifest = QJsonDocument::fromJson(archive::member(members, "manifest.json")).object();
+    QJsonArray entries = manifest.value("slots").toArray();
+    auto setMember = [&](const QString& name, const QByteArray& bytes) {
+        for (auto& [each, content] : members)
+            if (each == name)
+                content = bytes;
+    };
+    auto setEntry = [&](int index, const QString& key, const QJsonValue& value) {
+        QJsonObject entry = entries[index].toObject();
+        entry.insert(key, value);
+        entries[index] = entry;
+    };
+    auto dataSha = [](const QByteArray& bytes) { return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()); };
+
+    QByteArray bytes;
+    if (damage == "not a zip") {
+        bytes = "these are my notes, not a setup";
+    } else if (damage == "truncated") {
+        bytes = goodBytes.left(goodBytes.size() / 2);
+    } else {
+        if (damage == "no manifest")
+            members.removeIf([](const auto& m) { return m.first == "manifest.json"; });
+        else if (damage == "member missing")
+            members.removeIf([](const auto& m) { return m.first == "ir/27.wav"; });
+        else if (damage == "../x" || damage == "/etc/x")
+            members.append({damage, "x"});
+        else if (damage == "format 2")
+            manifest.insert("format", 2);
+        else if (damage == "wrong sha")
+            setEntry(0, "data_sha256", QString(64, '0'));
+        else if (damage == "slot 40")
+            setEntry(0, "slot", 40);
+        else if (damage == "duplicate slot")
+            setEntry(1, "slot", 27);
+        else if (damage == "not a WAV" || damage == "48000 Hz") {
+            const QByteArray other = damage == "not a WAV" ? QByteArray("these are my notes")
+                                                           : wav::file({.rate = 48000}, wav::pcm(std::vector<std::int64_t>(600, 5), 3));
+            setMember("ir/27.wav", other);
+            setEntry(0, "data_sha256", dataSha(other));
+        }
+        manifest.insert("slots", entries);
+        if (damage == "manifest not JSON")
+            setMember("manifest.json", "{\"format\": 1, \"slots\": [");
+        else if (damage != "no manifest")
+            setMember("manifest.json", QJsonDocument(manifest).toJson());
+        const QString rebuilt = dir.filePath("rebuilt.brindle");
+        QVERIFY(archive::write(rebuilt, members));
+        QFile file(rebuilt);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    const QString damaged = wav::write(dir, "damaged.brindle", bytes);
+    const QString log = dir.filePath("frames.log");
+    const Run run = brindle({"restore-setup", damaged}, unit, log);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(damaged + ": " + sentence), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith("Nothing was sent.\n"), qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(loggedFrames(log).empty()); // the unit was not even asked for its names
+}
+
+void CliTest::aDamagedRecordIsMovedAsideAndSaidOnce()
+{
+    QTemporaryDir data;
+    const QString records = data.filePath("Brindle/brindle/records");
+    QVERIFY(QDir().mkpath(records));
+    // The record of the serial "RECORD1", named by the serial's bytes in hex.
+    const QString path = records + "/unit-" + QByteArray("RECORD1").toHex() + ".json";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": 1, \"slots\": [ half a rec");
+    file.close();
+
+    const Run run = brindle({"list"}, "serial=RECORD1", {}, data.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err.count("could not be read"), 1);
+    QVERIFY2(run.err.contains("it was kept as " + path + ".damaged-"), qPrintable(run.err));
+    QCOMPARE(QDir(records).entryList({"*.damaged-*"}).size(), 1);
+
+    // A fresh record starts: the next run has nothing to say about it.
+    QCOMPARE(brindle({"list"}, "serial=RECORD1", {}, data.path()).err, QString());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -17,6 +17,12 @@ struct CliOptions {
     QString name;                // --name: the slot name for a single file
     bool fade = false;           // --fade
     QString level;               // --level: "", "peak" or "energy"
+    bool noVerify = false;       // --no-verify: no read-back of the names after uploads that went well
+    bool withOriginals = false;  // save-setup --with-originals
+    bool dryRun = false;         // restore-setup --dry-run
+    bool all = false;            // restore-setup --all
+    bool longList = false;       // list --long
+    bool json = false;           // list --json
     // Arguments whose bytes are not UTF-8, by the text they decode to: the
     // files they name are opened by their bytes, as the user typed them.
     QHash<QString, QByteArray> rawArguments;
@@ -40,6 +46,10 @@ int runList(const CliOptions& options);
 int runLoad(bool ir, const QStringList& arguments, const CliOptions& options);
 int runClearIr(const QStringList& arguments, const CliOptions& options);
 int runCheck(const QStringList& files, const CliOptions& options);
+int runSaveSetup(const QStringList& arguments, const CliOptions& options);
+int runRestoreSetup(const QStringList& arguments, const CliOptions& options);
+int runRename(const QStringList& arguments, const CliOptions& options);
+int runReload(const QStringList& arguments, const CliOptions& options);
 // `arguments` is {"--install"} to install the rule, else it is printed.
 int runUdevRule(const QStringList& arguments);
 

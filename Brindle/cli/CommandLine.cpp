@@ -18,19 +18,44 @@ struct CommandHelp {
 };
 
 const CommandHelp kCommandHelp[] = {
-    {"list", "list", "print the 20 slot labels: IR 27-36, then AMP 56-65",
+    {"list", "list [--long|--json]", "print the 20 slot labels: IR 27-36, then AMP 56-65",
      "Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit\n"
-     "did not send shows its slot numbers only, with a warning on stderr (status 5)."},
+     "did not send shows its slot numbers only, with a warning on stderr (status 5).\n"
+     "--long adds what this computer's record says each slot holds (source file, date).\n"
+     "--json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or\n"
+     "null, changed_outside."},
     {"load-ir", "load-ir SLOT FILE...", "load WAV impulse responses into SLOT, SLOT+1, ... (27-36)",
      "Every file is checked before anything is sent; one refused file and nothing is sent\n"
      "(status 1). After the uploads the slot names are read back from the unit and compared\n"
-     "with the names sent (status 6 when they differ).\n"
-     "Options: --name NAME (one file only), --fade, --level peak|energy, --quiet."},
+     "with the names sent (status 6 when they differ); --no-verify leaves that out (never\n"
+     "after an upload that stalled).\n"
+     "Options: --name NAME (one file only), --fade, --level peak|energy, --no-verify, --quiet."},
     {"load-amp", "load-amp SLOT FILE...", "load amp model files into SLOT, SLOT+1, ... (56-65)",
-     "As load-ir, for .amp model files. Options: --name NAME (one file only), --quiet."},
+     "As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet."},
     {"clear-ir", "clear-ir SLOT...", "clear IR slots (no confirmation)",
      "Sends a clearing for each slot, then reads the names back: a slot is reported cleared\n"
      "once the unit reads it as empty (status 6 when one does not)."},
+    {"save-setup", "save-setup FILE [--with-originals]", "save what every slot holds to a setup file",
+     "Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content\n"
+     "this computer's record knows. Slots it cannot hold (changed outside Brindle, never loaded\n"
+     "here, an upload that did not finish) are named on stderr with the reason, and listed in\n"
+     "the setup by label only. --with-originals keeps the source files too, when they are still\n"
+     "there unchanged. An existing FILE is replaced."},
+    {"restore-setup", "restore-setup FILE [--dry-run] [--all]", "load a setup's slots back into the unit",
+     "The setup is checked whole before anything is sent (status 1 when it is refused). Each slot\n"
+     "of the setup is loaded, or skipped when the record and the unit show it already holds the\n"
+     "same data under the same name; slots not in the setup are left as they are. Then the names\n"
+     "are read back and compared (status 6 when they differ).\n"
+     "--dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads\n"
+     "every slot of the setup; --no-verify leaves out the read-back; --quiet."},
+    {"rename", "rename SLOT NAME", "load a slot's recorded data again under a new name",
+     "The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as\n"
+     "a file's name. A slot whose content is not known here is refused (status 1).\n"
+     "Options: --no-verify, --quiet."},
+    {"reload", "reload SLOT...", "put the recorded data back into slots",
+     "Loads each slot with what this computer's record says Brindle last loaded into it, also\n"
+     "over a change made outside Brindle. A slot with nothing recorded is refused (status 1).\n"
+     "Options: --no-verify, --quiet."},
     {"check", "check FILE...", "check files without a unit and say what would be sent",
      "Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).\n"
      "Options: --fade, --level peak|energy."},
@@ -146,8 +171,16 @@ int runCommandLine(int argc, char** argv)
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("The slot name for a single file (at most 10 characters)."), QStringLiteral("NAME"));
     const QCommandLineOption fade(QStringLiteral("fade"), QStringLiteral("load-ir: fade out the last 64 of the 512 points."));
     const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("load-ir: level the points: peak (-1 dBFS) or energy."), QStringLiteral("peak|energy"));
-    parser.addOptions({help, version, quiet, name, fade, level});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, load-ir, load-amp, clear-ir, check, udev-rule or help"), QStringLiteral("command [arguments...]"));
+    const QCommandLineOption noVerify(QStringLiteral("no-verify"), QStringLiteral("Do not read the names back after loading."));
+    const QCommandLineOption withOriginals(QStringLiteral("with-originals"), QStringLiteral("save-setup: keep the source files in the setup."));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("restore-setup: print the plan, send nothing."));
+    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("restore-setup: load every slot, even those that already match."));
+    const QCommandLineOption longList(QStringLiteral("long"), QStringLiteral("list: add each slot's source file and date."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("list: print a JSON array."));
+    parser.addOptions({help, version, quiet, name, fade, level, noVerify, withOriginals, dryRun, all, longList, json});
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help"),
+                                 QStringLiteral("command [arguments...]"));
 
     const QCommandLineOption print(QStringLiteral("print"), QStringLiteral("udev-rule: print the rule (the default)."));
     const QCommandLineOption install(QStringLiteral("install"), QStringLiteral("udev-rule: install the rule (as root)."));
@@ -193,6 +226,12 @@ int runCommandLine(int argc, char** argv)
     options.name = parser.value(name);
     options.fade = parser.isSet(fade);
     options.level = parser.value(level);
+    options.noVerify = parser.isSet(noVerify);
+    options.withOriginals = parser.isSet(withOriginals);
+    options.dryRun = parser.isSet(dryRun);
+    options.all = parser.isSet(all);
+    options.longList = parser.isSet(longList);
+    options.json = parser.isSet(json);
 
     const bool loadIr = command == QLatin1String("load-ir");
     const bool loadAmp = command == QLatin1String("load-amp");
@@ -213,6 +252,29 @@ int runCommandLine(int argc, char** argv)
         return kExitUsage;
     }
 
+    // Options that belong to some commands only.
+    const struct {
+        const QCommandLineOption& option;
+        QStringList commands;
+        const char* sentence;
+    } belonging[] = {
+        {noVerify, {"load-ir", "load-amp", "restore-setup", "rename", "reload"}, "--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload."},
+        {withOriginals, {"save-setup"}, "--with-originals belongs to save-setup."},
+        {dryRun, {"restore-setup"}, "--dry-run belongs to restore-setup."},
+        {all, {"restore-setup"}, "--all belongs to restore-setup."},
+        {longList, {"list"}, "--long belongs to list."},
+        {json, {"list"}, "--json belongs to list."},
+    };
+    for (const auto& each : belonging)
+        if (parser.isSet(each.option) && !each.commands.contains(command)) {
+            usage(QString::fromUtf8(each.sentence));
+            return kExitUsage;
+        }
+    if (options.longList && options.json) {
+        usage(QStringLiteral("list takes --long or --json, not both."));
+        return kExitUsage;
+    }
+
     if (command == QLatin1String("list")) {
         if (!arguments.isEmpty()) {
             usage(QStringLiteral("list takes no arguments."));
@@ -226,6 +288,14 @@ int runCommandLine(int argc, char** argv)
         return runClearIr(arguments, options);
     if (command == QLatin1String("check"))
         return runCheck(arguments, options);
+    if (command == QLatin1String("save-setup"))
+        return runSaveSetup(arguments, options);
+    if (command == QLatin1String("restore-setup"))
+        return runRestoreSetup(arguments, options);
+    if (command == QLatin1String("rename"))
+        return runRename(arguments, options);
+    if (command == QLatin1String("reload"))
+        return runReload(arguments, options);
     if (command == QLatin1String("udev-rule")) {
         if (!arguments.isEmpty() || (parser.isSet(print) && parser.isSet(install))) {
             usage(QStringLiteral("udev-rule takes --print or --install."));

@@ -105,6 +105,7 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
     auto batch = std::make_shared<UploadBatch*>(nullptr);
     UnitConnection connection([&, kind, progress, batch](UnitSession& session, const QStringList&) {
         auto* running = new UploadBatch(session, kind, &session);
+        running->setVerify(!options.noVerify);
         *batch = running;
         QObject::connect(&session, &UnitSession::uploadProgress, [=](UploadKind, int slot, int, int, const QString& name) {
             setInterruptNote(QStringLiteral("Slot %1 may hold part of the new data: load it again.").arg(slot));
@@ -120,8 +121,8 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
                 clearProgressLine();
             printLine(QStringLiteral("Slot %1 loaded: %2").arg(slot).arg(name));
         });
-        QObject::connect(running, &UploadBatch::finished, [progress] {
-            if (progress) {
+        QObject::connect(running, &UploadBatch::finished, [progress, &options] {
+            if (progress && !options.noVerify) {
                 std::fprintf(stderr, "\r\033[KReading the slot names back…");
                 std::fflush(stderr);
             }

@@ -84,6 +84,7 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringLis
         printError(sentence);
         finish(kExitUnitFailed);
     });
+    // A damaged record is moved aside and a new one started: said once, on stderr.
     QObject::connect(&m_session, &UnitSession::recordNotice, [](const QString& sentence) { printError(sentence); });
     QObject::connect(&m_session, &UnitSession::ready, [this, ready](const QStringList& unread) {
         ready(m_session, unread);

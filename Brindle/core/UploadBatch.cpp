@@ -1,5 +1,7 @@
 #include "UploadBatch.h"
 
+#include <algorithm>
+
 UploadBatch::UploadBatch(UnitSession& session, UploadKind kind, QObject* parent)
     : QObject(parent), m_session(session), m_kind(kind)
 {
@@ -29,12 +31,28 @@ bool UploadBatch::start(int firstRow, std::vector<Item> items)
 {
     if (m_running || items.empty() || firstRow < 0 || firstRow + static_cast<int>(items.size()) > SlotNames::kRows)
         return false;
-    m_items = std::move(items);
-    m_firstRow = firstRow;
+    std::vector<std::pair<int, Item>> rows;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        rows.emplace_back(firstRow + static_cast<int>(i), std::move(items[i]));
+    return start(std::move(rows));
+}
+
+bool UploadBatch::start(std::vector<std::pair<int, Item>> rows)
+{
+    if (m_running || rows.empty() || static_cast<int>(rows.size()) > SlotNames::kRows)
+        return false;
+    m_items.clear();
+    m_rows.clear();
+    for (auto& [row, item] : rows) {
+        if (row < 0 || row >= SlotNames::kRows || std::find(m_rows.begin(), m_rows.end(), row) != m_rows.end())
+            return false;
+        m_rows.push_back(row);
+        m_items.push_back(std::move(item));
+    }
     m_next = 0;
     m_outcome = {};
     m_running = true;
-    if (!m_session.upload(m_kind, m_firstRow, m_items.front().words, m_items.front().name, m_items.front().source)) {
+    if (!m_session.upload(m_kind, m_rows.front(), m_items.front().words, m_items.front().name, m_items.front().source)) {
         reset();
         return false;
     }
@@ -44,19 +62,26 @@ bool UploadBatch::start(int firstRow, std::vector<Item> items)
 
 int UploadBatch::positionOf(int slot) const
 {
-    const int position = slot - SlotNames::firstSlot(m_kind) - m_firstRow + 1;
-    return position >= 1 && position <= count() ? position : 0;
+    const auto at = std::find(m_rows.begin(), m_rows.end(), slot - SlotNames::firstSlot(m_kind));
+    return at == m_rows.end() ? 0 : static_cast<int>(at - m_rows.begin()) + 1;
 }
 
 void UploadBatch::startNext()
 {
     if (m_next >= count()) {
         emit finished();
+        if (!m_verify) {
+            m_outcome.namesReadBack = false;
+            const Outcome outcome = m_outcome;
+            reset();
+            emit ended(outcome);
+            return;
+        }
         awaitReadBack(false);
         return;
     }
     const Item& item = m_items[m_next];
-    const int row = m_firstRow + m_next;
+    const int row = m_rows[m_next];
     ++m_next;
     if (!m_session.upload(m_kind, row, item.words, item.name, item.source)) {
         // Only a unit that is going refuses here; its removal ends the batch.
@@ -81,7 +106,7 @@ void UploadBatch::verify(const QStringList& unread)
     if (namesRead) {
         for (int slot : std::as_const(m_outcome.loaded)) {
             const int row = slot - SlotNames::firstSlot(m_kind);
-            const int index = row - m_firstRow;
+            const int index = positionOf(slot) - 1;
             const QString sent = SlotNames::slotLabel(slot, QString::fromLatin1(m_items[index].name.left(SlotNames::kNameRecord)));
             const QString reported = m_session.names().reportedLabel(m_kind, row);
             if (!SlotNames::sameLabel(sent, reported))
@@ -96,6 +121,7 @@ void UploadBatch::verify(const QStringList& unread)
 void UploadBatch::reset()
 {
     m_items.clear();
+    m_rows.clear();
     m_next = 0;
     m_running = false;
     m_awaitingNames = false;

@@ -1,5 +1,5 @@
 // Several files of one kind loaded one after another into consecutive slots
-// from a first row on: the next upload starts when the unit has acknowledged
+// from a first row on (or into any rows, as a restore does): the next upload starts when the unit has acknowledged
 // the name frame of the one before. A stall or the unit's removal ends the
 // batch; the files after it are not sent. A batch (a single upload is a
 // batch of one) ends when the names have been read back: each slot loaded
@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class UploadBatch : public QObject {
@@ -40,6 +41,9 @@ public:
             QString reported;
         };
         QList<Mismatch> mismatched;
+        // False when the batch ran without verify and ended without reading
+        // the names back: nothing was compared.
+        bool namesReadBack = true;
         bool verified() const { return stalledSlot < 0 && unread.isEmpty() && mismatched.isEmpty(); }
     };
 
@@ -49,6 +53,11 @@ public:
     // a batch of this kind runs, the items do not fit, or the first upload
     // could not start.
     bool start(int firstRow, std::vector<Item> items);
+    // As above, for items each with its own row (0-9, each row once).
+    bool start(std::vector<std::pair<int, Item>> rows);
+    // Without verify, a batch whose uploads all went out ends at once, with
+    // no read-back; after a stall the names are read back all the same.
+    void setVerify(bool verify) { m_verify = verify; }
     // From the first upload until the batch has ended (names read back).
     bool isRunning() const { return m_running; }
     int count() const { return static_cast<int>(m_items.size()); }
@@ -75,7 +84,8 @@ private:
     UnitSession& m_session;
     const UploadKind m_kind;
     std::vector<Item> m_items;
-    int m_firstRow = 0;
+    std::vector<int> m_rows;  // the row of each item
+    bool m_verify = true;
     int m_next = 0;
     bool m_running = false;
     bool m_awaitingNames = false;

@@ -110,6 +110,12 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
             return fail("'" + std::string(item) + "' is not key=value");
         const std::string key(trim(item.substr(0, eq)));
         const std::string_view value = trim(item.substr(eq + 1));
+        if (key == "state") {
+            if (value.empty())
+                return fail("state needs a file name");
+            s.stateFile = std::string(value);
+            continue;
+        }
         if (key == "serial") {
             const bool printable = std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
             if (value.empty() || value.size() > 64 || !printable)
@@ -327,6 +333,78 @@ struct VirtualUnit::State {
         enqueue(batch, answerAt);
     }
 
+    // The state file: a line per slot, "IR 3 <name, 20 hex digits> <512 words,
+    // 8 hex digits each> <cleared 0|1>". Lines that do not read so are skipped.
+    void loadState()
+    {
+        if (settings.stateFile.empty())
+            return;
+        std::FILE* file = std::fopen(settings.stateFile.c_str(), "r");
+        if (!file)
+            return;
+        char line[8192];
+        while (std::fgets(line, sizeof line, file)) {
+            const std::string_view text(line);
+            const std::size_t kindEnd = text.find(' ');
+            if (kindEnd == std::string_view::npos)
+                continue;
+            const std::string_view kind = text.substr(0, kindEnd);
+            auto* slots = kind == "IR" ? &ir : kind == "AMP" ? &amp : nullptr;
+            std::string_view rest = text.substr(kindEnd + 1);
+            int row = -1;
+            const std::size_t rowEnd = rest.find(' ');
+            if (!slots || rowEnd == std::string_view::npos || !parseNumber(rest.substr(0, rowEnd), &row) || row >= kSlots)
+                continue;
+            rest = rest.substr(rowEnd + 1);
+            constexpr std::size_t nameDigits = 2 * kNameBytes, wordDigits = 8 * 512;
+            if (rest.size() < nameDigits + 1 + wordDigits + 2)
+                continue;
+            VirtualSlot slot;
+            bool ok = true;
+            auto hex = [&](std::string_view digits, std::uint32_t* out) {
+                auto [at, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), *out, 16);
+                ok = ok && ec == std::errc() && at == digits.data() + digits.size();
+            };
+            for (std::size_t i = 0; i < kNameBytes; ++i) {
+                std::uint32_t byte = 0;
+                hex(rest.substr(2 * i, 2), &byte);
+                slot.name[i] = static_cast<std::uint8_t>(byte);
+            }
+            for (std::size_t k = 0; k < 512; ++k)
+                hex(rest.substr(nameDigits + 1 + 8 * k, 8), &slot.words[k]);
+            slot.cleared = rest[nameDigits + 1 + wordDigits + 1] == '1';
+            if (ok)
+                (*slots)[static_cast<std::size_t>(row)] = slot;
+        }
+        std::fclose(file);
+    }
+
+    void saveState() const
+    {
+        if (settings.stateFile.empty())
+            return;
+        const std::string temporary = settings.stateFile + ".tmp";
+        std::FILE* file = std::fopen(temporary.c_str(), "w");
+        if (!file)
+            return;
+        for (const auto* slots : {&ir, &amp}) {
+            for (int row = 0; row < kSlots; ++row) {
+                const VirtualSlot& slot = (*slots)[static_cast<std::size_t>(row)];
+                std::fprintf(file, "%s %d ", slots == &ir ? "IR" : "AMP", row);
+                for (std::uint8_t byte : slot.name)
+                    std::fprintf(file, "%02x", byte);
+                std::fputc(' ', file);
+                for (std::uint32_t word : slot.words)
+                    std::fprintf(file, "%08x", word);
+                std::fprintf(file, " %d\n", slot.cleared ? 1 : 0);
+            }
+        }
+        const bool written = std::fflush(file) == 0;
+        std::fclose(file);
+        if (written)
+            std::rename(temporary.c_str(), settings.stateFile.c_str());
+    }
+
     void log(const std::vector<std::uint8_t>& frame) const
     {
         if (logPath.empty())
@@ -359,6 +437,8 @@ struct VirtualUnit::State {
                 ir[frame[5]] = VirtualSlot{};
                 ir[frame[5]].cleared = true;
             }
+            if (command == kCmdIrUpload || command == kCmdAmpUpload || command == kCmdClearIr)
+                saveState();
         }
 
         frames.push_back(std::move(frame));
@@ -418,6 +498,7 @@ VirtualUnit::VirtualUnit() : d(std::make_unique<State>()) {}
 VirtualUnit::VirtualUnit(const VirtualUnitSettings& settings) : VirtualUnit()
 {
     d->settings = settings;
+    d->loadState();
 }
 
 VirtualUnit::~VirtualUnit()
@@ -446,6 +527,7 @@ void VirtualUnit::configure(const VirtualUnitSettings& settings)
 {
     std::lock_guard lock(d->lock);
     d->settings = settings;
+    d->loadState();
 }
 
 void VirtualUnit::setDeviceMatching(long vendor, long product, long release)

@@ -37,6 +37,11 @@ struct VirtualUnitSettings {
     int frameDelayMs = 0;         // frame_ms=N: the unit's own time to handle a frame before it answers
     int loadingMs = 600;          // loading_ms=N: the unit's own time to send its slot names, spread over the progress reports
     std::string serial = "VU0000000001"; // serial=TEXT: the USB serial number it reports (printable ASCII, at most 64)
+    // state=FILE: the slots (names and the last words each received) are read
+    // from FILE when the unit is set up, if it exists, and written to it
+    // (whole, through a temporary file and a rename) after every change, so
+    // the unit keeps its slots from one run to the next.
+    std::string stateFile;
 
     // Parses "key=value,key=value"; an unknown key or a bad value gives
     // nullopt and the reason in `error`.

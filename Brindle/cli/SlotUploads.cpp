@@ -1,0 +1,78 @@
+#include "SlotUploads.h"
+
+#include "UnitConnection.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> uploads, const CliOptions& options)
+{
+    const bool progress = !options.quiet && isatty(STDERR_FILENO);
+    auto* run = new RestoreRun(session, &session);
+    QObject::connect(&session, &UnitSession::uploadProgress, run, [progress](UploadKind, int slot, int, int, const QString& name) {
+        setInterruptNote(QStringLiteral("Slot %1 may hold part of the new data: load it again.").arg(slot));
+        if (progress) {
+            std::fprintf(stderr, "\r\033[KLoading %s into slot %d: waiting for the unit…", qPrintable(name), slot);
+            std::fflush(stderr);
+        }
+    });
+    QObject::connect(run, &RestoreRun::itemLoaded, [progress](UploadKind, int slot, const QString& name) {
+        setInterruptNote({});
+        if (progress) {
+            std::fprintf(stderr, "\r\033[K");
+            std::fflush(stderr);
+        }
+        printLine(QStringLiteral("Slot %1 loaded: %2").arg(slot).arg(name));
+    });
+    QObject::connect(run, &RestoreRun::stopped, [](UploadKind, int slot, const QString&, int notSent) {
+        QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
+        if (notSent > 0)
+            sentence += QStringLiteral(" %1 of that kind after it %2 not sent.")
+                            .arg(counted(notSent, QStringLiteral("slot"), QStringLiteral("slots")), notSent == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+        printError(sentence);
+    });
+    QObject::connect(run, &RestoreRun::uploadsFinished, [progress] {
+        if (progress) {
+            std::fprintf(stderr, "\r\033[KReading the slot names back…");
+            std::fflush(stderr);
+        }
+    });
+    QObject::connect(run, &RestoreRun::ended, [progress](const RestoreRun::Outcome& outcome) {
+        if (progress) {
+            std::fprintf(stderr, "\r\033[K");
+            std::fflush(stderr);
+        }
+        for (const auto& mismatch : outcome.mismatched)
+            printError(QStringLiteral("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent));
+        if (!outcome.unread.isEmpty())
+            printError(unreadNamesSentence(outcome.unread));
+        if (!outcome.stalled.isEmpty() || !outcome.unread.isEmpty())
+            finish(kExitUnitFailed);
+        if (!outcome.mismatched.isEmpty())
+            finish(kExitMismatch);
+        // Only the names can be read back, so only they are claimed.
+        if (outcome.namesReadBack)
+            printLine(QStringLiteral("names verified"));
+        finish(kExitDone);
+    });
+    if (!run->start(std::move(uploads), !options.noVerify)) {
+        printError(QStringLiteral("The upload could not be started."));
+        finish(kExitUnitFailed);
+    }
+}
+
+std::optional<std::pair<UploadKind, int>> anySlotRow(const QString& text)
+{
+    bool number = false;
+    const int slot = text.toInt(&number);
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        const int row = slot - SlotNames::firstSlot(kind);
+        if (number && row >= 0 && row < SlotNames::kRows)
+            return std::pair{kind, row};
+    }
+    if (!number)
+        printError(QStringLiteral("“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).").arg(shownPath(text)));
+    else
+        printError(QStringLiteral("There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.").arg(slot));
+    return std::nullopt;
+}

@@ -1,0 +1,94 @@
+#include "RestoreRun.h"
+
+RestoreRun::RestoreRun(UnitSession& session, QObject* parent)
+    : QObject(parent), m_session(session), m_ir(session, UploadKind::IR, this), m_amp(session, UploadKind::AMP, this)
+{
+    for (UploadBatch* batch : {&m_ir, &m_amp}) {
+        const UploadKind kind = batch == &m_ir ? UploadKind::IR : UploadKind::AMP;
+        connect(batch, &UploadBatch::itemLoaded, this, [this, kind](int slot, const QString& name) {
+            m_outcome.loaded << slot;
+            emit itemLoaded(kind, slot, name);
+        });
+        connect(batch, &UploadBatch::stopped, this, [this, kind](int slot, const QString& name, int notSent) {
+            m_outcome.stalled << slot;
+            m_outcome.notSent += notSent;
+            emit stopped(kind, slot, name, notSent);
+        });
+        connect(batch, &UploadBatch::ended, this, &RestoreRun::batchEnded);
+    }
+    connect(&session, &UnitSession::namesReadBack, this, [this](const QStringList& unread) {
+        if (m_awaitingNames)
+            compareNames(unread);
+    });
+    connect(&session, &UnitSession::unitRemoved, this, [this] {
+        m_pending = 0;
+        m_awaitingNames = false;
+    });
+}
+
+bool RestoreRun::start(std::vector<Upload> uploads, bool verify)
+{
+    if (isRunning() || uploads.empty())
+        return false;
+    m_verify = verify;
+    m_outcome = {};
+    m_sent.clear();
+    m_count = static_cast<int>(uploads.size());
+    std::vector<std::pair<int, UploadBatch::Item>> rows[2];
+    for (Upload& upload : uploads) {
+        m_sent.append({upload.kind, upload.row, upload.item.name});
+        rows[upload.kind == UploadKind::IR ? 0 : 1].emplace_back(upload.row, std::move(upload.item));
+    }
+    // The batches never read back themselves: one read-back covers both kinds.
+    m_pending = 0;
+    for (UploadBatch* batch : {&m_ir, &m_amp}) {
+        auto& kindRows = rows[batch == &m_ir ? 0 : 1];
+        if (kindRows.empty())
+            continue;
+        batch->setVerify(false);
+        if (batch->start(std::move(kindRows)))
+            ++m_pending;
+    }
+    return m_pending > 0;
+}
+
+void RestoreRun::batchEnded(const UploadBatch::Outcome& outcome)
+{
+    if (m_pending == 0)
+        return;
+    m_outcome.unread = outcome.unread;
+    m_outcome.mismatched += outcome.mismatched;
+    if (--m_pending > 0)
+        return;
+    emit uploadsFinished();
+    if (!m_verify) {
+        end();
+        return;
+    }
+    m_awaitingNames = true;
+    m_session.readBackNames();
+}
+
+void RestoreRun::compareNames(const QStringList& unread)
+{
+    m_awaitingNames = false;
+    m_outcome.namesReadBack = true;
+    m_outcome.unread = unread;
+    m_outcome.mismatched.clear();
+    for (const Sent& sent : std::as_const(m_sent)) {
+        const int slot = SlotNames::firstSlot(sent.kind) + sent.row;
+        if (!m_outcome.loaded.contains(slot) || unread.contains(sent.kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP")))
+            continue;
+        const QString label = SlotNames::slotLabel(slot, QString::fromLatin1(sent.name.left(SlotNames::kNameRecord)));
+        const QString reported = m_session.names().reportedLabel(sent.kind, sent.row);
+        if (!SlotNames::sameLabel(label, reported))
+            m_outcome.mismatched.append({slot, label, reported});
+    }
+    end();
+}
+
+void RestoreRun::end()
+{
+    const Outcome outcome = m_outcome;
+    emit ended(outcome);
+}

@@ -1,0 +1,73 @@
+// Loads slots of both kinds at once, as a restore, a rename or a reload
+// does: one UploadBatch per kind, running side by side (the unit takes one
+// upload per kind at a time), then one read-back of the names for all of
+// them, compared with the names sent. Without verify the read-back is left
+// out, except after a stall, when the session reads the names back anyway.
+//
+// Threads: main thread only (it follows the session's signals).
+#pragma once
+
+#include "UploadBatch.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <vector>
+
+class RestoreRun : public QObject {
+    Q_OBJECT
+public:
+    struct Upload {
+        UploadKind kind = UploadKind::IR;
+        int row = 0;
+        UploadBatch::Item item;
+    };
+    struct Outcome {
+        QList<int> loaded;          // slots whose name frame the unit acknowledged, in that order
+        QList<int> stalled;         // slots whose upload stalled (one per kind at most)
+        int notSent = 0;            // uploads after a stalled one, never sent
+        QStringList unread;         // name lists the last read-back could not get ("IR", "AMP")
+        QList<UploadBatch::Outcome::Mismatch> mismatched;
+        bool namesReadBack = false; // the names were read back after the uploads
+        bool verified() const { return namesReadBack && stalled.isEmpty() && unread.isEmpty() && mismatched.isEmpty(); }
+    };
+
+    explicit RestoreRun(UnitSession& session, QObject* parent = nullptr);
+
+    // Starts every upload (each row of a kind once). False, and nothing
+    // sent, when a run is going or no upload could start.
+    bool start(std::vector<Upload> uploads, bool verify);
+    bool isRunning() const { return m_pending > 0 || m_awaitingNames; }
+    int count() const { return m_count; }
+
+signals:
+    void itemLoaded(UploadKind kind, int slot, const QString& name);
+    void stopped(UploadKind kind, int slot, const QString& name, int notSent);
+    // Every upload went out and was acknowledged (or a stall ended its kind);
+    // the read-back follows when verifying.
+    void uploadsFinished();
+    void ended(const RestoreRun::Outcome& outcome);
+
+private:
+    void batchEnded(const UploadBatch::Outcome& outcome);
+    void compareNames(const QStringList& unread);
+    void end();
+
+    UnitSession& m_session;
+    UploadBatch m_ir;
+    UploadBatch m_amp;
+    bool m_verify = true;
+    int m_pending = 0;
+    int m_count = 0;
+    bool m_awaitingNames = false;
+    struct Sent {
+        UploadKind kind;
+        int row;
+        QByteArray name;
+    };
+    QList<Sent> m_sent;
+    Outcome m_outcome;
+};
+
+Q_DECLARE_METATYPE(RestoreRun::Outcome)
