@@ -624,7 +624,8 @@ void CliTest::damagedSetupsAreRefusedBeforeAnythingIsSent()
 void CliTest::aDamagedRecordIsMovedAsideAndSaidOnce()
 {
     QTemporaryDir data;
-    const QString records = data.filePath("Brindle/brindle/records");
+    // The window and the command line share one data folder: Brindle/Brindle.
+    const QString records = data.filePath("Brindle/Brindle/records");
     QVERIFY(QDir().mkpath(records));
     // The record of the serial "RECORD1", named by the serial's bytes in hex.
     const QString path = records + "/unit-" + QByteArray("RECORD1").toHex() + ".json";
