@@ -186,6 +186,13 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("no display") << QStringList{} << "" << 2
                                 << "The window needs a graphical session, and none was found (DISPLAY and WAYLAND_DISPLAY are not set). "
                                    "The command line works without one: run “brindle --help”.";
+    QTest::newRow("--dry-run elsewhere") << QStringList{"list", "--dry-run"} << "" << 2 << "--dry-run belongs to restore-setup.";
+    QTest::newRow("--no-verify for list") << QStringList{"list", "--no-verify"} << "" << 2 << "--no-verify belongs to load-ir";
+    QTest::newRow("restore without a file") << QStringList{"restore-setup"} << "" << 2 << "restore-setup takes one file.";
+    QTest::newRow("no such setup") << QStringList{"restore-setup", "/nonexistent/gig.brindle"} << "" << 1
+                                   << "/nonexistent/gig.brindle: There is no such file.\nNothing was sent.";
+    QTest::newRow("rename no slot") << QStringList{"rename", "40", "X"} << "" << 2 << "There is no slot 40: IR slots are 27 to 36, AMP slots 56 to 65.";
+    QTest::newRow("rename to spaces") << QStringList{"rename", "56", "   "} << "" << 1 << "is empty once its spaces are trimmed";
     QTest::newRow("Qt option and more") << QStringList{"-platform", "offscreen", "-x"} << "" << 2 << "Unknown options: platform, x.";
 }
 
