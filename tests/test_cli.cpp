@@ -504,6 +504,16 @@ void CliTest::setupRoundTripIsByteExact()
         QCOMPARE(uploadFrames(freshFrames, 0xE1, row), uploadFrames(firstFrames, 0xE1, row));
     QCOMPARE(uploadFrames(freshFrames, 0xE2, 0), uploadFrames(firstFrames, 0xE2, 0));
 
+    // A stall stops its kind; the names are read back after it even with --no-verify.
+    QTemporaryDir stallData;
+    const QString stallLog = dir.filePath("stall.log");
+    const Run stalled = brindle({"restore-setup", setup, "--no-verify"}, unitWithState(dir, "STALL0003") + ",withhold_ack_from=3",
+                                stallLog, stallData.path());
+    QCOMPARE(stalled.status, 5);
+    QVERIFY2(stalled.err.contains("was not loaded: the unit stopped answering. It may hold part of the new data: load it again."),
+             qPrintable(stalled.err));
+    QCOMPARE(loggedFrames(stallLog).back(), vectors::kSlotNameRequest);
+
     // rename sends the same data under the new name; reload puts the recorded content back.
     const QString renameLog = dir.filePath("rename.log");
     const Run rename = brindle({"rename", "27", "Tone"}, unit, renameLog);
