@@ -186,6 +186,13 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("no display") << QStringList{} << "" << 2
                                 << "The window needs a graphical session, and none was found (DISPLAY and WAYLAND_DISPLAY are not set). "
                                    "The command line works without one: run “brindle --help”.";
+    QTest::newRow("--dry-run elsewhere") << QStringList{"list", "--dry-run"} << "" << 2 << "--dry-run belongs to restore-setup.";
+    QTest::newRow("--no-verify for list") << QStringList{"list", "--no-verify"} << "" << 2 << "--no-verify belongs to load-ir";
+    QTest::newRow("restore without a file") << QStringList{"restore-setup"} << "" << 2 << "restore-setup takes one file.";
+    QTest::newRow("no such setup") << QStringList{"restore-setup", "/nonexistent/gig.brindle"} << "" << 1
+                                   << "/nonexistent/gig.brindle: There is no such file.\nNothing was sent.";
+    QTest::newRow("rename no slot") << QStringList{"rename", "40", "X"} << "" << 2 << "There is no slot 40: IR slots are 27 to 36, AMP slots 56 to 65.";
+    QTest::newRow("rename to spaces") << QStringList{"rename", "56", "   "} << "" << 1 << "is empty once its spaces are trimmed";
     QTest::newRow("Qt option and more") << QStringList{"-platform", "offscreen", "-x"} << "" << 2 << "Unknown options: platform, x.";
 }
 
@@ -496,6 +503,16 @@ void CliTest::setupRoundTripIsByteExact()
     for (int row : {0, 1})
         QCOMPARE(uploadFrames(freshFrames, 0xE1, row), uploadFrames(firstFrames, 0xE1, row));
     QCOMPARE(uploadFrames(freshFrames, 0xE2, 0), uploadFrames(firstFrames, 0xE2, 0));
+
+    // A stall stops its kind; the names are read back after it even with --no-verify.
+    QTemporaryDir stallData;
+    const QString stallLog = dir.filePath("stall.log");
+    const Run stalled = brindle({"restore-setup", setup, "--no-verify"}, unitWithState(dir, "STALL0003") + ",withhold_ack_from=3",
+                                stallLog, stallData.path());
+    QCOMPARE(stalled.status, 5);
+    QVERIFY2(stalled.err.contains("was not loaded: the unit stopped answering. It may hold part of the new data: load it again."),
+             qPrintable(stalled.err));
+    QCOMPARE(loggedFrames(stallLog).back(), vectors::kSlotNameRequest);
 
     // rename sends the same data under the new name; reload puts the recorded content back.
     const QString renameLog = dir.filePath("rename.log");

@@ -35,13 +35,14 @@ const CommandHelp kCommandHelp[] = {
     {"clear-ir", "clear-ir SLOT...", "clear IR slots (no confirmation)",
      "Sends a clearing for each slot, then reads the names back: a slot is reported cleared\n"
      "once the unit reads it as empty (status 6 when one does not)."},
-    {"save-setup", "save-setup FILE [--with-originals]", "save what every slot holds to a setup file",
+    {"save-setup", "save-setup FILE", "save what every slot holds to a setup file",
      "Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content\n"
      "this computer's record knows. Slots it cannot hold (changed outside Brindle, never loaded\n"
      "here, an upload that did not finish) are named on stderr with the reason, and listed in\n"
      "the setup by label only. --with-originals keeps the source files too, when they are still\n"
-     "there unchanged. An existing FILE is replaced."},
-    {"restore-setup", "restore-setup FILE [--dry-run] [--all]", "load a setup's slots back into the unit",
+     "there unchanged. An existing FILE is replaced.\n"
+     "Options: --with-originals."},
+    {"restore-setup", "restore-setup FILE", "load a setup's slots back into the unit",
      "The setup is checked whole before anything is sent (status 1 when it is refused). Each slot\n"
      "of the setup is loaded, or skipped when the record and the unit show it already holds the\n"
      "same data under the same name; slots not in the setup are left as they are. Then the names\n"

@@ -26,9 +26,10 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
     });
     QObject::connect(run, &RestoreRun::stopped, [](UploadKind, int slot, const QString&, int notSent) {
         QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
-        if (notSent > 0)
-            sentence += QStringLiteral(" %1 of that kind after it %2 not sent.")
-                            .arg(counted(notSent, QStringLiteral("slot"), QStringLiteral("slots")), notSent == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+        if (notSent == 1)
+            sentence += QStringLiteral(" The slot of its kind after it was not sent.");
+        else if (notSent > 1)
+            sentence += QStringLiteral(" The %1 slots of its kind after it were not sent.").arg(notSent);
         printError(sentence);
     });
     QObject::connect(run, &RestoreRun::uploadsFinished, [progress] {

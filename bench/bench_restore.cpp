@@ -1,0 +1,298 @@
+// Restoring a setup of all 20 slots, in-process, against the virtual unit
+// with its link model on (1 ms per 64-byte report each way).
+//
+//   bench_restore [--runs=10]
+//       Brindle's restore (RestoreRun: the IR and AMP uploads side by side,
+//       then one read-back of the names) against the wire-time floor of the
+//       same frames, measured in the same process just before: the frames go
+//       out through HID_WreteData with no host-side delay, each next frame of
+//       a kind sent from the input-report callback as the acknowledgement of
+//       that kind's frame before it arrives, both kinds at once. The verify
+//       read-back is timed on its own.
+#include "BenchCommon.h"
+#include "CRC.h"
+#include "HidAccess.h"
+#include "QZHidClass.h"
+#include "RestoreRun.h"
+#include "UnitSession.h"
+#include "VirtualUnit.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <condition_variable>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+using bench::Clock;
+
+namespace {
+
+using Frame = std::vector<std::uint8_t>;
+
+constexpr std::chrono::milliseconds kTimeout{30000};
+
+[[noreturn]] void fail(const std::string& why)
+{
+    std::fprintf(stderr, "bench_restore: %s\n", why.c_str());
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+void quietInfo(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+Frame makeFrame(const Frame& payload)
+{
+    const auto n = static_cast<std::uint16_t>(payload.size());
+    Frame frame{kFrameHead1, kFrameHead2, static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    const std::uint16_t check = crc16_Count(frame.data() + 2, n + 2);
+    frame.push_back(static_cast<std::uint8_t>(check >> 8));
+    frame.push_back(static_cast<std::uint8_t>(check & 0xFF));
+    return frame;
+}
+
+// The frames of ten uploads of one kind, laid out as the application lays
+// them out: per slot `planes` data frames of 512 bytes, then the name frame.
+std::vector<Frame> kindFrames(std::uint8_t command, int planes)
+{
+    std::vector<Frame> frames;
+    for (int row = 0; row < SlotNames::kRows; ++row)
+        for (int step = 1; step <= planes + 1; ++step) {
+            Frame payload{command, static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(step)};
+            const std::size_t body = step <= planes ? 512 : 10;
+            for (std::size_t k = 0; k < body; ++k)
+                payload.push_back(static_cast<std::uint8_t>(k * 7 + step + row));
+            frames.push_back(makeFrame(payload));
+        }
+    return frames;
+}
+
+std::size_t reports(const std::vector<Frame>& frames)
+{
+    std::size_t n = 0;
+    for (const Frame& frame : frames)
+        n += (frame.size() + 62) / 63;
+    return n;
+}
+
+// Two chains of frames, one per kind, each moved on by its own acknowledgements.
+class FloorLink {
+public:
+    explicit FloorLink(const VirtualUnitSettings& settings) : m_unit(settings) {}
+
+    void start()
+    {
+        HidAccess_Use(&m_unit);
+        m_unit.setDeviceMatching(value_vid, value_pid, value_ver);
+        m_unit.registerDeviceMatchingCallback(Handle_DeviceMatchingCallback, nullptr);
+        m_unit.registerInputReportCallback(&FloorLink::onReport, this);
+        m_unit.open();
+        m_thread = std::thread([this] { m_unit.run(); });
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (!isOpenDevice.load()) {
+            if (Clock::now() > deadline)
+                fail("the floor link's unit was not matched");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void finish()
+    {
+        m_unit.stop();
+        m_thread.join();
+        isOpenDevice.store(false);
+        DeviceHandle.store(0);
+        HidAccess_Use(nullptr);
+    }
+
+    // Milliseconds from the first frame to the last acknowledgement of both chains.
+    double run(const std::vector<Frame>& ir, const std::vector<Frame>& amp)
+    {
+        {
+            std::lock_guard lock(m_lock);
+            m_chains[0] = {&ir, 1};
+            m_chains[1] = {&amp, 1};
+            m_open = 2;
+        }
+        const auto start = Clock::now();
+        for (const auto* frames : {&ir, &amp})
+            if (!HID_WreteData((*frames)[0].data(), static_cast<std::uint32_t>((*frames)[0].size())))
+                fail("the floor link refused a frame");
+        std::unique_lock lock(m_lock);
+        if (!m_done.wait_for(lock, kTimeout, [&] { return m_open == 0; }))
+            fail("the floor link's restore did not finish");
+        return bench::ms(m_end - start);
+    }
+
+private:
+    struct Chain {
+        const std::vector<Frame>* frames = nullptr;
+        std::size_t next = 0;
+    };
+
+    static void onReport(void* context, int, void*, HidDeviceRef, const std::uint8_t* report, long length)
+    {
+        if (length == static_cast<long>(kHidReportSize))
+            static_cast<FloorLink*>(context)->received(report + 1, std::min<std::size_t>(report[0], 63));
+    }
+
+    void received(const std::uint8_t* data, std::size_t count)
+    {
+        m_rx.insert(m_rx.end(), data, data + count);
+        for (;;) {
+            auto head = std::search(m_rx.begin(), m_rx.end(), std::begin(kHeads), std::end(kHeads));
+            m_rx.erase(m_rx.begin(), head);
+            if (m_rx.size() < 5)
+                return;
+            const std::size_t size = (m_rx[2] | (m_rx[3] << 8)) + kFrameOverhead;
+            if (m_rx.size() < size)
+                return;
+            const std::uint8_t command = m_rx[4];
+            m_rx.erase(m_rx.begin(), m_rx.begin() + static_cast<std::ptrdiff_t>(size));
+
+            const Frame* next = nullptr;
+            {
+                std::lock_guard lock(m_lock);
+                if (command != 0xE1 && command != 0xE2)
+                    continue;
+                Chain& chain = m_chains[command == 0xE1 ? 0 : 1];
+                if (!chain.frames || chain.next > chain.frames->size())
+                    continue;
+                if (chain.next < chain.frames->size()) {
+                    next = &(*chain.frames)[chain.next++];
+                } else {
+                    chain.next++;
+                    if (--m_open == 0) {
+                        m_end = Clock::now();
+                        m_done.notify_all();
+                    }
+                }
+            }
+            if (next && !HID_WreteData(next->data(), static_cast<std::uint32_t>(next->size())))
+                fail("the floor link refused a frame");
+        }
+    }
+
+    static constexpr std::uint8_t kHeads[2] = {kFrameHead1, kFrameHead2};
+
+    VirtualUnit m_unit;
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    Chain m_chains[2];              // under m_lock
+    int m_open = 0;                 // under m_lock
+    Clock::time_point m_end;        // under m_lock
+    std::vector<std::uint8_t> m_rx; // device thread only
+};
+
+bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { timedOut = true; });
+    guard.start(timeout);
+    while (!done() && !timedOut)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+// What a setup of all 20 slots sends: points and words that differ per slot.
+std::vector<RestoreRun::Upload> allSlots()
+{
+    std::vector<RestoreRun::Upload> uploads;
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
+        for (int row = 0; row < SlotNames::kRows; ++row) {
+            RestoreRun::Upload upload{kind, row, {}};
+            for (std::size_t k = 0; k < 512; ++k)
+                upload.item.words[k] = static_cast<std::uint32_t>((k + 1) * (row + 3) * 2654435761u) & (kind == UploadKind::IR ? 0xFFFFFFu : ~0u);
+            upload.item.name = QByteArray("SLOT ") + QByteArray::number(SlotNames::firstSlot(kind) + row);
+            upload.item.source.fileName = QStringLiteral("slot%1").arg(row);
+            uploads.push_back(upload);
+        }
+    return uploads;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = std::max(1, bench::intOption(argc, argv, "runs", 10));
+    VirtualUnitSettings settings;
+    settings.linkModel = true;
+    settings.loadingMs = 50;
+    std::mt19937 random(11);
+    auto pause = [&] { std::this_thread::sleep_for(std::chrono::microseconds(random() % 10000)); };
+
+    const std::vector<Frame> irFrames = kindFrames(0xE1, 3);
+    const std::vector<Frame> ampFrames = kindFrames(0xE2, 4);
+    std::vector<double> floorRuns;
+    {
+        FloorLink floor(settings);
+        floor.start();
+        for (int r = 0; r < runs; ++r) {
+            pause();
+            floorRuns.push_back(floor.run(irFrames, ampFrames));
+        }
+        floor.finish();
+    }
+
+    // The session writes its slot record as uploads end: into a folder of its own.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qInstallMessageHandler(quietInfo);
+    QCoreApplication app(argc, argv);
+    VirtualUnit& unit = *new VirtualUnit(settings); // the link's threads outlive main
+    HidAccess_Use(&unit);
+    UnitSession session;
+    bool ready = false;
+    QObject::connect(&session, &UnitSession::ready, [&] { ready = true; });
+    session.start();
+    if (!runUntil([&] { return ready; }, kTimeout))
+        fail("the session did not become ready");
+
+    RestoreRun restore(session);
+    Clock::time_point uploaded, ended;
+    bool done = false, verified = false;
+    QObject::connect(&restore, &RestoreRun::uploadsFinished, [&] { uploaded = Clock::now(); });
+    QObject::connect(&restore, &RestoreRun::ended, [&](const RestoreRun::Outcome& outcome) {
+        ended = Clock::now();
+        verified = outcome.verified() && outcome.loaded.size() == 2 * SlotNames::kRows;
+        done = true;
+    });
+    std::vector<double> uploadRuns, readBackRuns;
+    for (int r = 0; r < runs; ++r) {
+        QCoreApplication::processEvents();
+        pause();
+        done = false;
+        const auto start = Clock::now();
+        if (!restore.start(allSlots(), true))
+            fail("the restore did not start");
+        if (!runUntil([&] { return done; }, kTimeout) || !verified)
+            fail("a restore did not end with every slot loaded and its name verified");
+        uploadRuns.push_back(bench::ms(uploaded - start));
+        readBackRuns.push_back(bench::ms(ended - uploaded));
+    }
+
+    const bench::Stats f = bench::stats(floorRuns), u = bench::stats(uploadRuns), v = bench::stats(readBackRuns);
+    const double ratio = u.median / f.median;
+    std::printf("| restore of 20 slots | runs | reports out | floor median | Brindle median | Brindle p95 | median / floor "
+                "| goal | met |\n|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| 10 IR + 10 AMP, side by side | %d | %zu | %s ms | %s ms | %s ms | %s × | median ≤ 1.10 × floor | %s |\n",
+                runs, reports(irFrames) + reports(ampFrames), bench::fixed(f.median, 1).c_str(), bench::fixed(u.median, 1).c_str(),
+                bench::fixed(u.p95, 1).c_str(), bench::fixed(ratio, 2).c_str(), bench::yesNo(ratio <= 1.10));
+    std::printf("\nVerify read-back (slot-name request to both lists in, with the unit's loading_ms=%d): median %s ms, p95 %s ms.\n",
+                settings.loadingMs, bench::fixed(v.median, 1).c_str(), bench::fixed(v.p95, 1).c_str());
+    std::fflush(nullptr);
+    std::_Exit(0); // the link's threads still run
+}
