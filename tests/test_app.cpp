@@ -7,6 +7,7 @@
 #include "ModelWriter.h"
 #include "LoadDataWindowController.h"
 #include "PreviewDialog.h"
+#include "RestoreDialog.h"
 #include "ProcessExit.h"
 #include "QZHidClass.h"
 #include "VirtualUnit.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,6 +123,7 @@ private slots:
     void previewComesBeforeAnythingIsSent();
     void rowsSayWhereTheirContentCameFrom();
     void namesThatComeLateAreTheTruth();
+    void setupSavedAndRestored();
     void batchesAndDrops();
     void exitPaths_data();
     void exitPaths();
@@ -506,6 +509,61 @@ void AppTest::rowsSayWhereTheirContentCameFrom()
         QCOMPARE(frames[upload + 3], vectors::nameFrame(0xE1, 0, "BOOGIE"));
         QCOMPARE(frames[upload + 4], vectors::kSlotNameRequest);
     }
+}
+
+void AppTest::setupSavedAndRestored()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    QTemporaryDir dir;
+    auto load = [&](int row, const QString& name, std::int32_t seed) {
+        std::vector<std::int32_t> samples(512);
+        for (int k = 0; k < 512; ++k)
+            samples[k] = (seed * (k + 1)) % 0x7FFFFF;
+        selectRow(app.ImportIRTableV(), row);
+        app.importIrFile(writeFile(dir, name, wavFile(samples, 44100)));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.session().readingBack() && app.addIR()->isEnabled(), 5000);
+    };
+    load(0, "Alpha.wav", 101);
+    load(1, "Beta.wav", 202);
+    const auto first = unit.receivedFrames();
+    const std::vector<Bytes> alpha(first.begin() + 1, first.begin() + 5); // after the start-up request
+
+    const QString path = dir.filePath("mine.brindle");
+    app.saveSetupTo(path);
+    QVERIFY2(app.statusLine(UploadKind::IR)->text().startsWith("Setup saved to mine.brindle with 2 of the 20 slots."),
+             qPrintable(app.statusLine(UploadKind::IR)->text()));
+
+    load(0, "Other.wav", 303); // slot 27 changes; 28 stays
+    app.restoreSetupFrom(path);
+    RestoreDialog* pane = nullptr;
+    QTRY_VERIFY((pane = app.window()->findChild<RestoreDialog*>()) && pane->isVisible());
+    QCOMPARE(pane->table()->item(0, 3)->text(), QString("load"));
+    QCOMPARE(pane->table()->item(0, 1)->text(), QString("27.OTHER"));
+    QCOMPARE(pane->table()->item(0, 2)->text(), QString("27.ALPHA"));
+    QCOMPARE(pane->table()->item(1, 3)->text(), QString("already the same: skip"));
+    QCOMPARE(pane->table()->item(2, 3)->text(), QString("its data is not in the setup: untouched"));
+    // Every slot of the setup, matching or not, with the box ticked (keyboard only).
+    pane->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pane));
+    QTest::keyClick(pane, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(pane->loadAll()->isChecked()); // a mnemonic clicks after a short animation
+    QCOMPARE(pane->table()->item(1, 3)->text(), QString("load"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!pane->loadAll()->isChecked());
+    const std::size_t before = unit.receivedFrames().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier); // Restore
+    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text() == "Setup restored: 1 slot loaded, names verified.", 5000);
+    // Slot 27 got the very frames of its first upload.
+    const auto frames = unit.receivedFrames();
+    QCOMPARE(frames.size(), before + 5);
+    for (std::size_t k = 0; k < 4; ++k)
+        QCOMPARE(frames[before + k], alpha[k]);
+    QCOMPARE(frames.back(), vectors::kSlotNameRequest);
+    QCOMPARE(app.IRName(0), QString("27.ALPHA"));
 }
 
 void AppTest::namesThatComeLateAreTheTruth()

@@ -5,6 +5,8 @@
 #include "PreparedFile.h"
 #include "ShortName.h"
 #include "PreviewDialog.h"
+#include "RestoreDialog.h"
+#include "Setup.h"
 #include "QZHidClass.h"
 #include "SlotTableModel.h"
 #include "UdevRule.h"
@@ -23,6 +25,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -180,6 +183,7 @@ void BrindleAppDelegate::setUpWindow()
     setUpTable(ImportCabTableV(), m_ampModel);
     setUpRowActions(UploadKind::IR);
     setUpRowActions(UploadKind::AMP);
+    setUpSetupMenu();
     m_ui->irHeading->setBuddy(ImportIRTableV());
     m_ui->ampHeading->setBuddy(ImportCabTableV());
     // A status line's text is what a screen reader reads; the description says what it is.
@@ -507,6 +511,10 @@ void BrindleAppDelegate::updateButtons()
     addIR()->setEnabled(m_ready && irRow && irFree);
     deleteIR()->setEnabled(m_ready && irRow && irFree);
     addAMP()->setEnabled(m_ready && ampRow && ampFree);
+    if (m_saveSetup) {
+        m_saveSetup->setEnabled(m_ready);
+        m_restoreSetup->setEnabled(m_ready && irFree && ampFree);
+    }
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         const int row = selectedRow(table(kind));
         const bool known = m_ready && row >= 0 && !kindBusy(kind) && m_session.record().slot(kind, row).isKnown();
@@ -515,6 +523,118 @@ void BrindleAppDelegate::updateButtons()
             m_loadAgain[kindIndex(kind)]->setEnabled(known);
         }
     }
+}
+
+void BrindleAppDelegate::setUpSetupMenu()
+{
+    QMenu* menu = m_window->menuBar()->addMenu(tr("&Setup"));
+    m_saveSetup = menu->addAction(tr("&Save setup…"), QKeySequence::Save, this, &BrindleAppDelegate::saveSetup);
+    m_restoreSetup = menu->addAction(tr("&Restore setup…"), QKeySequence::Open, this, &BrindleAppDelegate::restoreSetup);
+    connect(&m_restore, &RestoreRun::itemLoaded, this, [this](UploadKind kind, int slot) {
+        setStatus(kind, tr("Slot %1 loaded").arg(slot));
+    });
+    connect(&m_restore, &RestoreRun::stopped, this, [this](UploadKind kind, int slot, const QString&, int notSent) {
+        uploadStopped(kind, slot, notSent);
+    });
+    connect(&m_restore, &RestoreRun::ended, this, &BrindleAppDelegate::restoreEnded);
+}
+
+void BrindleAppDelegate::saveSetup()
+{
+    if (!m_ready)
+        return;
+    auto* panel = new QFileDialog(m_window.get(), tr("Save setup"), QSettings().value(QStringLiteral("folders/setup"), QDir::homePath()).toString(),
+                                  tr("Brindle setups (*.brindle)"));
+    panel->setAcceptMode(QFileDialog::AcceptSave);
+    panel->setDefaultSuffix(QStringLiteral("brindle"));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    connect(panel, &QFileDialog::fileSelected, this, &BrindleAppDelegate::saveSetupTo);
+    connect(panel, &QDialog::finished, this, [this] { returnFocus(ImportIRTableV()); });
+    panel->open();
+}
+
+void BrindleAppDelegate::saveSetupTo(const QString& path)
+{
+    QSettings().setValue(QStringLiteral("folders/setup"), QFileInfo(path).absolutePath());
+    QList<SetupGap> gaps;
+    const Setup setup = setupFromRecord(m_session.record(), UnitLabels::reportedBy(m_session.names()), &gaps);
+    QString error;
+    QStringList skipped;
+    if (!writeSetup(setup, path, {}, &skipped, &error)) {
+        showRefusal(UploadKind::IR, tr("The setup was not saved."), error);
+        return;
+    }
+    // What the setup cannot hold is said with it, slot by slot.
+    QStringList gapLines;
+    for (const SetupGap& gap : std::as_const(gaps))
+        gapLines << tr("slot %1: %2").arg(gap.slot).arg(gap.reason);
+    const QString saved = tr("Setup saved to %1 with %2 of the 20 slots.").arg(QFileInfo(path).fileName()).arg(setup.heldCount());
+    setStatusOfBoth(gapLines.isEmpty() ? saved : saved + QLatin1Char(' ') + tr("Not in it: %1.").arg(gapLines.join(QStringLiteral("; "))));
+}
+
+void BrindleAppDelegate::restoreSetup()
+{
+    if (!m_ready || kindBusy(UploadKind::IR) || kindBusy(UploadKind::AMP))
+        return;
+    auto* panel = new QFileDialog(m_window.get(), tr("Restore setup"), QSettings().value(QStringLiteral("folders/setup"), QDir::homePath()).toString(),
+                                  tr("Brindle setups (*.brindle)"));
+    panel->setFileMode(QFileDialog::ExistingFile);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    connect(panel, &QFileDialog::fileSelected, this, &BrindleAppDelegate::restoreSetupFrom);
+    panel->open();
+}
+
+void BrindleAppDelegate::restoreSetupFrom(const QString& path)
+{
+    if (!m_ready || kindBusy(UploadKind::IR) || kindBusy(UploadKind::AMP))
+        return;
+    QSettings().setValue(QStringLiteral("folders/setup"), QFileInfo(path).absolutePath());
+    QString error;
+    const std::optional<Setup> setup = readSetup(path, &error);
+    if (!setup) {
+        showRefusal(UploadKind::IR, tr("Nothing was restored."), error);
+        return;
+    }
+    auto* pane = new RestoreDialog(QFileInfo(path).fileName(), [this, setup = *setup](bool all) {
+        return planRestore(setup, m_session.record(), UnitLabels::reportedBy(m_session.names()), all);
+    }, m_window.get());
+    pane->setAttribute(Qt::WA_DeleteOnClose);
+    connect(pane, &QDialog::finished, this, [this, pane, setup = *setup](int result) {
+        returnFocus(ImportIRTableV());
+        if (result != QDialog::Accepted || m_unitGone)
+            return;
+        std::vector<RestoreRun::Upload> uploads;
+        for (const RestoreStep& step : pane->plan().steps)
+            if (const SetupSlot* wanted = setup.find(step.kind, step.slot); wanted && step.action == RestoreStep::Action::Load)
+                uploads.push_back({step.kind, step.row(), {wanted->words, wanted->name, wanted->recordSource()}});
+        if (m_restore.start(std::move(uploads), true))
+            setStatusOfBoth(tr("Restoring the setup…"));
+        updateButtons();
+    });
+    pane->open();
+}
+
+void BrindleAppDelegate::restoreEnded(const RestoreRun::Outcome& outcome)
+{
+    updateButtons();
+    if (!outcome.stalled.isEmpty())
+        return; // the stall said so on its kind's line
+    if (!outcome.unread.isEmpty()) {
+        for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
+            if (outcome.unread.contains(kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP")))
+                showUnreadNames(kind);
+        return;
+    }
+    QStringList lines;
+    for (const auto& mismatch : outcome.mismatched)
+        lines << tr("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent);
+    if (!lines.isEmpty()) {
+        setStatusOfBoth(lines.join(QLatin1Char(' ')), true);
+        return;
+    }
+    const int loaded = static_cast<int>(outcome.loaded.size());
+    setStatusOfBoth(loaded == 1 ? tr("Setup restored: 1 slot loaded, names verified.")
+                                : tr("Setup restored: %1 slots loaded, names verified.").arg(loaded));
 }
 
 void BrindleAppDelegate::setUpRowActions(UploadKind kind)
@@ -618,7 +738,7 @@ bool BrindleAppDelegate::kindBusy(UploadKind kind) const
 {
     // A stalled kind waits for the names to be read back; IR also waits for a clearing to be checked.
     const UploadSequencer& sequencer = m_session.sequencer(kind);
-    return batch(kind).isRunning() || sequencer.isRunning() || sequencer.isHeld() || m_previewOpen[kindIndex(kind)]
+    return batch(kind).isRunning() || m_restore.isRunning() || sequencer.isRunning() || sequencer.isHeld() || m_previewOpen[kindIndex(kind)]
         || (kind == UploadKind::IR && m_session.clearingRuns());
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "PreparedFile.h"
+#include "RestoreRun.h"
 #include "SlotNames.h"
 #include "UploadBatch.h"
 #include "UnitSession.h"
@@ -123,6 +124,15 @@ private:
     void renameSlot(UploadKind kind);
     void loadAgain(UploadKind kind);
     void resend(UploadKind kind, int row, const QByteArray& name);
+    // The Setup menu: the whole unit saved to a file, or put back from one.
+    void setUpSetupMenu();
+public:
+    void saveSetup();
+    void saveSetupTo(const QString& path);
+    void restoreSetup();
+    void restoreSetupFrom(const QString& path);
+private:
+    void restoreEnded(const RestoreRun::Outcome& outcome);
     int selectedRow(QTableView* table) const;
     QTableView* table(UploadKind kind) const;
     SlotTableModel* model(UploadKind kind) const;
@@ -156,6 +166,9 @@ private:
     bool m_namesUnread[2] = {false, false};  // IR, AMP: the status line says the names could not be read
     QString m_recordNotice;                  // said once start-up has ended
     QAction* m_rename[2] = {nullptr, nullptr};     // IR, AMP
+    QAction* m_saveSetup = nullptr;
+    QAction* m_restoreSetup = nullptr;
+    RestoreRun m_restore{m_session};
     QAction* m_loadAgain[2] = {nullptr, nullptr};
     UploadBatch m_irBatch{m_session, UploadKind::IR};
     UploadBatch m_ampBatch{m_session, UploadKind::AMP};
