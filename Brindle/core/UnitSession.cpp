@@ -278,7 +278,8 @@ void UnitSession::startReadBack()
 void UnitSession::endReadBack(const QStringList& unread)
 {
     m_nameListWait.stop();
-    if (m_readBackAgain && unread.isEmpty()) {
+    // A request merged into this read-back (a stall, clearings) gets one of its own, even after a give-up.
+    if (m_readBackAgain) {
         startReadBack();
         return;
     }
