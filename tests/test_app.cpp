@@ -532,6 +532,17 @@ void AppTest::setupSavedAndRestored()
     const auto first = unit.receivedFrames();
     const std::vector<Bytes> alpha(first.begin() + 1, first.begin() + 5); // after the start-up request
 
+    // Before saving, Brindle says which slots the setup cannot hold, and why.
+    app.saveSetup();
+    QMessageBox* ask = nullptr;
+    QTRY_VERIFY((ask = visibleMessageBox(app.window())));
+    QCOMPARE(ask->text(), QString("The setup will hold 2 of the 20 slots."));
+    QVERIFY2(ask->informativeText().contains("Slots 29, 30, 31, 32, 33, 34, 35, 36, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65: "
+                                             "not loaded by Brindle on this computer."), qPrintable(ask->informativeText()));
+    buttonTitled(ask, "Cancel")->click();
+    QTest::qWait(50);
+    QVERIFY(!app.window()->findChild<QFileDialog*>());
+
     const QString path = dir.filePath("mine.brindle");
     app.saveSetupTo(path);
     QVERIFY2(app.statusLine(UploadKind::IR)->text().startsWith("Setup saved to mine.brindle with 2 of the 20 slots."),

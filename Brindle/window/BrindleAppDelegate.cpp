@@ -550,7 +550,40 @@ void BrindleAppDelegate::saveSetup()
     panel->setAttribute(Qt::WA_DeleteOnClose);
     connect(panel, &QFileDialog::fileSelected, this, &BrindleAppDelegate::saveSetupTo);
     connect(panel, &QDialog::finished, this, [this] { returnFocus(ImportIRTableV()); });
-    panel->open();
+    QList<SetupGap> gaps;
+    const Setup setup = setupFromRecord(m_session.record(), UnitLabels::reportedBy(m_session.names()), &gaps);
+    if (gaps.isEmpty()) {
+        panel->open();
+        return;
+    }
+    // Said before saving: which slots the setup cannot hold, and why (one line per reason).
+    QStringList reasons;
+    QHash<QString, QStringList> slotsFor;
+    for (const SetupGap& gap : std::as_const(gaps)) {
+        if (!slotsFor.contains(gap.reason))
+            reasons << gap.reason;
+        slotsFor[gap.reason] << QString::number(gap.slot);
+    }
+    QStringList lines;
+    for (const QString& reason : std::as_const(reasons))
+        lines << tr("%1 %2: %3.").arg(slotsFor[reason].size() == 1 ? tr("Slot") : tr("Slots"), slotsFor[reason].join(QStringLiteral(", ")), reason);
+    auto* box = new QMessageBox(m_window.get());
+    box->setIcon(QMessageBox::Information);
+    box->setWindowTitle(QStringLiteral("Brindle"));
+    box->setText(tr("The setup will hold %1 of the 20 slots.").arg(setup.heldCount()));
+    box->setInformativeText(tr("Brindle does not know what the others hold:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+    QPushButton* save = box->addButton(tr("Save…"), QMessageBox::AcceptRole);
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(save);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, box, save, panel] {
+        if (box->clickedButton() == save)
+            panel->open();
+        else
+            panel->deleteLater();
+    });
+    box->open();
 }
 
 void BrindleAppDelegate::saveSetupTo(const QString& path)
