@@ -79,7 +79,7 @@ void RestoreRun::compareNames(const QStringList& unread)
         const int slot = SlotNames::firstSlot(sent.kind) + sent.row;
         if (!m_outcome.loaded.contains(slot) || unread.contains(sent.kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP")))
             continue;
-        const QString label = SlotNames::slotLabel(slot, QString::fromLatin1(sent.name.left(SlotNames::kNameRecord)));
+        const QString label = SlotNames::slotLabel(slot, SlotNames::nameOfField(sent.name));
         const QString reported = m_session.names().reportedLabel(sent.kind, sent.row);
         if (!SlotNames::sameLabel(label, reported))
             m_outcome.mismatched.append({slot, label, reported});

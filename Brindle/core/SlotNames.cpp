@@ -17,6 +17,12 @@ QString SlotNames::slotLabel(int slot, const QString& name)
     return label;
 }
 
+QString SlotNames::nameOfField(const QByteArray& bytes)
+{
+    const QByteArray field = bytes.left(kNameRecord);
+    return QString::fromLatin1(field.constData(), static_cast<qsizetype>(qstrnlen(field.constData(), field.size())));
+}
+
 QString SlotNames::emptyLabel(int slot)
 {
     return QString::number(slot) + QStringLiteral("EMPTY");

@@ -32,6 +32,9 @@ public:
     // "28.MYCAB": the slot number, a full stop and the upper-cased name;
     // an empty name gives emptyLabel.
     static QString slotLabel(int slot, const QString& name);
+    // The name a slot takes from the bytes of a name frame: at most ten,
+    // ending at a zero byte as on the unit.
+    static QString nameOfField(const QByteArray& bytes);
     // "28EMPTY": what a slot without a name shows.
     static QString emptyLabel(int slot);
     // Whether two labels name the same thing: case is ignored, since the

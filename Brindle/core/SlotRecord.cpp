@@ -189,7 +189,7 @@ void SlotRecord::recordUpload(UploadKind kind, int row, const SlotSource& source
     content = {};
     content.state = SlotContent::State::Known;
     content.name = name.left(SlotNames::kNameRecord);
-    content.label = SlotNames::slotLabel(SlotNames::firstSlot(kind) + row, QString::fromLatin1(content.name));
+    content.label = SlotNames::slotLabel(SlotNames::firstSlot(kind) + row, SlotNames::nameOfField(content.name));
     content.source = source;
     content.words = words;
     content.recorded = QDateTime::currentDateTimeUtc();

@@ -352,9 +352,7 @@ bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words&
     if (!sequencer(kind).start(row, words, name))
         return false;
     m_running[kindIndex(kind)] = {words, name, source};
-    // The name the slot will take: up to ten bytes, ending at a zero byte as on the unit.
-    const QByteArray field = name.left(SlotNames::kNameRecord);
-    m_names.setLoading(kind, row, QString::fromLatin1(field.constData(), qstrnlen(field.constData(), field.size())));
+    m_names.setLoading(kind, row, SlotNames::nameOfField(name));
     emit labelsChanged(kind);
     return true;
 }

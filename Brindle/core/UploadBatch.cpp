@@ -107,7 +107,7 @@ void UploadBatch::verify(const QStringList& unread)
         for (int slot : std::as_const(m_outcome.loaded)) {
             const int row = slot - SlotNames::firstSlot(m_kind);
             const int index = positionOf(slot) - 1;
-            const QString sent = SlotNames::slotLabel(slot, QString::fromLatin1(m_items[index].name.left(SlotNames::kNameRecord)));
+            const QString sent = SlotNames::slotLabel(slot, SlotNames::nameOfField(m_items[index].name));
             const QString reported = m_session.names().reportedLabel(m_kind, row);
             if (!SlotNames::sameLabel(sent, reported))
                 m_outcome.mismatched.append({slot, sent, reported});
