@@ -62,8 +62,9 @@ std::vector<double> cabinet(double preDelayMs = 0)
     ir[0] = 1.0;
     ir[90] = -0.35;
     ir[233] = 0.2;
-    highPass(70, 0.7).apply(ir);
-    peaking(100, 8, 12).apply(ir);
+    highPass(90, 0.7).apply(ir);
+    highPass(90, 0.7).apply(ir);
+    peaking(100, 5, 12).apply(ir);
     lowPass(5000, 0.7).apply(ir);
     lowPass(7000, 0.7).apply(ir);
     double peak = 0;
