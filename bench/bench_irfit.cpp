@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     std::printf("|---|---|---|---|\n");
     for (const Version* v : {&cut, &fit, &cutDelayed, &fitDelayed, &fit48, &fit96})
         std::printf("| %s | %s | %s | %s |\n", v->name.c_str(), triple(v->mid).c_str(), triple(v->low).c_str(),
-                    v->seconds.empty() ? "" : (bench::fixed(spread(v->seconds).median * 1000, 1) + " ms").c_str());
+                    v->seconds.empty() ? "" : (bench::fixed(spread(v->seconds).median * 1000, 3) + " ms").c_str());
     std::printf("\nThe fit improved on its minimum-phase start for %d of %zu IRs; L-BFGS iterations median %.0f.\n\n",
                 improved, files.size(), spread(iterations).median);
 
