@@ -29,24 +29,45 @@ struct RealPlans {
     fftw_plan backward;  // n/2 + 1 bins to n reals, unnormalised
 };
 
-// One pair of plans per size, made once and kept for the life of the
-// program. FFTW's planner is not thread-safe, so making them is guarded;
-// executing them on new arrays is safe from any thread. The plans assume no
+// One pair of plans per size, made once and kept until the program ends
+// (then destroyed, with FFTW's own tables, so leak checkers stay quiet).
+// FFTW's planner is not thread-safe, so making them is guarded; executing
+// them on new arrays is safe from any thread. The plans assume no
 // alignment, so any std::vector can be handed to them.
+class PlanCache {
+public:
+    ~PlanCache()
+    {
+        for (auto& [size, p] : m_plans) {
+            fftw_destroy_plan(p.forward);
+            fftw_destroy_plan(p.backward);
+        }
+        fftw_cleanup();
+    }
+
+    const RealPlans& plansFor(std::size_t n)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto it = m_plans.find(n); it != m_plans.end())
+            return it->second;
+        std::vector<double> real(n);
+        std::vector<std::complex<double>> bins(n / 2 + 1);
+        auto* c = reinterpret_cast<fftw_complex*>(bins.data());
+        const unsigned flags = FFTW_ESTIMATE | FFTW_UNALIGNED;
+        const RealPlans made{fftw_plan_dft_r2c_1d(int(n), real.data(), c, flags),
+                             fftw_plan_dft_c2r_1d(int(n), c, real.data(), flags)};
+        return m_plans.emplace(n, made).first->second;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::size_t, RealPlans> m_plans;
+};
+
 const RealPlans& plansFor(std::size_t n)
 {
-    static std::mutex mutex;
-    static std::map<std::size_t, RealPlans> plans;
-    const std::lock_guard lock(mutex);
-    if (const auto it = plans.find(n); it != plans.end())
-        return it->second;
-    std::vector<double> real(n);
-    std::vector<std::complex<double>> bins(n / 2 + 1);
-    auto* c = reinterpret_cast<fftw_complex*>(bins.data());
-    const unsigned flags = FFTW_ESTIMATE | FFTW_UNALIGNED;
-    const RealPlans made{fftw_plan_dft_r2c_1d(int(n), real.data(), c, flags),
-                         fftw_plan_dft_c2r_1d(int(n), c, real.data(), flags)};
-    return plans.emplace(n, made).first->second;
+    static PlanCache cache;
+    return cache.plansFor(n);
 }
 
 // `in` holds n reals; `out` gets n/2 + 1 bins.
