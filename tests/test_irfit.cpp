@@ -2,6 +2,7 @@
 // answer is known, the cost's gradient against finite differences, and the
 // fit on a generated cabinet-like IR.
 #include "IrFit.h"
+#include "IrFitPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -207,4 +208,22 @@ TEST(FitWholeIr, CancelReturnsTheStart)
     for (std::size_t n = 0; n < kFitPoints; ++n)
         ASSERT_EQ(fit.points[n], start[n]) << "at " << n;
     EXPECT_EQ(fit.figures.low, fit.startFigures.low);
+}
+
+// In the unit's terms: 24-bit points from a float channel at its own rate,
+// and the figures of the points actually sent.
+TEST(FitWholeIr, PointsTheUnitGets)
+{
+    const std::vector<double> ir = cabinet();
+    const std::vector<float> channel(ir.begin(), ir.end());
+    const auto fitted = fittedPoints(channel, kFitRate);
+    ASSERT_TRUE(fitted.has_value());
+    const IrPoints cut = floatsToPoints(std::span(channel).first(kFitPoints));
+    const auto cutFigures = matchOfPoints(cut, channel, kFitRate);
+    const auto fitFigures = matchOfPoints(*fitted, channel, kFitRate);
+    ASSERT_TRUE(cutFigures && fitFigures);
+    EXPECT_LT(fitFigures->low + 1.0, cutFigures->low);
+    EXPECT_TRUE(matchText(*fitFigures).startsWith("80 Hz-10 kHz ")) << matchText(*fitFigures).toStdString();
+    // A rate the resampler refuses gives nothing rather than wrong points.
+    EXPECT_FALSE(fittedPoints(channel, 0.0).has_value());
 }
