@@ -698,9 +698,21 @@ std::vector<float> QZIRFile::samplesOf(Channel channel) const
 
 bool QZIRFile::silentThroughout() const
 {
-    const std::vector<float> samples = channelSamples();
     // A channel not in the file or a width not read is refused for that, not for silence.
-    return !samples.empty() && std::ranges::all_of(samples, [](float x) { return x == 0.0f; });
+    if (!IsFileOpenSuccess || !channelInFile())
+        return false;
+    const auto file = byteSpan(pFileBuff);
+    if (isInteralIR)
+        return std::all_of(file.begin() + pIRData, file.begin() + pIRData + 3 * kIrPoints, [](std::uint8_t b) { return b == 0; });
+    const std::uint16_t bits = bitsPerSample();
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    // Stops at the first sound, so a long file is not decoded whole.
+    const bool integer32 = bits == 32 && !m_floatSamples;
+    for (std::uint32_t i = 0; i < PointSize; ++i)
+        if (channelWord(i, m_channel, integer32) != 0)
+            return false;
+    return true;
 }
 
 std::uint32_t IrFramesRead(std::uint32_t rate)

@@ -65,7 +65,11 @@ public:
     // Writes all 512 words of `out` (24-bit samples in bits 0..23, bits
     // 24..31 zero) and returns true, or returns false with `out` untouched
     // when no file is loaded, its rate, channel count or width is not
-    // supported, or it ends before the frames its data chunk promises.
+    // supported, the chosen channel is not in it (channel 2 or the mix of a
+    // mono or internal file), or it ends before the frames its data chunk
+    // promises. The mix is the mean of the two channels' samples: for
+    // integers on the 24-bit scale, rounded toward zero; for floats, the
+    // mean of the floats before the full-scale rule.
     // 44100, 48000, 88200 and 96000 Hz keep their exact fixed-ratio path;
     // other rates from 8000 to 384000 Hz go through a band-limited resampler.
     bool GetIRDataBuffer(std::uint32_t* out);
