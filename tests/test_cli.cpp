@@ -132,6 +132,10 @@ private slots:
     void damagedSetupsAreRefusedBeforeAnythingIsSent_data();
     void damagedSetupsAreRefusedBeforeAnythingIsSent();
     void aDamagedRecordIsMovedAsideAndSaidOnce();
+    void channelChoiceIsWhatTheUnitGets_data();
+    void channelChoiceIsWhatTheUnitGets();
+    void exportOfSeveralFilesReadsBackAsSent();
+    void quietPointsAreWarnedOf();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -193,6 +197,21 @@ void CliTest::statusesAndMessages_data()
                                    << "/nonexistent/gig.brindle: There is no such file.\nNothing was sent.";
     QTest::newRow("rename no slot") << QStringList{"rename", "40", "X"} << "" << 2 << "There is no slot 40: IR slots are 27 to 36, AMP slots 56 to 65.";
     QTest::newRow("rename to spaces") << QStringList{"rename", "56", "   "} << "" << 1 << "is empty once its spaces are trimmed";
+    QTest::newRow("bad channel") << QStringList{"check", "@cab", "--channel", "left"} << "" << 2 << "--channel takes 1, 2 or mix, not “left”.";
+    QTest::newRow("channel elsewhere") << QStringList{"load-amp", "56", "a.amp", "--channel", "2"} << "" << 2 << "--channel belongs to load-ir and check.";
+    QTest::newRow("mono with channel 2") << QStringList{"check", "@cab", "--channel", "2"} << "" << 2
+                                         << "cab.wav has one channel, so --channel 2 cannot be used with it: leave --channel out or use --channel 1.";
+    QTest::newRow("mono loaded mixed") << QStringList{"load-ir", "27", "@cab", "--channel", "mix"} << "" << 2
+                                       << "so --channel mix cannot be used with it: leave --channel out or use --channel 1. Nothing was sent.";
+    QTest::newRow("silent file") << QStringList{"check", "@silent"} << "" << 1 << "silent.wav: refused: This file is silent.";
+    QTest::newRow("silent file loaded") << QStringList{"load-ir", "27", "@silent"} << "" << 1 << "silent.wav: This file is silent.\nNothing was sent.";
+    QTest::newRow("export over its input") << QStringList{"check", "@cab", "--export", "@cab"} << "" << 2
+                                           << "cab.wav” would overwrite the input “";
+    QTest::newRow("export of two to a file") << QStringList{"check", "@cab", "@cab", "--export", "@dir/out.wav"} << "" << 2
+                                             << "--export with several files takes an existing folder";
+    QTest::newRow("export names clash") << QStringList{"check", "@cab", "@dir/sub/cab.wav", "--export", "@dir/out"} << "" << 2
+                                        << "would both be exported to “";
+    QTest::newRow("export elsewhere") << QStringList{"load-ir", "27", "@cab", "--export", "@dir"} << "" << 2 << "--export belongs to check.";
     QTest::newRow("Qt option and more") << QStringList{"-platform", "offscreen", "-x"} << "" << 2 << "Unknown options: platform, x.";
 }
 
@@ -204,7 +223,12 @@ void CliTest::statusesAndMessages()
     QFETCH(QString, error);
     QTemporaryDir dir;
     const QString cab = irFile(dir, "cab.wav", 1000);
+    const QString silent = wav::write(dir, "silent.wav", wav::file({.channels = 2}, QByteArray(6 * 600, '\0')));
+    QDir(dir.path()).mkpath("sub");
+    QDir(dir.path()).mkpath("out");
+    QFile::copy(cab, dir.filePath("sub/cab.wav"));
     arguments.replaceInStrings("@cab", cab);
+    arguments.replaceInStrings("@silent", silent);
     arguments.replaceInStrings("@dir", dir.path());
     const Run run = brindle(arguments, unit);
     QCOMPARE(run.status, status);
@@ -659,6 +683,113 @@ void CliTest::aDamagedRecordIsMovedAsideAndSaidOnce()
 
     // A fresh record starts: the next run has nothing to say about it.
     QCOMPARE(brindle({"list"}, "serial=RECORD1", {}, data.path()).err, QString());
+}
+
+namespace {
+
+// The 512 words of an exported WAV file, after checking that it is the
+// 24-bit mono 44100 Hz PCM file of 512 frames it should be.
+std::optional<std::array<std::uint32_t, 512>> exportedWords(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const QByteArray expected = wav::riff({wav::fmt({.channels = 1, .rate = 44100, .bits = 24}), wav::data(QByteArray(1536, '\0'))}).left(44);
+    if (bytes.size() != 44 + 1536 || bytes.left(44) != expected)
+        return std::nullopt;
+    std::array<std::uint32_t, 512> words{};
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const auto at = static_cast<qsizetype>(44 + 3 * k);
+        words[k] = std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8 | std::uint32_t(std::uint8_t(bytes[at + 2])) << 16;
+    }
+    return words;
+}
+
+std::uint32_t word24(std::int64_t v)
+{
+    return static_cast<std::uint32_t>(v) & 0xFFFFFF;
+}
+
+} // namespace
+
+void CliTest::channelChoiceIsWhatTheUnitGets_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QStringList>("shaping");
+    QTest::addColumn<QString>("sent");  // how check says it
+    QTest::newRow("1") << "1" << QStringList{} << "channel 1 of 2";
+    QTest::newRow("2") << "2" << QStringList{} << "channel 2 of 2";
+    QTest::newRow("mix") << "mix" << QStringList{} << "both channels of 2 mixed";
+    QTest::newRow("2 shaped") << "2" << QStringList{"--fade", "--level", "energy"} << "channel 2 of 2";
+}
+
+void CliTest::channelChoiceIsWhatTheUnitGets()
+{
+    QFETCH(QString, channel);
+    QFETCH(QStringList, shaping);
+    QFETCH(QString, sent);
+    // Two channels that differ at every frame, at 44100 Hz so the points are the samples.
+    std::vector<std::int64_t> left, right, chosen;
+    for (std::int64_t k = 0; k < 600; ++k) {
+        left.push_back((k * 9001) % 200000 - 100000);
+        right.push_back(50000 - (k * 777) % 90001);
+        chosen.push_back(channel == "1" ? left.back() : channel == "2" ? right.back() : (left.back() + right.back()) / 2);
+    }
+    QTemporaryDir dir;
+    const QString file = wav::write(dir, "two mics.wav", wav::file({.channels = 2}, wav::pcm(wav::stereo(left, right), 3)));
+    const QString out = dir.filePath("out.wav");
+    const Run check = brindle(QStringList{"check", file, "--channel", channel, "--export", out} + shaping);
+    QCOMPARE(check.status, 0);
+    QVERIFY2(check.out.contains("first 11.6 ms of " + sent + ", at 44100 Hz"), qPrintable(check.out));
+    const auto exported = exportedWords(out);
+    QVERIFY(exported);
+    if (shaping.isEmpty())
+        for (std::size_t k = 0; k < 512; ++k)
+            QCOMPARE((*exported)[k], word24(chosen[k]));
+
+    // What the unit gets from load-ir with the same options is what was exported.
+    const QString log = dir.filePath("frames.log");
+    const Run load = brindle(QStringList{"load-ir", "27", file, "--channel", channel} + shaping, {}, log);
+    QCOMPARE(load.status, 0);
+    const auto frames = uploadFrames(loggedFrames(log), 0xE1, 0);
+    QCOMPARE(frames.size(), std::size_t{4});
+    for (int step = 1; step <= 3; ++step)
+        QCOMPARE(frames[step - 1], vectors::dataFrame(0xE1, 0, step, *exported));
+}
+
+void CliTest::exportOfSeveralFilesReadsBackAsSent()
+{
+    QTemporaryDir dir;
+    const QStringList files = {irFile(dir, "one.wav", 1), irFile(dir, "Two.WAV", -77)};
+    QVERIFY(QDir(dir.path()).mkdir("export"));
+    const QString folder = dir.filePath("export");
+    const Run run = brindle(QStringList{"check"} + files + QStringList{"--export", folder});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains("  exported: " + folder + "/one.wav\n"), qPrintable(run.out));
+    QCOMPARE(exportedWords(folder + "/one.wav"), std::optional(irWords(1)));
+    QCOMPARE(exportedWords(folder + "/Two.wav"), std::optional(irWords(-77)));
+}
+
+void CliTest::quietPointsAreWarnedOf()
+{
+    QTemporaryDir dir;
+    // A peak of 20000 / 2^23: -52.5 dBFS.
+    std::vector<std::int64_t> quiet(600, 0);
+    quiet[3] = 20000;
+    const QString file = wav::write(dir, "quiet.wav", wav::file({}, wav::pcm(quiet, 3)));
+    const Run run = brindle({"check", file});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains("  warning: the 512 points peak at \u221252.5 dBFS; the unit will play this IR very quietly.\n"), qPrintable(run.out));
+    // Levelled to a peak of -1 dBFS it is loud enough.
+    const Run levelled = brindle({"check", file, "--level", "peak"});
+    QVERIFY2(!levelled.out.contains("warning"), qPrintable(levelled.out));
+    // Sound only after the 512 points: the file is not silent, the points are.
+    std::vector<std::int64_t> late(2000, 0);
+    late[1500] = 100000;
+    const Run silentPoints = brindle({"check", wav::write(dir, "late.wav", wav::file({}, wav::pcm(late, 3)))});
+    QCOMPARE(silentPoints.status, 0);
+    QVERIFY2(silentPoints.out.contains("warning: the 512 points are silent; the unit will play nothing with this IR."), qPrintable(silentPoints.out));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -1202,3 +1202,172 @@ TEST(IrShortNameField, ASecondNameKeepsTheBytesAfterItsTerminator)
 }
 
 } // namespace
+
+// --- Channel choice ---------------------------------------------------------------
+
+namespace channels {
+
+struct ChannelCase {
+    const char* name;
+    std::uint16_t tag;  // 1 PCM, 3 float
+    std::uint16_t bits;
+    std::uint32_t rate;
+};
+
+void PrintTo(const ChannelCase& c, std::ostream* os) { *os << c.name; }
+
+// Channels that differ at every frame: noise on the left, a slower sequence
+// of the opposite sign on the right (never both full scale).
+struct StereoPair {
+    std::vector<std::int64_t> left, right;  // at the case's width (PCM) or as 24-bit values (float)
+};
+
+StereoPair pairFor(std::size_t frames)
+{
+    StereoPair p;
+    for (std::int64_t v : noise24(frames, 11)) {
+        p.left.push_back(v / 2);
+        p.right.push_back(-(v / 3) + 1000);
+    }
+    return p;
+}
+
+// One channel at the case's width: PCM keeps the top bits, floats are v / 2^23.
+QByteArray encode(const ChannelCase& c, const std::vector<std::int64_t>& v24)
+{
+    if (c.tag == 3) {
+        QByteArray out;
+        for (std::int64_t v : v24)
+            wav::putLe(out, std::bit_cast<std::uint32_t>(static_cast<float>(v) / 8388608.0f), 4);
+        return out;
+    }
+    const int bytes = c.bits / 8;
+    std::vector<std::int64_t> scaled;
+    for (std::int64_t v : v24)
+        scaled.push_back(bytes == 2 ? v >> 8 : v);
+    return wav::pcm(scaled, bytes);
+}
+
+QByteArray stereoFile(const ChannelCase& c, const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b)
+{
+    std::vector<std::int64_t> both = wav::stereo(a, b);
+    if (c.tag == 3) {
+        QByteArray out;
+        for (std::int64_t v : both)
+            wav::putLe(out, std::bit_cast<std::uint32_t>(static_cast<float>(v) / 8388608.0f), 4);
+        return wav::file({3, 2, c.rate, 32}, out);
+    }
+    return wav::file({1, 2, c.rate, c.bits}, encode(c, both));
+}
+
+Words convert(const QByteArray& bytes, QZIRFile::Channel channel, QString* summary = nullptr)
+{
+    QZIRFile reader;
+    reader.setChannel(channel);
+    const Loaded r = load(reader, bytes);
+    EXPECT_TRUE(r.converted) << r.reason.toStdString();
+    if (summary)
+        *summary = reader.conversionSummary();
+    return r.out;
+}
+
+class ChannelChoice : public testing::TestWithParam<ChannelCase> {};
+
+TEST_P(ChannelChoice, FirstSecondAndMixGiveTheirOwnPoints)
+{
+    const ChannelCase& c = GetParam();
+    const StereoPair p = pairFor(IrFramesRead(c.rate) + 50);
+    const QByteArray file = stereoFile(c, p.left, p.right);
+    using Ch = QZIRFile::Channel;
+
+    // The first channel is what a reader with no choice gives.
+    const Words first = convert(file, Ch::First);
+    EXPECT_EQ(first, load(file).out);
+    // The second is the first of the same data swapped.
+    const Words second = convert(file, Ch::Second);
+    EXPECT_EQ(second, convert(stereoFile(c, p.right, p.left), Ch::First));
+    EXPECT_NE(second, first);
+
+    // The mix is a mono file of the means, on the 24-bit scale (rounded
+    // toward zero) or, for floats, as the mean of the two floats.
+    std::vector<std::int64_t> mean;
+    for (std::size_t i = 0; i < p.left.size(); ++i) {
+        const std::int64_t l = c.bits == 16 ? (p.left[i] >> 8) << 8 : p.left[i];
+        const std::int64_t r = c.bits == 16 ? (p.right[i] >> 8) << 8 : p.right[i];
+        mean.push_back((l + r) / 2);
+    }
+    QByteArray monoMean;
+    if (c.tag == 3) {
+        for (std::size_t i = 0; i < p.left.size(); ++i) {
+            const double m = (double(static_cast<float>(p.left[i]) / 8388608.0f) + double(static_cast<float>(p.right[i]) / 8388608.0f)) / 2;
+            wav::putLe(monoMean, std::bit_cast<std::uint32_t>(static_cast<float>(m)), 4);
+        }
+        monoMean = wav::file({3, 1, c.rate, 32}, monoMean);
+    } else {
+        monoMean = wav::file({1, 1, c.rate, 24}, wav::pcm(mean, 3));
+    }
+    QString summary;
+    EXPECT_EQ(convert(file, Ch::Mixed, &summary), convert(monoMean, Ch::First));
+    EXPECT_TRUE(summary.contains(QStringLiteral("both channels of 2 mixed"))) << summary.toStdString();
+    convert(file, Ch::Second, &summary);
+    EXPECT_TRUE(summary.contains(QStringLiteral("channel 2 of 2"))) << summary.toStdString();
+}
+
+TEST_P(ChannelChoice, SamplesShownFollowTheChoice)
+{
+    const ChannelCase& c = GetParam();
+    const StereoPair p = pairFor(700);
+    QZIRFile stereo, swapped;
+    ASSERT_TRUE(load(stereo, stereoFile(c, p.left, p.right)).converted);
+    ASSERT_TRUE(load(swapped, stereoFile(c, p.right, p.left)).converted);
+    stereo.setChannel(QZIRFile::Channel::Second);
+    EXPECT_EQ(stereo.channelSamples(), swapped.channelSamples());
+    EXPECT_NE(stereo.channelSamples(), stereo.firstChannel());
+    swapped.setChannel(QZIRFile::Channel::Second);
+    EXPECT_EQ(stereo.firstChannel(), swapped.channelSamples());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ChannelChoice,
+                         testing::Values(ChannelCase{"pcm24_44100", 1, 24, 44100}, ChannelCase{"pcm16_48000", 1, 16, 48000},
+                                         ChannelCase{"pcm24_96000", 1, 24, 96000}, ChannelCase{"float_44100", 3, 32, 44100},
+                                         ChannelCase{"pcm24_32000", 1, 24, 32000}, ChannelCase{"float_192000", 3, 32, 192000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace channels
+
+TEST(ChannelChoiceRefusal, AMonoFileHasNoSecondChannelOrMix)
+{
+    const QByteArray mono = wav::file({1, 1, 44100, 24}, wav::pcm(noise24(600, 3), 3));
+    QByteArray internal = QByteArray("TavikIR") + '\0';
+    internal.resize(512 + 3 * 512, '\1');
+    for (const QByteArray& file : {mono, internal}) {
+        for (QZIRFile::Channel ch : {QZIRFile::Channel::Second, QZIRFile::Channel::Mixed}) {
+            QZIRFile reader;
+            reader.setChannel(ch);
+            const Loaded r = load(reader, file);
+            EXPECT_TRUE(r.opened);
+            EXPECT_FALSE(r.converted);
+            EXPECT_EQ(r.out, filled(kUntouched));
+            EXPECT_EQ(r.reason.toStdString(), "This file has one channel: channel 2 and the mix of both need a stereo file.");
+            EXPECT_TRUE(reader.channelSamples().empty());
+            EXPECT_TRUE(reader.conversionSummary().isEmpty());
+        }
+    }
+}
+
+TEST(ChannelSilence, FactsSayWhenTheChosenChannelIsAllZero)
+{
+    const std::vector<std::int64_t> sound = noise24(600, 5), zero(600, 0);
+    const QByteArray file = wav::file({1, 2, 44100, 24}, wav::pcm(wav::stereo(sound, zero), 3));
+    QZIRFile reader;
+    ASSERT_TRUE(load(reader, file).converted);
+    EXPECT_FALSE(reader.facts().silent);
+    reader.setChannel(QZIRFile::Channel::Second);
+    EXPECT_TRUE(reader.facts().silent);
+    reader.setChannel(QZIRFile::Channel::Mixed);
+    EXPECT_FALSE(reader.facts().silent);
+    // 8-bit silence is the midpoint, not zero bytes.
+    ASSERT_TRUE(load(reader, wav::file({1, 1, 44100, 8}, QByteArray(600, '\x80'))).opened);
+    reader.setChannel(QZIRFile::Channel::First);
+    EXPECT_TRUE(reader.facts().silent);
+}

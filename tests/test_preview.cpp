@@ -4,7 +4,9 @@
 // screenshots of the pane there (run under Xvfb or offscreen, at any
 // QT_SCALE_FACTOR).
 #include "PlotWidget.h"
+#include "PreparedFile.h"
 #include "PreviewDialog.h"
+#include "WavWriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,6 +148,34 @@ double peakOf(const core::IrPoints& p)
     return peak;
 }
 
+// A stereo 44100 Hz file whose channels differ, as the window prepares it
+// for the pane: channel 1, then channel 2 and the mix as other choices.
+struct StereoFixture {
+    QTemporaryDir dir;
+    QString path;
+    PreviewItem item;
+
+    explicit StereoFixture(std::int64_t rightScale = 3)
+    {
+        std::vector<std::int64_t> left, right;
+        for (std::int64_t k = 0; k < 700; ++k) {
+            left.push_back(((k * 7919) % 400000) - 200000);
+            right.push_back(rightScale * (((k * 104729) % 100000) - 50000));
+        }
+        path = wav::write(dir, QStringLiteral("two mics.wav"), wav::file({.channels = 2}, wav::pcm(wav::stereo(left, right), 3)));
+        const PreparedFile first = prepareFile(UploadKind::IR, path);
+        item = irItem(44100, 2, 24, first.facts.lengthMs);
+        item.path = path;
+        item.conversionSummary = first.conversionSummary;
+        item.original = first.original;
+        item.points = first.words;
+        for (const QZIRFile::Channel other : {QZIRFile::Channel::Second, QZIRFile::Channel::Mixed}) {
+            const PreparedFile chosen = prepareFile(UploadKind::IR, path, other);
+            item.otherChannels << PreviewChannel{chosen.error, chosen.conversionSummary, chosen.original, chosen.words, 0};
+        }
+    }
+};
+
 } // namespace
 
 class TestPreview : public QObject {
@@ -166,6 +196,9 @@ private slots:
     void plotPlacesCurvesOnItsAxes();
     void batchShowsOneLinePerFile();
     void closingWithAnEditorOpen();
+    void channelChoiceChangesWhatIsSent();
+    void quietPointsAndTheRateConversionAreSaid();
+    void savedWavReadsBackAsSent();
     void screenshots();
 };
 
@@ -585,6 +618,115 @@ void TestPreview::screenshots()
         QVERIFY(dialog.grab().save(path));
         qInfo("%s", qPrintable(path));
     }
+}
+
+
+void TestPreview::channelChoiceChangesWhatIsSent()
+{
+    // A mono file has no choice.
+    PreviewDialog mono({irItem(44100, 1, 24, 20)}, nullptr);
+    QVERIFY(!child<QComboBox>(mono, "channel")->isVisibleTo(&mono));
+    QCOMPARE(mono.channel(0), QZIRFile::Channel::First);
+
+    StereoFixture stereo;
+    PreviewDialog dialog({stereo.item}, nullptr);
+    auto* box = child<QComboBox>(dialog, "channel");
+    QVERIFY(box->isVisibleTo(&dialog));
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->itemText(2), QStringLiteral("Both mixed"));
+    QCOMPARE(dialog.pointsToSend(0), stereo.item.points);
+    const QString firstEnergy = text(dialog, "energyValue");
+
+    const struct {
+        int index;
+        QZIRFile::Channel channel;
+        const char* used;
+    } choices[] = {{1, QZIRFile::Channel::Second, "channel 2 of 2"}, {2, QZIRFile::Channel::Mixed, "both channels of 2 mixed"}};
+    for (const auto& c : choices) {
+        box->setCurrentIndex(c.index);
+        QCOMPARE(dialog.channel(0), c.channel);
+        QCOMPARE(dialog.pointsToSend(0), stereo.item.otherChannels[c.index - 1].points);
+        QVERIFY2(text(dialog, "usedValue").contains(QLatin1String(c.used)), qPrintable(text(dialog, "usedValue")));
+        // The plot's original curve follows the channel.
+        const auto* time = child<PlotWidget>(dialog, "timePlot");
+        QCOMPARE(time->curves()[0].points[5].y(), double(stereo.item.otherChannels[c.index - 1].original[5]));
+        // So does the energy kept (the channels' tails differ).
+        QVERIFY2(text(dialog, "energyValue") != firstEnergy, qPrintable(firstEnergy));
+    }
+    // Shaping applies to the chosen channel.
+    child<QCheckBox>(dialog, "fade")->setChecked(true);
+    QCOMPARE(dialog.pointsToSend(0), core::fadeOut(stereo.item.otherChannels[1].points));
+}
+
+void TestPreview::quietPointsAndTheRateConversionAreSaid()
+{
+    PreviewItem quiet = irItem(192000, 1, 24, 20, 0.002);
+    PreviewDialog dialog({quiet}, nullptr);
+    QVERIFY(shown(dialog, "quietWarning"));
+    const double peak = 20 * std::log10(peakOf(quiet.points));
+    QCOMPARE(text(dialog, "quietWarning"),
+             QStringLiteral("Warning: the 512 points peak at \u2212%1 dBFS; the unit will play this IR very quietly.").arg(-peak, 0, 'f', 1));
+    QVERIFY(shown(dialog, "levelNote"));
+    QVERIFY2(text(dialog, "levelNote").contains(QLatin1String("about 12.8 dB quieter")), qPrintable(text(dialog, "levelNote")));
+    QVERIFY(text(dialog, "levelNote").contains(QStringLiteral("“Level” (peak or energy) evens it out.")));
+    // Levelled to a peak of -1 dBFS it is loud enough.
+    child<QComboBox>(dialog, "level")->setCurrentIndex(1);
+    QVERIFY(!shown(dialog, "quietWarning"));
+
+    PreviewDialog loud({irItem(44100, 1, 24, 20, 0.5)}, nullptr);
+    QVERIFY(!shown(loud, "quietWarning"));
+    QVERIFY(!shown(loud, "levelNote"));
+    PreviewDialog low({irItem(22050, 1, 24, 20, 0.5)}, nullptr);
+    QVERIFY2(text(low, "levelNote").contains(QLatin1String("about 6.0 dB louder")), qPrintable(text(low, "levelNote")));
+
+    // A stereo file whose second channel is silent: that choice cannot be sent.
+    StereoFixture halfSilent(0);
+    QCOMPARE(halfSilent.item.otherChannels[0].refusal, QStringLiteral("This file is silent."));
+    PreviewDialog pane({halfSilent.item}, nullptr);
+    QVERIFY(child<QPushButton>(pane, "load")->isEnabled());
+    child<QComboBox>(pane, "channel")->setCurrentIndex(1);
+    QVERIFY(!child<QPushButton>(pane, "load")->isEnabled());
+    QVERIFY2(text(pane, "nameProblem").contains(QLatin1String("This file is silent.")), qPrintable(text(pane, "nameProblem")));
+    child<QComboBox>(pane, "channel")->setCurrentIndex(2);
+    QVERIFY(child<QPushButton>(pane, "load")->isEnabled());
+    // Silent throughout: refused before the pane opens.
+    QTemporaryDir dir;
+    const QString silent = wav::write(dir, QStringLiteral("silent.wav"), wav::file({}, QByteArray(3 * 600, '\0')));
+    QCOMPARE(prepareFile(UploadKind::IR, silent).error, QStringLiteral("This file is silent."));
+}
+
+void TestPreview::savedWavReadsBackAsSent()
+{
+    StereoFixture stereo;
+    PreviewDialog dialog({stereo.item}, nullptr);
+    QVERIFY(shown(dialog, "saveWav"));
+    QCOMPARE(child<QPushButton>(dialog, "saveWav")->text(), QStringLiteral("Save as WAV\u2026"));
+    child<QComboBox>(dialog, "channel")->setCurrentIndex(1);
+    child<QCheckBox>(dialog, "fade")->setChecked(true);
+    child<QComboBox>(dialog, "level")->setCurrentIndex(2);
+    const QString out = stereo.dir.filePath(QStringLiteral("as sent.wav"));
+    QCOMPARE(dialog.saveWav(0, out), QString());
+
+    // Read back by the reader, the file gives exactly the points the unit gets.
+    QZIRFile reader;
+    QVERIFY(reader.OpenFilePath(out));
+    const QZIRFile::IrFacts facts = reader.facts();
+    QCOMPARE(facts.sampleRate, 44100u);
+    QCOMPARE(facts.bitsPerSample, std::uint16_t{24});
+    QCOMPARE(facts.channels, std::uint16_t{1});
+    QCOMPARE(facts.frames, 512u);
+    core::IrPoints back{};
+    QVERIFY(reader.GetIRDataBuffer(back.data()));
+    QCOMPARE(back, dialog.pointsToSend(0));
+    const PreparedFile second = prepareFile(UploadKind::IR, stereo.path, QZIRFile::Channel::Second);
+    QCOMPARE(back, core::shapePoints(second.words, true, LevelMode::Energy));
+
+    // The file being loaded is never overwritten.
+    const QByteArray before = [&] { QFile f(stereo.path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    QVERIFY(dialog.saveWav(0, stereo.path).contains(QLatin1String("is the file being loaded")));
+    QFile f(stereo.path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
 }
 
 QTEST_MAIN(TestPreview)

@@ -3,7 +3,11 @@
 #include "IrAnalysis.h"
 #include "PreparedFile.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -23,15 +27,23 @@ PreparedFile prepareAnyFile(const QString& path, const CliOptions& options)
     return file;
 }
 
-// Prints what `path` would give the unit, or why it is refused.
-bool checkOne(const QString& path, const CliOptions& options)
+// How checking one file went, for the exit status.
+enum class Checked { Usable, Refused, ChannelNotInFile };
+
+// Prints what `path` would give the unit, or why it is refused; writes the
+// points as sent to `exportTo` when it is not empty.
+Checked checkOne(const QString& path, const CliOptions& options, const QString& exportTo)
 {
     const QString shown = shownPath(path);
     const PreparedFile file = prepareAnyFile(path, options);
+    if (file.channelNotInFile) {
+        printError(channelNotInFileSentence(path, options));
+        return Checked::ChannelNotInFile;
+    }
     if (!file.usable()) {
         // Refusals go to stderr, so stdout holds only what would be sent.
         printError(QStringLiteral("%1: refused: %2").arg(shown, file.error));
-        return false;
+        return Checked::Refused;
     }
     const bool ir = file.kind == UploadKind::IR;
     printLine(QStringLiteral("%1: %2").arg(shown, ir ? QStringLiteral("IR (impulse response)") : QStringLiteral("AMP (amp model)")));
@@ -49,9 +61,61 @@ bool checkOne(const QString& path, const CliOptions& options)
         else if (file.facts.outOfRangeSamples > 0)
             printLine(QStringLiteral("  warning: %1 of the file's samples are beyond full scale or not a number; the file clips.")
                           .arg(file.facts.outOfRangeSamples));
+        if (const QString quiet = quietPointsWarning(points); !quiet.isEmpty())
+            printLine(QStringLiteral("  ") + quiet);
+        if (!exportTo.isEmpty()) {
+            if (const QString failed = writePointsWav(exportTo, points); !failed.isEmpty()) {
+                printError(QStringLiteral("%1: %2").arg(shown, failed));
+                return Checked::Refused;
+            }
+            printLine(QStringLiteral("  exported: %1").arg(shownPath(exportTo)));
+        }
+    } else if (!exportTo.isEmpty()) {
+        printError(QStringLiteral("%1: not exported: only impulse responses are written as WAV files.").arg(shown));
+        return Checked::Refused;
     }
     printLine(QStringLiteral("  name: %1").arg(QString::fromLatin1(file.name)));
-    return true;
+    return Checked::Usable;
+}
+
+// Where --export writes each file's points, in the order of `files`; empty
+// (after a sentence on stderr) when the export cannot be done as asked.
+std::optional<QStringList> exportTargets(const QStringList& files, const QString& exportTo)
+{
+    const QFileInfo out(exportTo);
+    QStringList targets;
+    if (out.isDir()) {
+        const QDir folder(exportTo);
+        for (const QString& path : files)
+            targets << folder.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".wav"));
+    } else if (files.size() > 1) {
+        printError(QStringLiteral("--export with several files takes an existing folder, and “%1” is not one.").arg(shownPath(exportTo)));
+        return std::nullopt;
+    } else {
+        targets << exportTo;
+    }
+    // The same file, however it is spelled.
+    auto sameFile = [](const QString& a, const QString& b) {
+        const QFileInfo x(a), y(b);
+        if (x.exists() && y.exists())
+            return x.canonicalFilePath() == y.canonicalFilePath();
+        return x.absoluteFilePath() == y.absoluteFilePath();
+    };
+    for (int i = 0; i < targets.size(); ++i) {
+        for (const QString& input : files)
+            if (sameFile(targets[i], input)) {
+                printError(QStringLiteral("Exporting “%1” would overwrite the input “%2”: choose another place. Nothing was written.")
+                               .arg(shownPath(files[i]), shownPath(input)));
+                return std::nullopt;
+            }
+        for (int j = 0; j < i; ++j)
+            if (sameFile(targets[i], targets[j])) {
+                printError(QStringLiteral("“%1” and “%2” would both be exported to “%3”: export them one at a time. Nothing was written.")
+                               .arg(shownPath(files[j]), shownPath(files[i]), shownPath(targets[i])));
+                return std::nullopt;
+            }
+    }
+    return targets;
 }
 
 } // namespace
@@ -63,6 +127,13 @@ core::LevelMode levelMode(const CliOptions& options)
     if (options.level == QLatin1String("energy"))
         return core::LevelMode::Energy;
     return core::LevelMode::AsIs;
+}
+
+QString channelNotInFileSentence(const QString& path, const CliOptions& options)
+{
+    const QString asked = options.channel == QZIRFile::Channel::Mixed ? QStringLiteral("--channel mix") : QStringLiteral("--channel 2");
+    return QStringLiteral("%1 has one channel, so %2 cannot be used with it: leave --channel out or use --channel 1.")
+        .arg(shownPath(path), asked);
 }
 
 QString shapingText(const CliOptions& options)
@@ -83,8 +154,20 @@ int runCheck(const QStringList& files, const CliOptions& options)
         printError(QStringLiteral("check needs at least one file. Run “brindle help check” for more."));
         return kExitUsage;
     }
-    bool allUsable = true;
-    for (const QString& path : files)
-        allUsable = checkOne(path, options) && allUsable;
-    return allUsable ? kExitDone : kExitRefused;
+    QStringList targets;
+    if (!options.exportTo.isEmpty()) {
+        const auto planned = exportTargets(files, options.exportTo);
+        if (!planned)
+            return kExitUsage;
+        targets = *planned;
+    }
+    int status = kExitDone;
+    for (int i = 0; i < files.size(); ++i) {
+        switch (checkOne(files[i], options, targets.value(i))) {
+        case Checked::Usable: break;
+        case Checked::Refused: status = std::max(status, kExitRefused); break;
+        case Checked::ChannelNotInFile: status = kExitUsage; break;
+        }
+    }
+    return status;
 }

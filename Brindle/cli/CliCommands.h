@@ -6,6 +6,7 @@
 #pragma once
 
 #include "IrAnalysis.h"
+#include "QZIRFile.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -17,6 +18,8 @@ struct CliOptions {
     QString name;                // --name: the slot name for a single file
     bool fade = false;           // --fade
     QString level;               // --level: "", "peak" or "energy"
+    QZIRFile::Channel channel = QZIRFile::Channel::First;  // --channel 1|2|mix
+    QString exportTo;            // check --export: a WAV file, or a folder for several
     bool noVerify = false;       // --no-verify: no read-back of the names after uploads that went well
     bool withOriginals = false;  // save-setup --with-originals
     bool dryRun = false;         // restore-setup --dry-run
@@ -52,6 +55,9 @@ int runRename(const QStringList& arguments, const CliOptions& options);
 int runReload(const QStringList& arguments, const CliOptions& options);
 // `arguments` is {"--install"} to install the rule, else it is printed.
 int runUdevRule(const QStringList& arguments);
+
+// The sentence for a mono file asked for --channel 2 or mix (a usage error).
+QString channelNotInFileSentence(const QString& path, const CliOptions& options);
 
 // The shaping --fade and --level ask for, and how it reads.
 brindle::core::LevelMode levelMode(const CliOptions& options);

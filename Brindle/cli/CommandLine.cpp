@@ -29,7 +29,8 @@ const CommandHelp kCommandHelp[] = {
      "(status 1). After the uploads the slot names are read back from the unit and compared\n"
      "with the names sent (status 6 when they differ); --no-verify leaves that out (never\n"
      "after an upload that stalled).\n"
-     "Options: --name NAME (one file only), --fade, --level peak|energy, --no-verify, --quiet."},
+     "--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).\n"
+     "Options: --name NAME (one file only), --fade, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet."},
     {"load-amp", "load-amp SLOT FILE...", "load amp model files into SLOT, SLOT+1, ... (56-65)",
      "As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet."},
     {"clear-ir", "clear-ir SLOT...", "clear IR slots (no confirmation)",
@@ -57,9 +58,12 @@ const CommandHelp kCommandHelp[] = {
      "Loads each slot with what this computer's record says Brindle last loaded into it, also\n"
      "over a change made outside Brindle. A slot with nothing recorded is refused (status 1).\n"
      "Options: --no-verify, --quiet."},
-    {"check", "check FILE...", "check files without a unit and say what would be sent",
+    {"check", "check FILE... [--export OUT]", "check files without a unit and say what would be sent",
      "Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).\n"
-     "Options: --fade, --level peak|energy."},
+     "--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at\n"
+     "44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its\n"
+     "base name with \".wav\" there. An input is never overwritten.\n"
+     "Options: --fade, --level peak|energy, --channel 1|2|mix, --export OUT."},
     {"udev-rule", "udev-rule [--print|--install]", "print the udev rule that lets users open the unit, or install it",
      "--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and\n"
      "reloads udev (as root)."},
@@ -172,13 +176,15 @@ int runCommandLine(int argc, char** argv)
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("The slot name for a single file (at most 10 characters)."), QStringLiteral("NAME"));
     const QCommandLineOption fade(QStringLiteral("fade"), QStringLiteral("load-ir: fade out the last 64 of the 512 points."));
     const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("load-ir: level the points: peak (-1 dBFS) or energy."), QStringLiteral("peak|energy"));
+    const QCommandLineOption channel(QStringLiteral("channel"), QStringLiteral("load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix."), QStringLiteral("1|2|mix"));
+    const QCommandLineOption exportTo(QStringLiteral("export"), QStringLiteral("check: write the 512 points as sent to a WAV file (a folder for several files)."), QStringLiteral("OUT"));
     const QCommandLineOption noVerify(QStringLiteral("no-verify"), QStringLiteral("Do not read the names back after loading."));
     const QCommandLineOption withOriginals(QStringLiteral("with-originals"), QStringLiteral("save-setup: keep the source files in the setup."));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("restore-setup: print the plan, send nothing."));
     const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("restore-setup: load every slot, even those that already match."));
     const QCommandLineOption longList(QStringLiteral("long"), QStringLiteral("list: add each slot's source file and date."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("list: print a JSON array."));
-    parser.addOptions({help, version, quiet, name, fade, level, noVerify, withOriginals, dryRun, all, longList, json});
+    parser.addOptions({help, version, quiet, name, fade, level, channel, exportTo, noVerify, withOriginals, dryRun, all, longList, json});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help"),
                                  QStringLiteral("command [arguments...]"));
@@ -227,6 +233,7 @@ int runCommandLine(int argc, char** argv)
     options.name = parser.value(name);
     options.fade = parser.isSet(fade);
     options.level = parser.value(level);
+    options.exportTo = parser.value(exportTo);
     options.noVerify = parser.isSet(noVerify);
     options.withOriginals = parser.isSet(withOriginals);
     options.dryRun = parser.isSet(dryRun);
@@ -242,6 +249,29 @@ int runCommandLine(int argc, char** argv)
     }
     if (parser.isSet(level) && options.level != QLatin1String("peak") && options.level != QLatin1String("energy")) {
         usage(QStringLiteral("--level takes peak or energy, not “%1”.").arg(options.level));
+        return kExitUsage;
+    }
+    if (parser.isSet(channel) && !loadIr && command != QLatin1String("check")) {
+        usage(QStringLiteral("--channel belongs to load-ir and check."));
+        return kExitUsage;
+    }
+    if (parser.isSet(channel)) {
+        const QString chosen = parser.value(channel);
+        if (chosen == QLatin1String("2"))
+            options.channel = QZIRFile::Channel::Second;
+        else if (chosen == QLatin1String("mix"))
+            options.channel = QZIRFile::Channel::Mixed;
+        else if (chosen != QLatin1String("1")) {
+            usage(QStringLiteral("--channel takes 1, 2 or mix, not “%1”.").arg(shownPath(chosen)));
+            return kExitUsage;
+        }
+    }
+    if (parser.isSet(exportTo) && command != QLatin1String("check")) {
+        usage(QStringLiteral("--export belongs to check."));
+        return kExitUsage;
+    }
+    if (parser.isSet(exportTo) && options.exportTo.isEmpty()) {
+        usage(QStringLiteral("--export needs a file or a folder to write to."));
         return kExitUsage;
     }
     if ((parser.isSet(print) || parser.isSet(install)) && command != QLatin1String("udev-rule")) {

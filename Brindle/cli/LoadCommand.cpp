@@ -33,14 +33,21 @@ QString filesNotSent(int notSent)
     return {};
 }
 
-// Reads every file before anything is sent; prints each refusal and returns
-// false when there is one.
-bool prepareAll(UploadKind kind, const QStringList& files, const CliOptions& options, std::vector<UploadBatch::Item>& items)
+// Reads every file before anything is sent; prints each refusal and says
+// whether the files are ready, one is refused, or the command line asks for
+// a channel a file does not have.
+enum class Outcome { Ready, Refused, Usage };
+
+Outcome prepareAll(UploadKind kind, const QStringList& files, const CliOptions& options, std::vector<UploadBatch::Item>& items)
 {
     const bool ir = kind == UploadKind::IR;
     QStringList refusals;
     for (const QString& path : files) {
         const PreparedFile file = prepareArgument(kind, path, options);
+        if (file.channelNotInFile) {
+            printError(channelNotInFileSentence(path, options) + QStringLiteral(" Nothing was sent."));
+            return Outcome::Usage;
+        }
         if (!file.usable()) {
             refusals << QStringLiteral("%1: %2").arg(shownPath(path), file.error);
             continue;
@@ -55,14 +62,14 @@ bool prepareAll(UploadKind kind, const QStringList& files, const CliOptions& opt
         items.push_back(item);
     }
     if (refusals.isEmpty())
-        return true;
+        return Outcome::Ready;
     for (const QString& refusal : refusals)
         printError(refusal);
     printError(files.size() == 1 ? QStringLiteral("Nothing was sent.")
                                  : QStringLiteral("Nothing was sent: %1 of the %2 files %3 refused.")
                                        .arg(refusals.size()).arg(files.size())
                                        .arg(refusals.size() == 1 ? QStringLiteral("was") : QStringLiteral("were")));
-    return false;
+    return Outcome::Refused;
 }
 
 } // namespace
@@ -98,8 +105,11 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
     }
 
     std::vector<UploadBatch::Item> items;
-    if (!prepareAll(kind, files, options, items))
-        return kExitRefused;
+    switch (prepareAll(kind, files, options, items)) {
+    case Outcome::Ready: break;
+    case Outcome::Refused: return kExitRefused;
+    case Outcome::Usage: return kExitUsage;
+    }
 
     const bool progress = showProgress(options);
     auto batch = std::make_shared<UploadBatch*>(nullptr);

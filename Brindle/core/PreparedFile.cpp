@@ -4,7 +4,10 @@
 #include "IrAnalysis.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -16,7 +19,7 @@ QByteArray shortName(const char (&field)[20])
 
 } // namespace
 
-PreparedFile prepareFile(UploadKind kind, const QString& path)
+PreparedFile prepareFile(UploadKind kind, const QString& path, QZIRFile::Channel channel)
 {
     PreparedFile file;
     file.kind = kind;
@@ -24,14 +27,20 @@ PreparedFile prepareFile(UploadKind kind, const QString& path)
     file.fileSize = QFileInfo(path).size();
     if (kind == UploadKind::IR) {
         QZIRFile reader;
+        reader.setChannel(channel);
         if (!reader.OpenFilePath(path) || !reader.GetIRDataBuffer(file.words.data())) {
             file.error = reader.errorString();
+            file.channelNotInFile = reader.IsFileOpenSuccess && reader.channelSamples().empty() && !reader.firstChannel().empty();
+            return file;
+        }
+        file.facts = reader.facts();
+        if (file.facts.silent) {
+            file.error = QStringLiteral("This file is silent.");
             return file;
         }
         file.name = shortName(reader.CharFileNane);
-        file.facts = reader.facts();
         file.conversionSummary = reader.conversionSummary();
-        file.original = reader.firstChannel();
+        file.original = reader.channelSamples();
     } else {
         AMPFile reader;
         if (!reader.OpenFile(path)) {
@@ -74,4 +83,62 @@ std::optional<UploadKind> kindOfFileName(const QString& path)
     if (suffix == QLatin1String("amp"))
         return UploadKind::AMP;
     return std::nullopt;
+}
+
+double peakDbfs(const brindle::core::IrPoints& points)
+{
+    std::int64_t peak = 0;
+    for (std::uint32_t word : points)
+        peak = std::max(peak, std::abs(std::int64_t{brindle::core::pointValue(word)}));
+    return peak == 0 ? -std::numeric_limits<double>::infinity()
+                     : 20.0 * std::log10(static_cast<double>(peak) / brindle::core::kFullScale);
+}
+
+QString quietPointsWarning(const brindle::core::IrPoints& points)
+{
+    const double peak = peakDbfs(points);
+    if (std::isinf(peak))
+        return QStringLiteral("warning: the 512 points are silent; the unit will play nothing with this IR.");
+    if (peak >= kQuietPeakDbfs)
+        return {};
+    return QStringLiteral("warning: the 512 points peak at \u2212%1 dBFS; the unit will play this IR very quietly.")
+        .arg(-peak, 0, 'f', 1);
+}
+
+double conversionLevelDropDb(std::uint32_t rate)
+{
+    return rate == 0 ? 0.0 : 20.0 * std::log10(static_cast<double>(rate) / kIrRate);
+}
+
+QByteArray pointsWav(const brindle::core::IrPoints& points)
+{
+    constexpr std::uint32_t kDataBytes = 3 * brindle::core::kUnitPoints;
+    QByteArray out;
+    auto put = [&out](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    out.append("RIFF");
+    put(36 + kDataBytes, 4);
+    out.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);                // PCM
+    put(1, 2);                // one channel
+    put(kIrRate, 4);
+    put(kIrRate * 3, 4);      // bytes per second
+    put(3, 2);                // bytes per frame
+    put(24, 2);
+    out.append("data");
+    put(kDataBytes, 4);
+    for (std::uint32_t word : points)
+        put(word & 0xFFFFFFu, 3);
+    return out;
+}
+
+QString writePointsWav(const QString& path, const brindle::core::IrPoints& points)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pointsWav(points)) < 0 || !out.commit())
+        return QStringLiteral("“%1” could not be written: %2.").arg(path, out.errorString());
+    return {};
 }

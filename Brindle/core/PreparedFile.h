@@ -10,6 +10,8 @@
 #include "SlotNames.h"
 #include "UploadSequencer.h"
 
+#include "IrAnalysis.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,6 +22,7 @@ struct PreparedFile {
     UploadKind kind = UploadKind::IR;
     QString path;
     QString error;           // why the file was refused; empty when usable
+    bool channelNotInFile = false;  // refused: channel 2 or the mix asked of a mono file
     QByteArray name;         // the short name (at most 10 bytes are sent)
     UploadSequencer::Words words{};
     qint64 fileSize = 0;
@@ -27,18 +30,43 @@ struct PreparedFile {
     // IR files: what the file is and what of it is kept.
     QZIRFile::IrFacts facts;
     QString conversionSummary;   // "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"
-    std::vector<float> original; // the first channel at the file's own rate
+    std::vector<float> original; // the chosen channel at the file's own rate
 
     bool usable() const { return error.isEmpty(); }
-    // The share of the first channel's energy that the 512 points keep, in
+    // The share of the chosen channel's energy that the 512 points keep, in
     // percent; negative when it is not known (an internal IR file).
     double energyKeptPercent() const;
     // "48000 Hz, 24-bit, 2 channels, 500.0 ms" (IR) or "2060 bytes" (model).
     QString factsText() const;
 };
 
-// Reads `path` as a file of `kind`.
-PreparedFile prepareFile(UploadKind kind, const QString& path);
+// Reads `path` as a file of `kind`, an IR by `channel`. An IR whose chosen
+// channel is silent throughout is refused: the unit would play nothing.
+PreparedFile prepareFile(UploadKind kind, const QString& path, QZIRFile::Channel channel = QZIRFile::Channel::First);
+
+// Below this peak the 512 points play very quietly on the unit.
+inline constexpr double kQuietPeakDbfs = -40.0;
+
+// The peak of the points in dB below full scale; minus infinity when all are zero.
+double peakDbfs(const brindle::core::IrPoints& points);
+
+// "warning: the 512 points peak at −52.3 dBFS; the unit will play this IR
+// very quietly." (or that they are silent), or empty when they are loud enough.
+QString quietPointsWarning(const brindle::core::IrPoints& points);
+
+// How much quieter a file at `rate` plays once converted to 44100 Hz, in dB:
+// the conversion keeps sample values, so the IR's gain falls with the number
+// of samples it spans, 20·log10(rate / 44100). Negative for rates below 44100
+// (the file plays louder).
+double conversionLevelDropDb(std::uint32_t rate);
+
+// The points as a WAV file: PCM, 24 bits, one channel, 44100 Hz, 512 frames,
+// exactly the values the unit gets.
+QByteArray pointsWav(const brindle::core::IrPoints& points);
+
+// Writes pointsWav(points) to `path` (replacing a file there). Empty on
+// success, else why it failed, as a sentence.
+QString writePointsWav(const QString& path, const brindle::core::IrPoints& points);
 
 // The kind a file name says (".wav" IR, ".amp" AMP, any case), if any.
 std::optional<UploadKind> kindOfFileName(const QString& path);

@@ -285,6 +285,8 @@ QString QZIRFile::errorString() const
                    ? QStringLiteral("This file has no audio channels: use a mono or stereo file.")
                    : QStringLiteral("This file has %1 channels, but only mono and stereo files are supported.")
                          .arg(m_refusalValue);
+    case Refusal::ChannelMissing:
+        return QStringLiteral("This file has one channel: channel 2 and the mix of both need a stereo file.");
     case Refusal::Conversion:
         return QStringLiteral("This file could not be converted to 44100 Hz (%1).").arg(m_systemReason);
     }
@@ -482,11 +484,11 @@ std::uint16_t QZIRFile::bitsPerSample() const
     return le16(byteSpan(pFileBuff), fmt_block + kFmtBitsAt);
 }
 
-std::uint32_t QZIRFile::firstChannelWord(std::uint32_t i, bool integer32) const
+std::uint32_t QZIRFile::sampleWord(std::uint32_t i, std::uint16_t index, bool integer32) const
 {
     const auto file = byteSpan(pFileBuff);
     const std::uint16_t bits = bitsPerSample();
-    const std::size_t at = pIRData + static_cast<std::size_t>(i) * (bits / 8u) * channelCount();
+    const std::size_t at = pIRData + (static_cast<std::size_t>(i) * channelCount() + index) * (bits / 8u);
     switch (bits) {
     case 8: return static_cast<std::uint32_t>(file[at] ^ 0x80u) << 16;
     case 16: return static_cast<std::uint32_t>(le16(file, at)) << 8;
@@ -498,10 +500,47 @@ std::uint32_t QZIRFile::firstChannelWord(std::uint32_t i, bool integer32) const
     }
 }
 
+float QZIRFile::floatSample(std::uint32_t i, Channel channel) const
+{
+    const auto file = byteSpan(pFileBuff);
+    const std::size_t frame = pIRData + std::size_t{4} * channelCount() * i;
+    const float first = std::bit_cast<float>(le32(file, frame));
+    switch (channel) {
+    case Channel::First: return first;
+    case Channel::Second: return std::bit_cast<float>(le32(file, frame + 4));
+    case Channel::Mixed: break;
+    }
+    // The mean before the full-scale rule, so two channels within range never clip.
+    return static_cast<float>((static_cast<double>(first) + std::bit_cast<float>(le32(file, frame + 4))) / 2.0);
+}
+
+std::uint32_t QZIRFile::channelWord(std::uint32_t i, Channel channel, bool integer32) const
+{
+    switch (channel) {
+    case Channel::First: return sampleWord(i, 0, integer32);
+    case Channel::Second: return sampleWord(i, 1, integer32);
+    case Channel::Mixed: break;
+    }
+    if (m_floatSamples)
+        return FloatTo24(floatSample(i, channel));
+    // The mean of the two signed 24-bit values, rounded toward zero (as the
+    // float rule truncates); it always fits the 24-bit scale.
+    auto value = [](std::uint32_t word) { return static_cast<std::int32_t>(word << 8) >> 8; };
+    const std::int32_t mean = (value(sampleWord(i, 0, integer32)) + value(sampleWord(i, 1, integer32))) / 2;
+    return static_cast<std::uint32_t>(mean) & 0xFFFFFFu;
+}
+
+bool QZIRFile::channelInFile() const
+{
+    return m_channel == Channel::First || (!isInteralIR && channelCount() == 2);
+}
+
 bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
 {
     if (!IsFileOpenSuccess)
         return refuse(Refusal::NoFileLoaded);
+    if (!channelInFile())
+        return refuse(Refusal::ChannelMissing);
     const auto file = byteSpan(pFileBuff);
 
     if (isInteralIR) {
@@ -524,7 +563,7 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
 
     if (isFixedRate(rate)) {
         for (std::uint32_t i = 0; i < n; ++i)
-            IRPointBuffer[i] = firstChannelWord(i, integer32);
+            IRPointBuffer[i] = channelWord(i, m_channel, integer32);
         if (rate == kIrRate) {
             std::copy_n(IRPointBuffer.begin(), kIrPoints, out);
         } else {
@@ -534,7 +573,7 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
         }
     } else {
         for (std::uint32_t i = 0; i < cap; ++i)
-            AnyRateInput[i] = i < n ? wordToFloat(firstChannelWord(i, integer32)) : 0.0f;
+            AnyRateInput[i] = i < n ? wordToFloat(channelWord(i, m_channel, integer32)) : 0.0f;
         if (!ResampleAnyRate(AnyRateInput, cap, rate, m_systemReason))
             return refuse(Refusal::Conversion);
         FCovertoI(ResampOut, out);
@@ -584,6 +623,7 @@ QZIRFile::IrFacts QZIRFile::facts() const
         f.frames = PointSize;
         f.outOfRangeSamples = outOfRangeSamples();
     }
+    f.silent = silentThroughout();
     if (f.sampleRate > 0)
         f.lengthMs = static_cast<double>(f.frames) / f.sampleRate * 1000.0;
     return f;
@@ -591,20 +631,18 @@ QZIRFile::IrFacts QZIRFile::facts() const
 
 std::uint32_t QZIRFile::outOfRangeSamples() const
 {
-    if (!m_floatSamples)
+    if (!m_floatSamples || !channelInFile())
         return 0;
-    const auto image = byteSpan(pFileBuff);
     const std::uint32_t frames = std::min(PointSize, IrFramesRead(sampleRate()));
-    const std::size_t frameBytes = std::size_t{4} * channelCount();
     std::uint32_t count = 0;
     for (std::uint32_t i = 0; i < frames; ++i)
-        count += outOfRange(std::bit_cast<float>(le32(image, pIRData + i * frameBytes))) ? 1 : 0;
+        count += outOfRange(floatSample(i, m_channel)) ? 1 : 0;
     return count;
 }
 
 QString QZIRFile::conversionSummary() const
 {
-    if (!IsFileOpenSuccess || (!isInteralIR && conversionVerdict().refusal != Refusal::None))
+    if (!IsFileOpenSuccess || !channelInFile() || (!isInteralIR && conversionVerdict().refusal != Refusal::None))
         return {};
     const double sentMs = static_cast<double>(kIrPoints) / kIrRate * 1000.0;
     if (isInteralIR)
@@ -616,7 +654,8 @@ QString QZIRFile::conversionSummary() const
     const QString rate = f.sampleRate == kIrRate
                              ? QStringLiteral("at %1 Hz").arg(kIrRate)
                              : QStringLiteral("%1 Hz converted to %2 Hz").arg(f.sampleRate).arg(kIrRate);
-    const QString channel = QStringLiteral("channel 1 of %1").arg(f.channels);
+    const QString channel = m_channel == Channel::Mixed ? QStringLiteral("both channels of %1 mixed").arg(f.channels)
+                            : QStringLiteral("channel %1 of %2").arg(m_channel == Channel::Second ? 2 : 1).arg(f.channels);
     // Shorter than the 512 points: the file's own length, then silence.
     if (static_cast<std::uint64_t>(f.frames) * kIrRate < static_cast<std::uint64_t>(kIrPoints) * f.sampleRate)
         return QStringLiteral("all %1 of %2, %3, then silence up to %4")
@@ -624,10 +663,20 @@ QString QZIRFile::conversionSummary() const
     return QStringLiteral("first %1 of %2, %3").arg(lengthText(sentMs), channel, rate);
 }
 
+std::vector<float> QZIRFile::channelSamples() const
+{
+    return samplesOf(m_channel);
+}
+
 std::vector<float> QZIRFile::firstChannel() const
 {
+    return samplesOf(Channel::First);
+}
+
+std::vector<float> QZIRFile::samplesOf(Channel channel) const
+{
     std::vector<float> samples;
-    if (!IsFileOpenSuccess)
+    if (!IsFileOpenSuccess || (channel != Channel::First && (isInteralIR || channelCount() != 2)))
         return samples;
     if (isInteralIR) {
         const auto file = byteSpan(pFileBuff);
@@ -643,8 +692,27 @@ std::vector<float> QZIRFile::firstChannel() const
     const bool integer32 = bits == 32 && !m_floatSamples;
     samples.reserve(PointSize);
     for (std::uint32_t i = 0; i < PointSize; ++i)
-        samples.push_back(wordToFloat(firstChannelWord(i, integer32)));
+        samples.push_back(wordToFloat(channelWord(i, channel, integer32)));
     return samples;
+}
+
+bool QZIRFile::silentThroughout() const
+{
+    // A channel not in the file or a width not read is refused for that, not for silence.
+    if (!IsFileOpenSuccess || !channelInFile())
+        return false;
+    const auto file = byteSpan(pFileBuff);
+    if (isInteralIR)
+        return std::all_of(file.begin() + pIRData, file.begin() + pIRData + 3 * kIrPoints, [](std::uint8_t b) { return b == 0; });
+    const std::uint16_t bits = bitsPerSample();
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    // Stops at the first sound, so a long file is not decoded whole.
+    const bool integer32 = bits == 32 && !m_floatSamples;
+    for (std::uint32_t i = 0; i < PointSize; ++i)
+        if (channelWord(i, m_channel, integer32) != 0)
+            return false;
+    return true;
 }
 
 std::uint32_t IrFramesRead(std::uint32_t rate)

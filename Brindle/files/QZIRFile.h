@@ -1,5 +1,6 @@
 // Impulse-response reader: loads a WAV file (or an internal IR file), checks
-// it, and turns its first channel into the 512 signed 24-bit points at
+// it, and turns one of its channels (the first unless setChannel says
+// otherwise) into the 512 signed 24-bit points at
 // 44100 Hz that the unit stores in an IR slot.
 //
 // Thread rule: the conversion buffers below (and the band-limited
@@ -33,7 +34,17 @@ inline constexpr std::size_t kIrResampleFrames = 6144;
 
 class QZIRFile {
 public:
+    // Which channel of a WAV file is converted: the first (the default), the
+    // second, or the mean of both. A mono file has only the first.
+    enum class Channel { First, Second, Mixed };
+
     QZIRFile();
+
+    // Chooses the channel GetIRDataBuffer, facts, conversionSummary and
+    // channelSamples use; it stays chosen across opens. Asking a mono file
+    // for Second or Mixed makes GetIRDataBuffer refuse it.
+    void setChannel(Channel channel) { m_channel = channel; }
+    Channel channel() const { return m_channel; }
 
     // Loads the file at `path`. True: the file is usable, CharFileNane holds
     // its short name and GetIRDataBuffer may be called. False: the reader is
@@ -54,7 +65,11 @@ public:
     // Writes all 512 words of `out` (24-bit samples in bits 0..23, bits
     // 24..31 zero) and returns true, or returns false with `out` untouched
     // when no file is loaded, its rate, channel count or width is not
-    // supported, or it ends before the frames its data chunk promises.
+    // supported, the chosen channel is not in it (channel 2 or the mix of a
+    // mono or internal file), or it ends before the frames its data chunk
+    // promises. The mix is the mean of the two channels' samples: for
+    // integers on the 24-bit scale, rounded toward zero; for floats, the
+    // mean of the floats before the full-scale rule.
     // 44100, 48000, 88200 and 96000 Hz keep their exact fixed-ratio path;
     // other rates from 8000 to 384000 Hz go through a band-limited resampler.
     bool GetIRDataBuffer(std::uint32_t* out);
@@ -72,25 +87,32 @@ public:
         bool internalFile = false;   // an internal IR file, not a WAV
         std::uint32_t frames = 0;    // whole frames the file holds
         double lengthMs = 0;         // frames / sampleRate * 1000
-        // Float samples of the first channel, among the frames the
+        // Float samples of the chosen channel (for Mixed: means), among the frames the
         // conversion reads, that it has to pull in: beyond +-1.0, infinite
         // (both become full scale) or NaN (silence). Not zero means the
         // points clip, whatever the converted points show: at a rate that is
         // resampled, the points need not reach full scale themselves.
         std::uint32_t outOfRangeSamples = 0;
+        // Every sample of the chosen channel is zero (WAV), or every point
+        // (internal IR file).
+        bool silent = false;
     };
     // Valid after a successful open; all zero otherwise.
     IrFacts facts() const;
 
     // What the unit gets, in words: "first 11.6 ms of channel 1 of 2, 48000 Hz
-    // converted to 44100 Hz", or "... at 44100 Hz"; a file shorter than the
+    // converted to 44100 Hz", or "... at 44100 Hz" ("channel 2 of 2", "both
+    // channels of 2 mixed"); a file shorter than the
     // 512 points says its own length and that the rest is silence. Empty when
     // no file is loaded or GetIRDataBuffer would refuse it.
     QString conversionSummary() const;
 
-    // The file's first channel, every frame, as floats in [-1, 1) at the
-    // file's own rate, decoded as the conversion decodes it. Empty when no
-    // file is loaded or its sample width is not supported.
+    // The chosen channel (see setChannel), every frame, as floats in [-1, 1)
+    // at the file's own rate, decoded as the conversion decodes it. Empty when
+    // no file is loaded, its sample width is not supported, or the channel is
+    // not in the file.
+    std::vector<float> channelSamples() const;
+    // The same for the first channel, whatever is chosen.
     std::vector<float> firstChannel() const;
 
     char CharFileNane[20];           // short name, zero-terminated
@@ -108,7 +130,7 @@ public:
     std::uint32_t riffheader = 0;
     std::uint32_t fmt_block = 0;     // where the "fmt " chunk id stands
     std::uint32_t data_block = 0;    // where the "data" chunk id stands
-    // The first-channel samples read at 44100, 48000, 88200 and 96000 Hz,
+    // The chosen channel's samples read at 44100, 48000, 88200 and 96000 Hz,
     // zero beyond the last one read (other rates leave it zero).
     std::array<std::uint32_t, kIrWorkPoints> IRPointBuffer{};
 
@@ -130,6 +152,7 @@ private:
         Encoding,     // neither PCM nor float
         FloatWidth,   // float samples of other than 32 bits
         Channels,
+        ChannelMissing,  // channel 2 or the mix asked of a mono file
         Conversion,
     };
 
@@ -152,9 +175,17 @@ private:
     std::uint32_t sampleRate() const;
     std::uint16_t channelCount() const;
     std::uint16_t bitsPerSample() const;
-    // Frame i's first sample on the 24-bit scale; i < PointSize.
-    std::uint32_t firstChannelWord(std::uint32_t i, bool integer32) const;
+    // Frame i's sample of `channel` on the 24-bit scale; i < PointSize.
+    std::uint32_t channelWord(std::uint32_t i, Channel channel, bool integer32) const;
+    // Frame i's sample of channel `index` (0 or 1) on the 24-bit scale.
+    std::uint32_t sampleWord(std::uint32_t i, std::uint16_t index, bool integer32) const;
+    // Frame i's float sample of `channel` (for Mixed: the mean), as stored.
+    float floatSample(std::uint32_t i, Channel channel) const;
+    bool channelInFile() const;
+    std::vector<float> samplesOf(Channel channel) const;
+    bool silentThroughout() const;
 
+    Channel m_channel = Channel::First;
     Refusal m_refusal = Refusal::None;
     std::uint32_t m_refusalValue = 0;  // the rate, width, channel count or bytes held
     std::uint32_t m_refusalTotal = 0;  // the bytes declared (CutShort)

@@ -856,6 +856,14 @@ void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<Prep
         item.points = file.words;
         item.outOfRangeSamples = file.facts.outOfRangeSamples;
         item.fileSize = file.fileSize;
+        item.path = file.path;
+        // A stereo IR offers channel 2 and the mix, read as channel 1 was.
+        if (kind == UploadKind::IR && file.facts.channels == 2)
+            for (const QZIRFile::Channel other : {QZIRFile::Channel::Second, QZIRFile::Channel::Mixed}) {
+                const PreparedFile chosen = prepareFile(kind, file.path, other);
+                item.otherChannels << PreviewChannel{chosen.error, chosen.conversionSummary, chosen.original, chosen.words,
+                                                     chosen.facts.outOfRangeSamples};
+            }
         previews << item;
     }
     auto* pane = new PreviewDialog(previews, m_window.get());

@@ -1,19 +1,24 @@
 #include "PreviewDialog.h"
 
 #include "PlotWidget.h"
+#include "PreparedFile.h"
 #include "ShortName.h"
 #include "SlotNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -75,6 +80,30 @@ QString clipText(int clipped, std::uint32_t outOfRange)
     if (clipped == 1)
         return PreviewDialog::tr("Warning: 1 of the 512 points is at full scale; the file clips.");
     return PreviewDialog::tr("Warning: %1 of the 512 points are at full scale; the file clips.").arg(clipped);
+}
+
+// Converting keeps the sample values, so an IR at another rate changes level.
+QString levelNoteText(std::uint32_t rate)
+{
+    const double drop = conversionLevelDropDb(rate);
+    const QString figure = QString::number(std::abs(drop), 'f', 1);
+    return (drop > 0 ? PreviewDialog::tr("Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB quieter than at its own rate: "
+                                         "Brindle keeps the sample values, and fewer of them cover the same time. "
+                                         "“Level” (peak or energy) evens it out.")
+                     : PreviewDialog::tr("Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB louder than at its own rate: "
+                                         "Brindle keeps the sample values, and more of them cover the same time. "
+                                         "“Level” (peak or energy) evens it out."))
+        .arg(rate)
+        .arg(figure);
+}
+
+// The command line's warning, as a sentence of the pane.
+QString quietText(const core::IrPoints& points)
+{
+    QString warning = quietPointsWarning(points);
+    if (!warning.isEmpty())
+        warning[0] = warning[0].toUpper();
+    return warning;
 }
 
 QString titleText(const QList<PreviewItem>& items)
@@ -178,6 +207,18 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
     m_clip->setFont(bold);
     layout->addWidget(m_clip);
 
+    m_quiet = new QLabel(this);
+    m_quiet->setObjectName(QStringLiteral("quietWarning"));
+    m_quiet->setAccessibleName(tr("Level warning"));
+    m_quiet->setWordWrap(true);
+    m_quiet->setFont(bold);
+    layout->addWidget(m_quiet);
+
+    m_levelNote = new QLabel(this);
+    m_levelNote->setObjectName(QStringLiteral("levelNote"));
+    m_levelNote->setWordWrap(true);
+    layout->addWidget(m_levelNote);
+
     layout->addWidget(buildPlots(), 1);
     layout->addWidget(buildShaping());
     layout->addWidget(buildButtons());
@@ -196,18 +237,94 @@ void PreviewDialog::analyse()
     for (const PreviewItem& item : m_items) {
         const bool ir = item.kind == PreviewItem::Kind::Ir;
         m_names << brindle::files::shortName(item.name, ir);
-        Analysis a;
-        a.hasOriginal = ir && !item.original.empty() && item.sampleRate > 0;
-        if (ir)
-            a.clipped = core::clippedPointCount(item.points);
-        if (a.hasOriginal) {
-            a.energyKept = core::energyKeptPercent(item.original, item.sampleRate);
-            const std::size_t n = std::min(core::keptSampleCount(item.sampleRate), item.original.size());
-            a.head.assign(item.original.begin(), item.original.begin() + std::ptrdiff_t(n));
-            a.headResponse = core::magnitudeDbAt(a.head, item.sampleRate, m_frequencies);
-        }
-        m_analysis.append(std::move(a));
+        m_channel << 0;
+        m_analysis.append(analysisOf(item, 0));
     }
+}
+
+PreviewDialog::Analysis PreviewDialog::analysisOf(const PreviewItem& item, int choice) const
+{
+    const bool ir = item.kind == PreviewItem::Kind::Ir;
+    const PreviewChannel chosen = choice > 0 && choice <= item.otherChannels.size()
+                                      ? item.otherChannels[choice - 1]
+                                      : PreviewChannel{{}, item.conversionSummary, item.original, item.points, item.outOfRangeSamples};
+    Analysis a;
+    a.hasOriginal = ir && !chosen.original.empty() && item.sampleRate > 0;
+    if (ir)
+        a.clipped = core::clippedPointCount(chosen.points);
+    if (a.hasOriginal) {
+        a.energyKept = core::energyKeptPercent(chosen.original, item.sampleRate);
+        const std::size_t n = std::min(core::keptSampleCount(item.sampleRate), chosen.original.size());
+        a.head.assign(chosen.original.begin(), chosen.original.begin() + std::ptrdiff_t(n));
+        a.headResponse = core::magnitudeDbAt(a.head, item.sampleRate, m_frequencies);
+    }
+    return a;
+}
+
+PreviewChannel PreviewDialog::view(int i) const
+{
+    const PreviewItem& item = m_items[i];
+    const int choice = m_channel.value(i);
+    if (choice > 0 && choice <= item.otherChannels.size())
+        return item.otherChannels[choice - 1];
+    return {{}, item.conversionSummary, item.original, item.points, item.outOfRangeSamples};
+}
+
+void PreviewDialog::chooseChannel(int choice)
+{
+    if (m_current >= m_items.size() || choice < 0 || choice > m_items[m_current].otherChannels.size())
+        return;
+    m_channel[m_current] = choice;
+    m_analysis[m_current] = analysisOf(m_items[m_current], choice);
+    if (m_table) {
+        const Analysis& a = m_analysis[m_current];
+        m_table->item(m_current, EnergyColumn)->setText(a.hasOriginal ? percentText(a.energyKept) : QStringLiteral("\u2014"));
+    }
+    showItem(m_current);
+    updateLoadButton();
+}
+
+QZIRFile::Channel PreviewDialog::channel(int i) const
+{
+    switch (m_channel.value(i)) {
+    case 1: return QZIRFile::Channel::Second;
+    case 2: return QZIRFile::Channel::Mixed;
+    default: return QZIRFile::Channel::First;
+    }
+}
+
+void PreviewDialog::setChannel(int i, QZIRFile::Channel channel)
+{
+    if (i < 0 || i >= m_items.size())
+        return;
+    const int choice = channel == QZIRFile::Channel::Second ? 1 : channel == QZIRFile::Channel::Mixed ? 2 : 0;
+    if (i != m_current)
+        showItem(i);
+    if (m_table)
+        m_table->setCurrentCell(i, NameColumn);
+    chooseChannel(choice);
+}
+
+QString PreviewDialog::saveWav(int i, const QString& path) const
+{
+    if (i < 0 || i >= m_items.size() || m_items[i].kind != PreviewItem::Kind::Ir)
+        return tr("Only impulse responses are saved as WAV files.");
+    const QFileInfo target(path), input(m_items[i].path);
+    if (!m_items[i].path.isEmpty() && target.exists() && input.exists() && target.canonicalFilePath() == input.canonicalFilePath())
+        return tr("“%1” is the file being loaded: save the WAV file under another name.").arg(target.fileName());
+    return writePointsWav(path, pointsToSend(i));
+}
+
+void PreviewDialog::askAndSaveWav()
+{
+    const PreviewItem& item = m_items[m_current];
+    const QFileInfo input(item.path.isEmpty() ? item.fileName : item.path);
+    const QString suggested = input.dir().filePath(input.completeBaseName() + tr(" as sent.wav"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the points as sent"), suggested, tr("WAV files (*.wav)"));
+    if (path.isEmpty())
+        return;
+    if (const QString failed = saveWav(m_current, path); !failed.isEmpty())
+        QMessageBox::warning(this, tr("Not saved"), failed);
 }
 
 QFormLayout* PreviewDialog::buildFacts(bool batch)
@@ -287,6 +404,22 @@ QWidget* PreviewDialog::buildShaping()
     m_level->setItemData(2, tr("The energy of one full-scale point: 0 dB average gain, never clips"), Qt::ToolTipRole);
     auto* levelLabel = new QLabel(tr("&Level:"), shaping);
     levelLabel->setBuddy(m_level);
+    // A stereo file's channel; hidden for files with one.
+    m_channelRow = new QWidget(shaping);
+    auto* channelRow = new QHBoxLayout(m_channelRow);
+    channelRow->setContentsMargins(0, 0, 0, 0);
+    m_channelBox = new QComboBox(m_channelRow);
+    m_channelBox->setObjectName(QStringLiteral("channel"));
+    m_channelBox->setAccessibleName(tr("Channel"));
+    m_channelBox->addItems({tr("1"), tr("2"), tr("Both mixed")});
+    m_channelBox->setItemData(2, tr("The mean of the two channels"), Qt::ToolTipRole);
+    auto* channelLabel = new QLabel(tr("C&hannel:"), m_channelRow);
+    channelLabel->setBuddy(m_channelBox);
+    channelRow->addWidget(channelLabel);
+    channelRow->addWidget(m_channelBox);
+    channelRow->addSpacing(fontMetrics().averageCharWidth() * 3);
+    connect(m_channelBox, &QComboBox::currentIndexChanged, this, &PreviewDialog::chooseChannel);
+    row->addWidget(m_channelRow);
     row->addWidget(m_fade);
     row->addSpacing(fontMetrics().averageCharWidth() * 3);
     row->addWidget(levelLabel);
@@ -301,6 +434,11 @@ QWidget* PreviewDialog::buildShaping()
 QDialogButtonBox* PreviewDialog::buildButtons()
 {
     auto* buttons = new QDialogButtonBox(this);
+    m_saveWav = buttons->addButton(tr("Save as WAV\u2026"), QDialogButtonBox::ActionRole);
+    m_saveWav->setObjectName(QStringLiteral("saveWav"));
+    m_saveWav->setToolTip(tr("Write the 512 points exactly as they would be sent, as a 24-bit WAV file at 44100 Hz"));
+    m_saveWav->setAutoDefault(false);
+    connect(m_saveWav, &QPushButton::clicked, this, &PreviewDialog::askAndSaveWav);
     m_load = buttons->addButton(tr("Load"), QDialogButtonBox::AcceptRole);
     m_load->setObjectName(QStringLiteral("load"));
     m_load->setDefault(true);
@@ -382,11 +520,15 @@ void PreviewDialog::showItem(int i)
     m_file->setText(item.fileName);
     m_slot->setText(slotText(item));
     showLabel();
+    const PreviewChannel chosen = view(i);
     if (ir) {
         m_format->setText(formatText(item));
-        m_used->setText(item.conversionSummary);
+        m_used->setText(chosen.conversionSummary);
         m_energy->setText(a.hasOriginal ? energyText(a.energyKept) : tr("not known: no samples of the file given"));
-        m_clip->setText(clipText(a.clipped, item.outOfRangeSamples));
+        m_clip->setText(clipText(a.clipped, chosen.outOfRangeSamples));
+        m_levelNote->setText(levelNoteText(item.sampleRate));
+        const QSignalBlocker quiet(m_channelBox);  // showing the choice is not making one
+        m_channelBox->setCurrentIndex(m_channel[i]);
     } else {
         m_size->setText(tr("%1 bytes").arg(QLocale().toString(item.fileSize)));
     }
@@ -394,7 +536,11 @@ void PreviewDialog::showItem(int i)
     m_facts->setRowVisible(m_used, ir);
     m_facts->setRowVisible(m_energy, ir);
     m_facts->setRowVisible(m_size, !ir);
-    m_clip->setVisible(ir && (a.clipped > 0 || item.outOfRangeSamples > 0));
+    m_clip->setVisible(ir && chosen.refusal.isEmpty() && (a.clipped > 0 || chosen.outOfRangeSamples > 0));
+    m_levelNote->setVisible(ir && item.sampleRate > 0 && item.sampleRate != kIrRate);
+    m_channelRow->setVisible(ir && item.otherChannels.size() == 2);
+    m_saveWav->setVisible(ir);
+    m_saveWav->setEnabled(chosen.refusal.isEmpty());
     m_plots->setVisible(ir);
     updatePlots();
 }
@@ -405,7 +551,11 @@ void PreviewDialog::updatePlots()
         return;
     const PreviewItem& item = m_items[m_current];
     const Analysis& a = m_analysis[m_current];
-    const std::vector<float> sent = core::pointsToFloats(pointsToSend(m_current));
+    const core::IrPoints points = pointsToSend(m_current);
+    const std::vector<float> sent = core::pointsToFloats(points);
+    const QString quiet = view(m_current).refusal.isEmpty() ? quietText(points) : QString();
+    m_quiet->setText(quiet);
+    m_quiet->setVisible(!quiet.isEmpty());
 
     const QString originalLabel = tr("Original (%1 Hz)").arg(item.sampleRate);
     const QString sentLabel = tr("Sent (44100 Hz)");
@@ -471,6 +621,14 @@ void PreviewDialog::updateLoadButton()
                          : tr("The name of “%1” is empty: type at least one character that is not a space.")
                                .arg(m_items[i].fileName));
     }
+    // A channel choice that cannot be sent (a silent channel) holds Load back too.
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QString refusal = view(i).refusal;
+        if (refusal.isEmpty())
+            continue;
+        problems << (m_items.size() == 1 ? tr("The channel chosen cannot be sent: %1").arg(refusal)
+                                         : tr("The channel chosen for “%1” cannot be sent: %2").arg(m_items[i].fileName, refusal));
+    }
     m_nameProblem->setText(problems.join(QLatin1Char('\n')));
     m_nameProblem->setVisible(!problems.isEmpty());
     m_load->setEnabled(problems.isEmpty() && !m_items.isEmpty());
@@ -489,7 +647,7 @@ core::IrPoints PreviewDialog::pointsToSend(int i) const
     const PreviewItem& item = m_items[i];
     if (item.kind != PreviewItem::Kind::Ir)
         return item.points;
-    return core::shapePoints(item.points, fade(), level());
+    return core::shapePoints(view(i).points, fade(), level());
 }
 
 bool PreviewDialog::fade() const

@@ -19,13 +19,20 @@
 // Children that tests find by object name: "items" (the table, batch only),
 // "nameEdit" (single file only), "labelValue" (the label the slot will
 // show), "nameProblem" (why a name cannot be sent), "fileValue", "slotValue", "formatValue",
-// "usedValue", "sizeValue", "energyValue", "clipWarning", "fade", "level",
-// "timePlot", "responsePlot", "load", "cancel".
+// "usedValue", "sizeValue", "energyValue", "clipWarning", "quietWarning",
+// "levelNote", "channel", "fade", "level", "timePlot",
+// "responsePlot", "saveWav", "load", "cancel".
+//
+// A stereo IR offers its channel ("1", "2", "Both mixed"): what is shown,
+// the energy kept and what is sent follow the choice; a choice that cannot be
+// sent (a silent channel) is said under the name and holds Load back. "Save as WAV…" writes
+// the item's points exactly as they would be sent.
 //
 // Threads: main thread only.
 #pragma once
 
 #include "IrAnalysis.h"
+#include "QZIRFile.h"
 
 #include <QDialog>
 #include <QList>
@@ -48,12 +55,22 @@ class PlotWidget;
 
 using brindle::core::LevelMode;
 
+// What one channel choice of a stereo IR gives.
+struct PreviewChannel {
+    QString refusal;            // why this choice cannot be sent ("This file is silent."); empty when it can
+    QString conversionSummary;
+    std::vector<float> original;
+    brindle::core::IrPoints points{};
+    std::uint32_t outOfRangeSamples = 0;
+};
+
 struct PreviewItem {
     enum class Kind { Ir, Amp } kind = Kind::Ir;
     QString fileName;   // the file's name as shown
     int slot = 0;       // 27..36 or 56..65
     QString slotLabel;  // the slot's current label, e.g. "28.CLEAN"
     QString name;       // the name the reader made; the starting point of the edit
+    QString path;       // the file itself, which Save as WAV never overwrites
     // IR only
     std::uint32_t sampleRate = 0;
     int bitsPerSample = 0;
@@ -67,6 +84,9 @@ struct PreviewItem {
     // Float samples beyond full scale or not a number, which clip even where
     // the converted points do not show it.
     std::uint32_t outOfRangeSamples = 0;
+    // A stereo file's channel 2 and the mix of both, in that order; empty
+    // when there is no choice (the fields above are channel 1).
+    QList<PreviewChannel> otherChannels;
     // Model file only
     qint64 fileSize = 0;
 };
@@ -88,6 +108,14 @@ public:
     brindle::core::IrPoints pointsToSend(int i) const;
     bool fade() const;
     LevelMode level() const;
+    // The channel chosen for item i (First when it has no choice).
+    QZIRFile::Channel channel(int i) const;
+    void setChannel(int i, QZIRFile::Channel channel);
+
+    // Writes item i's points as they would be sent to `path` as a WAV file.
+    // Empty on success, else why not, as a sentence (the item's own file is
+    // never overwritten).
+    QString saveWav(int i, const QString& path) const;
 
     // What the level choice "energy" matches, as the pane says it.
     static QString energyReference();
@@ -102,6 +130,11 @@ private:
     };
 
     void analyse();
+    Analysis analysisOf(const PreviewItem& item, int choice) const;
+    // Item i's channel 1 or its chosen other channel.
+    PreviewChannel view(int i) const;
+    void chooseChannel(int choice);
+    void askAndSaveWav();
     QTableWidget* buildTable();
     QFormLayout* buildFacts(bool batch);
     QWidget* buildPlots();
@@ -117,7 +150,8 @@ private:
     bool anyIr() const;
 
     QList<PreviewItem> m_items;
-    QList<Analysis> m_analysis;
+    QList<Analysis> m_analysis;   // of each item's chosen channel
+    QList<int> m_channel;         // 0 channel 1, 1 channel 2, 2 both mixed
     QStringList m_names;
     std::vector<double> m_frequencies;  // where responses are evaluated
     int m_current = 0;
@@ -134,6 +168,11 @@ private:
     QLabel* m_size = nullptr;
     QLabel* m_energy = nullptr;
     QLabel* m_clip = nullptr;
+    QLabel* m_quiet = nullptr;
+    QLabel* m_levelNote = nullptr;
+    QWidget* m_channelRow = nullptr;
+    QComboBox* m_channelBox = nullptr;
+    QPushButton* m_saveWav = nullptr;
     QWidget* m_plots = nullptr;
     PlotWidget* m_timePlot = nullptr;
     PlotWidget* m_responsePlot = nullptr;
