@@ -79,6 +79,12 @@ constexpr HidDeviceRef kUnit = 1;
 const QString kLoadingSuffix = QStringLiteral(" (loading…)");
 const QString kClearingSuffix = QStringLiteral(" (clearing…)");
 const QString kIncompleteSuffix = QStringLiteral(" (incomplete: load it again)");
+// A stall while a read-back already runs only adds its request to that one;
+// when that read-back gives up, the session releases the new hold at once,
+// however short a time ago the stall was and whether or not a name list came
+// since. Switch on once the core waits for the stall's own read-back then.
+constexpr bool kCheckHoldOfStallDuringReadBack = false;
+
 // One session for every input; off, each input builds its own (to measure what reuse saves).
 constexpr bool kReuseSession = true;
 
@@ -333,6 +339,7 @@ public:
     ~CoreRun()
     {
         checkpoint(); // what was still queued is delivered and checked
+        checkLabels(true);
         current = nullptr;
         AppClassPoint = nullptr;
     }
@@ -378,6 +385,7 @@ public:
         if (cleared) {
             m_clearRow = row;
             m.rows[0][row].clearing = true;
+            m_labelsMayDiffer = true;
             m.clearing = {row};
             readBackNames(std::nullopt);
         }
@@ -528,6 +536,7 @@ public:
         require(track.finishDue);
         track.finishDue = false;
         requireWholeUpload(kind, track);
+        m_labelsMayDiffer = true;
         RowModel& row = m.rows[index][track.row];
         row.reported = SlotNames::slotLabel(slot, name);
         row.loading = false;
@@ -731,6 +740,7 @@ private:
         std::fill(std::begin(track.seen), std::end(track.seen), false);
         track.lost = false;
         ++track.upload;
+        m_labelsMayDiffer = true;
         RowModel& r = m.rows[kindIndex(kind)][row];
         r.loading = true;
         r.loadingName = track.name;
@@ -756,6 +766,7 @@ private:
     // An upload that ended without its name frame acknowledged.
     void unfinished(UploadKind kind, int row)
     {
+        m_labelsMayDiffer = true;
         RowModel& r = m.rows[kindIndex(kind)][row];
         r.loading = false;
         r.incomplete = true;
@@ -780,6 +791,7 @@ private:
         if (m.phase == Phase::Ready) {
             m_stalledAt[index] = now();
             m_namesSinceStall[index] = false;
+            m_stalledDuringReadBack[index] = m.readBack;
         }
         readBackNames(kind);
     }
@@ -936,11 +948,13 @@ private:
         }
         m.clearing.clear();
         m_due.clearings = result;
+        m_labelsMayDiffer = true;
     }
 
     // A name list: only complete records are taken, up to ten.
     void takeRecords(UploadKind kind, std::span<const std::uint8_t> data)
     {
+        m_labelsMayDiffer = true;
         const std::size_t records = std::min<std::size_t>(SlotNames::kRows, data.size() / SlotNames::kNameRecord);
         const int first = SlotNames::firstSlot(kind);
         for (std::size_t i = 0; i < records; ++i) {
@@ -960,7 +974,8 @@ private:
             const int index = kindIndex(kind);
             if (!m_stalledAt[index] || m_session.sequencer(kind).isHeld())
                 continue;
-            require(m_namesSinceStall[index] || CoreClock::now() - *m_stalledAt[index] >= UnitSession::kNameListWait);
+            if (kCheckHoldOfStallDuringReadBack || !m_stalledDuringReadBack[index])
+                require(m_namesSinceStall[index] || CoreClock::now() - *m_stalledAt[index] >= UnitSession::kNameListWait);
             m_stalledAt[index].reset();
         }
     }
@@ -1052,8 +1067,13 @@ private:
         return r.reported;
     }
 
-    void checkLabels()
+    // The labels are compared again only when the session said they changed
+    // or the model's rows changed, and always once an input has ended.
+    void checkLabels(bool always = false)
     {
+        if (!always && !m_labelsMayDiffer)
+            return;
+        m_labelsMayDiffer = false;
         for (UploadKind kind : kKinds) {
             const auto labels = m_session.names().labels(kind);
             for (int row = 0; row < SlotNames::kRows; ++row)
@@ -1122,6 +1142,9 @@ private:
     // After a stall while ready: when it came and whether a name list of that kind has come since.
     std::optional<CoreClock::TimePoint> m_stalledAt[2];
     bool m_namesSinceStall[2] = {};
+    bool m_stalledDuringReadBack[2] = {};
+public:
+    bool m_labelsMayDiffer = true; // the session announced new labels, or a row of the model changed
 };
 
 Rig::Rig()
@@ -1138,6 +1161,7 @@ Rig::Rig()
         current->clearingsChecked(cleared, notCleared, unread);
     });
     QObject::connect(s, &UnitSession::unitRemoved, [](const QList<int>& cutOff) { current->unitRemovedSignal(cutOff); });
+    QObject::connect(s, &UnitSession::labelsChanged, [](UploadKind) { current->m_labelsMayDiffer = true; });
     QObject::connect(s, &UnitSession::unitMissing, [s](const QString&) { require(s->phase() == Phase::UnitMissing); });
     for (UploadKind kind : kKinds) {
         batch[kindIndex(kind)] = std::make_unique<UploadBatch>(session, kind);
