@@ -202,6 +202,8 @@ struct Track {
     unsigned upload = 0;   // counts uploads, so a late hand-over of an ended one is dropped
     bool finishDue = false;
     bool stallDue = false;
+    bool heldOnStall = false;          // the stall due comes while ready, so it holds the kind
+    bool stalledDuringReadBack = false; // and a read-back runs then
 };
 
 // One kind's batch as the model follows it.
@@ -572,6 +574,13 @@ public:
         track.stallDue = false;
         require(slot == SlotNames::firstSlot(kind) + track.row && name == track.name);
         require(CoreClock::now() == track.builtAt + UploadSequencer::kAcknowledgementTimeout);
+        // The hold is followed from the session's stall on, not the model's foresight of it.
+        const int index = kindIndex(kind);
+        if (track.heldOnStall) {
+            m_stalledAt[index] = CoreClock::now();
+            m_namesSinceStall[index] = false;
+            m_stalledDuringReadBack[index] = track.stalledDuringReadBack;
+        }
     }
 
     void namesReadBack(const QStringList& unread)
@@ -788,11 +797,8 @@ private:
             b.awaitingNames = true;
             m_due.stopped[index] = true;
         }
-        if (m.phase == Phase::Ready) {
-            m_stalledAt[index] = now();
-            m_namesSinceStall[index] = false;
-            m_stalledDuringReadBack[index] = m.readBack;
-        }
+        track.heldOnStall = m.phase == Phase::Ready;
+        track.stalledDuringReadBack = m.readBack;
         readBackNames(kind);
     }
 
