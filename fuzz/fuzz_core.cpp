@@ -252,6 +252,8 @@ struct Due {
     std::deque<QStringList> namesReadBack;
     std::optional<Outcome> ended[2];
     bool stopped[2] = {};
+    int stoppedSlot[2] = {-1, -1};
+    int stoppedNotSent[2] = {0, 0};
     bool batchFinished[2] = {};
     int itemLoaded[2] = {0, 0}; // the position loaded, 0: none
     struct Clearings {
@@ -646,9 +648,10 @@ public:
     void batchStopped(UploadKind kind, int slot, int notSent)
     {
         const int index = kindIndex(kind);
+        // Foreseen at the stall: the model may have ended the batch since, at the same moment.
         require(m_due.stopped[index]);
         m_due.stopped[index] = false;
-        require(slot == m_batches[index].outcome.stalledSlot && notSent == m_batches[index].outcome.notSent);
+        require(slot == m_due.stoppedSlot[index] && notSent == m_due.stoppedNotSent[index]);
     }
 
     void batchEnded(UploadKind kind, const Outcome& outcome)
@@ -796,6 +799,8 @@ private:
             b.outcome.notSent = static_cast<int>(b.items.size()) - b.next;
             b.awaitingNames = true;
             m_due.stopped[index] = true;
+            m_due.stoppedSlot[index] = b.outcome.stalledSlot;
+            m_due.stoppedNotSent[index] = b.outcome.notSent;
         }
         track.heldOnStall = m.phase == Phase::Ready;
         track.stalledDuringReadBack = m.readBack;
