@@ -5,32 +5,46 @@
 // time is manual and moves only when the input says so, firing the timers
 // that fall due; queued hand-overs are delivered after every step. Uploads
 // run alone or in batches of one to three. The input's layout is described
-// in CoreFuzzInput.h.
+// in CoreFuzzInput.h. One session and its two batches serve every input:
+// each input starts from a reset session whose record stays in memory.
+//
+// The target sees every frame the parser hands to the session, so a model
+// follows the session exactly: start-up, the unit's answers to the
+// slot-name requests, read-backs, holds, uploads, batches and clearings.
+// Frame effects the session handles at once (name lists, acknowledgements)
+// the model takes at once; those it hands over to the main thread the model
+// takes in a hand-over of its own queued just before the session's. Time
+// moves from one deadline the model knows to the next, and at each the
+// model first does what the session is about to do.
 //
 // After every step it checks:
-//  - every label fits what its bytes allow: empty (no list yet), "NNEMPTY",
-//    "NN." and at most 10 characters, that followed by " (loading…)" only on
-//    the row of the running upload of that kind with that upload's name, or
-//    followed by " (incomplete: load it again)" only on a row whose upload
-//    stalled after a data frame, with that upload's name;
+//  - every label is exactly the model's: "" before any list, "NNEMPTY",
+//    "NN.NAME" as the unit or an acknowledged upload last said, with
+//    " (loading…)" on the running upload's row and name, " (clearing…)" on
+//    a row whose clearing awaits its check, " (incomplete: load it again)"
+//    on a row whose upload stalled or was cut off, until loaded or cleared;
+//    a mark on a blank row reads "NN (…)";
 //  - every frame sent is whole, has a good check and a known command; upload
 //    and clearing frames carry a row from 0 to 9; the slot-name request is
-//    exactly E0 00; the frames of an upload go out in step order into the row
-//    the upload was started for, and none after the name frame;
+//    exactly E0 00 and goes out exactly when the model says; the frames of
+//    an upload go out in step order into the row it was started for, none
+//    after the name frame, and none of a kind that is held after a stall;
 //  - every data frame carries its byte plane of the words given, most
 //    significant first, and the name frame the first ten name bytes given;
 //    an upload that finishes with every frame seen rebuilds all 512 words;
-//  - a finished upload leaves the label "NN.NAME" of the name it sent, and a
-//    batch reports each item, its position and its end, or how many were not
-//    sent after a stall;
+//  - a hold after a stall ends only once a name list of that kind has come
+//    since the stall or a whole name-list wait has passed;
+//  - uploads, batches and clearings start exactly when the model allows;
+//    each upload moves on by exactly the acknowledgements that carried the
+//    step of the frame last sent and stalls exactly 3 s after its last
+//    frame; batches report each item, their end, their stop after a stall
+//    and, once the names are read back, their outcome (loaded slots, the
+//    stalled slot, files not sent, lists unread, names that read back
+//    differently); clearings are checked against the names read back;
 //  - start-up moves only forward (waiting, missing, loading, ready; gone at
-//    any time), says "ready" once, and reports progress only while loading;
-//  - while the frames of the input are delivered exactly as laid out, a
-//    model follows the session: each upload has moved on by exactly the
-//    acknowledgements that carried the step of the frame last sent and
-//    stalls exactly 3 s after its last frame; start-up's phase, the number
-//    of slot-name requests, the lists "ready" names as unread and the
-//    progress value are those the model expects.
+//    any time), says "ready" once with the lists it did not get, and reports
+//    progress only while loading; the session's phase, running uploads,
+//    holds, read-back and clearing are those of the model.
 // A failed check names itself and its line.
 #include "AppLink.h"
 #include "CRC.h"
@@ -43,11 +57,13 @@
 #include "HidAccess.h"
 #include "LinkThreads.h"
 #include "QZHidClass.h"
+#include "SlotRecord.h"
 #include "UnitSession.h"
 #include "UploadBatch.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,18 +75,28 @@
 
 namespace {
 
-// After a stall the session is to read the slot names back before another
-// upload of that kind starts. Switch on once the core does so.
-constexpr bool kCheckNamesReadBackAfterStall = true;
-// The shortest time the read-back may wait for the names before giving up:
-// one name-list wait. Before it, only a name list of that kind lets an upload
-// frame of that kind go out.
-constexpr std::chrono::milliseconds kShortestReadBackWait = UnitSession::kNameListWait;
-
 constexpr std::size_t kReportDataBytes = kHidReportSize - 1;
 constexpr HidDeviceRef kUnit = 1;
 const QString kLoadingSuffix = QStringLiteral(" (loading…)");
+const QString kClearingSuffix = QStringLiteral(" (clearing…)");
 const QString kIncompleteSuffix = QStringLiteral(" (incomplete: load it again)");
+// A stall while a read-back already runs only adds its request to that one;
+// when that read-back gives up, the session releases the new hold at once,
+// however short a time ago the stall was and whether or not a name list came
+// since. Switch on once the core waits for the stall's own read-back then.
+constexpr bool kCheckHoldOfStallDuringReadBack = false;
+
+// A batch compares each loaded slot with the label of the name bytes as
+// given, zero bytes and all, while the slot takes the name up to its first
+// zero: a name with a zero in its first ten bytes reads back as a mismatch.
+// Switch on once the batch compares the name the slot takes.
+constexpr bool kCheckMismatchOfNameWithZero = false;
+
+// One session for every input; off, each input builds its own (to measure what reuse saves).
+constexpr bool kReuseSession = true;
+
+const QString kIr = QStringLiteral("IR");
+const QString kAmp = QStringLiteral("AMP");
 
 void fail(const char* check, int line)
 {
@@ -118,6 +144,8 @@ void recordThreadStart(LinkThreadBody body)
         require(!"a link thread of an unknown kind");
 }
 
+constexpr UploadKind kKinds[] = {UploadKind::IR, UploadKind::AMP};
+
 int kindIndex(UploadKind kind)
 {
     return kind == UploadKind::IR ? 0 : 1;
@@ -128,99 +156,214 @@ int nameStep(UploadKind kind)
     return kind == UploadKind::IR ? 4 : 5;
 }
 
+// The name a slot takes from an upload: up to ten bytes, to the first zero.
 QString shortName(const QByteArray& name)
 {
     const QByteArray field = name.first(std::min<qsizetype>(name.size(), SlotNames::kNameRecord));
     return QString::fromLatin1(field.constData(), static_cast<qsizetype>(strnlen(field.constData(), field.size())));
 }
 
+// The names in the unit's records: an IR record loses bit 7 of each byte and
+// ends at its first zero; an AMP record takes every byte but zero as Latin-1.
+QString irRecordName(const std::uint8_t* record)
+{
+    QString name;
+    for (std::size_t b = 0; b < SlotNames::kNameRecord && (record[b] & 0x7F) != 0; ++b)
+        name += QChar(record[b] & 0x7F);
+    return name;
+}
+
+QString ampRecordName(const std::uint8_t* record)
+{
+    QString name;
+    for (std::size_t b = 0; b < SlotNames::kNameRecord; ++b)
+        if (record[b] != 0)
+            name += QChar(record[b]);
+    return name;
+}
+
 using Item = UploadBatch::Item;
+using Phase = UnitSession::Phase;
+using Outcome = UploadBatch::Outcome;
+
+// A timer as the model knows it: when it falls due, and among equal
+// deadlines which was armed first (the clock fires those in that order).
+struct Deadline {
+    CoreClock::TimePoint at;
+    std::uint64_t order = 0;
+};
 
 // One kind's upload as the target follows it.
 struct Track {
-    bool active = false;   // an upload of this kind runs, as far as the frames and signals tell
+    bool active = false;   // an upload of this kind runs
     int row = -1;
     Item item;
-    QString name;          // the name the slot takes: up to ten bytes, to the first zero
+    QString name;          // the name the slot takes
     int next = 1;          // the lowest step the next frame may carry; past the name step, none
     bool seen[6] = {};     // the steps whose frames went out
     std::array<std::uint8_t, 512> planes[5]{};
     bool lost = false;     // a frame was built while no unit was held, so it never went out
-    // The model (exact runs): the step of the frame last built, and when.
-    int step = 0;
+    int step = 0;          // the step of the frame last built
     CoreClock::TimePoint builtAt;
-    bool stallDue = false; // the model expects this upload's stall now
-    // The batch it belongs to: items, the position of the running one.
-    std::vector<Item> batch;
-    int batchFirstRow = 0;
-    int batchAt = -1;      // -1: no batch of this kind runs
+    std::optional<Deadline> watchdog;
+    unsigned upload = 0;   // counts uploads, so a late hand-over of an ended one is dropped
+    bool finishDue = false;
+    bool stallDue = false;
+    bool heldOnStall = false;          // the stall due comes while ready, so it holds the kind
+    bool stalledDuringReadBack = false; // and a read-back runs then
 };
 
-struct Startup {
-    UnitSession::Phase phase = UnitSession::Phase::Idle;
-    std::optional<CoreClock::TimePoint> unitWaitEnds, nameWaitEnds;
-    bool repeated = false;
+// One kind's batch as the model follows it.
+struct BatchModel {
+    bool running = false;
+    bool awaitingNames = false;
+    std::vector<Item> items;
+    int firstRow = 0;
+    int next = 0;          // the item to start next
+    Outcome outcome;
+};
+
+// What a row shows, made of the unit's last word and what is done to it.
+struct RowModel {
+    QString reported;
+    QString loadingName;
+    bool loading = false;
+    bool clearing = false;
+    bool incomplete = false;
+};
+
+// The parts of the unit's answer to a slot-name request.
+enum class AnswerPart { Start, Middle, End };
+
+struct SessionModel {
+    Phase phase = Phase::Idle;
+    std::optional<Deadline> unitWait, nameWait;
+    bool requestRepeated = false;
     bool arrived[2] = {};
     int requests = 0;
+    int answersPending = 0;
+    bool answerOpen = false;
+    bool lastPartEnded = false;
+    bool readBack = false;
+    bool readBackAgain = false;
+    bool holds[2] = {};      // the session's: release at the read-back's end
+    bool held[2] = {};       // the sequencers'
+    QList<int> clearing;
+    RowModel rows[2][SlotNames::kRows];
 };
 
+// What the session is to emit next, as the model foresees it.
+struct Due {
+    std::deque<double> progress;
+    std::optional<QStringList> ready;
+    std::deque<QStringList> namesReadBack;
+    std::optional<Outcome> ended[2];
+    bool stopped[2] = {};
+    int stoppedSlot[2] = {-1, -1};
+    int stoppedNotSent[2] = {0, 0};
+    bool batchFinished[2] = {};
+    int itemLoaded[2] = {0, 0}; // the position loaded, 0: none
+    struct Clearings {
+        QList<int> cleared, notCleared;
+        QStringList unread;
+    };
+    std::optional<Clearings> clearings;
+    std::optional<QList<int>> removed;
+};
+
+// Counts the events delivered on the main thread, so that hand-overs queued
+// while others are delivered are delivered too before a step is checked
+// (one pass of sendPostedEvents leaves them for the next, as an event loop
+// would not for long).
+class DeliveryCounter : public QObject {
+public:
+    std::uint64_t delivered = 0;
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++delivered;
+        return false;
+    }
+};
+
+DeliveryCounter deliveries;
+
+void deliverQueued()
+{
+    for (std::uint64_t before = ~std::uint64_t{0}; before != deliveries.delivered;) {
+        before = deliveries.delivered;
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
 class CoreRun;
+CoreRun* current = nullptr;
 
 // Stands between the link and the session: every frame the parser hands
 // over first moves the model on, then reaches the session, and the frames
 // the session sent in answer are checked at once.
 class Tap : public LinkDelegate {
 public:
-    explicit Tap(CoreRun& run) : m_run(run) {}
     void CMD_CallBack(const std::uint8_t* frame) override;
     void exitApp() override;
     void unitMatched() override;
-
-private:
-    CoreRun& m_run;
 };
+
+// The session, its batches and the target's connections to their signals,
+// built once and reset before each input.
+struct Rig {
+    Tap tap;
+    QObject modelQueue; // receives the model's own hand-overs
+    UnitSession session;
+    std::unique_ptr<UploadBatch> batch[2];
+
+    Rig();
+    void reset()
+    {
+        session.resetForTests();
+        for (auto& each : batch)
+            each->resetForTests();
+        QCoreApplication::removePostedEvents(&modelQueue);
+    }
+};
+
+// Never destroyed: its timers must not outlive the clock's list of them at exit.
+Rig* rig = nullptr;
 
 class CoreRun {
 public:
     CoreRun(bool started, bool held)
-        : m_held(held)
+        : m_held(held), m_session(rig->session)
     {
-        AppClassPoint = &m_tap;
-        // The target hears of a finished upload before the batch that starts the next one.
-        followSession();
-        for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
-            m_batch[kindIndex(kind)] = std::make_unique<UploadBatch>(*m_session, kind);
-        followBatches();
+        current = this;
+        AppClassPoint = &rig->tap;
         if (started) {
-            m_session->start();
-            require(AppClassPoint == m_session.get());
-            AppClassPoint = &m_tap;
+            m_session.start();
+            require(AppClassPoint == &m_session);
+            AppClassPoint = &rig->tap;
             require(threadStarts.device == 1 && threadStarts.receive == 0);
-            m_model.phase = UnitSession::Phase::WaitingForUnit;
-            m_model.unitWaitEnds = CoreClock::now() + UnitSession::kUnitWait;
+            m.phase = Phase::WaitingForUnit;
+            arm(m.unitWait, UnitSession::kUnitWait);
         }
         checkpoint();
     }
 
     ~CoreRun()
     {
-        QCoreApplication::sendPostedEvents();
-        for (auto& batch : m_batch)
-            batch.reset();
-        m_session.reset();
+        checkpoint(); // what was still queued is delivered and checked
+        checkLabels(true);
+        current = nullptr;
         AppClassPoint = nullptr;
     }
 
-    bool held() const { return m_held; }
-    UnitSession& session() { return *m_session; }
+    UnitSession& session() { return m_session; }
 
     // ---- Operations ----
 
     void upload(UploadKind kind, int row, const Item& item)
     {
-        const bool expected = row >= 0 && row < SlotNames::kRows && mayStart(kind);
-        const bool started = m_session->upload(kind, row, item.words, item.name);
-        requireStart(kind, started, expected);
+        const bool expected = mayStart(kind, row);
+        const bool started = m_session.upload(kind, row, item.words, item.name);
+        require(started == expected);
         if (started)
             begin(kind, row, item);
         checkpoint();
@@ -228,30 +371,34 @@ public:
 
     void batch(UploadKind kind, int firstRow, std::vector<Item> items)
     {
-        Track& track = m_track[kindIndex(kind)];
+        BatchModel& b = m_batches[kindIndex(kind)];
         const int count = static_cast<int>(items.size());
-        const bool expected = track.batchAt < 0 && firstRow >= 0 && firstRow + count <= SlotNames::kRows && mayStart(kind);
-        const bool started = m_batch[kindIndex(kind)]->start(firstRow, items);
-        requireStart(kind, started, expected);
+        const bool expected = !b.running && firstRow + count <= SlotNames::kRows && mayStart(kind, firstRow);
+        const bool started = rig->batch[kindIndex(kind)]->start(firstRow, items);
+        require(started == expected);
         if (started) {
-            // Its first frame has been built; the checks read the frames later.
             begin(kind, firstRow, items.front());
-            track.batch = std::move(items);
-            track.batchFirstRow = firstRow;
-            track.batchAt = 0;
+            b = {};
+            b.running = true;
+            b.items = std::move(items);
+            b.firstRow = firstRow;
+            b.next = 1;
         }
         checkpoint();
     }
 
     void clearIr(int row)
     {
-        const bool expected = row >= 0 && row < SlotNames::kRows && !m_session->sequencer(UploadKind::IR).isRunning()
-                           && m_session->phase() != UnitSession::Phase::UnitGone;
-        const bool cleared = m_session->clearIrSlot(row);
+        const bool expected = m.phase == Phase::Ready && m_held && row >= 0 && row < SlotNames::kRows
+                           && !m_tracks[0].active && !m.held[0] && m.clearing.isEmpty();
+        const bool cleared = m_session.clearIrSlot(row);
         require(cleared == expected);
         if (cleared) {
             m_clearRow = row;
-            require(m_session->names().label(UploadKind::IR, row) == SlotNames::emptyLabel(SlotNames::kFirstIrSlot + row));
+            m.rows[0][row].clearing = true;
+            m_labelsMayDiffer = true;
+            m.clearing = {row};
+            readBackNames(std::nullopt);
         }
         checkpoint();
     }
@@ -261,8 +408,8 @@ public:
         const bool wasHeld = isOpenDevice.load();
         Handle_DeviceMatchingCallback(nullptr, 0, nullptr, kUnit);
         m_held = true;
-        if (!wasHeld && (m_model.phase == UnitSession::Phase::WaitingForUnit || m_model.phase == UnitSession::Phase::UnitMissing))
-            beginLoading(CoreClock::now());
+        if (!wasHeld && (m.phase == Phase::WaitingForUnit || m.phase == Phase::UnitMissing))
+            beginLoading();
         checkpoint();
     }
 
@@ -271,26 +418,48 @@ public:
         if (m_held) {
             Handle_DeviceRemovalCallback(nullptr, 0, nullptr, kUnit);
             m_held = false;
-            m_model.phase = UnitSession::Phase::UnitGone;
-            m_model.unitWaitEnds.reset();
-            m_model.nameWaitEnds.reset();
-            for (Track& track : m_track)
-                track.active = false; // cut off
+            if (m.phase != Phase::UnitGone) {
+                m.phase = Phase::UnitGone;
+                m.unitWait.reset();
+                m.nameWait.reset();
+                m.readBack = false;
+                QList<int> cutOff;
+                for (UploadKind kind : kKinds) {
+                    Track& track = m_tracks[kindIndex(kind)];
+                    if (track.active) {
+                        cutOff << SlotNames::firstSlot(kind) + track.row;
+                        track.active = false;
+                        unfinished(kind, track.row);
+                    }
+                    m_batches[kindIndex(kind)] = {};
+                }
+                m_due.removed = cutOff;
+            }
         }
         checkpoint();
     }
 
+    // Time moves from one deadline the model knows to the next; at each the
+    // model does first what the session's timers are about to do.
     void timePasses(std::chrono::milliseconds by)
     {
         const CoreClock::TimePoint until = CoreClock::now() + by;
-        for (Track& track : m_track)
-            track.stallDue = track.active && track.builtAt + UploadSequencer::kAcknowledgementTimeout <= until;
-        modelStartupUntil(until);
-        CoreClock::advance(by);
-        require(CoreClock::now() == until);
+        for (;;) {
+            const auto due = nextDeadline();
+            if (!due || due->first > until)
+                break;
+            const CoreClock::TimePoint at = due->first;
+            m_eventTime = at;
+            for (auto each = nextDeadline(); each && each->first == at; each = nextDeadline())
+                fire(each->second);
+            m_eventTime.reset();
+            advanceTo(at);
+            checkpoint();
+            for (Track& track : m_tracks)
+                require(!track.stallDue);
+        }
+        advanceTo(until);
         checkpoint();
-        for (Track& track : m_track)
-            track.stallDue = false;
     }
 
     // A frame the parser hands over: the payload the session is about to get.
@@ -300,28 +469,40 @@ public:
         if (payload.empty())
             return;
         const std::uint8_t command = payload[0];
-        if (command == kCmdProgress && payload.size() >= 2) {
-            m_lastProgress = payload[1];
-            if (m_model.phase == UnitSession::Phase::Loading) {
-                m_model.nameWaitEnds = CoreClock::now() + UnitSession::kNameListWait;
-                m_progressDue.push_back(UnitSession::progressOfReport(payload[1]));
-            }
+        const std::span<const std::uint8_t> data = payload.subspan(1);
+        if (command == kCmdProgress && !data.empty()) {
+            m_lastProgress = data[0];
+            const double progress = UnitSession::progressOfReport(data[0]);
+            const AnswerPart part = data[0] == 0 ? AnswerPart::Start : data[0] >= 199 ? AnswerPart::End : AnswerPart::Middle;
+            handOver([this, progress, part] {
+                answerReport(part);
+                if (m.phase == Phase::Loading) {
+                    arm(m.nameWait, UnitSession::kNameListWait);
+                    m_due.progress.push_back(progress);
+                } else if (m.readBack) {
+                    arm(m.nameWait, UnitSession::kNameListWait);
+                }
+            });
         } else if (command == kCmdIrNames || command == kCmdAmpNames) {
-            const int index = command == kCmdIrNames ? 0 : 1;
-            m_model.arrived[index] = true;
-            m_readBackDone[index] = true;
-            if (m_model.phase == UnitSession::Phase::Loading && m_model.arrived[0] && m_model.arrived[1])
-                ready();
-        } else if ((command == kCmdIrUpload || command == kCmdAmpUpload) && payload.size() >= 2) {
+            const UploadKind kind = command == kCmdIrNames ? UploadKind::IR : UploadKind::AMP;
+            takeRecords(kind, data);
+            m_namesSinceStall[kindIndex(kind)] = true;
+            handOver([this, kind] {
+                m.arrived[kindIndex(kind)] = true;
+                if (m.phase == Phase::Loading && m.arrived[0] && m.arrived[1])
+                    ready();
+                answerReport(kind == UploadKind::IR ? AnswerPart::Middle : AnswerPart::End);
+            });
+        } else if ((command == kCmdIrUpload || command == kCmdAmpUpload) && !data.empty()) {
             const UploadKind kind = command == kCmdIrUpload ? UploadKind::IR : UploadKind::AMP;
-            Track& track = m_track[kindIndex(kind)];
-            if (!track.active || payload[1] != track.step)
+            Track& track = m_tracks[kindIndex(kind)];
+            if (m.held[kindIndex(kind)] || !track.active || data[0] != track.step)
                 return;
             if (track.step == nameStep(kind)) {
                 track.active = false; // finished: the batch's next, if any, begins on the signal
-                m_finishDue[kindIndex(kind)] = true;
+                track.finishDue = true;
             } else {
-                built(track, track.step + 1);
+                built(kind, track.step + 1);
             }
         }
     }
@@ -354,30 +535,229 @@ public:
         }
     }
 
-private:
-    bool mayStart(UploadKind kind) const
-    {
-        return !m_session->sequencer(kind).isRunning() && m_session->phase() != UnitSession::Phase::UnitGone;
-    }
+    // ---- The session's and the batches' signals ----
 
-    void requireStart(UploadKind kind, bool started, bool expected)
+    void uploadFinished(UploadKind kind, int slot, const QString& name)
     {
-        // While the names are read back after a stall the session may refuse.
-        if (kCheckNamesReadBackAfterStall && readingBack(kind) && !started)
+        checkFrames();
+        const int index = kindIndex(kind);
+        Track& track = m_tracks[index];
+        require(track.row >= 0 && slot == SlotNames::firstSlot(kind) + track.row);
+        require(name == track.name);
+        require(track.finishDue);
+        track.finishDue = false;
+        requireWholeUpload(kind, track);
+        m_labelsMayDiffer = true;
+        RowModel& row = m.rows[index][track.row];
+        row.reported = SlotNames::slotLabel(slot, name);
+        row.loading = false;
+        row.incomplete = false;
+        // The batch goes on within this signal; it is connected after the target.
+        BatchModel& b = m_batches[index];
+        if (!b.running || b.awaitingNames)
             return;
-        require(started == expected);
+        b.outcome.loaded << slot;
+        m_due.itemLoaded[index] = b.next;
+        if (b.next >= static_cast<int>(b.items.size())) {
+            m_due.batchFinished[index] = true;
+            b.awaitingNames = true;
+            readBackNames(std::nullopt);
+            return;
+        }
+        const int nextRow = b.firstRow + b.next;
+        const Item& item = b.items[b.next];
+        ++b.next;
+        if (mayStart(kind, nextRow)) {
+            begin(kind, nextRow, item);
+        } else {
+            b.outcome.notSent = static_cast<int>(b.items.size()) - b.next + 1;
+            b.awaitingNames = true;
+            readBackNames(std::nullopt);
+        }
     }
 
-    bool readingBack(UploadKind kind) const
+    void uploadStalled(UploadKind kind, int slot, const QString& name)
+    {
+        Track& track = m_tracks[kindIndex(kind)];
+        require(track.stallDue);
+        track.stallDue = false;
+        require(slot == SlotNames::firstSlot(kind) + track.row && name == track.name);
+        require(CoreClock::now() == track.builtAt + UploadSequencer::kAcknowledgementTimeout);
+        // The hold is followed from the session's stall on, not the model's foresight of it.
+        const int index = kindIndex(kind);
+        if (track.heldOnStall) {
+            m_stalledAt[index] = CoreClock::now();
+            m_namesSinceStall[index] = false;
+            m_stalledDuringReadBack[index] = track.stalledDuringReadBack;
+        }
+    }
+
+    void namesReadBack(const QStringList& unread)
+    {
+        require(!m_due.namesReadBack.empty() && unread == m_due.namesReadBack.front());
+        m_due.namesReadBack.pop_front();
+        checkHoldsEnded();
+    }
+
+    void ready(const QStringList& unread)
+    {
+        require(++m_readies == 1);
+        require(m_session.phase() == Phase::Ready);
+        require(m_due.ready && unread == *m_due.ready);
+        m_due.ready.reset();
+    }
+
+    void progressChanged(double progress)
+    {
+        require(m_session.phase() == Phase::Loading);
+        require(progress >= 0.0 && progress <= 1.0);
+        require(!m_due.progress.empty() && progress == m_due.progress.front());
+        m_due.progress.pop_front();
+    }
+
+    void loadingStarted()
+    {
+        ++m_loadings;
+        require(m_session.phase() == Phase::Loading);
+        require(threadStarts.receive == m_loadings);
+    }
+
+    void clearingsChecked(const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread)
+    {
+        require(m_due.clearings);
+        require(cleared == m_due.clearings->cleared && notCleared == m_due.clearings->notCleared && unread == m_due.clearings->unread);
+        m_due.clearings.reset();
+    }
+
+    void unitRemovedSignal(const QList<int>& cutOff)
+    {
+        require(m_due.removed && cutOff == *m_due.removed);
+        m_due.removed.reset();
+    }
+
+    void itemLoaded(UploadKind kind, int slot, const QString& name, int position, int count)
     {
         const int index = kindIndex(kind);
-        return m_stalledAt[index] && !m_readBackDone[index] && CoreClock::now() < *m_stalledAt[index] + kShortestReadBackWait;
+        const BatchModel& b = m_batches[index];
+        require(m_due.itemLoaded[index] == position && position >= 1);
+        m_due.itemLoaded[index] = 0;
+        require(count == static_cast<int>(b.items.size()));
+        require(slot == SlotNames::firstSlot(kind) + b.firstRow + position - 1);
+        require(name == shortName(b.items[position - 1].name));
+    }
+
+    void batchFinished(UploadKind kind)
+    {
+        require(m_due.batchFinished[kindIndex(kind)]);
+        m_due.batchFinished[kindIndex(kind)] = false;
+    }
+
+    void batchStopped(UploadKind kind, int slot, int notSent)
+    {
+        const int index = kindIndex(kind);
+        // Foreseen at the stall: the model may have ended the batch since, at the same moment.
+        require(m_due.stopped[index]);
+        m_due.stopped[index] = false;
+        require(slot == m_due.stoppedSlot[index] && notSent == m_due.stoppedNotSent[index]);
+    }
+
+    void batchEnded(UploadKind kind, const Outcome& outcome)
+    {
+        std::optional<Outcome>& due = m_due.ended[kindIndex(kind)];
+        require(due);
+        require(outcome.loaded == due->loaded && outcome.stalledSlot == due->stalledSlot && outcome.notSent == due->notSent);
+        require(outcome.unread == due->unread);
+        const bool zeroInName = std::any_of(m_endedItems[kindIndex(kind)].begin(), m_endedItems[kindIndex(kind)].end(),
+                                            [](const Item& item) { return item.name.first(std::min<qsizetype>(item.name.size(), SlotNames::kNameRecord)).contains('\0'); });
+        if (!kCheckMismatchOfNameWithZero && zeroInName) {
+            due.reset();
+            return;
+        }
+        require(outcome.mismatched.size() == due->mismatched.size());
+        for (qsizetype i = 0; i < outcome.mismatched.size(); ++i) {
+            const auto& got = outcome.mismatched[i];
+            const auto& want = due->mismatched[i];
+            require(got.slot == want.slot && got.sent == want.sent && got.reported == want.reported);
+        }
+        due.reset();
+    }
+
+private:
+    // ---- The model ----
+
+    CoreClock::TimePoint now() const { return m_eventTime.value_or(CoreClock::now()); }
+
+    void arm(std::optional<Deadline>& timer, std::chrono::milliseconds interval) { timer = Deadline{now() + interval, ++m_armings}; }
+
+    // The model's own share of a frame the session hands over to the main
+    // thread, queued just before the session's.
+    template <typename F>
+    void handOver(F&& f)
+    {
+        QMetaObject::invokeMethod(&rig->modelQueue, std::forward<F>(f), Qt::QueuedConnection);
+    }
+
+    enum class Timer { UnitWait, NameWait, IrWatchdog, AmpWatchdog };
+
+    std::optional<std::pair<CoreClock::TimePoint, Timer>> nextDeadline() const
+    {
+        std::optional<Deadline> best;
+        Timer which = Timer::UnitWait;
+        const auto consider = [&](const std::optional<Deadline>& d, Timer t) {
+            if (d && (!best || d->at < best->at || (d->at == best->at && d->order < best->order))) {
+                best = d;
+                which = t;
+            }
+        };
+        consider(m.unitWait, Timer::UnitWait);
+        consider(m.nameWait, Timer::NameWait);
+        if (m_tracks[0].active)
+            consider(m_tracks[0].watchdog, Timer::IrWatchdog);
+        if (m_tracks[1].active)
+            consider(m_tracks[1].watchdog, Timer::AmpWatchdog);
+        if (!best)
+            return std::nullopt;
+        return std::make_pair(best->at, which);
+    }
+
+    void fire(Timer timer)
+    {
+        switch (timer) {
+        case Timer::UnitWait:
+            m.unitWait.reset();
+            if (m.phase == Phase::WaitingForUnit) {
+                if (m_held)
+                    beginLoading();
+                else
+                    m.phase = Phase::UnitMissing;
+            }
+            break;
+        case Timer::NameWait:
+            m.nameWait.reset();
+            nameListOverdue();
+            break;
+        case Timer::IrWatchdog: stall(UploadKind::IR); break;
+        case Timer::AmpWatchdog: stall(UploadKind::AMP); break;
+        }
+    }
+
+    void advanceTo(CoreClock::TimePoint at)
+    {
+        CoreClock::advance(std::chrono::duration_cast<std::chrono::milliseconds>(at - CoreClock::now()));
+        require(CoreClock::now() == at);
+    }
+
+    bool mayStart(UploadKind kind, int row) const
+    {
+        const int index = kindIndex(kind);
+        return row >= 0 && row < SlotNames::kRows && m.phase != Phase::UnitGone && !m_tracks[index].active && !m.held[index]
+            && !(kind == UploadKind::IR && m.clearing.contains(row));
     }
 
     // An upload has started: its first frame has been built (and sent, if a unit is held).
     void begin(UploadKind kind, int row, const Item& item)
     {
-        Track& track = m_track[kindIndex(kind)];
+        Track& track = m_tracks[kindIndex(kind)];
         track.active = true;
         track.row = row;
         track.item = item;
@@ -385,146 +765,244 @@ private:
         track.next = 1;
         std::fill(std::begin(track.seen), std::end(track.seen), false);
         track.lost = false;
-        built(track, 1);
+        ++track.upload;
+        m_labelsMayDiffer = true;
+        RowModel& r = m.rows[kindIndex(kind)][row];
+        r.loading = true;
+        r.loadingName = track.name;
+        built(kind, 1);
     }
 
-    void built(Track& track, int step)
+    // A frame was built. The session arms the watchdog in a hand-over it
+    // queues as it builds; the model's, queued next to it, keeps the order
+    // of arming right for timers that fall due at the same moment.
+    void built(UploadKind kind, int step)
     {
+        Track& track = m_tracks[kindIndex(kind)];
         track.step = step;
-        track.builtAt = CoreClock::now();
+        track.builtAt = now();
         track.lost = track.lost || !m_held;
+        handOver([this, kind, upload = track.upload] {
+            Track& t = m_tracks[kindIndex(kind)];
+            if (t.active && t.upload == upload)
+                t.watchdog = Deadline{t.builtAt + UploadSequencer::kAcknowledgementTimeout, ++m_armings};
+        });
     }
 
-    // Loading begins at `at`: the name-list wait runs from then.
-    void beginLoading(CoreClock::TimePoint at)
+    // An upload that ended without its name frame acknowledged.
+    void unfinished(UploadKind kind, int row)
     {
-        m_model.phase = UnitSession::Phase::Loading;
-        m_model.unitWaitEnds.reset();
-        m_model.nameWaitEnds = at + UnitSession::kNameListWait;
-        ++m_model.requests;
+        m_labelsMayDiffer = true;
+        RowModel& r = m.rows[kindIndex(kind)][row];
+        r.loading = false;
+        r.incomplete = true;
+    }
+
+    void stall(UploadKind kind)
+    {
+        const int index = kindIndex(kind);
+        Track& track = m_tracks[index];
+        track.active = false;
+        track.watchdog.reset();
+        track.stallDue = true;
+        m.held[index] = true;
+        unfinished(kind, track.row);
+        BatchModel& b = m_batches[index];
+        if (b.running && !b.awaitingNames) {
+            b.outcome.stalledSlot = SlotNames::firstSlot(kind) + track.row;
+            b.outcome.notSent = static_cast<int>(b.items.size()) - b.next;
+            b.awaitingNames = true;
+            m_due.stopped[index] = true;
+            m_due.stoppedSlot[index] = b.outcome.stalledSlot;
+            m_due.stoppedNotSent[index] = b.outcome.notSent;
+        }
+        track.heldOnStall = m.phase == Phase::Ready;
+        track.stalledDuringReadBack = m.readBack;
+        readBackNames(kind);
+    }
+
+    void sendRequest()
+    {
+        ++m.requests;
+        ++m.answersPending;
+    }
+
+    void beginLoading()
+    {
+        m.phase = Phase::Loading;
+        m.unitWait.reset();
+        sendRequest();
+        arm(m.nameWait, UnitSession::kNameListWait);
         ++m_loadingsExpected;
+    }
+
+    QStringList unreadKinds() const
+    {
+        QStringList unread;
+        if (!m.arrived[0])
+            unread << kIr;
+        if (!m.arrived[1])
+            unread << kAmp;
+        return unread;
     }
 
     void ready()
     {
-        m_model.phase = UnitSession::Phase::Ready;
-        m_model.nameWaitEnds.reset();
-        QStringList unread;
-        if (!m_model.arrived[0])
-            unread << QStringLiteral("IR");
-        if (!m_model.arrived[1])
-            unread << QStringLiteral("AMP");
-        m_unreadExpected = unread;
+        m.phase = Phase::Ready;
+        m.nameWait.reset();
+        m_due.ready = unreadKinds();
     }
 
-    // The start-up waits that end by `until`, in order.
-    void modelStartupUntil(CoreClock::TimePoint until)
+    void nameListOverdue()
     {
-        for (;;) {
-            if (m_model.unitWaitEnds && *m_model.unitWaitEnds <= until) {
-                const CoreClock::TimePoint at = *m_model.unitWaitEnds;
-                m_model.unitWaitEnds.reset();
-                if (m_held)
-                    beginLoading(at);
-                else
-                    m_model.phase = UnitSession::Phase::UnitMissing;
-                continue;
-            }
-            if (m_model.nameWaitEnds && *m_model.nameWaitEnds <= until) {
-                const CoreClock::TimePoint at = *m_model.nameWaitEnds;
-                if (!m_model.repeated) {
-                    m_model.repeated = true;
-                    ++m_model.requests;
-                    m_model.nameWaitEnds = at + UnitSession::kNameListWait;
-                } else {
-                    ready();
-                }
-                continue;
-            }
+        if (m.phase != Phase::Loading && !(m.phase == Phase::Ready && m.readBack))
             return;
+        if (!m.requestRepeated) {
+            m.requestRepeated = true;
+            sendRequest();
+            arm(m.nameWait, UnitSession::kNameListWait);
+            return;
+        }
+        if (m.phase == Phase::Loading) {
+            ready();
+            return;
+        }
+        m.answersPending = 0;
+        m.answerOpen = false;
+        endReadBack(unreadKinds());
+    }
+
+    // Answers are counted in the order the requests went out.
+    void answerReport(AnswerPart part)
+    {
+        const bool close = part == AnswerPart::Start ? m.answerOpen : part == AnswerPart::End && (m.answerOpen || !m.lastPartEnded);
+        m.answerOpen = part != AnswerPart::End;
+        m.lastPartEnded = part == AnswerPart::End;
+        if (!close)
+            return;
+        m.answersPending = std::max(0, m.answersPending - 1);
+        if (m.readBack && m.answersPending == 0 && m.arrived[0] && m.arrived[1])
+            endReadBack({});
+    }
+
+    void readBackNames(std::optional<UploadKind> hold)
+    {
+        if (m.phase != Phase::Ready) {
+            if (hold)
+                m.held[kindIndex(*hold)] = false;
+            return;
+        }
+        if (hold)
+            m.holds[kindIndex(*hold)] = true;
+        if (m.readBack) {
+            m.readBackAgain = true;
+            return;
+        }
+        startReadBack();
+    }
+
+    void startReadBack()
+    {
+        m.readBack = true;
+        m.readBackAgain = false;
+        m.arrived[0] = m.arrived[1] = false;
+        m.requestRepeated = false;
+        sendRequest();
+        arm(m.nameWait, UnitSession::kNameListWait);
+    }
+
+    void endReadBack(const QStringList& unread)
+    {
+        m.nameWait.reset();
+        if (m.readBackAgain && unread.isEmpty()) {
+            startReadBack();
+            return;
+        }
+        m.readBack = false;
+        m.readBackAgain = false;
+        for (int index : {0, 1}) {
+            if (m.holds[index])
+                m.held[index] = false;
+            m.holds[index] = false;
+        }
+        checkClearings(unread);
+        m_due.namesReadBack.push_back(unread);
+        for (UploadKind kind : kKinds) {
+            BatchModel& b = m_batches[kindIndex(kind)];
+            if (b.running && b.awaitingNames) {
+                m_due.ended[kindIndex(kind)] = outcomeOf(kind, b, unread);
+                m_endedItems[kindIndex(kind)] = b.items;
+                b = {};
+            }
         }
     }
 
-    // ---- The session's and the batches' signals ----
-
-    void followSession()
+    // A batch's outcome: each loaded slot compared with what the unit reports.
+    Outcome outcomeOf(UploadKind kind, const BatchModel& b, const QStringList& unread) const
     {
-        UnitSession* s = m_session.get();
-        QObject::connect(s, &UnitSession::uploadFinished, [this](UploadKind kind, int slot, const QString& name) {
-            checkFrames();
-            Track& track = m_track[kindIndex(kind)];
-            const int index = kindIndex(kind);
-            require(track.row >= 0 && slot == SlotNames::firstSlot(kind) + track.row);
-            require(name == track.name);
-            require(m_session->names().label(kind, slot - SlotNames::firstSlot(kind)) == SlotNames::slotLabel(slot, name));
-            require(m_finishDue[index]);
-            m_finishDue[index] = false;
-            requireWholeUpload(kind, track);
-            track.active = false;
-            // A batch goes on with its next item within this signal; it is connected after the target.
-            if (track.batchAt >= 0 && track.batchAt + 1 < static_cast<int>(track.batch.size())) {
-                ++track.batchAt;
-                const Item next = track.batch[track.batchAt];
-                begin(kind, track.batchFirstRow + track.batchAt, next);
-            }
-        });
-        QObject::connect(s, &UnitSession::uploadStalled, [this](UploadKind kind, int slot, const QString& name) {
-            Track& track = m_track[kindIndex(kind)];
-            require(track.row >= 0 && slot == SlotNames::firstSlot(kind) + track.row && name == track.name);
-            require(track.stallDue);
-            track.active = false;
-            const int index = kindIndex(kind);
-            m_stalledAt[index] = CoreClock::now();
-            m_readBackDone[index] = false;
-            // Every upload sends a data frame first, so a stalled one is incomplete.
-            m_incomplete[index][track.row] = name;
-        });
-        QObject::connect(s, &UnitSession::loadingStarted, [this] {
-            ++m_loadings;
-            require(m_session->phase() == UnitSession::Phase::Loading);
-            require(threadStarts.receive == m_loadings);
-        });
-        QObject::connect(s, &UnitSession::progressChanged, [this](double progress) {
-            require(m_session->phase() == UnitSession::Phase::Loading);
-            require(progress >= 0.0 && progress <= 1.0);
-            require(!m_progressDue.empty() && progress == m_progressDue.front());
-            m_progressDue.pop_front();
-        });
-        QObject::connect(s, &UnitSession::ready, [this](const QStringList& unread) {
-            require(++m_readies == 1);
-            require(m_session->phase() == UnitSession::Phase::Ready);
-            require(unread == m_unreadExpected);
-        });
-        QObject::connect(s, &UnitSession::unitMissing, [this](const QString&) {
-            require(m_session->phase() == UnitSession::Phase::UnitMissing);
-        });
+        Outcome outcome = b.outcome;
+        outcome.unread = unread;
+        if (unread.contains(kind == UploadKind::IR ? kIr : kAmp))
+            return outcome;
+        for (int slot : std::as_const(outcome.loaded)) {
+            const int row = slot - SlotNames::firstSlot(kind);
+            const QString sent = SlotNames::slotLabel(slot, shortName(b.items[row - b.firstRow].name));
+            const QString& reported = m.rows[kindIndex(kind)][row].reported;
+            if (!SlotNames::sameLabel(sent, reported))
+                outcome.mismatched.append({slot, sent, reported});
+        }
+        return outcome;
     }
 
-    void followBatches()
+    void checkClearings(const QStringList& unread)
     {
-        for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
-            UploadBatch* batch = m_batch[kindIndex(kind)].get();
-            QObject::connect(batch, &UploadBatch::itemLoaded, [this, kind](int slot, const QString& name, int position, int count) {
-                const Track& track = m_track[kindIndex(kind)];
-                require(track.batchAt >= 0 && count == static_cast<int>(track.batch.size()));
-                // The track has moved on to the next item already, unless this was the last.
-                const int loaded = track.active ? track.batchAt - 1 : track.batchAt;
-                require(position == loaded + 1);
-                require(slot == SlotNames::firstSlot(kind) + track.batchFirstRow + loaded);
-                require(name == shortName(track.batch[loaded].name));
-            });
-            QObject::connect(batch, &UploadBatch::finished, [this, kind] {
-                Track& track = m_track[kindIndex(kind)];
-                require(track.batchAt + 1 == static_cast<int>(track.batch.size()) && !track.active);
-                track.batchAt = -1;
-            });
-            QObject::connect(batch, &UploadBatch::stopped, [this, kind](int slot, const QString&, int notSent) {
-                Track& track = m_track[kindIndex(kind)];
-                require(track.batchAt >= 0);
-                require(slot == SlotNames::firstSlot(kind) + track.batchFirstRow + track.batchAt);
-                require(notSent == static_cast<int>(track.batch.size()) - track.batchAt - 1);
-                track.batchAt = -1;
-            });
+        if (m.clearing.isEmpty())
+            return;
+        Due::Clearings result;
+        result.unread = unread;
+        const bool irRead = !unread.contains(kIr);
+        for (int row : std::as_const(m.clearing)) {
+            RowModel& r = m.rows[0][row];
+            r.clearing = false;
+            const int slot = SlotNames::kFirstIrSlot + row;
+            if (irRead && r.reported == SlotNames::emptyLabel(slot)) {
+                r.incomplete = false;
+                result.cleared << slot;
+            } else {
+                result.notCleared << slot;
+            }
+        }
+        m.clearing.clear();
+        m_due.clearings = result;
+        m_labelsMayDiffer = true;
+    }
+
+    // A name list: only complete records are taken, up to ten.
+    void takeRecords(UploadKind kind, std::span<const std::uint8_t> data)
+    {
+        m_labelsMayDiffer = true;
+        const std::size_t records = std::min<std::size_t>(SlotNames::kRows, data.size() / SlotNames::kNameRecord);
+        const int first = SlotNames::firstSlot(kind);
+        for (std::size_t i = 0; i < records; ++i) {
+            const std::uint8_t* record = data.data() + i * SlotNames::kNameRecord;
+            const QString name = kind == UploadKind::IR ? irRecordName(record) : ampRecordName(record);
+            m.rows[kindIndex(kind)][i].reported = SlotNames::slotLabel(first + static_cast<int>(i), name);
+        }
+    }
+
+    // A hold after a stall ends only once a name list of that kind came
+    // since the stall, or a whole name-list wait has passed. Read from the
+    // session's own isHeld(), not the model, so a release the model would
+    // share with the session is still caught.
+    void checkHoldsEnded()
+    {
+        for (UploadKind kind : kKinds) {
+            const int index = kindIndex(kind);
+            if (!m_stalledAt[index] || m_session.sequencer(kind).isHeld())
+                continue;
+            if (kCheckHoldOfStallDuringReadBack || !m_stalledDuringReadBack[index])
+                require(m_namesSinceStall[index] || CoreClock::now() - *m_stalledAt[index] >= UnitSession::kNameListWait);
+            m_stalledAt[index].reset();
         }
     }
 
@@ -549,97 +1027,83 @@ private:
     void checkpoint()
     {
         checkFrames();
-        QCoreApplication::sendPostedEvents();
+        deliverQueued();
         checkFrames();
-        const UnitSession::Phase phase = m_session->phase();
+        const Phase phase = m_session.phase();
         require(phaseMayFollow(m_lastPhase, phase));
         m_lastPhase = phase;
-        if (phase == UnitSession::Phase::UnitGone) {
-            for (Track& track : m_track) {
-                track.active = false;
-                track.batchAt = -1;
-            }
-        }
-        {
-            require(phase == m_model.phase);
-            require(m_loadings == m_loadingsExpected);
-            if (!kCheckNamesReadBackAfterStall)
-                require(m_requests == m_model.requests);
-            require(m_session->presetParaValue() == m_lastProgress);
-            require(m_progressDue.empty());
-        }
-        for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
-            const UploadSequencer& sequencer = m_session->sequencer(kind);
-            Track& track = m_track[kindIndex(kind)];
+        require(phase == m.phase);
+        require(m_loadings == m_loadingsExpected);
+        require(m_requests == m.requests);
+        require(m_session.presetParaValue() == m_lastProgress);
+        require(m_due.progress.empty() && !m_due.ready && m_due.namesReadBack.empty() && !m_due.clearings && !m_due.removed);
+        require(m_session.readingBack() == m.readBack);
+        require(m_session.clearingRuns() == !m.clearing.isEmpty());
+        for (UploadKind kind : kKinds) {
+            const int index = kindIndex(kind);
+            const UploadSequencer& sequencer = m_session.sequencer(kind);
+            Track& track = m_tracks[index];
+            require(!track.finishDue && !m_due.ended[index] && !m_due.stopped[index] && !m_due.batchFinished[index]);
+            require(m_due.itemLoaded[index] == 0);
             require(sequencer.isRunning() == track.active);
-            require(!track.active || sequencer.step() == track.step);
-            if (!sequencer.isRunning()) {
-                track.active = false;
+            require(sequencer.isHeld() == m.held[index]);
+            if (track.active)
+                require(sequencer.step() == track.step && sequencer.runningRow() == track.row);
+            else
                 track.next = nameStep(kind) + 1; // finished, cut off or stalled: nothing more may go out
-            } else {
-                require(track.active && sequencer.runningRow() == track.row);
-            }
-            require(m_batch[kindIndex(kind)]->isRunning() == (track.batchAt >= 0));
+            require(rig->batch[index]->isRunning() == m_batches[index].running);
         }
+        checkHoldsEnded();
         checkLabels();
     }
 
     // Start-up moves forward only, possibly through several phases in one
     // step (a long wait); missing is skipped when the unit is there in time.
-    static bool phaseMayFollow(UnitSession::Phase before, UnitSession::Phase after)
+    static bool phaseMayFollow(Phase before, Phase after)
     {
-        using P = UnitSession::Phase;
-        if (after == P::UnitGone)
+        if (after == Phase::UnitGone)
             return true;
-        if (before == P::UnitGone)
+        if (before == Phase::UnitGone)
             return false;
-        const auto rank = [](P p) {
+        const auto rank = [](Phase p) {
             switch (p) {
-            case P::Idle: return 0;
-            case P::WaitingForUnit: return 1;
-            case P::UnitMissing: return 2;
-            case P::Loading: return 3;
-            case P::Ready: return 4;
-            case P::UnitGone: return 5;
+            case Phase::Idle: return 0;
+            case Phase::WaitingForUnit: return 1;
+            case Phase::UnitMissing: return 2;
+            case Phase::Loading: return 3;
+            case Phase::Ready: return 4;
+            case Phase::UnitGone: return 5;
             }
             return 5;
         };
         return rank(after) >= rank(before);
     }
 
-    // The labels are checked again only when one of them, or the running
-    // upload they are checked against, has changed.
-    void checkLabels()
+    QString expectedLabel(UploadKind kind, int row) const
     {
-        for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
-            const int index = kindIndex(kind);
-            auto labels = m_session->names().labels(kind);
-            const int running = m_session->sequencer(kind).runningRow();
-            const QString& name = m_track[index].name;
-            if (labels == m_checkedLabels[index] && running == m_checkedRunning[index] && name == m_checkedName[index])
-                continue;
-            const int first = SlotNames::firstSlot(kind);
-            for (int row = 0; row < SlotNames::kRows; ++row) {
-                const QString& label = labels[row];
-                const QString number = QString::number(first + row);
-                if (label.isEmpty() || label == number + QStringLiteral("EMPTY"))
-                    continue;
-                require(label.startsWith(number + QLatin1Char('.')));
-                if (label.endsWith(kLoadingSuffix)) {
-                    require(row == running);
-                    require(label == SlotNames::slotLabel(first + row, name) + kLoadingSuffix);
-                    continue;
-                }
-                if (label.endsWith(kIncompleteSuffix)) {
-                    require(m_incomplete[index][row]);
-                    require(label == SlotNames::slotLabel(first + row, *m_incomplete[index][row]) + kIncompleteSuffix);
-                    continue;
-                }
-                require(label.size() - number.size() - 1 <= static_cast<qsizetype>(SlotNames::kNameRecord));
-            }
-            m_checkedLabels[index] = std::move(labels);
-            m_checkedRunning[index] = running;
-            m_checkedName[index] = name;
+        const RowModel& r = m.rows[kindIndex(kind)][row];
+        const int slot = SlotNames::firstSlot(kind) + row;
+        if (r.loading)
+            return SlotNames::slotLabel(slot, r.loadingName) + kLoadingSuffix;
+        const QString base = r.reported.isEmpty() ? QString::number(slot) : r.reported;
+        if (r.clearing)
+            return base + kClearingSuffix;
+        if (r.incomplete)
+            return base + kIncompleteSuffix;
+        return r.reported;
+    }
+
+    // The labels are compared again only when the session said they changed
+    // or the model's rows changed, and always once an input has ended.
+    void checkLabels(bool always = false)
+    {
+        if (!always && !m_labelsMayDiffer)
+            return;
+        m_labelsMayDiffer = false;
+        for (UploadKind kind : kKinds) {
+            const auto labels = m_session.names().labels(kind);
+            for (int row = 0; row < SlotNames::kRows; ++row)
+                require(labels[row] == expectedLabel(kind, row));
         }
     }
 
@@ -660,13 +1124,12 @@ private:
         }
         require(command == kCmdIrUpload || command == kCmdAmpUpload);
         const UploadKind kind = command == kCmdIrUpload ? UploadKind::IR : UploadKind::AMP;
-        Track& track = m_track[kindIndex(kind)];
+        Track& track = m_tracks[kindIndex(kind)];
         const int step = payload[2];
+        require(!m_stalledAt[kindIndex(kind)] && !m.held[kindIndex(kind)]); // nothing of a held kind
         require(track.active && track.row >= 0 && payload[1] == track.row);
         require(step >= track.next && step <= nameStep(kind));
         require(step == track.step);
-        if (kCheckNamesReadBackAfterStall)
-            require(!readingBack(kind));
         const std::uint8_t* body = payload + 3;
         if (step == nameStep(kind)) {
             require(n == 13);
@@ -686,33 +1149,76 @@ private:
         track.next = step + 1; // past the name frame nothing more may go out
     }
 
-    Tap m_tap{*this};
-    std::unique_ptr<UnitSession> m_session = std::make_unique<UnitSession>();
-    std::unique_ptr<UploadBatch> m_batch[2];
     bool m_held;
+    UnitSession& m_session;
     bool m_gotFrame = false; // the last report completed a frame
-    Track m_track[2];
-    Startup m_model;
-    UnitSession::Phase m_lastPhase = UnitSession::Phase::Idle;
+    SessionModel m;
+    Track m_tracks[2];
+    BatchModel m_batches[2];
+    Due m_due;
+    std::optional<CoreClock::TimePoint> m_eventTime; // while the model does what a timer is about to
+    std::uint64_t m_armings = 0;
+    Phase m_lastPhase = Phase::Idle;
     std::uint8_t m_lastProgress = 0;
-    std::deque<double> m_progressDue; // progress values the session is to report, in order
-    QStringList m_unreadExpected;
-    bool m_finishDue[2] = {};
     int m_loadings = 0, m_loadingsExpected = 0;
     int m_readies = 0;
     int m_requests = 0;
     int m_clearRow = -1;
     std::size_t m_seen = 0;
-    // After a stall: when it came and whether a name list of that kind has arrived since.
+    // After a stall while ready: when it came and whether a name list of that kind has come since.
     std::optional<CoreClock::TimePoint> m_stalledAt[2];
-    bool m_readBackDone[2] = {};
-    // Rows whose upload stalled, with that upload's name.
-    std::optional<QString> m_incomplete[2][SlotNames::kRows];
-    std::array<QString, SlotNames::kRows> m_checkedLabels[2];
-    int m_checkedRunning[2] = {-2, -2};
-    QString m_checkedName[2];
+    bool m_namesSinceStall[2] = {};
+    bool m_stalledDuringReadBack[2] = {};
+    std::vector<Item> m_endedItems[2]; // the items of the batch whose end is due
+public:
+    bool m_labelsMayDiffer = true; // the session announced new labels, or a row of the model changed
 };
 
+Rig::Rig()
+{
+    // The target hears of a finished upload before the batch that starts the next one.
+    UnitSession* s = &session;
+    QObject::connect(s, &UnitSession::uploadFinished, [](UploadKind kind, int slot, const QString& name) { current->uploadFinished(kind, slot, name); });
+    QObject::connect(s, &UnitSession::uploadStalled, [](UploadKind kind, int slot, const QString& name) { current->uploadStalled(kind, slot, name); });
+    QObject::connect(s, &UnitSession::loadingStarted, [] { current->loadingStarted(); });
+    QObject::connect(s, &UnitSession::progressChanged, [](double progress) { current->progressChanged(progress); });
+    QObject::connect(s, &UnitSession::ready, [](const QStringList& unread) { current->ready(unread); });
+    QObject::connect(s, &UnitSession::namesReadBack, [](const QStringList& unread) { current->namesReadBack(unread); });
+    QObject::connect(s, &UnitSession::clearingsChecked, [](const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread) {
+        current->clearingsChecked(cleared, notCleared, unread);
+    });
+    QObject::connect(s, &UnitSession::unitRemoved, [](const QList<int>& cutOff) { current->unitRemovedSignal(cutOff); });
+    QObject::connect(s, &UnitSession::labelsChanged, [](UploadKind) { current->m_labelsMayDiffer = true; });
+    QObject::connect(s, &UnitSession::unitMissing, [s](const QString&) { require(s->phase() == Phase::UnitMissing); });
+    for (UploadKind kind : kKinds) {
+        batch[kindIndex(kind)] = std::make_unique<UploadBatch>(session, kind);
+        UploadBatch* b = batch[kindIndex(kind)].get();
+        QObject::connect(b, &UploadBatch::itemLoaded, [kind](int slot, const QString& name, int position, int count) {
+            current->itemLoaded(kind, slot, name, position, count);
+        });
+        QObject::connect(b, &UploadBatch::finished, [kind] { current->batchFinished(kind); });
+        QObject::connect(b, &UploadBatch::stopped, [kind](int slot, const QString&, int notSent) { current->batchStopped(kind, slot, notSent); });
+        QObject::connect(b, &UploadBatch::ended, [kind](const Outcome& outcome) { current->batchEnded(kind, outcome); });
+    }
+}
+
+void Tap::CMD_CallBack(const std::uint8_t* frame)
+{
+    const std::size_t n = frame[2] | (frame[3] << 8);
+    current->delivered(std::span<const std::uint8_t>(frame + 4, n));
+    current->session().CMD_CallBack(frame);
+    current->checkFrames();
+}
+
+void Tap::exitApp()
+{
+    current->session().exitApp();
+}
+
+void Tap::unitMatched()
+{
+    current->session().unitMatched();
+}
 } // namespace
 
 namespace {
@@ -769,24 +1275,6 @@ struct Pending {
     }
 };
 
-void Tap::CMD_CallBack(const std::uint8_t* frame)
-{
-    const std::size_t n = frame[2] | (frame[3] << 8);
-    m_run.delivered(std::span<const std::uint8_t>(frame + 4, n));
-    m_run.session().CMD_CallBack(frame);
-    m_run.checkFrames();
-}
-
-void Tap::exitApp()
-{
-    m_run.session().exitApp();
-}
-
-void Tap::unitMatched()
-{
-    m_run.session().unitMatched();
-}
-
 void sendReport(const std::uint8_t* bytes, std::size_t count)
 {
     std::uint8_t report[kHidReportSize] = {};
@@ -817,7 +1305,7 @@ std::optional<Item> readItem(Reader& in, bool amp)
     const auto name = in.lengthLed(coreinput::kMaxNameLength + 1);
     if (!name)
         return std::nullopt;
-    return Item{coreinput::wordsOf(amp, seed), QByteArray(reinterpret_cast<const char*>(name->data()), static_cast<qsizetype>(name->size()))};
+    return Item{coreinput::wordsOf(amp, seed), QByteArray(reinterpret_cast<const char*>(name->data()), static_cast<qsizetype>(name->size())), {}};
 }
 
 void runOperations(Reader& in, std::uint32_t reportState, CoreRun& run)
@@ -906,6 +1394,8 @@ void setUpOnce()
     HidAccess_Use(&unit);
     setLinkThreadStarter(recordThreadStart);
     CoreClock::useManualTime();
+    SlotRecord::setPersistent(false); // no input writes a file
+    app.installEventFilter(&deliveries);
 }
 
 } // namespace
@@ -922,13 +1412,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool started = data[3] & coreinput::kStartSession;
     const bool held = data[3] & coreinput::kUnitHeld;
 
-    // Nothing of the previous input survives: no bytes, no half frame, no session.
+    // Nothing of the previous input survives: no bytes, no half frame, no
+    // session state (the one session is reset, not rebuilt: that costs more
+    // than most inputs).
     DeviceHandle.store(held ? kUnit : 0);
     isOpenDevice.store(held);
     RX_ResetAt(ringStart);
     DUP_Reset();
     unit.bytes.clear();
     threadStarts = {};
+
+    if (kReuseSession && rig) {
+        rig->reset();
+    } else {
+        delete rig;
+        rig = new Rig;
+    }
 
     Reader in(std::span<const std::uint8_t>(data + coreinput::kHeader, size - coreinput::kHeader));
     CoreRun run(started, held);

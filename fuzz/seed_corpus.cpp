@@ -268,6 +268,15 @@ std::vector<QByteArray> coreSeeds()
         header(0, 2, startHeld) + clearIr(12) + upload(false, -1, 1, "Nowhere") + upload(true, 10, 1, "Nowhere")
             + batch(true, 8, threeAmps) + timePasses(2000) + startup,
         header(0, 7, kUnitHeld) + upload(false, 0, 5, "Short") + shortReplies + acks(false),
+        // Clearing once ready: the row reads "(clearing…)" until the names read back show it empty.
+        header(0, 9, startHeld) + timePasses(2000) + startup + clearIr(2) + upload(false, 2, 1, "Refused") + progress(0)
+            + reply(2, nameRecords({"clean", "room", "", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"}))
+            + ampNames + progress(0xC7),
+        // An IR stall reads back; an AMP upload stalls while that read-back runs, and the unit answers late.
+        header(0, 4, startHeld) + timePasses(2000) + startup + upload(false, 1, 2, "Held") + timePasses(3000)
+            + upload(true, 2, 3, "Amp") + timePasses(1000) + upload(false, 1, 2, "Refused") + timePasses(2000)
+            + progress(0) + irNames + ampNames + progress(0xC7) + timePasses(4000) + progress(0) + irNames + ampNames
+            + progress(0xC7) + upload(true, 2, 3, "Again") + acks(true),
     };
 }
 

@@ -156,6 +156,15 @@ QString SlotContent::describe() const
     return {};
 }
 
+namespace {
+bool persistentRecords = true;
+} // namespace
+
+void SlotRecord::setPersistent(bool persistent)
+{
+    persistentRecords = persistent;
+}
+
 SlotRecord::SlotRecord(QString unitId, QString folder)
     : m_unitId(std::move(unitId)), m_folder(std::move(folder))
 {
@@ -318,6 +327,8 @@ bool SlotRecord::load(QString* notice)
 {
     m_ir.fill({});
     m_amp.fill({});
+    if (!persistentRecords)
+        return true;
     QFile file(filePath());
     if (!file.exists())
         return true;
@@ -346,6 +357,8 @@ bool SlotRecord::load(QString* notice)
 
 bool SlotRecord::save(QString* error) const
 {
+    if (!persistentRecords)
+        return true;
     const QString path = filePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         if (error)

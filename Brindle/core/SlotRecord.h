@@ -98,6 +98,11 @@ public:
 
     const SlotContent& slot(UploadKind kind, int row) const;
 
+    // For the rest of the process (a fuzz target or a test that must not
+    // touch the disk): records live in memory only; load() reads nothing
+    // and save() writes nothing, both succeeding.
+    static void setPersistent(bool persistent);
+
     // The unit acknowledged an upload's name frame.
     void recordUpload(UploadKind kind, int row, const SlotSource& source, const UploadSequencer::Words& words,
                       const QByteArray& name);

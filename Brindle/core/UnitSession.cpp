@@ -7,6 +7,8 @@
 #include "QZHidClass.h"
 #include "UnitLog.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -314,6 +316,33 @@ void UnitSession::checkClearings(const QStringList& unread)
     m_clearing.clear();
     emit labelsChanged(UploadKind::IR);
     emit clearingsChecked(cleared, notCleared, unread);
+}
+
+void UnitSession::resetForTests()
+{
+    QCoreApplication::removePostedEvents(this);
+    QCoreApplication::removePostedEvents(&m_ir);
+    QCoreApplication::removePostedEvents(&m_amp);
+    m_unitWait.stop();
+    m_nameListWait.stop();
+    m_ir.resetForTests();
+    m_amp.resetForTests();
+    m_phase = Phase::Idle;
+    m_names.clear();
+    m_record = SlotRecord();
+    for (RunningUpload& running : m_running)
+        running = {};
+    m_presetParaValue.store(0);
+    m_irNamesArrived = false;
+    m_ampNamesArrived = false;
+    m_requestRepeated = false;
+    m_answersPending = 0;
+    m_answerOpen = false;
+    m_lastPartEnded = false;
+    m_readBack = false;
+    m_readBackAgain = false;
+    m_holds[0] = m_holds[1] = false;
+    m_clearing.clear();
 }
 
 // ---- Removal ----

@@ -79,6 +79,12 @@ public:
     void readBackNames(std::optional<UploadKind> hold = std::nullopt);
     bool readingBack() const { return m_readBack; }
 
+    // For a fuzz target that reuses one session from input to input: back
+    // to a session never started, with no timer armed, no upload running or
+    // held, no read-back or clearing awaited, no names and an empty record.
+    // Hand-overs still queued for it are dropped; no signal is emitted.
+    void resetForTests();
+
     // LinkDelegate
     void CMD_CallBack(const std::uint8_t* frame) override;
     void exitApp() override;

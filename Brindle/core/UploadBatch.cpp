@@ -118,6 +118,12 @@ void UploadBatch::verify(const QStringList& unread)
     emit ended(outcome);
 }
 
+void UploadBatch::resetForTests()
+{
+    reset();
+    m_outcome = {};
+}
+
 void UploadBatch::reset()
 {
     m_items.clear();

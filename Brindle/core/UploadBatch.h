@@ -63,6 +63,8 @@ public:
     int count() const { return static_cast<int>(m_items.size()); }
     // 1-based position of `slot` in the running batch (0 if not in it).
     int positionOf(int slot) const;
+    // For a fuzz target that reuses one batch: not running, nothing kept; nothing emitted.
+    void resetForTests();
 
 signals:
     void itemLoaded(int slot, const QString& name, int position, int count);

@@ -154,6 +154,18 @@ void UploadSequencer::release()
     m_held = false;
 }
 
+void UploadSequencer::resetForTests()
+{
+    {
+        std::lock_guard lock(m_lock);
+        m_tick = 0;
+        m_row = -1;
+        m_held = false;
+        ++m_upload;
+    }
+    m_watchdog.stop();
+}
+
 bool UploadSequencer::isCurrent(unsigned upload) const
 {
     std::lock_guard lock(m_lock);

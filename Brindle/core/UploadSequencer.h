@@ -60,6 +60,9 @@ public:
     // Held since a stall, until release().
     bool isHeld() const;
     void release();
+    // For a fuzz target that reuses one sequencer: idle and not held, its
+    // watchdog stopped, news of any earlier upload dropped; nothing emitted.
+    void resetForTests();
     // The row of the running upload, or -1.
     int runningRow() const;
     // The step of the frame last sent (0 when idle).
