@@ -80,17 +80,14 @@ constexpr HidDeviceRef kUnit = 1;
 const QString kLoadingSuffix = QStringLiteral(" (loading…)");
 const QString kClearingSuffix = QStringLiteral(" (clearing…)");
 const QString kIncompleteSuffix = QStringLiteral(" (incomplete: load it again)");
-// A stall while a read-back already runs only adds its request to that one;
-// when that read-back gives up, the session releases the new hold at once,
-// however short a time ago the stall was and whether or not a name list came
-// since. Switch on once the core waits for the stall's own read-back then.
-constexpr bool kCheckHoldOfStallDuringReadBack = false;
+// A stall while a read-back already runs adds its request to that one; the
+// hold lasts until the stall's own read-back has ended, even when the one
+// before gave up.
+constexpr bool kCheckHoldOfStallDuringReadBack = true;
 
-// A batch compares each loaded slot with the label of the name bytes as
-// given, zero bytes and all, while the slot takes the name up to its first
-// zero: a name with a zero in its first ten bytes reads back as a mismatch.
-// Switch on once the batch compares the name the slot takes.
-constexpr bool kCheckMismatchOfNameWithZero = false;
+// A batch compares each loaded slot with the name the slot takes from the
+// name bytes (up to the first zero), so such a name reads back as sent.
+constexpr bool kCheckMismatchOfNameWithZero = true;
 
 // One session for every input; off, each input builds its own (to measure what reuse saves).
 constexpr bool kReuseSession = true;
