@@ -911,7 +911,8 @@ private:
     void endReadBack(const QStringList& unread)
     {
         m.nameWait.reset();
-        if (m.readBackAgain && unread.isEmpty()) {
+        // A merged request gets its own read-back, even after a give-up.
+        if (m.readBackAgain) {
             startReadBack();
             return;
         }

@@ -131,7 +131,9 @@ int runRename(const QStringList& arguments, const CliOptions& options)
     const auto slot = anySlotRow(arguments[0]);
     if (!slot)
         return kExitUsage;
-    const auto [kind, row] = *slot;
+    // Named variables, not a structured binding: lambdas below capture them.
+    const UploadKind kind = slot->first;
+    const int row = slot->second;
     const QByteArray name = brindle::files::shortName(arguments[1], kind == UploadKind::IR).toLatin1();
     if (name.isEmpty()) {
         printError(QStringLiteral("The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.")
