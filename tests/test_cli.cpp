@@ -13,8 +13,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using vectors::Bytes;
 
@@ -128,6 +131,7 @@ private slots:
     void interruptedWhileLoading();
     void theNameShownIsTheNameSent();
     void qtOptionsOpenTheWindow();
+    void fitTheWholeIr();
     void setupRoundTripIsByteExact();
     void damagedSetupsAreRefusedBeforeAnythingIsSent_data();
     void damagedSetupsAreRefusedBeforeAnythingIsSent();
@@ -790,6 +794,36 @@ void CliTest::quietPointsAreWarnedOf()
     const Run silentPoints = brindle({"check", wav::write(dir, "late.wav", wav::file({}, wav::pcm(late, 3)))});
     QCOMPARE(silentPoints.status, 0);
     QVERIFY2(silentPoints.out.contains("warning: the 512 points are silent; the unit will play nothing with this IR."), qPrintable(silentPoints.out));
+}
+
+void CliTest::fitTheWholeIr()
+{
+    // A decaying IR three times longer than the 512 points, at 48 kHz.
+    QTemporaryDir dir;
+    std::vector<std::int64_t> samples;
+    for (int k = 0; k < 4800; ++k)
+        samples.push_back(static_cast<std::int64_t>(12000.0 * std::exp(-k / 600.0) * std::sin(k * 0.013) + ((k * 7919) % 601 - 300)));
+    const QString cab = wav::write(dir, "long.wav", wav::file({.rate = 48000, .bits = 16}, wav::pcm(samples, 2)));
+    const QString exported = dir.filePath("fitted.wav");
+    const Run check = brindle({"check", "--fit", cab, "--export", exported});
+    QCOMPARE(check.status, 0);
+    QVERIFY2(check.out.contains("  sent: the whole 100.0 ms of channel 1 of 1, fitted into 512 points of 24 bits at 44100 Hz\n"), qPrintable(check.out));
+    QVERIFY2(check.out.contains("  shaped: the whole file fitted into the 512 points\n"), qPrintable(check.out));
+    QVERIFY2(QRegularExpression("  match: 80 Hz-10 kHz \\d+\\.\\d dB, 40-200 Hz \\d+\\.\\d dB \\(RMS").match(check.out).hasMatch(), qPrintable(check.out));
+    // load-ir --fit sends exactly the points check exported.
+    const QString log = dir.filePath("frames.log");
+    QCOMPARE(brindle({"load-ir", "30", cab, "--fit", "--quiet"}, {}, log).status, 0);
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray wavBytes = file.readAll();
+    std::array<std::uint32_t, 512> words{};
+    const int data = wavBytes.indexOf("data") + 8;
+    for (int k = 0; k < 512; ++k)
+        words[k] = static_cast<std::uint8_t>(wavBytes[data + 3 * k]) | static_cast<std::uint8_t>(wavBytes[data + 3 * k + 1]) << 8
+                 | static_cast<std::uint32_t>(static_cast<std::uint8_t>(wavBytes[data + 3 * k + 2])) << 16;
+    const auto frames = loggedFrames(log);
+    for (int step = 1; step <= 3; ++step)
+        QCOMPARE(frames[step], vectors::dataFrame(0xE1, 3, step, words));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -1,6 +1,7 @@
 #include "ArgumentFiles.h"
 #include "CliCommands.h"
 #include "IrAnalysis.h"
+#include "IrFitPoints.h"
 #include "PreparedFile.h"
 
 #include <QDir>
@@ -49,13 +50,28 @@ Checked checkOne(const QString& path, const CliOptions& options, const QString& 
     printLine(QStringLiteral("%1: %2").arg(shown, ir ? QStringLiteral("IR (impulse response)") : QStringLiteral("AMP (amp model)")));
     printLine(QStringLiteral("  file: %1").arg(file.factsText()));
     if (ir) {
-        printLine(QStringLiteral("  sent: %1, 512 points of 24 bits").arg(file.conversionSummary));
-        const double kept = file.energyKeptPercent();
+        if (options.fit && !file.original.empty())
+            printLine(QStringLiteral("  sent: the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz")
+                          .arg(file.facts.lengthMs, 0, 'f', 1)
+                          .arg(file.channelText));
+        else
+            printLine(QStringLiteral("  sent: %1, 512 points of 24 bits").arg(file.conversionSummary));
+        // The share of the file's energy in its first 11.6 ms speaks of the cut, not of a fit.
+        const double kept = options.fit ? -1 : file.energyKeptPercent();
         if (kept >= 0)
             printLine(QStringLiteral("  energy kept: %1 %").arg(kept, 0, 'f', 1));
-        const core::IrPoints points = core::shapePoints(file.words, options.fade, levelMode(options));
-        if (options.fade || !options.level.isEmpty())
+        const auto shaped = pointsToSend(file, options.fade, levelMode(options), options.fit);
+        if (!shaped) {
+            printError(QStringLiteral("%1: refused: the whole file could not be converted to 44100 Hz for the fit.").arg(shown));
+            return Checked::Refused;
+        }
+        const core::IrPoints& points = *shaped;
+        if (options.fade || !options.level.isEmpty() || options.fit)
             printLine(QStringLiteral("  shaped: %1").arg(shapingText(options)));
+        // How close the points sent come to the whole file, for the shaping chosen.
+        if (!file.original.empty())
+            if (const auto match = core::matchOfPoints(points, file.original, file.facts.sampleRate))
+                printLine(QStringLiteral("  match: %1").arg(core::matchText(*match)));
         if (const int clipped = core::clippedPointCount(points))
             printLine(QStringLiteral("  warning: %1 of the 512 points clip at full scale.").arg(clipped));
         else if (file.facts.outOfRangeSamples > 0)
@@ -139,6 +155,8 @@ QString channelNotInFileSentence(const QString& path, const CliOptions& options)
 QString shapingText(const CliOptions& options)
 {
     QStringList parts;
+    if (options.fit)
+        parts << QStringLiteral("the whole file fitted into the 512 points");
     if (options.fade)
         parts << QStringLiteral("the last 64 points faded out");
     if (options.level == QLatin1String("peak"))

@@ -17,6 +17,7 @@ struct CliOptions {
     bool quiet = false;          // no progress lines on stderr
     QString name;                // --name: the slot name for a single file
     bool fade = false;           // --fade
+    bool fit = false;            // --fit: the whole IR fitted into the 512 points
     QString level;               // --level: "", "peak" or "energy"
     QZIRFile::Channel channel = QZIRFile::Channel::First;  // --channel 1|2|mix
     QString exportTo;            // check --export: a WAV file, or a folder for several

@@ -30,7 +30,7 @@ const CommandHelp kCommandHelp[] = {
      "with the names sent (status 6 when they differ); --no-verify leaves that out (never\n"
      "after an upload that stalled).\n"
      "--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).\n"
-     "Options: --name NAME (one file only), --fade, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet."},
+     "Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet."},
     {"load-amp", "load-amp SLOT FILE...", "load amp model files into SLOT, SLOT+1, ... (56-65)",
      "As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet."},
     {"clear-ir", "clear-ir SLOT...", "clear IR slots (no confirmation)",
@@ -63,7 +63,7 @@ const CommandHelp kCommandHelp[] = {
      "--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at\n"
      "44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its\n"
      "base name with \".wav\" there. An input is never overwritten.\n"
-     "Options: --fade, --level peak|energy, --channel 1|2|mix, --export OUT."},
+     "Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT."},
     {"udev-rule", "udev-rule [--print|--install]", "print the udev rule that lets users open the unit, or install it",
      "--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and\n"
      "reloads udev (as root)."},
@@ -175,6 +175,7 @@ int runCommandLine(int argc, char** argv)
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("No progress lines while loading."));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("The slot name for a single file (at most 10 characters)."), QStringLiteral("NAME"));
     const QCommandLineOption fade(QStringLiteral("fade"), QStringLiteral("load-ir: fade out the last 64 of the 512 points."));
+    const QCommandLineOption fit(QStringLiteral("fit"), QStringLiteral("load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response)."));
     const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("load-ir: level the points: peak (-1 dBFS) or energy."), QStringLiteral("peak|energy"));
     const QCommandLineOption channel(QStringLiteral("channel"), QStringLiteral("load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix."), QStringLiteral("1|2|mix"));
     const QCommandLineOption exportTo(QStringLiteral("export"), QStringLiteral("check: write the 512 points as sent to a WAV file (a folder for several files)."), QStringLiteral("OUT"));
@@ -184,7 +185,7 @@ int runCommandLine(int argc, char** argv)
     const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("restore-setup: load every slot, even those that already match."));
     const QCommandLineOption longList(QStringLiteral("long"), QStringLiteral("list: add each slot's source file and date."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("list: print a JSON array."));
-    parser.addOptions({help, version, quiet, name, fade, level, channel, exportTo, noVerify, withOriginals, dryRun, all, longList, json});
+    parser.addOptions({help, version, quiet, name, fade, fit, level, channel, exportTo, noVerify, withOriginals, dryRun, all, longList, json});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help"),
                                  QStringLiteral("command [arguments...]"));
@@ -232,6 +233,7 @@ int runCommandLine(int argc, char** argv)
     options.quiet = parser.isSet(quiet);
     options.name = parser.value(name);
     options.fade = parser.isSet(fade);
+    options.fit = parser.isSet(fit);
     options.level = parser.value(level);
     options.exportTo = parser.value(exportTo);
     options.noVerify = parser.isSet(noVerify);
@@ -243,8 +245,8 @@ int runCommandLine(int argc, char** argv)
 
     const bool loadIr = command == QLatin1String("load-ir");
     const bool loadAmp = command == QLatin1String("load-amp");
-    if ((parser.isSet(fade) || parser.isSet(level)) && !loadIr && command != QLatin1String("check")) {
-        usage(QStringLiteral("--fade and --level belong to load-ir and check."));
+    if ((parser.isSet(fade) || parser.isSet(level) || parser.isSet(fit)) && !loadIr && command != QLatin1String("check")) {
+        usage(QStringLiteral("--fade, --fit and --level belong to load-ir and check."));
         return kExitUsage;
     }
     if (parser.isSet(level) && options.level != QLatin1String("peak") && options.level != QLatin1String("energy")) {

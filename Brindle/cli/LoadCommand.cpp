@@ -53,10 +53,14 @@ Outcome prepareAll(UploadKind kind, const QStringList& files, const CliOptions& 
             continue;
         }
         // What is sent: the points as shaped, under the name the slot will show.
-        const SlotShaping shaping{ir && options.fade, ir ? options.level : QString()};
+        const SlotShaping shaping{ir && options.fade, ir ? options.level : QString(), ir && options.fit};
         const QString opened = options.rawArguments.contains(path) ? QString::fromUtf8(options.rawArguments.value(path)) : path;
-        UploadBatch::Item item{ir ? brindle::core::shapePoints(file.words, options.fade, levelMode(options)) : file.words,
-                               file.name, SlotSource::ofFile(opened, shaping)};
+        const auto points = ir ? pointsToSend(file, options.fade, levelMode(options), options.fit) : std::optional(file.words);
+        if (!points) {
+            refusals << QStringLiteral("%1: the whole file could not be converted to 44100 Hz for the fit.").arg(shownPath(path));
+            continue;
+        }
+        UploadBatch::Item item{*points, file.name, SlotSource::ofFile(opened, shaping)};
         if (!options.name.isNull())
             item.name = brindle::files::shortName(options.name, ir).toLatin1();
         items.push_back(item);

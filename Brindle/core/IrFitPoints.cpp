@@ -1,5 +1,7 @@
 #include "IrFitPoints.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace brindle::core {
@@ -10,7 +12,20 @@ std::optional<IrPoints> fittedPoints(std::span<const float> channel, double rate
     if (whole.empty())
         return std::nullopt;
     const FitResult fit = fitWholeIr(whole, cancel);
-    const std::vector<float> floats(fit.points.begin(), fit.points.end());
+    // Minimum phase gathers the IR's energy at its front, so the fitted points
+    // can peak above the file itself. The fit ignores gain; held to the file's
+    // own peak, the points clip only where the file does.
+    double filePeak = 0;
+    for (float x : channel)
+        filePeak = std::max(filePeak, std::abs(static_cast<double>(x)));
+    double fitPeak = 0;
+    for (double x : fit.points)
+        fitPeak = std::max(fitPeak, std::abs(x));
+    const double gain = fitPeak > filePeak && fitPeak > 0 ? filePeak / fitPeak : 1.0;
+    std::vector<float> floats;
+    floats.reserve(fit.points.size());
+    for (double x : fit.points)
+        floats.push_back(static_cast<float>(x * gain));
     return floatsToPoints(floats);
 }
 

@@ -16,7 +16,8 @@
 
 namespace brindle::core {
 
-// The points the unit gets when the whole `channel` (at `rate`) is fitted;
+// The points the unit gets when the whole `channel` (at `rate`) is fitted,
+// held to the channel's own peak so the fit adds no clipping of its own;
 // nothing when the channel cannot be converted to 44100 Hz.
 std::optional<IrPoints> fittedPoints(std::span<const float> channel, double rate,
                                      const std::atomic<bool>* cancel = nullptr);

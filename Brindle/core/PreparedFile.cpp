@@ -1,5 +1,7 @@
 #include "PreparedFile.h"
 
+#include "IrFitPoints.h"
+
 #include "AMPFile.h"
 #include "IrAnalysis.h"
 
@@ -40,6 +42,7 @@ PreparedFile prepareFile(UploadKind kind, const QString& path, QZIRFile::Channel
         }
         file.name = shortName(reader.CharFileNane);
         file.conversionSummary = reader.conversionSummary();
+        file.channelText = reader.channelText();
         file.original = reader.channelSamples();
     } else {
         AMPFile reader;
@@ -73,6 +76,21 @@ QString PreparedFile::factsText() const
         .arg(facts.channels)
         .arg(facts.channels == 1 ? QString() : QStringLiteral("s"))
         .arg(facts.lengthMs, 0, 'f', 1);
+}
+
+std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bool fade, brindle::core::LevelMode level,
+                                                    bool fit)
+{
+    brindle::core::IrPoints start = file.words;
+    if (fit) {
+        // An internal IR file has no samples beyond its points: they are its whole.
+        const auto fitted = file.original.empty() ? std::optional(start)
+                                                  : brindle::core::fittedPoints(file.original, file.facts.sampleRate);
+        if (!fitted)
+            return std::nullopt;
+        start = *fitted;
+    }
+    return brindle::core::shapePoints(start, fade, level);
 }
 
 std::optional<UploadKind> kindOfFileName(const QString& path)

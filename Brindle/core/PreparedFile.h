@@ -30,6 +30,7 @@ struct PreparedFile {
     // IR files: what the file is and what of it is kept.
     QZIRFile::IrFacts facts;
     QString conversionSummary;   // "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"
+    QString channelText;         // "channel 1 of 2"
     std::vector<float> original; // the chosen channel at the file's own rate
 
     bool usable() const { return error.isEmpty(); }
@@ -67,6 +68,13 @@ QByteArray pointsWav(const brindle::core::IrPoints& points);
 // Writes pointsWav(points) to `path` (replacing a file there). Empty on
 // success, else why it failed, as a sentence.
 QString writePointsWav(const QString& path, const brindle::core::IrPoints& points);
+
+// What an IR file's slot receives: its 512 points (or, with `fit`, the
+// whole chosen channel fitted into 512 points), faded and levelled as asked.
+// Nothing when the fit cannot convert the file's rate. The one road for
+// `check`, `load-ir` and the upload.
+std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bool fade, brindle::core::LevelMode level,
+                                                    bool fit);
 
 // The kind a file name says (".wav" IR, ".amp" AMP, any case), if any.
 std::optional<UploadKind> kindOfFileName(const QString& path);

@@ -79,13 +79,14 @@ QString recordFileName(const QString& unitId)
 
 QJsonObject SlotShaping::toJson() const
 {
-    return {{QStringLiteral("fade"), fade}, {QStringLiteral("level"), level}};
+    return {{QStringLiteral("fade"), fade}, {QStringLiteral("level"), level}, {QStringLiteral("fit"), fit}};
 }
 
 SlotShaping SlotShaping::fromJson(const QJsonObject& object)
 {
     SlotShaping shaping;
     shaping.fade = object.value(QStringLiteral("fade")).toBool();
+    shaping.fit = object.value(QStringLiteral("fit")).toBool();
     const QString level = object.value(QStringLiteral("level")).toString();
     if (level == QLatin1String("peak") || level == QLatin1String("energy"))
         shaping.level = level;
@@ -105,6 +106,8 @@ QString SlotShaping::levelName(int levelMode)
 QString SlotShaping::text() const
 {
     QStringList parts;
+    if (fit)
+        parts << QStringLiteral("fit");
     if (fade)
         parts << QStringLiteral("fade");
     if (!level.isEmpty())

@@ -26,6 +26,7 @@
 struct SlotShaping {
     bool fade = false;
     QString level;  // "", "peak" or "energy"
+    bool fit = false;  // the whole IR fitted into the 512 points
 
     bool operator==(const SlotShaping&) const = default;
     QJsonObject toJson() const;

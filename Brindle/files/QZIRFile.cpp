@@ -640,6 +640,13 @@ std::uint32_t QZIRFile::outOfRangeSamples() const
     return count;
 }
 
+QString QZIRFile::channelText() const
+{
+    const std::uint16_t channels = facts().channels;
+    return m_channel == Channel::Mixed ? QStringLiteral("both channels of %1 mixed").arg(channels)
+                                       : QStringLiteral("channel %1 of %2").arg(m_channel == Channel::Second ? 2 : 1).arg(channels);
+}
+
 QString QZIRFile::conversionSummary() const
 {
     if (!IsFileOpenSuccess || !channelInFile() || (!isInteralIR && conversionVerdict().refusal != Refusal::None))
@@ -654,8 +661,7 @@ QString QZIRFile::conversionSummary() const
     const QString rate = f.sampleRate == kIrRate
                              ? QStringLiteral("at %1 Hz").arg(kIrRate)
                              : QStringLiteral("%1 Hz converted to %2 Hz").arg(f.sampleRate).arg(kIrRate);
-    const QString channel = m_channel == Channel::Mixed ? QStringLiteral("both channels of %1 mixed").arg(f.channels)
-                            : QStringLiteral("channel %1 of %2").arg(m_channel == Channel::Second ? 2 : 1).arg(f.channels);
+    const QString channel = channelText();
     // Shorter than the 512 points: the file's own length, then silence.
     if (static_cast<std::uint64_t>(f.frames) * kIrRate < static_cast<std::uint64_t>(kIrPoints) * f.sampleRate)
         return QStringLiteral("all %1 of %2, %3, then silence up to %4")

@@ -106,6 +106,8 @@ public:
     // 512 points says its own length and that the rest is silence. Empty when
     // no file is loaded or GetIRDataBuffer would refuse it.
     QString conversionSummary() const;
+    // The channel converted, in words: "channel 2 of 2", "both channels of 2 mixed".
+    QString channelText() const;
 
     // The chosen channel (see setChannel), every frame, as floats in [-1, 1)
     // at the file's own rate, decoded as the conversion decodes it. Empty when
