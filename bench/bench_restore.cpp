@@ -10,6 +10,7 @@
 //       that kind's frame before it arrives, both kinds at once. The verify
 //       read-back is timed on its own.
 #include "BenchCommon.h"
+#include "FloorLink.h"
 #include "CRC.h"
 #include "HidAccess.h"
 #include "QZHidClass.h"
@@ -33,7 +34,8 @@ using bench::Clock;
 
 namespace {
 
-using Frame = std::vector<std::uint8_t>;
+using bench::FloorLink;
+using bench::Frame;
 
 constexpr std::chrono::milliseconds kTimeout{30000};
 
@@ -84,116 +86,6 @@ std::size_t reports(const std::vector<Frame>& frames)
         n += (frame.size() + 62) / 63;
     return n;
 }
-
-// Two chains of frames, one per kind, each moved on by its own acknowledgements.
-class FloorLink {
-public:
-    explicit FloorLink(const VirtualUnitSettings& settings) : m_unit(settings) {}
-
-    void start()
-    {
-        HidAccess_Use(&m_unit);
-        m_unit.setDeviceMatching(value_vid, value_pid, value_ver);
-        m_unit.registerDeviceMatchingCallback(Handle_DeviceMatchingCallback, nullptr);
-        m_unit.registerInputReportCallback(&FloorLink::onReport, this);
-        m_unit.open();
-        m_thread = std::thread([this] { m_unit.run(); });
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
-        while (!isOpenDevice.load()) {
-            if (Clock::now() > deadline)
-                fail("the floor link's unit was not matched");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-
-    void finish()
-    {
-        m_unit.stop();
-        m_thread.join();
-        isOpenDevice.store(false);
-        DeviceHandle.store(0);
-        HidAccess_Use(nullptr);
-    }
-
-    // Milliseconds from the first frame to the last acknowledgement of both chains.
-    double run(const std::vector<Frame>& ir, const std::vector<Frame>& amp)
-    {
-        {
-            std::lock_guard lock(m_lock);
-            m_chains[0] = {&ir, 1};
-            m_chains[1] = {&amp, 1};
-            m_open = 2;
-        }
-        const auto start = Clock::now();
-        for (const auto* frames : {&ir, &amp})
-            if (!HID_WreteData((*frames)[0].data(), static_cast<std::uint32_t>((*frames)[0].size())))
-                fail("the floor link refused a frame");
-        std::unique_lock lock(m_lock);
-        if (!m_done.wait_for(lock, kTimeout, [&] { return m_open == 0; }))
-            fail("the floor link's restore did not finish");
-        return bench::ms(m_end - start);
-    }
-
-private:
-    struct Chain {
-        const std::vector<Frame>* frames = nullptr;
-        std::size_t next = 0;
-    };
-
-    static void onReport(void* context, int, void*, HidDeviceRef, const std::uint8_t* report, long length)
-    {
-        if (length == static_cast<long>(kHidReportSize))
-            static_cast<FloorLink*>(context)->received(report + 1, std::min<std::size_t>(report[0], 63));
-    }
-
-    void received(const std::uint8_t* data, std::size_t count)
-    {
-        m_rx.insert(m_rx.end(), data, data + count);
-        for (;;) {
-            auto head = std::search(m_rx.begin(), m_rx.end(), std::begin(kHeads), std::end(kHeads));
-            m_rx.erase(m_rx.begin(), head);
-            if (m_rx.size() < 5)
-                return;
-            const std::size_t size = (m_rx[2] | (m_rx[3] << 8)) + kFrameOverhead;
-            if (m_rx.size() < size)
-                return;
-            const std::uint8_t command = m_rx[4];
-            m_rx.erase(m_rx.begin(), m_rx.begin() + static_cast<std::ptrdiff_t>(size));
-
-            const Frame* next = nullptr;
-            {
-                std::lock_guard lock(m_lock);
-                if (command != 0xE1 && command != 0xE2)
-                    continue;
-                Chain& chain = m_chains[command == 0xE1 ? 0 : 1];
-                if (!chain.frames || chain.next > chain.frames->size())
-                    continue;
-                if (chain.next < chain.frames->size()) {
-                    next = &(*chain.frames)[chain.next++];
-                } else {
-                    chain.next++;
-                    if (--m_open == 0) {
-                        m_end = Clock::now();
-                        m_done.notify_all();
-                    }
-                }
-            }
-            if (next && !HID_WreteData(next->data(), static_cast<std::uint32_t>(next->size())))
-                fail("the floor link refused a frame");
-        }
-    }
-
-    static constexpr std::uint8_t kHeads[2] = {kFrameHead1, kFrameHead2};
-
-    VirtualUnit m_unit;
-    std::thread m_thread;
-    std::mutex m_lock;
-    std::condition_variable m_done;
-    Chain m_chains[2];              // under m_lock
-    int m_open = 0;                 // under m_lock
-    Clock::time_point m_end;        // under m_lock
-    std::vector<std::uint8_t> m_rx; // device thread only
-};
 
 bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {

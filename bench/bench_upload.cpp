@@ -11,6 +11,7 @@
 //       One start-up with the time of each phase, then one IR and one AMP
 //       upload, with the resident size after each stage.
 #include "BenchCommon.h"
+#include "FloorLink.h"
 #include "TestSettings.h"
 #include "BrindleAppDelegate.h"
 #include "CRC.h"
@@ -45,7 +46,8 @@ using bench::Clock;
 
 namespace {
 
-using Frame = std::vector<std::uint8_t>;
+using bench::FloorLink;
+using bench::Frame;
 
 constexpr std::chrono::milliseconds kUploadTimeout{10000};
 constexpr std::chrono::milliseconds kStartTimeout{30000};
@@ -100,112 +102,6 @@ std::vector<Frame> uploadFrames(std::uint8_t command, int planes)
     }
     return frames;
 }
-
-// Drives uploads against a virtual unit with no host-side delay: the first
-// frame goes out from the calling thread, and each further one straight from
-// the input-report callback on the device thread when the acknowledgement
-// of the one before arrives. Frames go out through HID_WreteData, as the
-// application's do; the ring buffer and the parser are not involved.
-class FloorLink {
-public:
-    explicit FloorLink(const VirtualUnitSettings& settings) : m_unit(settings) {}
-
-    void start()
-    {
-        HidAccess_Use(&m_unit);
-        m_unit.setDeviceMatching(value_vid, value_pid, value_ver);
-        m_unit.registerDeviceMatchingCallback(Handle_DeviceMatchingCallback, nullptr);
-        m_unit.registerInputReportCallback(&FloorLink::onReport, this);
-        m_unit.open();
-        m_thread = std::thread([this] { m_unit.run(); });
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
-        while (!isOpenDevice.load()) {
-            if (Clock::now() > deadline)
-                fail("the floor link's unit was not matched");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-
-    // Leaves the device link as it was before start(), for the application.
-    void finish()
-    {
-        m_unit.stop();
-        m_thread.join();
-        isOpenDevice.store(false);
-        DeviceHandle.store(0);
-        HidAccess_Use(nullptr);
-    }
-
-    // Milliseconds from the first frame to the last acknowledgement.
-    double upload(const std::vector<Frame>& frames)
-    {
-        {
-            std::lock_guard lock(m_lock);
-            m_frames = &frames;
-            m_next = 1;
-            m_finished = false;
-        }
-        const auto start = Clock::now();
-        if (!HID_WreteData(frames[0].data(), static_cast<std::uint32_t>(frames[0].size())))
-            fail("the floor link refused a frame");
-        std::unique_lock lock(m_lock);
-        if (!m_done.wait_for(lock, kUploadTimeout, [&] { return m_finished; }))
-            fail("the floor link's upload did not finish");
-        return bench::ms(m_end - start);
-    }
-
-private:
-    static void onReport(void* context, int, void*, HidDeviceRef, const std::uint8_t* report, long length)
-    {
-        if (length == static_cast<long>(kHidReportSize))
-            static_cast<FloorLink*>(context)->received(report + 1, std::min<std::size_t>(report[0], 63));
-    }
-
-    // Device thread: takes whole frames off the bytes received; every
-    // acknowledgement sends the next frame or ends the upload.
-    void received(const std::uint8_t* data, std::size_t count)
-    {
-        m_rx.insert(m_rx.end(), data, data + count);
-        for (;;) {
-            auto head = std::search(m_rx.begin(), m_rx.end(), std::begin(kHeads), std::end(kHeads));
-            m_rx.erase(m_rx.begin(), head);
-            if (m_rx.size() < 4)
-                return;
-            const std::size_t size = (m_rx[2] | (m_rx[3] << 8)) + kFrameOverhead;
-            if (m_rx.size() < size)
-                return;
-            m_rx.erase(m_rx.begin(), m_rx.begin() + static_cast<std::ptrdiff_t>(size));
-
-            const Frame* next = nullptr;
-            {
-                std::lock_guard lock(m_lock);
-                if (!m_frames || m_finished)
-                    continue;
-                if (m_next < m_frames->size()) {
-                    next = &(*m_frames)[m_next++];
-                } else {
-                    m_end = Clock::now();
-                    m_finished = true;
-                    m_done.notify_all();
-                }
-            }
-            if (next && !HID_WreteData(next->data(), static_cast<std::uint32_t>(next->size())))
-                fail("the floor link refused a frame");
-        }
-    }
-
-    static constexpr std::uint8_t kHeads[2] = {kFrameHead1, kFrameHead2};
-
-    VirtualUnit m_unit;
-    std::thread m_thread;
-    std::mutex m_lock;
-    std::condition_variable m_done;
-    const std::vector<Frame>* m_frames = nullptr; // under m_lock
-    std::size_t m_next = 0;                       // under m_lock
-    bool m_finished = false;                      // under m_lock
-    Clock::time_point m_end;                      // under m_lock
-    std::vector<std::uint8_t> m_rx;               // device thread only
-};
 
 // ---- The application ----
 
@@ -263,7 +159,12 @@ double appUpload(BrindleAppDelegate& app, UploadKind kind, const QString& path)
     kind == UploadKind::IR ? app.importIrFile(path) : app.importAmpFile(path);
     if (!runUntil([&] { return app.statusLine(kind)->text() == loaded; }, kUploadTimeout))
         fail("an upload did not finish: " + app.statusLine(kind)->text().toStdString());
-    return bench::ms(Clock::now() - start);
+    const double taken = bench::ms(Clock::now() - start);
+    // The upload ends with the names read back; the next one waits for that,
+    // outside the time measured.
+    if (!runUntil([&] { return !app.session().readingBack(); }, kUploadTimeout))
+        fail("the names were not read back after an upload");
+    return taken;
 }
 
 // ---- upload-one: one unit delay, raw results on stdout ----
@@ -318,8 +219,9 @@ int uploadOne(int argc, char** argv)
         pause();
         ampApp.push_back(appUpload(app, UploadKind::AMP, session.ampPath));
     }
-    // Request, then 4 IR and 5 AMP frames per run pair, all stored by the unit.
-    const std::size_t expected = 1 + static_cast<std::size_t>(runs) * 9;
+    // Request, then 4 IR and 5 AMP frames per run pair and a name read-back
+    // after each upload, all taken by the unit.
+    const std::size_t expected = 1 + static_cast<std::size_t>(runs) * (9 + 2);
     if (unit.receivedFrames().size() != expected || !unit.irSlot(0).nameReceived || !unit.ampSlot(0).nameReceived)
         fail("the unit did not receive every upload frame");
 

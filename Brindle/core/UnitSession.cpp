@@ -424,9 +424,11 @@ void UnitSession::followSequencer(UploadSequencer& sequencer)
         m_names.setReported(kind, row, SlotNames::slotLabel(first + row, name));
         const RunningUpload& done = m_running[kindIndex(kind)];
         m_record.recordUpload(kind, row, done.source, done.words, done.name);
-        saveRecord();
         emit labelsChanged(kind);
         emit uploadFinished(kind, first + row, name);
+        // Written to disk once a batch's next upload is on its way: the unit
+        // need not wait for the file.
+        saveRecord();
     });
     // Data frame 1 went out when the upload started, so a slot whose upload
     // did not finish may hold part of the new data under its old name.
