@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -162,7 +163,8 @@ double appUpload(BrindleAppDelegate& app, UploadKind kind, const QString& path)
     const double taken = bench::ms(Clock::now() - start);
     // The upload ends with the names read back; the next one waits for that,
     // outside the time measured.
-    if (!runUntil([&] { return !app.session().readingBack(); }, kUploadTimeout))
+    QPushButton* next = kind == UploadKind::IR ? app.addIR() : app.addAMP();
+    if (!runUntil([&] { return next->isEnabled(); }, kUploadTimeout))
         fail("the names were not read back after an upload");
     return taken;
 }

@@ -92,9 +92,17 @@ void UnitSession::openRecord()
 
 void UnitSession::saveRecord()
 {
-    QString error;
-    if (!m_record.save(&error))
-        emit recordNotice(error);
+    // Written once the news at hand has been handled (the status shown, the
+    // next frame sent): several changes in a row cost one write.
+    if (m_savePending)
+        return;
+    m_savePending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_savePending = false;
+        QString error;
+        if (!m_record.save(&error))
+            emit recordNotice(error);
+    }, Qt::QueuedConnection);
 }
 
 void UnitSession::beginLoading()
@@ -330,6 +338,7 @@ void UnitSession::resetForTests()
     m_phase = Phase::Idle;
     m_names.clear();
     m_record = SlotRecord();
+    m_savePending = false;
     for (RunningUpload& running : m_running)
         running = {};
     m_presetParaValue.store(0);

@@ -152,6 +152,7 @@ private:
     RunningUpload m_running[2];
     void openRecord();
     void saveRecord();
+    bool m_savePending = false;  // a write of the record is queued
     UploadSequencer m_ir{UploadKind::IR};
     UploadSequencer m_amp{UploadKind::AMP};
     std::atomic<std::uint8_t> m_presetParaValue{0};

@@ -93,8 +93,13 @@ void UploadBatch::startNext()
 void UploadBatch::awaitReadBack(bool alreadyAsked)
 {
     m_awaitingNames = true;
+    // Asked once the news of the last acknowledgement has been handled (the
+    // slot shown as loaded), so the request's write does not hold that up.
     if (!alreadyAsked)
-        m_session.readBackNames();
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_running && m_awaitingNames)
+                m_session.readBackNames();
+        }, Qt::QueuedConnection);
     // A session that cannot read (the unit is gone) never answers; its
     // removal resets the batch instead.
 }

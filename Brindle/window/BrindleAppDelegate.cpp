@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -470,8 +471,19 @@ void BrindleAppDelegate::setStatus(UploadKind kind, const QString& text, bool wa
 {
     QLabel* line = statusLine(kind);
     line->setText(warning ? QStringLiteral("⚠ ") + text : text);
-    line->setStyleSheet(warning ? kWarningStyle : QString());
-    fitWindowToContents();
+    // A style sheet re-polishes the label: set it only when the style changes.
+    const QString style = warning ? kWarningStyle : QString();
+    if (line->styleSheet() != style)
+        line->setStyleSheet(style);
+    // One fit for a burst of status changes (an upload sends several), once
+    // the queued news has been handled.
+    if (!m_fitPending) {
+        m_fitPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_fitPending = false;
+            fitWindowToContents();
+        });
+    }
 }
 
 void BrindleAppDelegate::setStatusOfBoth(const QString& text, bool warning)

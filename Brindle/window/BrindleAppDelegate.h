@@ -165,6 +165,7 @@ private:
     bool m_previewOpen[2] = {false, false};  // IR, AMP: a pane waits for the user
     bool m_namesUnread[2] = {false, false};  // IR, AMP: the status line says the names could not be read
     QString m_recordNotice;                  // said once start-up has ended
+    bool m_fitPending = false;               // a fit of the window to its texts is queued
     QAction* m_rename[2] = {nullptr, nullptr};     // IR, AMP
     QAction* m_saveSetup = nullptr;
     QAction* m_restoreSetup = nullptr;
