@@ -1,5 +1,6 @@
-// The wire-time floor the upload and restore benchmarks measure Brindle
-// against (see FloorLink below).
+// What the upload and restore benchmarks share: the wire-time floor they
+// measure Brindle against (FloorLink), its frames, and a wait on the
+// application's event loop.
 #pragma once
 
 #include "BenchCommon.h"
@@ -8,7 +9,11 @@
 #include "QZHidClass.h"
 #include "VirtualUnit.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <algorithm>
+#include <functional>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +27,33 @@ namespace bench {
 using Frame = std::vector<std::uint8_t>;
 
 inline constexpr std::chrono::milliseconds kFloorTimeout{30000};
+
+// A frame with its length, head and check, as SendUartCmd completes one.
+inline Frame makeFrame(const Frame& payload)
+{
+    const auto n = static_cast<std::uint16_t>(payload.size());
+    Frame frame{kFrameHead1, kFrameHead2, static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    const std::uint16_t check = crc16_Count(frame.data() + 2, n + 2);
+    frame.push_back(static_cast<std::uint8_t>(check >> 8));
+    frame.push_back(static_cast<std::uint8_t>(check & 0xFF));
+    return frame;
+}
+
+// Runs the main thread's event loop until `done` holds: the loop wakes for
+// every event posted to it, so the condition is checked as soon as the
+// application has processed the event that makes it true.
+inline bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { timedOut = true; });
+    guard.start(timeout);
+    while (!done() && !timedOut)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
 
 // The wire-time floor of uploads: the frames go out through HID_WreteData,
 // as the application's do, against a virtual unit with no host-side delay.

@@ -35,6 +35,8 @@ using bench::Clock;
 namespace {
 
 using bench::FloorLink;
+using bench::makeFrame;
+using bench::runUntil;
 using bench::Frame;
 
 constexpr std::chrono::milliseconds kTimeout{30000};
@@ -50,17 +52,6 @@ void quietInfo(QtMsgType type, const QMessageLogContext&, const QString& message
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-Frame makeFrame(const Frame& payload)
-{
-    const auto n = static_cast<std::uint16_t>(payload.size());
-    Frame frame{kFrameHead1, kFrameHead2, static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    const std::uint16_t check = crc16_Count(frame.data() + 2, n + 2);
-    frame.push_back(static_cast<std::uint8_t>(check >> 8));
-    frame.push_back(static_cast<std::uint8_t>(check & 0xFF));
-    return frame;
 }
 
 // The frames of ten uploads of one kind, laid out as the application lays
@@ -85,18 +76,6 @@ std::size_t reports(const std::vector<Frame>& frames)
     for (const Frame& frame : frames)
         n += (frame.size() + 62) / 63;
     return n;
-}
-
-bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] { timedOut = true; });
-    guard.start(timeout);
-    while (!done() && !timedOut)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
 }
 
 // What a setup of all 20 slots sends: points and words that differ per slot.

@@ -48,6 +48,8 @@ using bench::Clock;
 namespace {
 
 using bench::FloorLink;
+using bench::makeFrame;
+using bench::runUntil;
 using bench::Frame;
 
 constexpr std::chrono::milliseconds kUploadTimeout{10000};
@@ -78,17 +80,6 @@ void quietInfo(QtMsgType type, const QMessageLogContext&, const QString& message
 
 // ---- The wire-time floor ----
 
-Frame makeFrame(const Frame& payload)
-{
-    const auto n = static_cast<std::uint16_t>(payload.size());
-    Frame frame{kFrameHead1, kFrameHead2, static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    const std::uint16_t check = crc16_Count(frame.data() + 2, n + 2);
-    frame.push_back(static_cast<std::uint8_t>(check >> 8));
-    frame.push_back(static_cast<std::uint8_t>(check & 0xFF));
-    return frame;
-}
-
 // The frames of one upload as the application lays them out: `planes` data
 // frames of 512 bytes (N = 515), then the name frame (N = 13).
 std::vector<Frame> uploadFrames(std::uint8_t command, int planes)
@@ -105,21 +96,6 @@ std::vector<Frame> uploadFrames(std::uint8_t command, int planes)
 }
 
 // ---- The application ----
-
-// Runs the main thread's event loop until `done` holds: the loop wakes for
-// every event posted to it, so the condition is checked as soon as the
-// application has processed the event that makes it true.
-bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] { timedOut = true; });
-    guard.start(timeout);
-    while (!done() && !timedOut)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
 
 void startApplication(BrindleAppDelegate& app, HidAccess& access)
 {
