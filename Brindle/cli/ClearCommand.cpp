@@ -25,7 +25,7 @@ int runClearIr(const QStringList& arguments, const CliOptions&)
                          [&session](const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread) {
             for (int slot : cleared)
                 printLine(QStringLiteral("Slot %1 cleared").arg(slot));
-            if (!unread.contains(QStringLiteral("IR"))) {
+            if (!unread.contains(SlotNames::kindName(UploadKind::IR))) {
                 for (int slot : notCleared)
                     printError(QStringLiteral("Slot %1 was sent a clearing, but the unit still reads it as “%2”.")
                                    .arg(slot)

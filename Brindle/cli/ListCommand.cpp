@@ -7,11 +7,6 @@
 
 namespace {
 
-QString kindName(UploadKind kind)
-{
-    return kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
-}
-
 // One slot for `list --json`: its label as shown, and what the record says it holds.
 QJsonObject slotObject(UploadKind kind, int row, const QString& label, const SlotContent& content)
 {
@@ -23,7 +18,7 @@ QJsonObject slotObject(UploadKind kind, int row, const QString& label, const Slo
             {QStringLiteral("loaded"), content.recorded.toUTC().toString(Qt::ISODate)},
         };
     return {
-        {QStringLiteral("kind"), kindName(kind)},
+        {QStringLiteral("kind"), SlotNames::kindName(kind)},
         {QStringLiteral("slot"), SlotNames::firstSlot(kind) + row},
         {QStringLiteral("label"), label.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(label)},
         {QStringLiteral("source"), source},
@@ -39,7 +34,7 @@ int runList(const CliOptions& options)
         QJsonArray all;
         for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
             const auto labels = session.names().labels(kind);
-            const bool read = !unread.contains(kindName(kind));
+            const bool read = !unread.contains(SlotNames::kindName(kind));
             for (int row = 0; row < SlotNames::kRows; ++row) {
                 // Every line carries its slot number, read or not.
                 const int slot = SlotNames::firstSlot(kind) + row;

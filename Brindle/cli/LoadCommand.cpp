@@ -153,8 +153,7 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
             if (progress)
                 clearProgressLine();
             for (const auto& mismatch : outcome.mismatched)
-                printError(QStringLiteral("Slot %1 reads “%2” on the unit, not “%3”: load it again.")
-                               .arg(mismatch.slot).arg(mismatch.reported, mismatch.sent));
+                printError(UploadBatch::mismatchSentence(mismatch));
             if (!outcome.unread.isEmpty())
                 printError(unreadNamesSentence(outcome.unread));
             if (outcome.stalledSlot >= 0 || !outcome.unread.isEmpty())

@@ -8,7 +8,7 @@ std::optional<int> slotRow(UploadKind kind, const QString& text)
     const int slot = text.toInt(&number);
     const int first = SlotNames::firstSlot(kind);
     const int last = first + SlotNames::kRows - 1;
-    const QString kindName = kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
+    const QString kindName = SlotNames::kindName(kind);
     if (!number) {
         printError(QStringLiteral("“%1” is not a slot number: use %2 to %3.").arg(text).arg(first).arg(last));
         return std::nullopt;

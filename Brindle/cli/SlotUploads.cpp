@@ -44,7 +44,7 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
             std::fflush(stderr);
         }
         for (const auto& mismatch : outcome.mismatched)
-            printError(QStringLiteral("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent));
+            printError(UploadBatch::mismatchSentence(mismatch));
         if (!outcome.unread.isEmpty())
             printError(unreadNamesSentence(outcome.unread));
         if (!outcome.stalled.isEmpty() || !outcome.unread.isEmpty())

@@ -77,12 +77,10 @@ void RestoreRun::compareNames(const QStringList& unread)
     m_outcome.mismatched.clear();
     for (const Sent& sent : std::as_const(m_sent)) {
         const int slot = SlotNames::firstSlot(sent.kind) + sent.row;
-        if (!m_outcome.loaded.contains(slot) || unread.contains(sent.kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP")))
+        if (!m_outcome.loaded.contains(slot) || unread.contains(SlotNames::kindName(sent.kind)))
             continue;
-        const QString label = SlotNames::slotLabel(slot, SlotNames::nameOfField(sent.name));
-        const QString reported = m_session.names().reportedLabel(sent.kind, sent.row);
-        if (!SlotNames::sameLabel(label, reported))
-            m_outcome.mismatched.append({slot, label, reported});
+        if (const auto mismatch = UploadBatch::mismatchOf(m_session.names(), sent.kind, sent.row, sent.name))
+            m_outcome.mismatched.append(*mismatch);
     }
     end();
 }

@@ -29,11 +29,6 @@ constexpr qint64 kDataBound = 4096;                     // an IR member is 1580 
 constexpr qint64 kOriginalBound = 256 * 1024 * 1024;    // as large as the readers open
 constexpr zip_int64_t kMaxMembers = 1 + 2 * SlotNames::kRows * 2;
 
-QString kindName(UploadKind kind)
-{
-    return kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
-}
-
 QByteArray littleEndianWords(const UploadSequencer::Words& words)
 {
     QByteArray bytes;
@@ -194,7 +189,7 @@ QJsonObject manifestOf(const Setup& setup)
     QJsonArray entries;
     for (const SetupSlot& slot : setup.entries) {
         QJsonObject entry{
-            {QStringLiteral("kind"), kindName(slot.kind)},
+            {QStringLiteral("kind"), SlotNames::kindName(slot.kind)},
             {QStringLiteral("slot"), slot.slot},
             {QStringLiteral("label"), slot.label},
         };
@@ -230,12 +225,7 @@ const QString& UnitLabels::of(UploadKind kind, int row) const
 
 UnitLabels UnitLabels::reportedBy(const SlotNames& names)
 {
-    UnitLabels labels;
-    for (int row = 0; row < SlotNames::kRows; ++row) {
-        labels.ir[static_cast<std::size_t>(row)] = names.reportedLabel(UploadKind::IR, row);
-        labels.amp[static_cast<std::size_t>(row)] = names.reportedLabel(UploadKind::AMP, row);
-    }
-    return labels;
+    return {names.reportedLabels(UploadKind::IR), names.reportedLabels(UploadKind::AMP)};
 }
 
 QString SetupSlot::dataMember() const
@@ -506,17 +496,18 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
     QSet<QString> dataMembers;
     for (const QJsonValue& value : manifest.value(QStringLiteral("slots")).toArray()) {
         const QJsonObject entry = value.toObject();
-        const QString kind = entry.value(QStringLiteral("kind")).toString();
-        if (kind != QLatin1String("IR") && kind != QLatin1String("AMP"))
-            return refuse(QStringLiteral("This setup lists a slot of kind “%1”, neither IR nor AMP.").arg(kind));
+        const QString kindText = entry.value(QStringLiteral("kind")).toString();
+        const std::optional<UploadKind> kind = SlotNames::kindNamed(kindText);
+        if (!kind)
+            return refuse(QStringLiteral("This setup lists a slot of kind “%1”, neither IR nor AMP.").arg(kindText));
         SetupSlot slot;
-        slot.kind = kind == QLatin1String("IR") ? UploadKind::IR : UploadKind::AMP;
+        slot.kind = *kind;
         const QJsonValue number = entry.value(QStringLiteral("slot"));
         slot.slot = number.isDouble() && number.toDouble() == static_cast<double>(number.toInt()) ? number.toInt() : -1;
         const int first = SlotNames::firstSlot(slot.kind);
         if (slot.slot < first || slot.slot >= first + SlotNames::kRows)
             return refuse(QStringLiteral("This setup lists slot %1 as %2, but %2 slots are %3 to %4.")
-                              .arg(number.isDouble() ? QString::number(number.toDouble()) : number.toVariant().toString(), kind)
+                              .arg(number.isDouble() ? QString::number(number.toDouble()) : number.toVariant().toString(), kindText)
                               .arg(first).arg(first + SlotNames::kRows - 1));
         if (setup.find(slot.kind, slot.slot))
             return refuse(QStringLiteral("This setup lists slot %1 twice.").arg(slot.slot));

@@ -72,6 +72,15 @@ QString SlotNames::reportedLabel(UploadKind kind, int row) const
     return rows(kind)[row].reported;
 }
 
+std::array<QString, SlotNames::kRows> SlotNames::reportedLabels(UploadKind kind) const
+{
+    std::array<QString, kRows> out;
+    std::lock_guard lock(m_lock);
+    for (int row = 0; row < kRows; ++row)
+        out[static_cast<std::size_t>(row)] = rows(kind)[static_cast<std::size_t>(row)].reported;
+    return out;
+}
+
 void SlotNames::setReported(UploadKind kind, int row, const QString& label)
 {
     if (row < 0 || row >= kRows)

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 enum class UploadKind { IR, AMP };
 
@@ -29,6 +30,17 @@ public:
     static constexpr std::size_t kNameRecord = 10;
 
     static int firstSlot(UploadKind kind) { return kind == UploadKind::IR ? kFirstIrSlot : kFirstAmpSlot; }
+    // "IR" or "AMP": how messages, the record and setups name a kind.
+    static QString kindName(UploadKind kind) { return kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP"); }
+    // The kind `name` names ("IR", "AMP"), if any.
+    static std::optional<UploadKind> kindNamed(QStringView name)
+    {
+        if (name == u"IR")
+            return UploadKind::IR;
+        if (name == u"AMP")
+            return UploadKind::AMP;
+        return std::nullopt;
+    }
     // "28.MYCAB": the slot number, a full stop and the upper-cased name;
     // an empty name gives emptyLabel.
     static QString slotLabel(int slot, const QString& name);
@@ -46,6 +58,8 @@ public:
     std::array<QString, kRows> labels(UploadKind kind) const;
     // What the unit last reported for the row ("" before any list).
     QString reportedLabel(UploadKind kind, int row) const;
+    // The same for every row of a kind, taken at one moment.
+    std::array<QString, kRows> reportedLabels(UploadKind kind) const;
     // The row holds what it was last told: an upload's name frame was
     // acknowledged. Ends its loading and its incomplete mark.
     void setReported(UploadKind kind, int row, const QString& label);

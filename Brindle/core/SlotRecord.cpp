@@ -16,11 +16,6 @@ namespace {
 
 constexpr qint64 kMaxRecordBytes = 4 * 1024 * 1024;  // 20 slots of 2 KiB and their texts fit many times
 
-QString kindName(UploadKind kind)
-{
-    return kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
-}
-
 QString stateName(SlotContent::State state)
 {
     switch (state) {
@@ -260,7 +255,7 @@ QJsonObject SlotRecord::toJson() const
             if (content.state == SlotContent::State::NotLoadedHere)
                 continue;
             QJsonObject entry{
-                {QStringLiteral("kind"), kindName(kind)},
+                {QStringLiteral("kind"), SlotNames::kindName(kind)},
                 {QStringLiteral("slot"), SlotNames::firstSlot(kind) + row},
                 {QStringLiteral("state"), stateName(content.state)},
                 {QStringLiteral("label"), content.label},
@@ -293,10 +288,10 @@ bool SlotRecord::fromJson(const QJsonObject& object)
     std::array<SlotContent, SlotNames::kRows> ir, amp;
     for (const QJsonValue& value : object.value(QStringLiteral("slots")).toArray()) {
         const QJsonObject entry = value.toObject();
-        const QString kind = entry.value(QStringLiteral("kind")).toString();
-        if (kind != QLatin1String("IR") && kind != QLatin1String("AMP"))
+        const std::optional<UploadKind> kind = SlotNames::kindNamed(entry.value(QStringLiteral("kind")).toString());
+        if (!kind)
             return false;
-        const UploadKind k = kind == QLatin1String("IR") ? UploadKind::IR : UploadKind::AMP;
+        const UploadKind k = *kind;
         const int row = entry.value(QStringLiteral("slot")).toInt() - SlotNames::firstSlot(k);
         const auto state = stateOf(entry.value(QStringLiteral("state")).toString());
         if (row < 0 || row >= SlotNames::kRows || !state)

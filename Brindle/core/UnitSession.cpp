@@ -201,10 +201,7 @@ void UnitSession::nameListArrived(UploadKind kind)
 {
     (kind == UploadKind::IR ? m_irNamesArrived : m_ampNamesArrived) = true;
     // A slot whose name changed since Brindle wrote it down holds something else now.
-    std::array<QString, SlotNames::kRows> reported;
-    for (int row = 0; row < SlotNames::kRows; ++row)
-        reported[static_cast<std::size_t>(row)] = m_names.reportedLabel(kind, row);
-    if (m_record.compareLabels(kind, reported))
+    if (m_record.compareLabels(kind, m_names.reportedLabels(kind)))
         saveRecord();
     emit labelsChanged(kind);
     emit namesArrived(kind);
@@ -238,9 +235,9 @@ QStringList UnitSession::unreadKinds() const
 {
     QStringList unread;
     if (!m_irNamesArrived)
-        unread << QStringLiteral("IR");
+        unread << SlotNames::kindName(UploadKind::IR);
     if (!m_ampNamesArrived)
-        unread << QStringLiteral("AMP");
+        unread << SlotNames::kindName(UploadKind::AMP);
     return unread;
 }
 
@@ -310,7 +307,7 @@ void UnitSession::checkClearings(const QStringList& unread)
     if (m_clearing.isEmpty())
         return;
     QList<int> cleared, notCleared;
-    const bool irRead = !unread.contains(QStringLiteral("IR"));
+    const bool irRead = !unread.contains(SlotNames::kindName(UploadKind::IR));
     for (int row : std::as_const(m_clearing)) {
         m_names.setClearing(row, false);
         const int slot = SlotNames::kFirstIrSlot + row;

@@ -107,20 +107,32 @@ void UploadBatch::awaitReadBack(bool alreadyAsked)
 void UploadBatch::verify(const QStringList& unread)
 {
     m_outcome.unread = unread;
-    const bool namesRead = !unread.contains(m_kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP"));
+    const bool namesRead = !unread.contains(SlotNames::kindName(m_kind));
     if (namesRead) {
-        for (int slot : std::as_const(m_outcome.loaded)) {
-            const int row = slot - SlotNames::firstSlot(m_kind);
-            const int index = positionOf(slot) - 1;
-            const QString sent = SlotNames::slotLabel(slot, SlotNames::nameOfField(m_items[index].name));
-            const QString reported = m_session.names().reportedLabel(m_kind, row);
-            if (!SlotNames::sameLabel(sent, reported))
-                m_outcome.mismatched.append({slot, sent, reported});
-        }
+        for (int slot : std::as_const(m_outcome.loaded))
+            if (const auto mismatch = mismatchOf(m_session.names(), m_kind, slot - SlotNames::firstSlot(m_kind),
+                                                 m_items[positionOf(slot) - 1].name))
+                m_outcome.mismatched.append(*mismatch);
     }
     const Outcome outcome = m_outcome;
     reset();
     emit ended(outcome);
+}
+
+std::optional<UploadBatch::Outcome::Mismatch> UploadBatch::mismatchOf(const SlotNames& names, UploadKind kind, int row,
+                                                                    const QByteArray& name)
+{
+    const int slot = SlotNames::firstSlot(kind) + row;
+    const QString sent = SlotNames::slotLabel(slot, SlotNames::nameOfField(name));
+    const QString reported = names.reportedLabel(kind, row);
+    if (SlotNames::sameLabel(sent, reported))
+        return std::nullopt;
+    return Outcome::Mismatch{slot, sent, reported};
+}
+
+QString UploadBatch::mismatchSentence(const Outcome::Mismatch& mismatch)
+{
+    return QStringLiteral("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent);
 }
 
 void UploadBatch::resetForTests()

@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,12 @@ public:
     };
 
     UploadBatch(UnitSession& session, UploadKind kind, QObject* parent = nullptr);
+
+    // How the name the unit reports for `row` compares with the name frame
+    // `name` it acknowledged (case ignored): nothing when they agree.
+    static std::optional<Outcome::Mismatch> mismatchOf(const SlotNames& names, UploadKind kind, int row, const QByteArray& name);
+    // "Slot 28 reads “28.OTHER” on the unit, not “28.MINE”: load it again."
+    static QString mismatchSentence(const Outcome::Mismatch& mismatch);
 
     // Starts loading `items` into `firstRow` and the rows after it. False when
     // a batch of this kind runs, the items do not fit, or the first upload

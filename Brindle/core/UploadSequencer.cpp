@@ -21,11 +21,6 @@ constexpr std::size_t kRow = 5;
 constexpr std::size_t kStep = 6;
 constexpr std::size_t kBody = 7;
 
-const char* kindName(UploadKind kind)
-{
-    return kind == UploadKind::IR ? "IR" : "AMP";
-}
-
 } // namespace
 
 UploadSequencer::UploadSequencer(UploadKind kind, QObject* parent)
@@ -68,11 +63,11 @@ void UploadSequencer::acknowledge(std::uint8_t step)
     {
         std::lock_guard lock(m_lock);
         if (m_held) {
-            qCInfo(unitLog, "%s acknowledgement of step %d dropped: it may answer the upload that stalled", kindName(m_kind), step);
+            qCInfo(unitLog, "%s acknowledgement of step %d dropped: it may answer the upload that stalled", qPrintable(SlotNames::kindName(m_kind)), step);
             return;
         }
         if (m_tick == 0 || step != m_tick) {
-            qCInfo(unitLog, "%s acknowledgement of step %d ignored: %s", kindName(m_kind), step,
+            qCInfo(unitLog, "%s acknowledgement of step %d ignored: %s", qPrintable(SlotNames::kindName(m_kind)), step,
                    m_tick == 0 ? "no upload is running" : "it is not the frame last sent");
             return;
         }

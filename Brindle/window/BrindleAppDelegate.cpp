@@ -384,8 +384,7 @@ void BrindleAppDelegate::startupFinished(const QStringList& unread)
     m_ready = true;
     updateButtons();
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
-        const QString name = kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP");
-        if (unread.contains(name))
+        if (unread.contains(SlotNames::kindName(kind)))
             showUnreadNames(kind);
         else if (!m_recordNotice.isEmpty())
             setStatus(kind, m_recordNotice, true);
@@ -666,13 +665,13 @@ void BrindleAppDelegate::restoreEnded(const RestoreRun::Outcome& outcome)
         return; // the stall said so on its kind's line
     if (!outcome.unread.isEmpty()) {
         for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
-            if (outcome.unread.contains(kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP")))
+            if (outcome.unread.contains(SlotNames::kindName(kind)))
                 showUnreadNames(kind);
         return;
     }
     QStringList lines;
     for (const auto& mismatch : outcome.mismatched)
-        lines << tr("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent);
+        lines << UploadBatch::mismatchSentence(mismatch);
     if (!lines.isEmpty()) {
         setStatusOfBoth(lines.join(QLatin1Char(' ')), true);
         return;
@@ -931,14 +930,14 @@ void BrindleAppDelegate::uploadStopped(UploadKind kind, int slot, int notSent)
 void BrindleAppDelegate::batchEnded(UploadKind kind, const UploadBatch::Outcome& outcome)
 {
     updateButtons();
-    if (!outcome.unread.isEmpty() && outcome.unread.contains(kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP"))
+    if (!outcome.unread.isEmpty() && outcome.unread.contains(SlotNames::kindName(kind))
         && outcome.stalledSlot < 0) {
         showUnreadNames(kind);
         return;
     }
     QStringList lines;
     for (const auto& mismatch : outcome.mismatched)
-        lines << tr("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent);
+        lines << UploadBatch::mismatchSentence(mismatch);
     if (!lines.isEmpty())
         setStatus(kind, lines.join(QLatin1Char(' ')), true);
 }
@@ -947,7 +946,7 @@ void BrindleAppDelegate::showUnreadNames(UploadKind kind)
 {
     m_namesUnread[kindIndex(kind)] = true;
     setStatus(kind, tr("The %1 slot names could not be read from the unit. Unplug the unit and connect it again to read them.")
-                        .arg(kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP")), true);
+                        .arg(SlotNames::kindName(kind)), true);
 }
 
 void BrindleAppDelegate::namesArrived(UploadKind kind)
@@ -957,7 +956,7 @@ void BrindleAppDelegate::namesArrived(UploadKind kind)
     if (!unread || !m_ready)
         return;
     unread = false;
-    setStatus(kind, tr("The %1 slot names have been read.").arg(kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP")));
+    setStatus(kind, tr("The %1 slot names have been read.").arg(SlotNames::kindName(kind)));
 }
 
 // ---- IR slot clearing ----
@@ -1003,7 +1002,7 @@ void BrindleAppDelegate::confirmDeletion(bool confirmed)
 void BrindleAppDelegate::clearingsChecked(const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread)
 {
     updateButtons();
-    if (unread.contains(QStringLiteral("IR"))) {
+    if (unread.contains(SlotNames::kindName(UploadKind::IR))) {
         setStatus(UploadKind::IR, tr("The clearing was sent, but the IR slot names could not be read back to check it. "
                                      "Unplug the unit and connect it again to read them."), true);
         m_namesUnread[kindIndex(UploadKind::IR)] = true;
