@@ -245,16 +245,34 @@ int runCommandLine(int argc, char** argv)
 
     const bool loadIr = command == QLatin1String("load-ir");
     const bool loadAmp = command == QLatin1String("load-amp");
-    if ((parser.isSet(fade) || parser.isSet(level) || parser.isSet(fit)) && !loadIr && command != QLatin1String("check")) {
-        usage(QStringLiteral("--fade, --fit and --level belong to load-ir and check."));
-        return kExitUsage;
-    }
+
+    // Options that belong to some commands only, with the sentence that says so.
+    const struct {
+        QList<const QCommandLineOption*> options;
+        QStringList commands;
+        const char* sentence;
+    } belonging[] = {
+        {{&fade, &fit, &level}, {"load-ir", "check"}, "--fade, --fit and --level belong to load-ir and check."},
+        {{&channel}, {"load-ir", "check"}, "--channel belongs to load-ir and check."},
+        {{&exportTo}, {"check"}, "--export belongs to check."},
+        {{&print, &install}, {"udev-rule"}, "--print and --install belong to udev-rule."},
+        {{&name}, {"load-ir", "load-amp"}, "--name belongs to load-ir and load-amp."},
+        {{&noVerify}, {"load-ir", "load-amp", "restore-setup", "rename", "reload"}, "--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload."},
+        {{&withOriginals}, {"save-setup"}, "--with-originals belongs to save-setup."},
+        {{&dryRun}, {"restore-setup"}, "--dry-run belongs to restore-setup."},
+        {{&all}, {"restore-setup"}, "--all belongs to restore-setup."},
+        {{&longList}, {"list"}, "--long belongs to list."},
+        {{&json}, {"list"}, "--json belongs to list."},
+    };
+    for (const auto& each : belonging)
+        for (const QCommandLineOption* option : each.options)
+            if (parser.isSet(*option) && !each.commands.contains(command)) {
+                usage(QString::fromUtf8(each.sentence));
+                return kExitUsage;
+            }
+
     if (parser.isSet(level) && options.level != QLatin1String("peak") && options.level != QLatin1String("energy")) {
         usage(QStringLiteral("--level takes peak or energy, not “%1”.").arg(options.level));
-        return kExitUsage;
-    }
-    if (parser.isSet(channel) && !loadIr && command != QLatin1String("check")) {
-        usage(QStringLiteral("--channel belongs to load-ir and check."));
         return kExitUsage;
     }
     if (parser.isSet(channel)) {
@@ -268,41 +286,10 @@ int runCommandLine(int argc, char** argv)
             return kExitUsage;
         }
     }
-    if (parser.isSet(exportTo) && command != QLatin1String("check")) {
-        usage(QStringLiteral("--export belongs to check."));
-        return kExitUsage;
-    }
     if (parser.isSet(exportTo) && options.exportTo.isEmpty()) {
         usage(QStringLiteral("--export needs a file or a folder to write to."));
         return kExitUsage;
     }
-    if ((parser.isSet(print) || parser.isSet(install)) && command != QLatin1String("udev-rule")) {
-        usage(QStringLiteral("--print and --install belong to udev-rule."));
-        return kExitUsage;
-    }
-    if (parser.isSet(name) && !loadIr && !loadAmp) {
-        usage(QStringLiteral("--name belongs to load-ir and load-amp."));
-        return kExitUsage;
-    }
-
-    // Options that belong to some commands only.
-    const struct {
-        const QCommandLineOption& option;
-        QStringList commands;
-        const char* sentence;
-    } belonging[] = {
-        {noVerify, {"load-ir", "load-amp", "restore-setup", "rename", "reload"}, "--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload."},
-        {withOriginals, {"save-setup"}, "--with-originals belongs to save-setup."},
-        {dryRun, {"restore-setup"}, "--dry-run belongs to restore-setup."},
-        {all, {"restore-setup"}, "--all belongs to restore-setup."},
-        {longList, {"list"}, "--long belongs to list."},
-        {json, {"list"}, "--json belongs to list."},
-    };
-    for (const auto& each : belonging)
-        if (parser.isSet(each.option) && !each.commands.contains(command)) {
-            usage(QString::fromUtf8(each.sentence));
-            return kExitUsage;
-        }
     if (options.longList && options.json) {
         usage(QStringLiteral("list takes --long or --json, not both."));
         return kExitUsage;
