@@ -6,6 +6,7 @@
 #include "FrameVectors.h"
 #include "ModelWriter.h"
 #include "LoadDataWindowController.h"
+#include "PreparedFile.h"
 #include "PreviewDialog.h"
 #include "RestoreDialog.h"
 #include "ProcessExit.h"
@@ -633,8 +634,17 @@ void AppTest::previewComesBeforeAnythingIsSent()
     QTest::keyClicks(name, "my 4x12");
     QCOMPARE(name->text(), QString("my 4x12"));
     QCOMPARE(pane->findChild<QLabel*>("labelValue")->text(), QString("29.MY 4X12"));
-    pane->accept();
+    // Fitted: Load waits for the fit, and the unit gets the fit's points.
+    pane->findChild<QCheckBox*>("fit")->setChecked(true);
+    QVERIFY(!pane->findChild<QPushButton*>("load")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(pane->findChild<QPushButton*>("load")->isEnabled(), 120000);
+    QTest::mouseClick(pane->findChild<QPushButton*>("load"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(unit.irSlot(2).nameReceived, 5000);
+    const PreparedFile prepared = prepareFile(UploadKind::IR, wav);
+    QCOMPARE(unit.irSlot(2).words, *pointsToSend(prepared, false, brindle::core::LevelMode::AsIs, true));
+    QVERIFY(unit.irSlot(2).words != prepared.words);
+    QTRY_VERIFY(app.ImportIRTableV()->model()->index(2, 0).data(Qt::ToolTipRole).toString().endsWith("fit"));
+    QSettings().remove("preview/fit");
     QTRY_COMPARE(unit.receivedFrames().back(), vectors::kSlotNameRequest); // the names read back
     const auto frames = unit.receivedFrames();
     QCOMPARE(frames[frames.size() - 2], vectors::nameFrame(0xE1, 2, "MY 4X12"));

@@ -5,7 +5,10 @@
 // QT_SCALE_FACTOR).
 #include "PlotWidget.h"
 #include "PreparedFile.h"
+#include "IrFit.h"
+#include "IrFitPoints.h"
 #include "PreviewDialog.h"
+#include "TestSettings.h"
 #include "WavWriter.h"
 
 #include <QCheckBox>
@@ -16,7 +19,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QProgressBar>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <cmath>
@@ -181,6 +186,7 @@ struct StereoFixture {
 class TestPreview : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { useTestSettings(); }
     void irFacts_data();
     void irFacts();
     void modelFileFacts();
@@ -199,6 +205,8 @@ private slots:
     void channelChoiceChangesWhatIsSent();
     void quietPointsAndTheRateConversionAreSaid();
     void savedWavReadsBackAsSent();
+    void fitTheWholeIr();
+    void closingStopsTheFit();
     void screenshots();
 };
 
@@ -278,7 +286,9 @@ void TestPreview::irFacts()
     QCOMPARE(response->xAxis().max, 20000.0);
     QCOMPARE(response->xAxis().ticks, (QList<double>{20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000}));
     QCOMPARE(response->yAxis().title, QStringLiteral("Level (dB)"));
-    QCOMPARE(response->curves().size(), 2);
+    // The whole file's response comes from the background, beside the points'.
+    QTRY_COMPARE(response->curves().size(), 2);
+    QCOMPARE(response->curves()[0].label, QStringLiteral("Whole file (44100 Hz)"));
     // The highest point of either curve lies inside the dB axis.
     for (const auto& curve : response->curves()) {
         double top = -1e9;
@@ -727,6 +737,100 @@ void TestPreview::savedWavReadsBackAsSent()
     QFile f(stereo.path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
+}
+
+// A long IR with 10 ms of silence before its onset: the cut keeps 1.6 ms of
+// sound, the fit the whole of it.
+PreviewItem delayedLongIr()
+{
+    PreviewItem item = irItem(48000, 1, 24, 200, 0.5, 0, 0.03);
+    item.original.insert(item.original.begin(), 480, 0.0f);
+    item.lengthMs += 10;
+    item.points = toUnitPoints(item.original, 48000);
+    return item;
+}
+
+void TestPreview::fitTheWholeIr()
+{
+    QSettings().remove("preview/fit");
+    const PreviewItem item = delayedLongIr();
+    PreviewDialog dialog({item}, nullptr);
+    auto* fit = child<QCheckBox>(dialog, "fit");
+    auto* load = child<QPushButton>(dialog, "load");
+    QCOMPARE(fit->text().remove(QLatin1Char('&')), QStringLiteral("Fit the whole IR"));
+    QVERIFY(!dialog.fit());
+    QCOMPARE(dialog.pointsToSend(0), item.points);  // the default is the cut
+
+    // Chosen before the fit has come: Load waits, the busy bar shows why,
+    // and the cut's points are not taken for the fit's.
+    fit->setChecked(true);
+    QVERIFY(!dialog.fitsReady());
+    QVERIFY(!load->isEnabled());
+    QVERIFY(child<QProgressBar>(dialog, "fitBusy")->isVisibleTo(&dialog));
+    QVERIFY(!dialog.saveWav(0, QDir::temp().filePath("never.wav")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.fitsReady(), 120000);
+    QVERIFY(load->isEnabled());
+    QVERIFY(!child<QProgressBar>(dialog, "fitBusy")->isVisibleTo(&dialog));
+
+    // What is sent is the core's fit, shaped as chosen: the bytes `check --fit` and `load-ir --fit` send.
+    const auto fitted = core::fittedPoints(item.original, 48000);
+    QVERIFY(fitted);
+    QCOMPARE(dialog.pointsToSend(0), *fitted);
+    child<QComboBox>(dialog, "level")->setCurrentIndex(1);
+    QCOMPARE(dialog.pointsToSend(0), core::shapePoints(*fitted, false, LevelMode::Peak));
+    QVERIFY(text(dialog, "usedValue").startsWith(QLatin1String("the whole 210.0 ms of")));
+
+    // Both figures side by side, each of what it would send, and the fit closer.
+    QTRY_VERIFY(!text(dialog, "matchCut").contains(QLatin1String("working")));
+    const std::vector<double> whole = core::resampleWhole(item.original, 48000);
+    auto figures = [&](const core::IrPoints& p) {
+        const auto floats = core::pointsToFloats(core::shapePoints(p, false, LevelMode::Peak));
+        return core::matchFigures(std::vector<double>(floats.begin(), floats.end()), whole);
+    };
+    const core::MatchFigures cut = figures(item.points), fitFigures = figures(*fitted);
+    QCOMPARE(text(dialog, "matchCut"), QStringLiteral("Cut at 11.6 ms: %1").arg(core::matchBandsText(cut)));
+    QCOMPARE(text(dialog, "matchFit"), QStringLiteral("Fitted: %1").arg(core::matchBandsText(fitFigures)));
+    QVERIFY2(fitFigures.mid < cut.mid && fitFigures.low < cut.low, qPrintable(text(dialog, "matchCut") + text(dialog, "matchFit")));
+
+    // The response plot overlays the whole file's response, not its first 11.6 ms.
+    const auto* response = child<PlotWidget>(dialog, "responsePlot");
+    QCOMPARE(response->curves()[0].label, QStringLiteral("Whole file (44100 Hz)"));
+    const auto& wholeCurve = response->curves()[0].points;
+    const auto at1k = std::min_element(wholeCurve.begin(), wholeCurve.end(),
+                                       [](QPointF a, QPointF b) { return std::abs(a.x() - 1000) < std::abs(b.x() - 1000); });
+    QVERIFY(std::abs(at1k->x() - 1000) < 30);
+    QVERIFY(std::abs(at1k->y() - core::smoothedResponseDb(whole, std::vector<double>{at1k->x()})[0]) < 1e-9);
+
+    // Remembered: the next pane starts with it.
+    QCOMPARE(QSettings().value("preview/fit").toBool(), true);
+    PreviewDialog next({irItem(44100, 1, 24, 20)}, nullptr);
+    QVERIFY(next.fit());
+    fit->setChecked(false);
+    QCOMPARE(QSettings().value("preview/fit").toBool(), false);
+    QCOMPARE(dialog.pointsToSend(0), core::shapePoints(item.points, false, LevelMode::Peak));
+}
+
+void TestPreview::closingStopsTheFit()
+{
+    QSettings().setValue("preview/fit", true);
+    // Cancel before any fit came: nothing arrives afterwards.
+    PreviewDialog cancelled({delayedLongIr(), delayedLongIr()}, nullptr);
+    QSignalSpy arrived(&cancelled, &PreviewDialog::workArrived);
+    QVERIFY(!child<QPushButton>(cancelled, "load")->isEnabled());
+    cancelled.reject();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(arrived.size(), 0);
+    // Return pressed while the fits run does not load the cut instead.
+    PreviewDialog waiting({delayedLongIr()}, nullptr);
+    QSignalSpy accepted(&waiting, &QDialog::accepted);
+    waiting.done(QDialog::Accepted);
+    QCOMPARE(accepted.size(), 0);
+    // A pane that goes while its work runs takes nothing with it.
+    delete new PreviewDialog({delayedLongIr()}, nullptr);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QSettings().remove("preview/fit");
 }
 
 QTEST_MAIN(TestPreview)

@@ -34,7 +34,7 @@ SlotSource source(const char* file)
     s.path = QStringLiteral("/music/") + s.fileName;
     s.size = 1234;
     s.sha256 = QByteArray(64, 'a');
-    s.shaping = {true, QStringLiteral("peak")};
+    s.shaping = {true, QStringLiteral("peak"), false, QStringLiteral("mix")};
     return s;
 }
 
@@ -58,7 +58,7 @@ TEST(SlotRecord, Transitions)
     EXPECT_EQ(loaded.words, ramp(3));
     EXPECT_TRUE(loaded.isKnown());
     EXPECT_TRUE(loaded.describe().startsWith("greenback.wav, ")) << loaded.describe().toStdString();
-    EXPECT_TRUE(loaded.describe().endsWith(", fade, level peak")) << loaded.describe().toStdString();
+    EXPECT_TRUE(loaded.describe().endsWith(", channels mixed, fade, level peak")) << loaded.describe().toStdString();
 
     // Names read back: the same name keeps it known, another marks it changed outside.
     EXPECT_FALSE(record.compareLabels(UploadKind::IR, labelsWith(UploadKind::IR, 1, "28.GREENBACK")));
@@ -102,7 +102,7 @@ TEST(SlotRecord, KeptAcrossRunsPerUnit)
     EXPECT_EQ(again.slot(UploadKind::IR, 9).words, ramp(11));
     EXPECT_EQ(again.slot(UploadKind::IR, 9).name, QByteArray("ROOM"));
     EXPECT_EQ(again.slot(UploadKind::IR, 9).source.sha256, QByteArray(64, 'a'));
-    EXPECT_EQ(again.slot(UploadKind::IR, 9).source.shaping, (SlotShaping{true, "peak"}));
+    EXPECT_EQ(again.slot(UploadKind::IR, 9).source.shaping, (SlotShaping{true, "peak", false, "mix"}));
     EXPECT_EQ(again.slot(UploadKind::IR, 0).state, SlotContent::State::Empty);
     // Another unit has a record of its own.
     SlotRecord other(QStringLiteral("C"), dir.path());

@@ -51,9 +51,7 @@ Checked checkOne(const QString& path, const CliOptions& options, const QString& 
     printLine(QStringLiteral("  file: %1").arg(file.factsText()));
     if (ir) {
         if (options.fit && !file.original.empty())
-            printLine(QStringLiteral("  sent: the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz")
-                          .arg(file.facts.lengthMs, 0, 'f', 1)
-                          .arg(file.channelText));
+            printLine(QStringLiteral("  sent: %1").arg(fittedSummary(file.facts.lengthMs, file.channelText)));
         else
             printLine(QStringLiteral("  sent: %1, 512 points of 24 bits").arg(file.conversionSummary));
         // The share of the file's energy in its first 11.6 ms speaks of the cut, not of a fit.

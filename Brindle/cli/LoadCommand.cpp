@@ -53,7 +53,8 @@ Outcome prepareAll(UploadKind kind, const QStringList& files, const CliOptions& 
             continue;
         }
         // What is sent: the points as shaped, under the name the slot will show.
-        const SlotShaping shaping{ir && options.fade, ir ? options.level : QString(), ir && options.fit};
+        const SlotShaping shaping{ir && options.fade, ir ? options.level : QString(), ir && options.fit,
+                                  ir ? SlotShaping::channelName(options.channel) : QString()};
         const QString opened = options.rawArguments.contains(path) ? QString::fromUtf8(options.rawArguments.value(path)) : path;
         const auto points = ir ? pointsToSend(file, options.fade, levelMode(options), options.fit) : std::optional(file.words);
         if (!points) {

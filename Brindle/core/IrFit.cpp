@@ -248,6 +248,17 @@ MatchFigures matchFigures(std::span<const double> points44100, std::span<const d
     return {rms(80, 10000), rms(40, 200)};
 }
 
+std::vector<double> smoothedResponseDb(std::span<const double> x44100, std::span<const double> frequencies)
+{
+    const std::size_t n = std::max(kMetricSize, std::bit_ceil(x44100.size()));
+    const auto power = powerOf(x44100, n);
+    std::vector<double> db;
+    db.reserve(frequencies.size());
+    for (double f : frequencies)
+        db.push_back(powerDb(bandMean(power, sixthOctaveBins(f, n))));
+    return db;
+}
+
 // ---- The fit's cost ----------------------------------------------------------
 
 SmoothedResponseCost::SmoothedResponseCost(std::span<const double> whole44100)

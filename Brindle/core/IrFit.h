@@ -47,6 +47,11 @@ struct MatchFigures {
 };
 MatchFigures matchFigures(std::span<const double> points44100, std::span<const double> whole44100);
 
+// The response the figures above read, for plotting: the 1/6-octave band
+// mean of the power of `x44100` at each of `frequencies`, in dB (0 dB is the
+// gain of a unit impulse), through the same transform as matchFigures.
+std::vector<double> smoothedResponseDb(std::span<const double> x44100, std::span<const double> frequencies);
+
 // The fit's cost: the squared, weighted distance between the smoothed dB
 // response of the points (through a 16384-point FFT) and the whole IR's, the
 // mean over 80 Hz-10 kHz removed, at 48 points per octave: weight 1 in all

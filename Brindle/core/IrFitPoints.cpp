@@ -39,11 +39,19 @@ std::optional<MatchFigures> matchOfPoints(const IrPoints& points, std::span<cons
     return matchFigures(sent, whole);
 }
 
+QString matchBandsText(const MatchFigures& figures)
+{
+    return QStringLiteral("80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB").arg(figures.mid, 0, 'f', 1).arg(figures.low, 0, 'f', 1);
+}
+
+QString matchMethodText()
+{
+    return QStringLiteral("RMS, 1/6 octave, against the whole file at 44100 Hz");
+}
+
 QString matchText(const MatchFigures& figures)
 {
-    return QStringLiteral("80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB (RMS, 1/6 octave, against the whole file at 44100 Hz)")
-        .arg(figures.mid, 0, 'f', 1)
-        .arg(figures.low, 0, 'f', 1);
+    return QStringLiteral("%1 (%2)").arg(matchBandsText(figures), matchMethodText());
 }
 
 } // namespace brindle::core

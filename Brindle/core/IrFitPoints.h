@@ -27,5 +27,9 @@ std::optional<MatchFigures> matchOfPoints(const IrPoints& points, std::span<cons
 
 // "80 Hz-10 kHz 0.9 dB, 40-200 Hz 5.8 dB (RMS, 1/6 octave, against the whole file at 44100 Hz)"
 QString matchText(const MatchFigures& figures);
+// The figures alone: "80 Hz-10 kHz 0.9 dB, 40-200 Hz 5.8 dB".
+QString matchBandsText(const MatchFigures& figures);
+// What matchText adds to the figures: how they were measured.
+QString matchMethodText();
 
 } // namespace brindle::core

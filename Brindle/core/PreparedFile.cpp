@@ -93,6 +93,13 @@ std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bo
     return brindle::core::shapePoints(start, fade, level);
 }
 
+QString fittedSummary(double lengthMs, const QString& channelText)
+{
+    return QStringLiteral("the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz")
+        .arg(lengthMs, 0, 'f', 1)
+        .arg(channelText);
+}
+
 std::optional<UploadKind> kindOfFileName(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -76,5 +76,9 @@ QString writePointsWav(const QString& path, const brindle::core::IrPoints& point
 std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bool fade, brindle::core::LevelMode level,
                                                     bool fit);
 
+// What a fitted slot gets, as `check` and the pane say it: "the whole
+// 500.0 ms of channel 1 of 2, fitted into 512 points of 24 bits at 44100 Hz".
+QString fittedSummary(double lengthMs, const QString& channelText);
+
 // The kind a file name says (".wav" IR, ".amp" AMP, any case), if any.
 std::optional<UploadKind> kindOfFileName(const QString& path);

@@ -74,7 +74,10 @@ QString recordFileName(const QString& unitId)
 
 QJsonObject SlotShaping::toJson() const
 {
-    return {{QStringLiteral("fade"), fade}, {QStringLiteral("level"), level}, {QStringLiteral("fit"), fit}};
+    QJsonObject object{{QStringLiteral("fade"), fade}, {QStringLiteral("level"), level}, {QStringLiteral("fit"), fit}};
+    if (!channel.isEmpty())
+        object.insert(QStringLiteral("channel"), channel);
+    return object;
 }
 
 SlotShaping SlotShaping::fromJson(const QJsonObject& object)
@@ -85,6 +88,9 @@ SlotShaping SlotShaping::fromJson(const QJsonObject& object)
     const QString level = object.value(QStringLiteral("level")).toString();
     if (level == QLatin1String("peak") || level == QLatin1String("energy"))
         shaping.level = level;
+    const QString channel = object.value(QStringLiteral("channel")).toString();
+    if (channel == QLatin1String("2") || channel == QLatin1String("mix"))
+        shaping.channel = channel;
     return shaping;
 }
 
@@ -98,9 +104,23 @@ QString SlotShaping::levelName(int levelMode)
     return {};
 }
 
+QString SlotShaping::channelName(QZIRFile::Channel channel)
+{
+    switch (channel) {
+    case QZIRFile::Channel::Second: return QStringLiteral("2");
+    case QZIRFile::Channel::Mixed: return QStringLiteral("mix");
+    case QZIRFile::Channel::First: break;
+    }
+    return {};
+}
+
 QString SlotShaping::text() const
 {
     QStringList parts;
+    if (channel == QLatin1String("2"))
+        parts << QStringLiteral("channel 2");
+    else if (channel == QLatin1String("mix"))
+        parts << QStringLiteral("channels mixed");
     if (fit)
         parts << QStringLiteral("fit");
     if (fade)

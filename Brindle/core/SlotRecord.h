@@ -11,6 +11,7 @@
 // Threads: main thread only.
 #pragma once
 
+#include "QZIRFile.h"
 #include "SlotNames.h"
 #include "UploadSequencer.h"
 
@@ -27,14 +28,17 @@ struct SlotShaping {
     bool fade = false;
     QString level;  // "", "peak" or "energy"
     bool fit = false;  // the whole IR fitted into the 512 points
+    QString channel{};  // a stereo IR's channel: "" (the first), "2" or "mix"
 
     bool operator==(const SlotShaping&) const = default;
     QJsonObject toJson() const;
     static SlotShaping fromJson(const QJsonObject& object);
-    // "fade, level peak", or "" for none.
+    // "channel 2, fit, fade, level peak", or "" for none.
     QString text() const;
     // The level as a name ("", "peak", "energy") for a mode of IrAnalysis.
     static QString levelName(int levelMode);
+    // The channel as a name ("", "2", "mix") for a reader's channel choice.
+    static QString channelName(QZIRFile::Channel channel);
 };
 
 // Where the data of an upload came from.

@@ -863,6 +863,7 @@ void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<Prep
         item.channels = file.facts.channels;
         item.lengthMs = file.facts.lengthMs;
         item.conversionSummary = file.conversionSummary;
+        item.channelText = file.channelText;
         item.original = file.original;
         item.points = file.words;
         item.outOfRangeSamples = file.facts.outOfRangeSamples;
@@ -873,7 +874,7 @@ void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<Prep
             for (const QZIRFile::Channel other : {QZIRFile::Channel::Second, QZIRFile::Channel::Mixed}) {
                 const PreparedFile chosen = prepareFile(kind, file.path, other);
                 item.otherChannels << PreviewChannel{chosen.error, chosen.conversionSummary, chosen.original, chosen.words,
-                                                     chosen.facts.outOfRangeSamples};
+                                                     chosen.facts.outOfRangeSamples, chosen.channelText};
             }
         previews << item;
     }
@@ -892,7 +893,8 @@ void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<Prep
         const QStringList names = pane->names();
         for (int i = 0; i < pane->count(); ++i) {
             const bool ir = kind == UploadKind::IR;
-            const SlotShaping shaping{ir && pane->fade(), ir ? SlotShaping::levelName(static_cast<int>(pane->level())) : QString()};
+            const SlotShaping shaping{ir && pane->fade(), ir ? SlotShaping::levelName(static_cast<int>(pane->level())) : QString(),
+                                      ir && pane->fit(), ir ? SlotShaping::channelName(pane->channel(i)) : QString()};
             items.push_back({ir ? pane->pointsToSend(i) : files[i].words, names.value(i).toLatin1(), SlotSource::ofFile(files[i].path, shaping)});
         }
         loadFiles(kind, row, std::move(items));

@@ -1,5 +1,7 @@
 #include "PreviewDialog.h"
 
+#include "IrFit.h"
+#include "IrFitPoints.h"
 #include "PlotWidget.h"
 #include "PreparedFile.h"
 #include "ShortName.h"
@@ -17,14 +19,20 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <mutex>
 
 namespace core = brindle::core;
 
@@ -40,6 +48,13 @@ const double kUnitSpanMs = 1000.0 * core::kUnitPoints / core::kUnitRate;
 
 const QColor kOriginalColor(0x90, 0x90, 0x90);
 const QColor kSentColor(0x15, 0x65, 0xC0);
+const QString kFitKey = QStringLiteral("preview/fit");
+
+std::vector<double> toDoubles(const core::IrPoints& points)
+{
+    const std::vector<float> floats = core::pointsToFloats(points);
+    return {floats.begin(), floats.end()};
+}
 
 QString percentText(double percent)
 {
@@ -165,6 +180,25 @@ public:
 
 } // namespace
 
+// Shared by the pane and its background tasks. `cancel` tells the tasks to
+// stop; `pane` is where their results go, null once the pane is done.
+struct PreviewDialog::Work {
+    std::atomic<bool> cancel{false};
+    std::mutex lock;  // guards pane
+    PreviewDialog* pane = nullptr;
+
+    // Queues `take` on the main thread, unless the pane is done by now. A
+    // call queued before the pane goes is dropped with it.
+    void deliver(std::function<void(PreviewDialog*)> take)
+    {
+        const std::lock_guard guard(lock);
+        if (cancel || !pane)
+            return;
+        PreviewDialog* to = pane;
+        QMetaObject::invokeMethod(to, [to, take = std::move(take)] { take(to); }, Qt::QueuedConnection);
+    }
+};
+
 QString PreviewDialog::energyReference()
 {
     return tr("a full-scale impulse");
@@ -173,8 +207,11 @@ QString PreviewDialog::energyReference()
 PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
     : QDialog(parent)
     , m_items(std::move(items))
+    , m_derived(std::size_t(m_items.size()))
+    , m_work(std::make_shared<Work>())
     , m_frequencies(core::logFrequencies(kLowestHz, kHighestHz, kResponsePoints))
 {
+    m_work->pane = this;
     setWindowModality(Qt::WindowModal);
     setWindowTitle(titleText(m_items));
     analyse();
@@ -247,7 +284,8 @@ PreviewDialog::Analysis PreviewDialog::analysisOf(const PreviewItem& item, int c
     const bool ir = item.kind == PreviewItem::Kind::Ir;
     const PreviewChannel chosen = choice > 0 && choice <= item.otherChannels.size()
                                       ? item.otherChannels[choice - 1]
-                                      : PreviewChannel{{}, item.conversionSummary, item.original, item.points, item.outOfRangeSamples};
+                                      : PreviewChannel{{}, item.conversionSummary, item.original, item.points, item.outOfRangeSamples,
+                                                       item.channelText};
     Analysis a;
     a.hasOriginal = ir && !chosen.original.empty() && item.sampleRate > 0;
     if (ir)
@@ -256,7 +294,6 @@ PreviewDialog::Analysis PreviewDialog::analysisOf(const PreviewItem& item, int c
         a.energyKept = core::energyKeptPercent(chosen.original, item.sampleRate);
         const std::size_t n = std::min(core::keptSampleCount(item.sampleRate), chosen.original.size());
         a.head.assign(chosen.original.begin(), chosen.original.begin() + std::ptrdiff_t(n));
-        a.headResponse = core::magnitudeDbAt(a.head, item.sampleRate, m_frequencies);
     }
     return a;
 }
@@ -267,7 +304,7 @@ PreviewChannel PreviewDialog::view(int i) const
     const int choice = m_channel.value(i);
     if (choice > 0 && choice <= item.otherChannels.size())
         return item.otherChannels[choice - 1];
-    return {{}, item.conversionSummary, item.original, item.points, item.outOfRangeSamples};
+    return {{}, item.conversionSummary, item.original, item.points, item.outOfRangeSamples, item.channelText};
 }
 
 void PreviewDialog::chooseChannel(int choice)
@@ -276,6 +313,7 @@ void PreviewDialog::chooseChannel(int choice)
         return;
     m_channel[m_current] = choice;
     m_analysis[m_current] = analysisOf(m_items[m_current], choice);
+    askForWork();
     if (m_table) {
         const Analysis& a = m_analysis[m_current];
         m_table->item(m_current, EnergyColumn)->setText(a.hasOriginal ? percentText(a.energyKept) : QStringLiteral("\u2014"));
@@ -312,6 +350,8 @@ QString PreviewDialog::saveWav(int i, const QString& path) const
     const QFileInfo target(path), input(m_items[i].path);
     if (!m_items[i].path.isEmpty() && target.exists() && input.exists() && target.canonicalFilePath() == input.canonicalFilePath())
         return tr("“%1” is the file being loaded: save the WAV file under another name.").arg(target.fileName());
+    if (fit() && fittable(i) && !derived(i, m_channel[i]).fitted)
+        return tr("The fit is not ready yet: save again in a moment.");
     return writePointsWav(path, pointsToSend(i));
 }
 
@@ -366,6 +406,35 @@ QFormLayout* PreviewDialog::buildFacts(bool batch)
     m_format = addFact("formatValue", tr("Format"));
     m_used = addFact("usedValue", tr("Used"));
     m_energy = addFact("energyValue", tr("Energy kept"));
+    // How close the cut and the fit come to the whole file, side by side.
+    m_matchCut = new QLabel(this);
+    m_matchCut->setObjectName(QStringLiteral("matchCut"));
+    m_matchFit = new QLabel(this);
+    m_matchFit->setObjectName(QStringLiteral("matchFit"));
+    const QString method = tr("Difference from the whole file's response (%1): lower is closer").arg(core::matchMethodText());
+    for (QLabel* figures : {m_matchCut, m_matchFit}) {
+        figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        figures->setToolTip(method);
+        figures->setWordWrap(true);  // the figures come later and are longer than "working it out…"
+    }
+    m_matchCut->setAccessibleName(tr("Match of the cut"));
+    m_matchFit->setAccessibleName(tr("Match of the fit"));
+    m_fitBusy = new QProgressBar(this);
+    m_fitBusy->setObjectName(QStringLiteral("fitBusy"));
+    m_fitBusy->setAccessibleName(tr("Fitting the whole IR"));
+    m_fitBusy->setRange(0, 0);  // busy: no end known
+    m_fitBusy->setTextVisible(false);
+    m_fitBusy->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
+    m_fitBusy->hide();
+    auto* match = new QWidget(this);
+    match->setObjectName(QStringLiteral("matchRow"));
+    auto* matchRow = new QHBoxLayout(match);
+    matchRow->setContentsMargins(0, 0, 0, 0);
+    matchRow->addWidget(m_matchCut, 1);
+    matchRow->addSpacing(fontMetrics().averageCharWidth() * 4);
+    matchRow->addWidget(m_matchFit, 1);
+    matchRow->addWidget(m_fitBusy);
+    m_facts->addRow(tr("Match:"), match);
     m_size = addFact("sizeValue", tr("Size"));
     return m_facts;
 }
@@ -424,10 +493,19 @@ QWidget* PreviewDialog::buildShaping()
     row->addSpacing(fontMetrics().averageCharWidth() * 3);
     row->addWidget(levelLabel);
     row->addWidget(m_level);
+    row->addSpacing(fontMetrics().averageCharWidth() * 3);
+    // The one shaping remembered: a user who fits once likely fits every IR.
+    m_fit = new QCheckBox(tr("Fit the &whole IR"), shaping);
+    m_fit->setObjectName(QStringLiteral("fit"));
+    m_fit->setToolTip(tr("Send the whole file, taken to minimum phase and fitted into the 512 points, "
+                         "instead of its first 11.6 ms: closer in the low end"));
+    m_fit->setChecked(QSettings().value(kFitKey, false).toBool());
+    row->addWidget(m_fit);
     row->addStretch();
     shaping->setVisible(anyIr());
     connect(m_fade, &QCheckBox::toggled, this, &PreviewDialog::updatePlots);
     connect(m_level, &QComboBox::currentIndexChanged, this, &PreviewDialog::updatePlots);
+    connect(m_fit, &QCheckBox::toggled, this, &PreviewDialog::fitToggled);
     return shaping;
 }
 
@@ -456,6 +534,9 @@ PreviewDialog::~PreviewDialog()
     // buttons it would update are gone.
     if (m_table)
         m_table->disconnect(this);
+    const std::lock_guard guard(m_work->lock);
+    m_work->cancel = true;
+    m_work->pane = nullptr;
 }
 
 QTableWidget* PreviewDialog::buildTable()
@@ -523,25 +604,24 @@ void PreviewDialog::showItem(int i)
     const PreviewChannel chosen = view(i);
     if (ir) {
         m_format->setText(formatText(item));
-        m_used->setText(chosen.conversionSummary);
-        m_energy->setText(a.hasOriginal ? energyText(a.energyKept) : tr("not known: no samples of the file given"));
-        m_clip->setText(clipText(a.clipped, chosen.outOfRangeSamples));
         m_levelNote->setText(levelNoteText(item.sampleRate));
         const QSignalBlocker quiet(m_channelBox);  // showing the choice is not making one
         m_channelBox->setCurrentIndex(m_channel[i]);
     } else {
         m_size->setText(tr("%1 bytes").arg(QLocale().toString(item.fileSize)));
+        m_clip->hide();
+        m_quiet->hide();
     }
     m_facts->setRowVisible(m_format, ir);
     m_facts->setRowVisible(m_used, ir);
     m_facts->setRowVisible(m_energy, ir);
+    m_facts->setRowVisible(m_matchCut->parentWidget(), ir && a.hasOriginal);
     m_facts->setRowVisible(m_size, !ir);
-    m_clip->setVisible(ir && chosen.refusal.isEmpty() && (a.clipped > 0 || chosen.outOfRangeSamples > 0));
     m_levelNote->setVisible(ir && item.sampleRate > 0 && item.sampleRate != kIrRate);
     m_channelRow->setVisible(ir && item.otherChannels.size() == 2);
     m_saveWav->setVisible(ir);
-    m_saveWav->setEnabled(chosen.refusal.isEmpty());
     m_plots->setVisible(ir);
+    askForWork();
     updatePlots();
 }
 
@@ -551,13 +631,28 @@ void PreviewDialog::updatePlots()
         return;
     const PreviewItem& item = m_items[m_current];
     const Analysis& a = m_analysis[m_current];
+    const PreviewChannel chosen = view(m_current);
+    const bool fitted = fit() && a.hasOriginal;
+    m_used->setText(fitted ? fittedSummary(item.lengthMs, chosen.channelText) : chosen.conversionSummary);
+    m_energy->setText(!a.hasOriginal ? tr("not known: no samples of the file given")
+                      : fitted       ? tr("all of it: the whole file is fitted into the 512 points")
+                                     : energyText(a.energyKept));
+    // Clipping is the points' own, before level: the file's, or the fit's.
+    const int clipped = core::clippedPointCount(basePoints(m_current));
+    m_clip->setText(clipText(clipped, chosen.outOfRangeSamples));
+    m_clip->setVisible(chosen.refusal.isEmpty() && (clipped > 0 || chosen.outOfRangeSamples > 0));
+    const bool waiting = fitted && fittable(m_current) && !derived(m_current, m_channel[m_current]).fitted;
+    m_saveWav->setEnabled(chosen.refusal.isEmpty() && !waiting);
+
     const core::IrPoints points = pointsToSend(m_current);
     const std::vector<float> sent = core::pointsToFloats(points);
-    const QString quiet = view(m_current).refusal.isEmpty() ? quietText(points) : QString();
+    const QString quiet = chosen.refusal.isEmpty() ? quietText(points) : QString();
     m_quiet->setText(quiet);
     m_quiet->setVisible(!quiet.isEmpty());
+    showMatch();
 
     const QString originalLabel = tr("Original (%1 Hz)").arg(item.sampleRate);
+    const QString wholeLabel = tr("Whole file (44100 Hz)");
     const QString sentLabel = tr("Sent (44100 Hz)");
 
     PlotWidget::Curve originalTime{originalLabel, {}, kOriginalColor};
@@ -574,17 +669,155 @@ void PreviewDialog::updatePlots()
     m_timePlot->setAxes(PlotWidget::timeAxisMs(kUnitSpanMs), PlotWidget::amplitudeAxis(peak));
     m_timePlot->setCurves(a.hasOriginal ? QList{originalTime, sentTime} : QList{sentTime});
 
-    const std::vector<double> sentResponse = core::magnitudeDbAt(sent, core::kUnitRate, m_frequencies);
-    PlotWidget::Curve originalFreq{originalLabel, {}, kOriginalColor};
+    // Both responses smoothed as the match figures read them, so the plot
+    // shows what the figures measure.
+    const std::vector<double> sentResponse = core::smoothedResponseDb(std::vector<double>(sent.begin(), sent.end()), m_frequencies);
+    const std::vector<double>& wholeResponse = derived(m_current, m_channel[m_current]).wholeResponse;
+    PlotWidget::Curve wholeFreq{wholeLabel, {}, kOriginalColor};
     PlotWidget::Curve sentFreq{sentLabel, {}, kSentColor};
     for (std::size_t k = 0; k < m_frequencies.size(); ++k) {
-        if (k < a.headResponse.size())
-            originalFreq.points.append({m_frequencies[k], a.headResponse[k]});
+        if (k < wholeResponse.size())
+            wholeFreq.points.append({m_frequencies[k], wholeResponse[k]});
         sentFreq.points.append({m_frequencies[k], sentResponse[k]});
     }
-    m_responsePlot->setAxes(PlotWidget::frequencyAxisHz(),
-                            PlotWidget::levelAxisDb(highestFinite(a.headResponse, sentResponse)));
-    m_responsePlot->setCurves(a.hasOriginal ? QList{originalFreq, sentFreq} : QList{sentFreq});
+    m_responsePlot->setAxes(PlotWidget::frequencyAxisHz(), PlotWidget::levelAxisDb(highestFinite(wholeResponse, sentResponse)));
+    m_responsePlot->setCurves(wholeResponse.empty() ? QList{sentFreq} : QList{wholeFreq, sentFreq});
+}
+
+void PreviewDialog::showMatch()
+{
+    const Derived& d = derived(m_current, m_channel[m_current]);
+    const bool known = d.whole && !d.whole->empty();
+    auto figuresOf = [&](const core::IrPoints& points) {
+        return core::matchBandsText(core::matchFigures(toDoubles(core::shapePoints(points, fade(), level())), *d.whole));
+    };
+    const core::IrPoints& cut = view(m_current).points;
+    m_matchCut->setText(tr("Cut at %1 ms: %2").arg(QString::number(kUnitSpanMs, 'f', 1), known ? figuresOf(cut) : tr("working it out\u2026")));
+    QString fitText;
+    if (!fittable(m_current))
+        fitText = tr("not possible for this channel");
+    else if (!d.fitted)
+        fitText = tr("working it out\u2026");
+    else if (!*d.fitted)
+        fitText = tr("the whole file could not be converted to 44100 Hz");
+    else
+        fitText = known ? figuresOf(**d.fitted) : tr("working it out\u2026");
+    m_matchFit->setText(tr("Fitted: %1").arg(fitText));
+    m_fitBusy->setVisible(fittable(m_current) && !d.fitted);
+    // The figures of what will be sent stand out.
+    QFont chosen = m_matchCut->font();
+    chosen.setBold(true);
+    QFont other = chosen;
+    other.setBold(false);
+    m_matchCut->setFont(fit() ? other : chosen);
+    m_matchFit->setFont(fit() ? chosen : other);
+}
+
+bool PreviewDialog::fittable(int i) const
+{
+    const PreviewItem& item = m_items[i];
+    const PreviewChannel chosen = view(i);
+    return item.kind == PreviewItem::Kind::Ir && item.sampleRate > 0 && !chosen.original.empty() && chosen.refusal.isEmpty();
+}
+
+void PreviewDialog::askForWork()
+{
+    if (m_current < m_items.size() && fittable(m_current)) {
+        askForWhole(m_current, m_channel[m_current]);
+        askForFit(m_current, m_channel[m_current]);
+    }
+    if (fit())
+        for (int i = 0; i < m_items.size(); ++i)
+            if (fittable(i))
+                askForFit(i, m_channel[i]);
+}
+
+void PreviewDialog::askForWhole(int i, int choice)
+{
+    Derived& d = derived(i, choice);
+    if (d.wholeAsked)
+        return;
+    d.wholeAsked = true;
+    QThreadPool::globalInstance()->start([work = m_work, samples = view(i).original, rate = double(m_items[i].sampleRate),
+                                          frequencies = m_frequencies, i, choice] {
+        if (work->cancel)
+            return;
+        auto whole = std::make_shared<std::vector<double>>(core::resampleWhole(samples, rate));
+        auto response = std::make_shared<std::vector<double>>();
+        if (!whole->empty())
+            *response = core::smoothedResponseDb(*whole, frequencies);
+        work->deliver([i, choice, whole, response](PreviewDialog* pane) {
+            pane->takeWhole(i, choice, std::move(*whole), std::move(*response));
+        });
+    });
+}
+
+void PreviewDialog::askForFit(int i, int choice)
+{
+    Derived& d = derived(i, choice);
+    if (d.fitAsked)
+        return;
+    d.fitAsked = true;
+    QThreadPool::globalInstance()->start([work = m_work, samples = view(i).original, rate = double(m_items[i].sampleRate), i, choice] {
+        if (work->cancel)
+            return;
+        const std::optional<core::IrPoints> fitted = core::fittedPoints(samples, rate, &work->cancel);
+        work->deliver([i, choice, fitted](PreviewDialog* pane) { pane->takeFit(i, choice, fitted); });
+    });
+}
+
+void PreviewDialog::takeWhole(int i, int choice, std::vector<double> whole, std::vector<double> response)
+{
+    if (m_work->cancel)  // came in after the pane was done
+        return;
+    Derived& d = derived(i, choice);
+    d.whole = std::move(whole);
+    d.wholeResponse = std::move(response);
+    if (i == m_current && choice == m_channel[m_current])
+        updatePlots();
+    emit workArrived();
+}
+
+void PreviewDialog::takeFit(int i, int choice, std::optional<core::IrPoints> fitted)
+{
+    if (m_work->cancel)  // came in after the pane was done
+        return;
+    derived(i, choice).fitted = fitted;
+    if (i == m_current && choice == m_channel[m_current])
+        updatePlots();
+    updateLoadButton();
+    emit workArrived();
+}
+
+void PreviewDialog::fitToggled(bool on)
+{
+    QSettings().setValue(kFitKey, on);
+    askForWork();
+    updatePlots();
+    updateLoadButton();
+}
+
+bool PreviewDialog::fitsReady() const
+{
+    if (!fit())
+        return true;
+    for (int i = 0; i < m_items.size(); ++i)
+        if (fittable(i) && !derived(i, m_channel[i]).fitted)
+            return false;
+    return true;
+}
+
+void PreviewDialog::done(int result)
+{
+    // Load waits for the fits; a Return pressed before them does nothing.
+    if (result == QDialog::Accepted && !fitsReady())
+        return;
+    {
+        const std::lock_guard guard(m_work->lock);
+        m_work->cancel = true;
+        m_work->pane = nullptr;
+    }
+    QDialog::done(result);
 }
 
 void PreviewDialog::setName(int i, const QString& name)
@@ -629,9 +862,18 @@ void PreviewDialog::updateLoadButton()
         problems << (m_items.size() == 1 ? tr("The channel chosen cannot be sent: %1").arg(refusal)
                                          : tr("The channel chosen for “%1” cannot be sent: %2").arg(m_items[i].fileName, refusal));
     }
+    // A fit that could not be made holds Load back while "Fit" is on.
+    if (fit())
+        for (int i = 0; i < m_items.size(); ++i) {
+            if (!fittable(i) || !derived(i, m_channel[i]).fitted || *derived(i, m_channel[i]).fitted)
+                continue;
+            problems << (m_items.size() == 1 ? tr("The whole file could not be converted to 44100 Hz for the fit.")
+                                             : tr("The whole of “%1” could not be converted to 44100 Hz for the fit.").arg(m_items[i].fileName));
+        }
     m_nameProblem->setText(problems.join(QLatin1Char('\n')));
     m_nameProblem->setVisible(!problems.isEmpty());
-    m_load->setEnabled(problems.isEmpty() && !m_items.isEmpty());
+    // Load waits for the fits while "Fit" is on, with the busy bar showing why.
+    m_load->setEnabled(problems.isEmpty() && !m_items.isEmpty() && fitsReady());
 }
 
 bool PreviewDialog::anyIr() const
@@ -647,7 +889,22 @@ core::IrPoints PreviewDialog::pointsToSend(int i) const
     const PreviewItem& item = m_items[i];
     if (item.kind != PreviewItem::Kind::Ir)
         return item.points;
-    return core::shapePoints(view(i).points, fade(), level());
+    return core::shapePoints(basePoints(i), fade(), level());
+}
+
+core::IrPoints PreviewDialog::basePoints(int i) const
+{
+    if (fit() && fittable(i)) {
+        const Derived& d = derived(i, m_channel[i]);
+        if (d.fitted && *d.fitted)
+            return **d.fitted;
+    }
+    return view(i).points;
+}
+
+bool PreviewDialog::fit() const
+{
+    return m_fit && m_fit->isChecked();
 }
 
 bool PreviewDialog::fade() const

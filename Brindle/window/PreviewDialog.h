@@ -2,15 +2,22 @@
 // goes out: for each file, what the unit will receive and under which name.
 //
 // An IR shows the file's facts, what is taken from it, the 512 points
-// against time and their magnitude response against log frequency (each
-// overlaid on the file's own first 11.6 ms), the share of the file's energy
-// kept, and a warning when the points clip. A model file shows its size. Both
+// against time (overlaid on the file's own first 11.6 ms) and their
+// 1/6-octave smoothed response against log frequency (overlaid on the whole
+// file's, at 44100 Hz), how close the cut and the fit come to the whole file,
+// the share of the file's energy kept, and a warning when the points clip. A model file shows its size. Both
 // show the slot with its current label and the name field: any text may be
 // typed, and beside it the pane shows the label the table will show, made by
 // the slot-name rules (a name that is empty under them cannot be sent, and
 // the pane says why). Two shapings for the IRs, off by default: "Fade out the end"
-// and "Level". Several files show one line each, and the details of the
-// selected line.
+// and "Level"; a third, "Fit the whole IR", remembered once chosen, sends the
+// whole file fitted into the 512 points. Several files show one line each,
+// and the details of the selected line.
+//
+// The whole file's response and the fit are worked out in the background
+// (the global thread pool): the pane shows the cut at once and the fit when
+// it is ready, with a busy bar; Load waits for the fits it needs. Closing
+// the pane stops the work.
 //
 // Use: fill one PreviewItem per file, open() the dialog (window-modal), and
 // on accepted() read names() and pointsToSend(i). Rejected (Cancel, Escape,
@@ -20,15 +27,16 @@
 // "nameEdit" (single file only), "labelValue" (the label the slot will
 // show), "nameProblem" (why a name cannot be sent), "fileValue", "slotValue", "formatValue",
 // "usedValue", "sizeValue", "energyValue", "clipWarning", "quietWarning",
-// "levelNote", "channel", "fade", "level", "timePlot",
-// "responsePlot", "saveWav", "load", "cancel".
+// "levelNote", "channel", "fade", "level", "fit", "matchCut", "matchFit",
+// "fitBusy", "timePlot", "responsePlot", "saveWav", "load", "cancel".
 //
 // A stereo IR offers its channel ("1", "2", "Both mixed"): what is shown,
 // the energy kept and what is sent follow the choice; a choice that cannot be
 // sent (a silent channel) is said under the name and holds Load back. "Save as WAV…" writes
 // the item's points exactly as they would be sent.
 //
-// Threads: main thread only.
+// Threads: main thread only; the background tasks hand their results over
+// through queued calls.
 #pragma once
 
 #include "IrAnalysis.h"
@@ -41,6 +49,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -49,6 +59,7 @@ class QDialogButtonBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class PlotWidget;
@@ -62,6 +73,7 @@ struct PreviewChannel {
     std::vector<float> original;
     brindle::core::IrPoints points{};
     std::uint32_t outOfRangeSamples = 0;
+    QString channelText{};      // "channel 2 of 2"
 };
 
 struct PreviewItem {
@@ -77,6 +89,7 @@ struct PreviewItem {
     int channels = 0;
     double lengthMs = 0;
     QString conversionSummary;  // e.g. "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"
+    QString channelText;        // "channel 1 of 2"
     // The file's first channel at its own rate, floats in [-1, 1). Empty (an
     // internal IR file): no original curve, energy kept not known.
     std::vector<float> original;
@@ -108,6 +121,9 @@ public:
     brindle::core::IrPoints pointsToSend(int i) const;
     bool fade() const;
     LevelMode level() const;
+    bool fit() const;
+    // False while a fit that Load needs is still being worked out.
+    bool fitsReady() const;
     // The channel chosen for item i (First when it has no choice).
     QZIRFile::Channel channel(int i) const;
     void setChannel(int i, QZIRFile::Channel channel);
@@ -120,16 +136,47 @@ public:
     // What the level choice "energy" matches, as the pane says it.
     static QString energyReference();
 
+    // Stops the background work: nothing it finds is needed any more.
+    void done(int result) override;
+
+signals:
+    // A background result has been taken in (tests wait for it).
+    void workArrived();
+
 private:
+    struct Work;  // what the background tasks share with the pane
+    // What the background works out for one channel choice of one item.
+    struct Derived {
+        bool wholeAsked = false;
+        bool fitAsked = false;
+        std::optional<std::vector<double>> whole;  // the whole channel at 44100 Hz; empty: not convertible
+        std::vector<double> wholeResponse;         // its smoothed response at m_frequencies
+        std::optional<std::optional<brindle::core::IrPoints>> fitted;  // set once done; inner empty: failed
+    };
+
     struct Analysis {
         bool hasOriginal = false;  // an IR with samples at a known rate
         double energyKept = 100;   // percent
         int clipped = 0;          // points at full scale
         std::vector<float> head;  // the original's first 11.6 ms
-        std::vector<double> headResponse;
     };
 
     void analyse();
+    Derived& derived(int i, int choice) { return m_derived[std::size_t(i)][std::size_t(choice)]; }
+    const Derived& derived(int i, int choice) const { return m_derived[std::size_t(i)][std::size_t(choice)]; }
+    // Whether item i can be fitted (an IR with samples whose chosen channel can be sent).
+    bool fittable(int i) const;
+    // Starts what the pane needs and has not asked for: the shown item's
+    // whole response and fit, and every item's fit while "Fit" is on.
+    void askForWork();
+    void askForWhole(int i, int choice);
+    void askForFit(int i, int choice);
+    void takeWhole(int i, int choice, std::vector<double> whole, std::vector<double> response);
+    void takeFit(int i, int choice, std::optional<brindle::core::IrPoints> fitted);
+    void fitToggled(bool on);
+    // Item i's points before fade and level: the fit's when chosen and ready.
+    brindle::core::IrPoints basePoints(int i) const;
+    void showMatch();
     Analysis analysisOf(const PreviewItem& item, int choice) const;
     // Item i's channel 1 or its chosen other channel.
     PreviewChannel view(int i) const;
@@ -152,6 +199,8 @@ private:
     QList<PreviewItem> m_items;
     QList<Analysis> m_analysis;   // of each item's chosen channel
     QList<int> m_channel;         // 0 channel 1, 1 channel 2, 2 both mixed
+    std::vector<std::array<Derived, 3>> m_derived;  // per item, per channel choice
+    std::shared_ptr<Work> m_work;
     QStringList m_names;
     std::vector<double> m_frequencies;  // where responses are evaluated
     int m_current = 0;
@@ -178,5 +227,9 @@ private:
     PlotWidget* m_responsePlot = nullptr;
     QCheckBox* m_fade = nullptr;
     QComboBox* m_level = nullptr;
+    QCheckBox* m_fit = nullptr;
+    QLabel* m_matchCut = nullptr;
+    QLabel* m_matchFit = nullptr;
+    QProgressBar* m_fitBusy = nullptr;
     QPushButton* m_load = nullptr;
 };
