@@ -76,6 +76,7 @@ PreviewItem irItem(std::uint32_t rate, int channels, int bits, double lengthMs, 
     item.channels = channels;
     item.lengthMs = lengthMs;
     item.conversionSummary = QStringLiteral("first 11.6 ms of channel 1 of %1, %2 Hz").arg(channels).arg(rate);
+    item.channelText = QStringLiteral("channel 1 of %1").arg(channels);
     item.original = decayingNoise(rate, lengthMs, peak, clipped, tau);
     item.points = toUnitPoints(item.original, rate);
     return item;
@@ -288,7 +289,7 @@ void TestPreview::irFacts()
     QCOMPARE(response->yAxis().title, QStringLiteral("Level (dB)"));
     // The whole file's response comes from the background, beside the points'.
     QTRY_COMPARE(response->curves().size(), 2);
-    QCOMPARE(response->curves()[0].label, QStringLiteral("Whole file (44100 Hz)"));
+    QCOMPARE(response->curves()[0].label, QStringLiteral("Whole file"));
     // The highest point of either curve lies inside the dB axis.
     for (const auto& curve : response->curves()) {
         double top = -1e9;
@@ -607,12 +608,13 @@ void TestPreview::screenshots()
     clipping.fileName = QStringLiteral("Hot.wav");
     clipping.conversionSummary = QStringLiteral("first 11.6 ms of channel 1 of 1, 96000 Hz converted to 44100 Hz");
 
-    const struct { const char* name; QList<PreviewItem> items; bool shape; } shots[] = {
-        {"ir", {longIr}, false},
-        {"ir-shaped", {longIr}, true},
-        {"ir-clipping", {clipping}, false},
-        {"amp", {ampItem()}, false},
-        {"batch", {longIr, clipping, ampItem()}, false},
+    const struct { const char* name; QList<PreviewItem> items; bool shape; bool fit; } shots[] = {
+        {"ir", {longIr}, false, false},
+        {"ir-shaped", {longIr}, true, false},
+        {"ir-fitted", {longIr}, false, true},
+        {"ir-clipping", {clipping}, false, false},
+        {"amp", {ampItem()}, false, false},
+        {"batch", {longIr, clipping, ampItem()}, false, false},
     };
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     for (const auto& shot : shots) {
@@ -621,8 +623,12 @@ void TestPreview::screenshots()
             child<QCheckBox>(dialog, "fade")->setChecked(true);
             child<QComboBox>(dialog, "level")->setCurrentIndex(1);
         }
+        child<QCheckBox>(dialog, "fit")->setChecked(shot.fit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // With the background's figures in.
+        QTRY_VERIFY_WITH_TIMEOUT(!text(dialog, "matchFit").contains(QLatin1String("working")), 60000);
+        QTRY_VERIFY(!text(dialog, "matchCut").contains(QLatin1String("working")));
         QTest::qWait(50);
         const QString path = QStringLiteral("%1/preview-%2@%3x.png").arg(dir, QLatin1String(shot.name), scale);
         QVERIFY(dialog.grab().save(path));
@@ -778,7 +784,7 @@ void TestPreview::fitTheWholeIr()
     QCOMPARE(dialog.pointsToSend(0), *fitted);
     child<QComboBox>(dialog, "level")->setCurrentIndex(1);
     QCOMPARE(dialog.pointsToSend(0), core::shapePoints(*fitted, false, LevelMode::Peak));
-    QVERIFY(text(dialog, "usedValue").startsWith(QLatin1String("the whole 210.0 ms of")));
+    QCOMPARE(text(dialog, "usedValue"), fittedSummary(210, QStringLiteral("channel 1 of 1")));
 
     // Both figures side by side, each of what it would send, and the fit closer.
     QTRY_VERIFY(!text(dialog, "matchCut").contains(QLatin1String("working")));
@@ -794,7 +800,7 @@ void TestPreview::fitTheWholeIr()
 
     // The response plot overlays the whole file's response, not its first 11.6 ms.
     const auto* response = child<PlotWidget>(dialog, "responsePlot");
-    QCOMPARE(response->curves()[0].label, QStringLiteral("Whole file (44100 Hz)"));
+    QCOMPARE(response->curves()[0].label, QStringLiteral("Whole file"));
     const auto& wholeCurve = response->curves()[0].points;
     const auto at1k = std::min_element(wholeCurve.begin(), wholeCurve.end(),
                                        [](QPointF a, QPointF b) { return std::abs(a.x() - 1000) < std::abs(b.x() - 1000); });

@@ -415,7 +415,6 @@ QFormLayout* PreviewDialog::buildFacts(bool batch)
     for (QLabel* figures : {m_matchCut, m_matchFit}) {
         figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
         figures->setToolTip(method);
-        figures->setWordWrap(true);  // the figures come later and are longer than "working it out…"
     }
     m_matchCut->setAccessibleName(tr("Match of the cut"));
     m_matchFit->setAccessibleName(tr("Match of the fit"));
@@ -426,14 +425,18 @@ QFormLayout* PreviewDialog::buildFacts(bool batch)
     m_fitBusy->setTextVisible(false);
     m_fitBusy->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
     m_fitBusy->hide();
+    // One line each, the fit's under the cut's, so the figures line up.
     auto* match = new QWidget(this);
     match->setObjectName(QStringLiteral("matchRow"));
-    auto* matchRow = new QHBoxLayout(match);
-    matchRow->setContentsMargins(0, 0, 0, 0);
-    matchRow->addWidget(m_matchCut, 1);
-    matchRow->addSpacing(fontMetrics().averageCharWidth() * 4);
-    matchRow->addWidget(m_matchFit, 1);
-    matchRow->addWidget(m_fitBusy);
+    auto* lines = new QVBoxLayout(match);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines->addWidget(m_matchCut);
+    auto* fitLine = new QHBoxLayout;
+    fitLine->addWidget(m_matchFit);
+    fitLine->addWidget(m_fitBusy);
+    fitLine->addStretch();
+    lines->addLayout(fitLine);
     m_facts->addRow(tr("Match:"), match);
     m_size = addFact("sizeValue", tr("Size"));
     return m_facts;
@@ -498,7 +501,8 @@ QWidget* PreviewDialog::buildShaping()
     m_fit = new QCheckBox(tr("Fit the &whole IR"), shaping);
     m_fit->setObjectName(QStringLiteral("fit"));
     m_fit->setToolTip(tr("Send the whole file, taken to minimum phase and fitted into the 512 points, "
-                         "instead of its first 11.6 ms: closer in the low end"));
+                         "instead of its first 11.6 ms: closer in the low end. The points are held to the file's own peak, "
+                         "so the fit never clips where the file does not; “Level” evens out the loudness"));
     m_fit->setChecked(QSettings().value(kFitKey, false).toBool());
     row->addWidget(m_fit);
     row->addStretch();
@@ -652,7 +656,7 @@ void PreviewDialog::updatePlots()
     showMatch();
 
     const QString originalLabel = tr("Original (%1 Hz)").arg(item.sampleRate);
-    const QString wholeLabel = tr("Whole file (44100 Hz)");
+    const QString wholeLabel = tr("Whole file");
     const QString sentLabel = tr("Sent (44100 Hz)");
 
     PlotWidget::Curve originalTime{originalLabel, {}, kOriginalColor};
