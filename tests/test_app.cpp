@@ -2,6 +2,7 @@
 // virtual unit. Exit paths run the program as a child process (this binary
 // with --child=SCENARIO), because they end the process.
 #include "BrindleAppDelegate.h"
+#include "ChildProcess.h"
 #include "TestSettings.h"
 #include "FrameVectors.h"
 #include "ModelWriter.h"
@@ -772,14 +773,11 @@ void AppTest::exitPaths()
 {
     QFETCH(QString, scenario);
     QFETCH(QString, expected);
-    QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({"--child=" + scenario});
-    child.start();
-    QVERIFY(child.waitForFinished(30000));
-    const QString output = QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    const ChildRun child = runChildProcess(QCoreApplication::applicationFilePath(), {"--child=" + scenario});
+    QVERIFY(child.finished);
+    const QString output = QString::fromUtf8(child.out + child.err);
+    QCOMPARE(child.signal, 0);
+    QCOMPARE(child.exitCode, 0);
     QVERIFY2(output.contains(expected), qPrintable(output));
     QVERIFY2(!output.contains("child: unexpected"), qPrintable(output));
 }
@@ -805,13 +803,10 @@ void AppTest::startupSurvivesALostReply()
 {
     QFETCH(QString, scenario);
     QFETCH(QString, status);
-    QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({"--child=" + scenario});
-    child.start();
-    QVERIFY(child.waitForFinished(30000));
-    const QString output = QString::fromUtf8(child.readAllStandardOutput());
-    QCOMPARE(child.exitCode(), 0);
+    const ChildRun child = runChildProcess(QCoreApplication::applicationFilePath(), {"--child=" + scenario});
+    QVERIFY(child.finished);
+    const QString output = QString::fromUtf8(child.out);
+    QCOMPARE(child.exitCode, 0);
     const QRegularExpressionMatch ready = QRegularExpression("ready after (\\d+) ms: (.*)").match(output);
     QVERIFY2(ready.hasMatch(), qPrintable(output));
     // A lost list is asked for again after 3 s; nothing waits without a limit.
