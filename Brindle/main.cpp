@@ -1,6 +1,7 @@
 #include "BrindleAppDelegate.h"
 #include "CliCommands.h"
 #include "ProcessExit.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -89,6 +90,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brindle"));
     QApplication::setOrganizationName(QStringLiteral("Brindle"));
+    installTranslations();
     // Ties the window to its menu entry (and its icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brindle.Brindle"));
     BrindleAppDelegate delegate;

@@ -1,4 +1,5 @@
 #include "CliCommands.h"
+#include "Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -161,6 +162,7 @@ QString counted(int n, const QString& one, const QString& many)
 int runCommandLine(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    installTranslations();
     QCoreApplication::setApplicationName(QStringLiteral("Brindle"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brindle"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRINDLE_VERSION));
