@@ -720,8 +720,15 @@ void PreviewDialog::showMatch()
 bool PreviewDialog::fittable(int i) const
 {
     const PreviewItem& item = m_items[i];
-    const PreviewChannel chosen = view(i);
-    return item.kind == PreviewItem::Kind::Ir && item.sampleRate > 0 && !chosen.original.empty() && chosen.refusal.isEmpty();
+    if (item.kind != PreviewItem::Kind::Ir || item.sampleRate == 0)
+        return false;
+    // Read in place: view() copies the samples.
+    const int choice = m_channel.value(i);
+    if (choice > 0 && choice <= item.otherChannels.size()) {
+        const PreviewChannel& other = item.otherChannels[choice - 1];
+        return !other.original.empty() && other.refusal.isEmpty();
+    }
+    return !item.original.empty();
 }
 
 void PreviewDialog::askForWork()
