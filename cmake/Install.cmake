@@ -1,6 +1,7 @@
-# Install rules: the program, the udev rule, the menu entry with its icon,
-# the AppStream metadata, the manual page and the package's documents, at
-# the places a Linux distribution expects them under the prefix.
+# Install rules: the program with its shell completion, the udev rule, the
+# menu entry with its icon, the AppStream metadata, the manual page and the
+# package's documents, at the places a Linux distribution expects them under
+# the prefix.
 include(GNUInstallDirs)
 
 set(BRINDLE_APP_ID io.github.brindle.Brindle)
@@ -12,6 +13,23 @@ set(BRINDLE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/brindle)
 
 if(TARGET brindle)
   install(TARGETS brindle)
+
+  # The shell completion scripts are made by the program itself from the
+  # options it parses with, so they cannot drift from them; they go where
+  # Debian's bash, zsh and fish look for them.
+  set(completions ${CMAKE_CURRENT_BINARY_DIR}/completions)
+  add_custom_command(OUTPUT ${completions}/brindle ${completions}/_brindle ${completions}/brindle.fish
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${completions}
+    COMMAND $<TARGET_FILE:brindle> --completion bash > ${completions}/brindle
+    COMMAND $<TARGET_FILE:brindle> --completion zsh > ${completions}/_brindle
+    COMMAND $<TARGET_FILE:brindle> --completion fish > ${completions}/brindle.fish
+    DEPENDS brindle
+    VERBATIM)
+  add_custom_target(brindle_completions ALL
+    DEPENDS ${completions}/brindle ${completions}/_brindle ${completions}/brindle.fish)
+  install(FILES ${completions}/brindle DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  install(FILES ${completions}/_brindle DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+  install(FILES ${completions}/brindle.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 endif()
 
 # udev reads packaged rules from lib/udev/rules.d whatever the library

@@ -154,7 +154,8 @@ void CliTest::helpAndVersionWithoutADisplay()
     QVERIFY2(rule.out.contains("ATTRS{idVendor}==\"0483\"") && rule.out.contains("GROUP=\"plugdev\""), qPrintable(rule.out));
     const Run version = brindle({"--version"});
     QCOMPARE(version.status, 0);
-    QVERIFY(version.out.startsWith("brindle "));
+    QVERIFY2(version.out.startsWith("Brindle " BRINDLE_VERSION "\n"), qPrintable(version.out));
+    QVERIFY2(version.out.contains("GPL-3.0-or-later"), qPrintable(version.out));
 }
 
 void CliTest::statusesAndMessages_data()
@@ -518,7 +519,9 @@ void CliTest::setupRoundTripIsByteExact()
     QCOMPARE(slot27.value("changed_outside").toBool(), false);
     QVERIFY(listed[2].toObject().value("source").isNull());
     const Run longList = brindle({"list", "--long"}, unit);
-    QVERIFY2(longList.out.startsWith("27.A  a.wav, "), qPrintable(longList.out));
+    // The unit's identity first, then a line per slot.
+    QVERIFY2(longList.out.startsWith("Unit: Brindle virtual unit, serial number SETUP0001, release 200\n27.A  a.wav, "),
+             qPrintable(longList.out));
 
     // Onto a second, fresh unit on a computer with no record of it: every slot of the setup is loaded.
     QTemporaryDir otherData;

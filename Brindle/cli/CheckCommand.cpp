@@ -4,10 +4,16 @@
 #include "IrFitPoints.h"
 #include "PreparedFile.h"
 
+#include "AMPFile.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -31,64 +37,179 @@ PreparedFile prepareAnyFile(const QString& path, const CliOptions& options)
 // How checking one file went, for the exit status.
 enum class Checked { Usable, Refused, ChannelNotInFile };
 
+// A figure as the text shows it, to a tenth.
+double tenths(double value)
+{
+    return std::round(value * 10.0) / 10.0;
+}
+
+QJsonValue orNull(const QString& text)
+{
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+// What checking one file finds, said as it is found: as lines of text
+// (what would be sent on stdout, refusals on stderr), or, for `check
+// --json`, as the fields of one JSON object (the manual page lists them).
+class CheckReport {
+public:
+    CheckReport(const QString& path, bool json) : m_shown(shownPath(path)), m_json(json)
+    {
+        m_object.insert(QStringLiteral("path"), path);
+        m_object.insert(QStringLiteral("accepted"), true);
+        m_object.insert(QStringLiteral("reason"), QJsonValue::Null);
+        m_object.insert(QStringLiteral("reason_code"), QJsonValue::Null);
+    }
+
+    void line(const QString& text)
+    {
+        if (!m_json)
+            printLine(text);
+    }
+    void set(const QString& key, const QJsonValue& value) { m_object.insert(key, value); }
+
+    // Refuses the file: `sentence` is the reason, `code` its stable word;
+    // the text form says `textLine` on stderr.
+    Checked refuse(const QString& textLine, const QString& sentence, const QString& code, Checked how = Checked::Refused)
+    {
+        if (!m_json)
+            printError(textLine);
+        m_object.insert(QStringLiteral("accepted"), false);
+        m_object.insert(QStringLiteral("reason"), sentence);
+        m_object.insert(QStringLiteral("reason_code"), code);
+        return how;
+    }
+
+    const QString& shown() const { return m_shown; }
+    QJsonObject object() const { return m_object; }
+
+private:
+    QString m_shown;
+    bool m_json;
+    QJsonObject m_object;
+};
+
+QJsonValue channelChosen(QZIRFile::Channel channel)
+{
+    switch (channel) {
+    case QZIRFile::Channel::First: return 1;
+    case QZIRFile::Channel::Second: return 2;
+    case QZIRFile::Channel::Mixed: return QStringLiteral("mix");
+    }
+    return 1;
+}
+
+QJsonObject irFacts(const PreparedFile& file)
+{
+    const QZIRFile::IrFacts& f = file.facts;
+    return {
+        {QStringLiteral("rate"), static_cast<qint64>(f.sampleRate)},
+        {QStringLiteral("bits"), f.bitsPerSample},
+        {QStringLiteral("float"), f.isFloat},
+        {QStringLiteral("channels"), f.channels},
+        {QStringLiteral("length_ms"), tenths(f.lengthMs)},
+        {QStringLiteral("internal"), f.internalFile},
+        {QStringLiteral("bytes"), file.fileSize},
+    };
+}
+
 // Prints what `path` would give the unit, or why it is refused; writes the
 // points as sent to `exportTo` when it is not empty.
-Checked checkOne(const QString& path, const CliOptions& options, const QString& exportTo)
+Checked checkOne(CheckReport& report, const QString& path, const CliOptions& options, const QString& exportTo)
 {
-    const QString shown = shownPath(path);
+    const QString& shown = report.shown();
     const PreparedFile file = prepareAnyFile(path, options);
+    report.set(QStringLiteral("kind"), SlotNames::kindName(file.kind));
     if (file.channelNotInFile) {
-        printError(channelNotInFileSentence(path, options));
-        return Checked::ChannelNotInFile;
+        const QString sentence = channelNotInFileSentence(path, options);
+        return report.refuse(sentence, sentence, file.reasonCode, Checked::ChannelNotInFile);
     }
     if (!file.usable()) {
         // Refusals go to stderr, so stdout holds only what would be sent.
-        printError(QStringLiteral("%1: refused: %2").arg(shown, file.error));
-        return Checked::Refused;
+        return report.refuse(QStringLiteral("%1: refused: %2").arg(shown, file.error), file.error, file.reasonCode);
     }
     const bool ir = file.kind == UploadKind::IR;
-    printLine(QStringLiteral("%1: %2").arg(shown, ir ? QStringLiteral("IR (impulse response)") : QStringLiteral("AMP (amp model)")));
-    printLine(QStringLiteral("  file: %1").arg(file.factsText()));
+    report.line(QStringLiteral("%1: %2").arg(shown, ir ? QStringLiteral("IR (impulse response)") : QStringLiteral("AMP (amp model)")));
+    report.line(QStringLiteral("  file: %1").arg(file.factsText()));
+    QJsonObject sent{{QStringLiteral("name"), QString::fromLatin1(file.name)}};
     if (ir) {
-        if (options.fit && !file.original.empty())
-            printLine(QStringLiteral("  sent: %1").arg(fittedSummary(file.facts.lengthMs, file.channelText)));
-        else
-            printLine(QStringLiteral("  sent: %1, 512 points of 24 bits").arg(file.conversionSummary));
+        report.set(QStringLiteral("file"), irFacts(file));
+        const bool fitted = options.fit && !file.original.empty();
+        const QString summary = fitted ? fittedSummary(file.facts.lengthMs, file.channelText)
+                                       : file.conversionSummary + QStringLiteral(", 512 points of 24 bits");
+        report.line(QStringLiteral("  sent: %1").arg(summary));
+        const bool converted = !file.facts.internalFile && file.facts.sampleRate != kIrRate;
+        sent.insert(QStringLiteral("summary"), summary);
+        sent.insert(QStringLiteral("channel"), channelChosen(options.channel));
+        sent.insert(QStringLiteral("rate_conversion"),
+                    converted ? QJsonValue(QJsonObject{{QStringLiteral("from"), static_cast<qint64>(file.facts.sampleRate)},
+                                                       {QStringLiteral("to"), static_cast<qint64>(kIrRate)}})
+                              : QJsonValue(QJsonValue::Null));
+        sent.insert(QStringLiteral("points"), static_cast<qint64>(core::kUnitPoints));
+        sent.insert(QStringLiteral("bits"), 24);
+        sent.insert(QStringLiteral("fit"), fitted);
+        report.set(QStringLiteral("sent"), sent);
         // The share of the file's energy in its first 11.6 ms speaks of the cut, not of a fit.
         const double kept = options.fit ? -1 : file.energyKeptPercent();
         if (kept >= 0)
-            printLine(QStringLiteral("  energy kept: %1 %").arg(kept, 0, 'f', 1));
+            report.line(QStringLiteral("  energy kept: %1 %").arg(kept, 0, 'f', 1));
+        report.set(QStringLiteral("energy_kept_percent"), kept >= 0 ? QJsonValue(tenths(kept)) : QJsonValue(QJsonValue::Null));
         const auto shaped = pointsToSend(file, options.fade, levelMode(options), options.fit);
         if (!shaped) {
-            printError(QStringLiteral("%1: refused: the whole file could not be converted to 44100 Hz for the fit.").arg(shown));
-            return Checked::Refused;
+            const QString sentence = QStringLiteral("The whole file could not be converted to 44100 Hz for the fit.");
+            return report.refuse(QStringLiteral("%1: refused: the whole file could not be converted to 44100 Hz for the fit.").arg(shown),
+                                 sentence, QStringLiteral("conversion"));
         }
         const core::IrPoints& points = *shaped;
         if (options.fade || !options.level.isEmpty() || options.fit)
-            printLine(QStringLiteral("  shaped: %1").arg(shapingText(options)));
+            report.line(QStringLiteral("  shaped: %1").arg(shapingText(options)));
+        report.set(QStringLiteral("shaping"), QJsonObject{{QStringLiteral("fade"), options.fade},
+                                                          {QStringLiteral("level"), orNull(options.level)},
+                                                          {QStringLiteral("fit"), options.fit}});
         // How close the points sent come to the whole file, for the shaping chosen.
+        std::optional<core::MatchFigures> match;
         if (!file.original.empty())
-            if (const auto match = core::matchOfPoints(points, file.original, file.facts.sampleRate))
-                printLine(QStringLiteral("  match: %1").arg(core::matchText(*match)));
-        if (const int clipped = core::clippedPointCount(points))
-            printLine(QStringLiteral("  warning: %1 of the 512 points clip at full scale.").arg(clipped));
+            match = core::matchOfPoints(points, file.original, file.facts.sampleRate);
+        if (match)
+            report.line(QStringLiteral("  match: %1").arg(core::matchText(*match)));
+        report.set(QStringLiteral("match"), match ? QJsonValue(QJsonObject{{QStringLiteral("mid_db"), tenths(match->mid)},
+                                                                            {QStringLiteral("low_db"), tenths(match->low)}})
+                                                  : QJsonValue(QJsonValue::Null));
+        QJsonArray warnings;
+        const int clipped = core::clippedPointCount(points);
+        const auto warn = [&](const QString& sentence) {
+            report.line(QStringLiteral("  warning: ") + sentence);
+            warnings.append(sentence);
+        };
+        if (clipped)
+            warn(QStringLiteral("%1 of the 512 points clip at full scale.").arg(clipped));
         else if (file.facts.outOfRangeSamples > 0)
-            printLine(QStringLiteral("  warning: %1 of the file's samples are beyond full scale or not a number; the file clips.")
-                          .arg(file.facts.outOfRangeSamples));
+            warn(QStringLiteral("%1 of the file's samples are beyond full scale or not a number; the file clips.")
+                     .arg(file.facts.outOfRangeSamples));
+        report.set(QStringLiteral("clipping"), QJsonObject{{QStringLiteral("points"), clipped},
+                                                           {QStringLiteral("file_samples"), static_cast<qint64>(file.facts.outOfRangeSamples)}});
+        const double peak = peakDbfs(points);
+        report.set(QStringLiteral("peak_dbfs"), std::isinf(peak) ? QJsonValue(QJsonValue::Null) : QJsonValue(tenths(peak)));
         if (const QString quiet = quietPointsWarning(points); !quiet.isEmpty())
-            printLine(QStringLiteral("  ") + quiet);
+            warn(quiet.mid(quiet.indexOf(u' ') + 1)); // without its "warning: "
+        report.set(QStringLiteral("warnings"), warnings);
         if (!exportTo.isEmpty()) {
-            if (const QString failed = writePointsWav(exportTo, points); !failed.isEmpty()) {
-                printError(QStringLiteral("%1: %2").arg(shown, failed));
-                return Checked::Refused;
-            }
-            printLine(QStringLiteral("  exported: %1").arg(shownPath(exportTo)));
+            if (const QString failed = writePointsWav(exportTo, points); !failed.isEmpty())
+                return report.refuse(QStringLiteral("%1: %2").arg(shown, failed), failed, QStringLiteral("export_failed"));
+            report.line(QStringLiteral("  exported: %1").arg(shownPath(exportTo)));
+            report.set(QStringLiteral("exported"), exportTo);
         }
-    } else if (!exportTo.isEmpty()) {
-        printError(QStringLiteral("%1: not exported: only impulse responses are written as WAV files.").arg(shown));
-        return Checked::Refused;
+    } else {
+        report.set(QStringLiteral("file"), QJsonObject{{QStringLiteral("bytes"), file.fileSize}});
+        sent.insert(QStringLiteral("words"), static_cast<qint64>(kAmpWords));
+        report.set(QStringLiteral("sent"), sent);
+        if (!exportTo.isEmpty()) {
+            const QString sentence = QStringLiteral("Not exported: only impulse responses are written as WAV files.");
+            return report.refuse(QStringLiteral("%1: not exported: only impulse responses are written as WAV files.").arg(shown),
+                                 sentence, QStringLiteral("not_exportable"));
+        }
     }
-    printLine(QStringLiteral("  name: %1").arg(QString::fromLatin1(file.name)));
+    report.line(QStringLiteral("  name: %1").arg(QString::fromLatin1(file.name)));
     return Checked::Usable;
 }
 
@@ -178,12 +299,17 @@ int runCheck(const QStringList& files, const CliOptions& options)
         targets = *planned;
     }
     int status = kExitDone;
+    QJsonArray reports;
     for (int i = 0; i < files.size(); ++i) {
-        switch (checkOne(files[i], options, targets.value(i))) {
+        CheckReport report(files[i], options.json);
+        switch (checkOne(report, files[i], options, targets.value(i))) {
         case Checked::Usable: break;
         case Checked::Refused: status = std::max(status, kExitRefused); break;
         case Checked::ChannelNotInFile: status = kExitUsage; break;
         }
+        reports.append(report.object());
     }
+    if (options.json)
+        printLine(QString::fromUtf8(QJsonDocument(reports).toJson(QJsonDocument::Indented)).trimmed());
     return status;
 }

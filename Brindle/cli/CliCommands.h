@@ -26,7 +26,7 @@ struct CliOptions {
     bool dryRun = false;         // restore-setup --dry-run
     bool all = false;            // restore-setup --all
     bool longList = false;       // list --long
-    bool json = false;           // list --json
+    bool json = false;           // list --json, check --json
     // Arguments whose bytes are not UTF-8, by the text they decode to: the
     // files they name are opened by their bytes, as the user typed them.
     QHash<QString, QByteArray> rawArguments;
@@ -63,6 +63,38 @@ QString channelNotInFileSentence(const QString& path, const CliOptions& options)
 // The shaping --fade and --level ask for, and how it reads.
 brindle::core::LevelMode levelMode(const CliOptions& options);
 QString shapingText(const CliOptions& options);
+
+// What an argument or an option's value is, for the shell completion.
+enum class ArgumentKind { None, IrSlot, AmpSlot, AnySlot, WavFile, AmpFile, AnyFile, SetupFile, Command, Text };
+
+// A command as the parser takes it, from the tables it checks with.
+struct CommandSyntax {
+    QString name;
+    QString summary;
+    ArgumentKind first = ArgumentKind::None;  // its first argument
+    ArgumentKind rest = ArgumentKind::None;   // every one after it
+    QStringList options;                      // the long names of the options that belong to it
+};
+
+// An option as the parser takes it.
+struct OptionSyntax {
+    QString shortName;  // empty for none
+    QString longName;
+    QString description;
+    bool takesValue = false;
+    QStringList values;                       // the values it takes, when they are a list
+    ArgumentKind value = ArgumentKind::None;  // else what its value is
+    // Where it goes: with the commands it belongs to (CommandSyntax::options),
+    // with any command, or alone before any (--version).
+    enum class Scope { SomeCommands, AnyCommand, Alone } scope = Scope::AnyCommand;
+};
+
+QList<CommandSyntax> commandSyntax();
+QList<OptionSyntax> optionSyntax();
+
+// The completion script for `shell` ("bash", "zsh" or "fish") made from the
+// two lists above; empty for another shell.
+QString completionScript(const QString& shell);
 
 // One plain sentence on stderr.
 void printError(const QString& sentence);

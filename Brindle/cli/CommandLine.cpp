@@ -1,6 +1,8 @@
 #include "CliCommands.h"
 #include "Translations.h"
 
+#include "AboutText.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,12 +12,15 @@
 
 namespace {
 
-// What each command takes and does, for --help and "brindle help COMMAND".
+// What each command takes and does, for --help, "brindle help COMMAND" and
+// the shell completion.
 struct CommandHelp {
     const char* name;
     const char* usage;
     const char* summary;
     const char* details;
+    ArgumentKind first = ArgumentKind::None;  // its first argument
+    ArgumentKind rest = ArgumentKind::None;   // the ones after it
 };
 
 const CommandHelp kCommandHelp[] = {
@@ -31,45 +36,127 @@ const CommandHelp kCommandHelp[] = {
      "with the names sent (status 6 when they differ); --no-verify leaves that out (never\n"
      "after an upload that stalled).\n"
      "--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).\n"
-     "Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet."},
+     "Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.",
+     ArgumentKind::IrSlot, ArgumentKind::WavFile},
     {"load-amp", "load-amp SLOT FILE...", "load amp model files into SLOT, SLOT+1, ... (56-65)",
-     "As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet."},
+     "As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet.",
+     ArgumentKind::AmpSlot, ArgumentKind::AmpFile},
     {"clear-ir", "clear-ir SLOT...", "clear IR slots (no confirmation)",
      "Sends a clearing for each slot, then reads the names back: a slot is reported cleared\n"
-     "once the unit reads it as empty (status 6 when one does not)."},
+     "once the unit reads it as empty (status 6 when one does not).",
+     ArgumentKind::IrSlot, ArgumentKind::IrSlot},
     {"save-setup", "save-setup FILE", "save what every slot holds to a setup file",
      "Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content\n"
      "this computer's record knows. Slots it cannot hold (changed outside Brindle, never loaded\n"
      "here, an upload that did not finish) are named on stderr with the reason, and listed in\n"
      "the setup by label only. --with-originals keeps the source files too, when they are still\n"
      "there unchanged. An existing FILE is replaced.\n"
-     "Options: --with-originals."},
+     "Options: --with-originals.",
+     ArgumentKind::SetupFile},
     {"restore-setup", "restore-setup FILE", "load a setup's slots back into the unit",
      "The setup is checked whole before anything is sent (status 1 when it is refused). Each slot\n"
      "of the setup is loaded, or skipped when the record and the unit show it already holds the\n"
      "same data under the same name; slots not in the setup are left as they are. Then the names\n"
      "are read back and compared (status 6 when they differ).\n"
      "--dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads\n"
-     "every slot of the setup; --no-verify leaves out the read-back; --quiet."},
+     "every slot of the setup; --no-verify leaves out the read-back; --quiet.",
+     ArgumentKind::SetupFile},
     {"rename", "rename SLOT NAME", "load a slot's recorded data again under a new name",
      "The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as\n"
      "a file's name. A slot whose content is not known here is refused (status 1).\n"
-     "Options: --no-verify, --quiet."},
+     "Options: --no-verify, --quiet.",
+     ArgumentKind::AnySlot, ArgumentKind::Text},
     {"reload", "reload SLOT...", "put the recorded data back into slots",
      "Loads each slot with what this computer's record says Brindle last loaded into it, also\n"
      "over a change made outside Brindle. A slot with nothing recorded is refused (status 1).\n"
-     "Options: --no-verify, --quiet."},
+     "Options: --no-verify, --quiet.",
+     ArgumentKind::AnySlot, ArgumentKind::AnySlot},
     {"check", "check FILE... [--export OUT]", "check files without a unit and say what would be sent",
      "Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).\n"
      "--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at\n"
      "44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its\n"
      "base name with \".wav\" there. An input is never overwritten.\n"
-     "Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT."},
+     "--json prints one JSON array instead, an object per file (the manual page lists its fields).\n"
+     "Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.",
+     ArgumentKind::AnyFile, ArgumentKind::AnyFile},
     {"udev-rule", "udev-rule [--print|--install]", "print the udev rule that lets users open the unit, or install it",
      "--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and\n"
      "reloads udev (as root)."},
-    {"help", "help [COMMAND]", "explain one command", "Explains COMMAND, or lists the commands."},
+    {"help", "help [COMMAND]", "explain one command", "Explains COMMAND, or lists the commands.", ArgumentKind::Command},
 };
+
+// Every option: its names, its value (none for a flag; "peak|energy" lists
+// the values it takes) and what it does.
+struct OptionHelp {
+    const char* shortName;  // "" for none
+    const char* longName;
+    const char* valueName;  // nullptr for a flag
+    const char* description;
+    ArgumentKind value = ArgumentKind::None;  // what the value is, when it is not one of a list
+};
+
+const OptionHelp kOptionHelp[] = {
+    {"h", "help", nullptr, "Show this help and exit."},
+    {"", "version", nullptr, "Show the version and exit."},
+    {"", "completion", "bash|zsh|fish", "Print the shell completion script for bash, zsh or fish and exit."},
+    {"q", "quiet", nullptr, "No progress lines while loading."},
+    {"", "name", "NAME", "The slot name for a single file (at most 10 characters).", ArgumentKind::Text},
+    {"", "fade", nullptr, "load-ir: fade out the last 64 of the 512 points."},
+    {"", "fit", nullptr, "load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response)."},
+    {"", "level", "peak|energy", "load-ir: level the points: peak (-1 dBFS) or energy."},
+    {"", "channel", "1|2|mix", "load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix."},
+    {"", "export", "OUT", "check: write the 512 points as sent to a WAV file (a folder for several files).", ArgumentKind::WavFile},
+    {"", "no-verify", nullptr, "Do not read the names back after loading."},
+    {"", "with-originals", nullptr, "save-setup: keep the source files in the setup."},
+    {"", "dry-run", nullptr, "restore-setup: print the plan, send nothing."},
+    {"", "all", nullptr, "restore-setup: load every slot, even those that already match."},
+    {"", "long", nullptr, "list: start with the unit's identity and add each slot's source file and date."},
+    {"", "json", nullptr, "list, check: print a JSON array."},
+    {"", "print", nullptr, "udev-rule: print the rule (the default)."},
+    {"", "install", nullptr, "udev-rule: install the rule (as root)."},
+};
+
+// Options that act alone (they print something and exit), for the
+// completion: offered before a command only.
+const char* const kStandaloneOptions[] = {"version", "completion"};
+
+// Options that belong to some commands only, with the sentence that says
+// so. An option in no row goes with any command.
+struct OptionBelonging {
+    const char* options;   // long names, separated by spaces
+    const char* commands;  // the commands they belong to, separated by spaces
+    const char* sentence;
+};
+
+const OptionBelonging kBelonging[] = {
+    {"fade fit level", "load-ir check", "--fade, --fit and --level belong to load-ir and check."},
+    {"channel", "load-ir check", "--channel belongs to load-ir and check."},
+    {"export", "check", "--export belongs to check."},
+    {"print install", "udev-rule", "--print and --install belong to udev-rule."},
+    {"name", "load-ir load-amp", "--name belongs to load-ir and load-amp."},
+    {"no-verify", "load-ir load-amp restore-setup rename reload", "--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload."},
+    {"with-originals", "save-setup", "--with-originals belongs to save-setup."},
+    {"dry-run", "restore-setup", "--dry-run belongs to restore-setup."},
+    {"all", "restore-setup", "--all belongs to restore-setup."},
+    {"long", "list", "--long belongs to list."},
+    {"json", "list check", "--json belongs to list and check."},
+};
+
+QStringList words(const char* text)
+{
+    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+}
+
+QCommandLineOption parserOption(const OptionHelp& help)
+{
+    QStringList names;
+    if (*help.shortName)
+        names << QString::fromLatin1(help.shortName);
+    names << QString::fromLatin1(help.longName);
+    if (!help.valueName)
+        return QCommandLineOption(names, QString::fromUtf8(help.description));
+    return QCommandLineOption(names, QString::fromUtf8(help.description), QString::fromLatin1(help.valueName));
+}
 
 const CommandHelp* commandHelp(const QString& name)
 {
@@ -172,43 +259,38 @@ int runCommandLine(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral("Loads cabinet impulse responses and amp models into the unit.\n\n") +
                                      commandsText());
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
-    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("No progress lines while loading."));
-    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("The slot name for a single file (at most 10 characters)."), QStringLiteral("NAME"));
-    const QCommandLineOption fade(QStringLiteral("fade"), QStringLiteral("load-ir: fade out the last 64 of the 512 points."));
-    const QCommandLineOption fit(QStringLiteral("fit"), QStringLiteral("load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response)."));
-    const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("load-ir: level the points: peak (-1 dBFS) or energy."), QStringLiteral("peak|energy"));
-    const QCommandLineOption channel(QStringLiteral("channel"), QStringLiteral("load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix."), QStringLiteral("1|2|mix"));
-    const QCommandLineOption exportTo(QStringLiteral("export"), QStringLiteral("check: write the 512 points as sent to a WAV file (a folder for several files)."), QStringLiteral("OUT"));
-    const QCommandLineOption noVerify(QStringLiteral("no-verify"), QStringLiteral("Do not read the names back after loading."));
-    const QCommandLineOption withOriginals(QStringLiteral("with-originals"), QStringLiteral("save-setup: keep the source files in the setup."));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("restore-setup: print the plan, send nothing."));
-    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("restore-setup: load every slot, even those that already match."));
-    const QCommandLineOption longList(QStringLiteral("long"), QStringLiteral("list: add each slot's source file and date."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("list: print a JSON array."));
-    parser.addOptions({help, version, quiet, name, fade, fit, level, channel, exportTo, noVerify, withOriginals, dryRun, all, longList, json});
+    for (const OptionHelp& each : kOptionHelp)
+        parser.addOption(parserOption(each));
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help"),
                                  QStringLiteral("command [arguments...]"));
+    const QString help = QStringLiteral("help"), version = QStringLiteral("version"), completion = QStringLiteral("completion"),
+                  channel = QStringLiteral("channel"), level = QStringLiteral("level"), exportTo = QStringLiteral("export"),
+                  print = QStringLiteral("print"), install = QStringLiteral("install");
 
-    const QCommandLineOption print(QStringLiteral("print"), QStringLiteral("udev-rule: print the rule (the default)."));
-    const QCommandLineOption install(QStringLiteral("install"), QStringLiteral("udev-rule: install the rule (as root)."));
-    parser.addOptions({print, install});
     if (!parser.parse(QCoreApplication::arguments())) {
         usage(parser.errorText());
         return kExitUsage;
     }
     if (parser.isSet(help)) {
         // "brindle COMMAND --help" explains that command.
-        const QStringList words = parser.positionalArguments();
-        if (const CommandHelp* one = words.isEmpty() ? nullptr : commandHelp(words.first()))
+        const QStringList given = parser.positionalArguments();
+        if (const CommandHelp* one = given.isEmpty() ? nullptr : commandHelp(given.first()))
             return printCommandHelp(*one);
         QTextStream(stdout) << parser.helpText();
         return kExitDone;
     }
     if (parser.isSet(version)) {
-        QTextStream(stdout) << "brindle " << QCoreApplication::applicationVersion() << '\n';
+        printLine(brindle::core::programFacts().join(u'\n'));
+        return kExitDone;
+    }
+    if (parser.isSet(completion)) {
+        const QString script = completionScript(parser.value(completion));
+        if (script.isEmpty()) {
+            usage(QStringLiteral("--completion takes bash, zsh or fish, not “%1”.").arg(shownPath(parser.value(completion))));
+            return kExitUsage;
+        }
+        QTextStream(stdout) << script;
         return kExitDone;
     }
 
@@ -232,43 +314,25 @@ int runCommandLine(int argc, char** argv)
     }
     CliOptions options;
     options.rawArguments = rawArguments(argc, argv);
-    options.quiet = parser.isSet(quiet);
-    options.name = parser.value(name);
-    options.fade = parser.isSet(fade);
-    options.fit = parser.isSet(fit);
+    options.quiet = parser.isSet(QStringLiteral("quiet"));
+    options.name = parser.value(QStringLiteral("name"));
+    options.fade = parser.isSet(QStringLiteral("fade"));
+    options.fit = parser.isSet(QStringLiteral("fit"));
     options.level = parser.value(level);
     options.exportTo = parser.value(exportTo);
-    options.noVerify = parser.isSet(noVerify);
-    options.withOriginals = parser.isSet(withOriginals);
-    options.dryRun = parser.isSet(dryRun);
-    options.all = parser.isSet(all);
-    options.longList = parser.isSet(longList);
-    options.json = parser.isSet(json);
+    options.noVerify = parser.isSet(QStringLiteral("no-verify"));
+    options.withOriginals = parser.isSet(QStringLiteral("with-originals"));
+    options.dryRun = parser.isSet(QStringLiteral("dry-run"));
+    options.all = parser.isSet(QStringLiteral("all"));
+    options.longList = parser.isSet(QStringLiteral("long"));
+    options.json = parser.isSet(QStringLiteral("json"));
 
     const bool loadIr = command == QLatin1String("load-ir");
     const bool loadAmp = command == QLatin1String("load-amp");
 
-    // Options that belong to some commands only, with the sentence that says so.
-    const struct {
-        QList<const QCommandLineOption*> options;
-        QStringList commands;
-        const char* sentence;
-    } belonging[] = {
-        {{&fade, &fit, &level}, {"load-ir", "check"}, "--fade, --fit and --level belong to load-ir and check."},
-        {{&channel}, {"load-ir", "check"}, "--channel belongs to load-ir and check."},
-        {{&exportTo}, {"check"}, "--export belongs to check."},
-        {{&print, &install}, {"udev-rule"}, "--print and --install belong to udev-rule."},
-        {{&name}, {"load-ir", "load-amp"}, "--name belongs to load-ir and load-amp."},
-        {{&noVerify}, {"load-ir", "load-amp", "restore-setup", "rename", "reload"}, "--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload."},
-        {{&withOriginals}, {"save-setup"}, "--with-originals belongs to save-setup."},
-        {{&dryRun}, {"restore-setup"}, "--dry-run belongs to restore-setup."},
-        {{&all}, {"restore-setup"}, "--all belongs to restore-setup."},
-        {{&longList}, {"list"}, "--long belongs to list."},
-        {{&json}, {"list"}, "--json belongs to list."},
-    };
-    for (const auto& each : belonging)
-        for (const QCommandLineOption* option : each.options)
-            if (parser.isSet(*option) && !each.commands.contains(command)) {
+    for (const OptionBelonging& each : kBelonging)
+        for (const QString& option : words(each.options))
+            if (parser.isSet(option) && !words(each.commands).contains(command)) {
                 usage(QString::fromUtf8(each.sentence));
                 return kExitUsage;
             }
@@ -327,4 +391,42 @@ int runCommandLine(int argc, char** argv)
     }
     usage(QStringLiteral("“%1” is not a command.").arg(shownPath(command)));
     return kExitUsage;
+}
+
+QList<CommandSyntax> commandSyntax()
+{
+    QList<CommandSyntax> all;
+    for (const CommandHelp& each : kCommandHelp) {
+        CommandSyntax command{QString::fromLatin1(each.name), QString::fromUtf8(each.summary), each.first, each.rest, {}};
+        for (const OptionBelonging& row : kBelonging)
+            if (words(row.commands).contains(command.name))
+                command.options << words(row.options);
+        all << command;
+    }
+    return all;
+}
+
+QList<OptionSyntax> optionSyntax()
+{
+    QList<OptionSyntax> all;
+    for (const OptionHelp& each : kOptionHelp) {
+        OptionSyntax option;
+        option.shortName = QString::fromLatin1(each.shortName);
+        option.longName = QString::fromLatin1(each.longName);
+        option.description = QString::fromUtf8(each.description);
+        option.value = each.value;
+        const QString valueName = QString::fromLatin1(each.valueName);
+        option.takesValue = each.valueName != nullptr;
+        if (valueName.contains(u'|'))
+            option.values = valueName.split(u'|');
+        option.scope = OptionSyntax::Scope::AnyCommand;
+        for (const char* alone : kStandaloneOptions)
+            if (option.longName == QLatin1String(alone))
+                option.scope = OptionSyntax::Scope::Alone;
+        for (const OptionBelonging& row : kBelonging)
+            if (words(row.options).contains(option.longName))
+                option.scope = OptionSyntax::Scope::SomeCommands;
+        all << option;
+    }
+    return all;
 }

@@ -1,3 +1,4 @@
+#include "AboutText.h"
 #include "CliCommands.h"
 #include "UnitConnection.h"
 
@@ -32,6 +33,8 @@ int runList(const CliOptions& options)
 {
     UnitConnection connection([options](UnitSession& session, const QStringList& unread) {
         QJsonArray all;
+        if (options.longList)
+            printLine(brindle::core::heldUnitText());
         for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
             const auto labels = session.names().labels(kind);
             const bool read = !unread.contains(SlotNames::kindName(kind));

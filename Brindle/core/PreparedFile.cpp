@@ -32,12 +32,14 @@ PreparedFile prepareFile(UploadKind kind, const QString& path, QZIRFile::Channel
         reader.setChannel(channel);
         if (!reader.OpenFilePath(path) || !reader.GetIRDataBuffer(file.words.data())) {
             file.error = reader.errorString();
+            file.reasonCode = reader.reasonCode();
             file.channelNotInFile = reader.IsFileOpenSuccess && reader.channelSamples().empty() && !reader.firstChannel().empty();
             return file;
         }
         file.facts = reader.facts();
         if (file.facts.silent) {
             file.error = QStringLiteral("This file is silent.");
+            file.reasonCode = QStringLiteral("silent");
             return file;
         }
         file.name = shortName(reader.CharFileNane);
@@ -48,6 +50,7 @@ PreparedFile prepareFile(UploadKind kind, const QString& path, QZIRFile::Channel
         AMPFile reader;
         if (!reader.OpenFile(path)) {
             file.error = reader.errorString();
+            file.reasonCode = reader.reasonCode();
             return file;
         }
         reader.GetBuffer(file.words.data());

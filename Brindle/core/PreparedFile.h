@@ -22,6 +22,7 @@ struct PreparedFile {
     UploadKind kind = UploadKind::IR;
     QString path;
     QString error;           // why the file was refused; empty when usable
+    QString reasonCode;      // the same as a stable word for scripts ("rate", "silent"); empty when usable
     bool channelNotInFile = false;  // refused: channel 2 or the mix asked of a mono file
     QByteArray name;         // the short name (at most 10 bytes are sent)
     UploadSequencer::Words words{};

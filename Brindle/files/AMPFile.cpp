@@ -72,14 +72,36 @@ QString AMPFile::errorString() const
     return {};
 }
 
+QString AMPFile::reasonCode() const
+{
+    switch (m_refusal) {
+    case Refusal::None: return {};
+    case Refusal::Opening: return m_openingCode;
+    case Refusal::CannotRead: return QString::fromLatin1(brindle::files::kCannotReadCode);
+    case Refusal::Empty: return QStringLiteral("empty");
+    case Refusal::NotModel: return QStringLiteral("not_model");
+    case Refusal::TooShort:
+    case Refusal::ExtraBytes:
+    case Refusal::EndChanged:
+    case Refusal::Contents: return QStringLiteral("damaged_model");
+    }
+    return {};
+}
+
+bool AMPFile::refuseOpening(const brindle::files::OpenRefusal& refusal)
+{
+    m_systemReason = refusal.sentence;
+    m_openingCode = refusal.code;
+    return refuse(Refusal::Opening);
+}
+
 bool AMPFile::OpenFile(const QString& path)
 {
     pFileBuff.clear();
     IsFileOpenSuccess = false;
     QFile file;
-    m_systemReason = brindle::files::OpenRegularFile(path, file);
-    if (!m_systemReason.isEmpty())
-        return refuse(Refusal::Opening);
+    if (const auto refusal = brindle::files::OpenRegularFile(path, file); refusal.refused())
+        return refuseOpening(refusal);
     brindle::files::FileBytes source(file);
     return open(source, path);
 }
@@ -88,9 +110,8 @@ bool AMPFile::OpenFileData(const QByteArray& bytes, const QString& path)
 {
     pFileBuff.clear();
     IsFileOpenSuccess = false;
-    m_systemReason = brindle::files::SizeRefusal(bytes.size());
-    if (!m_systemReason.isEmpty())
-        return refuse(Refusal::Opening);
+    if (const auto refusal = brindle::files::SizeRefusal(bytes.size()); refusal.refused())
+        return refuseOpening(refusal);
     brindle::files::FileBytes source(bytes);
     return open(source, path);
 }

@@ -16,6 +16,7 @@
 
 namespace brindle::files {
 class FileBytes;
+struct OpenRefusal;
 }
 
 inline constexpr std::size_t kAmpWords = 512;
@@ -41,6 +42,10 @@ public:
     // Why the last open was refused, as a sentence for the user; empty
     // after a success.
     QString errorString() const;
+    // The same refusal as a stable English word for scripts (`check
+    // --json`): empty, not_model, damaged_model, or one of the opening
+    // codes (ReaderCommon.h).
+    QString reasonCode() const;
 
     // The file's words, seen as unsigned integers or as the floats their
     // bits spell.
@@ -69,11 +74,13 @@ private:
     };
 
     bool refuse(Refusal why);
+    bool refuseOpening(const brindle::files::OpenRefusal& refusal);
     bool open(brindle::files::FileBytes& source, const QString& path);
     bool cannotRead(const brindle::files::FileBytes& source);
 
     Refusal m_refusal = Refusal::None;
     QString m_systemReason;  // for Refusal::Opening and Refusal::CannotRead
+    QString m_openingCode;   // for Refusal::Opening
 };
 
 // The words of the last accepted model file (zero until one is accepted),

@@ -293,14 +293,45 @@ QString QZIRFile::errorString() const
     return {};
 }
 
+QString QZIRFile::reasonCode() const
+{
+    switch (m_refusal) {
+    case Refusal::None: return {};
+    case Refusal::Opening: return m_openingCode;
+    case Refusal::CannotRead: return QString::fromLatin1(brindle::files::kCannotReadCode);
+    case Refusal::Empty: return QStringLiteral("empty");
+    case Refusal::TooShort:
+    case Refusal::NotWav: return QStringLiteral("not_wav");
+    case Refusal::HeaderCutShort:
+    case Refusal::InternalCutShort:
+    case Refusal::CutShort: return QStringLiteral("cut_short");
+    case Refusal::NoAudioData: return QStringLiteral("no_audio");
+    case Refusal::NoFileLoaded: return QStringLiteral("no_file");
+    case Refusal::SampleRate: return QStringLiteral("rate");
+    case Refusal::SampleFormat:
+    case Refusal::FloatWidth: return QStringLiteral("bits");
+    case Refusal::Encoding: return QStringLiteral("compressed");
+    case Refusal::Channels: return QStringLiteral("channels");
+    case Refusal::ChannelMissing: return QStringLiteral("channel_missing");
+    case Refusal::Conversion: return QStringLiteral("conversion");
+    }
+    return {};
+}
+
+bool QZIRFile::refuseOpening(const brindle::files::OpenRefusal& refusal)
+{
+    m_systemReason = refusal.sentence;
+    m_openingCode = refusal.code;
+    return refuse(Refusal::Opening);
+}
+
 bool QZIRFile::OpenFilePath(const QString& path)
 {
     pFileBuff.clear();
     IsFileOpenSuccess = false;
     QFile file;
-    m_systemReason = brindle::files::OpenRegularFile(path, file);
-    if (!m_systemReason.isEmpty())
-        return refuse(Refusal::Opening);
+    if (const auto refusal = brindle::files::OpenRegularFile(path, file); refusal.refused())
+        return refuseOpening(refusal);
     brindle::files::FileBytes source(file);
     return open(source, path);
 }
@@ -309,9 +340,8 @@ bool QZIRFile::OpenFileData(const QByteArray& bytes, const QString& path)
 {
     pFileBuff.clear();
     IsFileOpenSuccess = false;
-    m_systemReason = brindle::files::SizeRefusal(bytes.size());
-    if (!m_systemReason.isEmpty())
-        return refuse(Refusal::Opening);
+    if (const auto refusal = brindle::files::SizeRefusal(bytes.size()); refusal.refused())
+        return refuseOpening(refusal);
     brindle::files::FileBytes source(bytes);
     return open(source, path);
 }

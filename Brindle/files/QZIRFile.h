@@ -19,6 +19,7 @@
 
 namespace brindle::files {
 class FileBytes;
+struct OpenRefusal;
 }
 
 inline constexpr std::size_t kIrPoints = 512;      // points uploaded to the unit
@@ -77,6 +78,11 @@ public:
     // Why the last open or conversion was refused, as a sentence for the
     // user; empty after a success.
     QString errorString() const;
+    // The same refusal as a stable English word for scripts (`check
+    // --json`): empty, not_wav, cut_short, no_audio, rate, bits,
+    // compressed, channels, channel_missing, conversion, no_file, empty, or
+    // one of the opening codes (ReaderCommon.h).
+    QString reasonCode() const;
 
     // What the loaded file is, for showing what will be sent.
     struct IrFacts {
@@ -159,6 +165,7 @@ private:
     };
 
     bool refuse(Refusal why, std::uint32_t value = 0, std::uint32_t total = 0);
+    bool refuseOpening(const brindle::files::OpenRefusal& refusal);
     bool open(brindle::files::FileBytes& source, const QString& path);
     bool cannotRead(const brindle::files::FileBytes& source);
     bool readFile(brindle::files::FileBytes& source);
@@ -192,6 +199,7 @@ private:
     std::uint32_t m_refusalValue = 0;  // the rate, width, channel count or bytes held
     std::uint32_t m_refusalTotal = 0;  // the bytes declared (CutShort)
     QString m_systemReason;            // for Opening, CannotRead and Conversion
+    QString m_openingCode;             // for Opening
     std::uint32_t m_declaredDataBytes = 0;  // data size as declared (0 and 0xFFFFFFFF: to the end)
     std::optional<std::uint16_t> m_formatCode;  // tag or sub-format code; none: an unknown extensible sub-format
     bool m_extensible = false;         // the format tag is the extensible one

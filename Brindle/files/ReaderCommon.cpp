@@ -5,11 +5,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,61 +30,68 @@ QString sizeText(qint64 bytes)
     return QStringLiteral("%1 GiB").arg(std::ceil(static_cast<double>(bytes) / kGiB * 10.0) / 10.0, 0, 'f', 1);
 }
 
-// Why a file of this kind and size is not read; empty when it is read.
-QString kindRefusal(bool folder, bool regular, qint64 size)
+// Why a file of this kind and size is not read; none when it is read.
+OpenRefusal kindRefusal(bool folder, bool regular, qint64 size)
 {
     if (folder)
-        return QStringLiteral("This is a folder, not a file.");
+        return {QStringLiteral("This is a folder, not a file."), QStringLiteral("not_regular")};
     if (!regular)
-        return QStringLiteral("This is not a regular file.");
+        return {QStringLiteral("This is not a regular file."), QStringLiteral("not_regular")};
     return SizeRefusal(size);
+}
+
+// The system would not open the file: missing, or not to be read.
+OpenRefusal openFailed(int error, const QString& reason)
+{
+    return {CannotReadSentence(reason), error == ENOENT ? QStringLiteral("not_found") : QString::fromLatin1(kCannotReadCode)};
 }
 
 } // namespace
 
-QString SizeRefusal(qint64 size)
+OpenRefusal SizeRefusal(qint64 size)
 {
     if (size <= kMaxFileBytes)
         return {};
-    return QStringLiteral("This file is %1, larger than the %2 MiB Brindle reads.")
-        .arg(sizeText(size))
-        .arg(kMaxFileBytes / kMiB);
+    return {QStringLiteral("This file is %1, larger than the %2 MiB Brindle reads.").arg(sizeText(size)).arg(kMaxFileBytes / kMiB),
+            QStringLiteral("too_large")};
 }
 
-QString OpenRegularFile(const QString& path, QFile& file)
+OpenRefusal OpenRegularFile(const QString& path, QFile& file)
 {
     // The path's metadata first (following links): a FIFO or a device is
     // never opened at all. A path that does not exist goes on to the open,
     // whose error names the reason.
     const QFileInfo info(path);
     if (info.exists()) {
-        if (QString refusal = kindRefusal(info.isDir(), info.isFile(), info.size()); !refusal.isEmpty())
+        if (OpenRefusal refusal = kindRefusal(info.isDir(), info.isFile(), info.size()); refusal.refused())
             return refusal;
     }
 #ifdef Q_OS_UNIX
     // Without blocking, and checked again on what was opened: the path may
     // have changed since its metadata was read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return CannotReadSentence(qt_error_string(errno));
+    if (fd < 0) {
+        const int error = errno;
+        return openFailed(error, qt_error_string(error));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
-        return CannotReadSentence(qt_error_string(error));
+        return openFailed(error, qt_error_string(error));
     }
-    if (QString refusal = kindRefusal(S_ISDIR(st.st_mode), S_ISREG(st.st_mode), st.st_size); !refusal.isEmpty()) {
+    if (OpenRefusal refusal = kindRefusal(S_ISDIR(st.st_mode), S_ISREG(st.st_mode), st.st_size); refusal.refused()) {
         ::close(fd);
         return refusal;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return CannotReadSentence(file.errorString());
+        return openFailed(0, file.errorString());
     }
 #else
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        return CannotReadSentence(file.errorString());
+        return openFailed(file.exists() ? 0 : ENOENT, file.errorString());
 #endif
     return {};
 }

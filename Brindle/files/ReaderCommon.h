@@ -36,16 +36,25 @@ inline std::span<const std::uint8_t> byteSpan(const QByteArray& bytes)
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
-// The sentence refusing a file of `size` bytes, or empty when the size is
-// within kMaxFileBytes.
-QString SizeRefusal(qint64 size);
+// Why a file is refused before a reader looks inside it: the sentence for
+// the user and a stable English word for scripts ("too_large"), both made
+// here, where the refusal is made.
+struct OpenRefusal {
+    QString sentence;  // empty: not refused
+    QString code;      // not_found, cannot_read, not_regular or too_large
+    bool refused() const { return !sentence.isEmpty(); }
+};
+
+// The refusal of a file of `size` bytes, or none when the size is within
+// kMaxFileBytes.
+OpenRefusal SizeRefusal(qint64 size);
 
 // Opens the file at `path` for reading if it is a regular file of at most
 // kMaxFileBytes. The kind and size are taken from the path's metadata before
 // anything is opened, and the open itself never waits (a FIFO put in the
-// file's place meanwhile is refused, not waited on). Returns an empty string
-// on success, or the sentence saying why the file is refused.
-QString OpenRegularFile(const QString& path, QFile& file);
+// file's place meanwhile is refused, not waited on). Returns no refusal on
+// success, or why the file is refused.
+OpenRefusal OpenRegularFile(const QString& path, QFile& file);
 
 // The bytes of one file, read piece by piece where they lie: from a file
 // opened by OpenRegularFile, or from bytes already in memory.
@@ -72,6 +81,8 @@ private:
 
 // The sentence for a file the system could not read, with its reason inside.
 QString CannotReadSentence(const QString& systemReason);
+// Its code.
+inline constexpr char kCannotReadCode[] = "cannot_read";
 
 // The short name stored on the unit (ShortName.h's rules applied to the
 // file name at `path`), written with a terminating zero into `field` (20

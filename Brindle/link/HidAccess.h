@@ -16,6 +16,13 @@ using HidDeviceRef = std::uintptr_t;
 
 inline constexpr std::size_t kHidReportSize = 64;
 
+// A unit as its USB device descriptor names it.
+struct HidDeviceIdentity {
+    std::string product;   // the product string (UTF-8); empty when it has none
+    std::string serial;    // the serial number (printable ASCII); empty when it has none
+    unsigned release = 0;  // the release number (bcdDevice, as hidapi reports it: 200)
+};
+
 using HidDeviceCallback = void (*)(void* context, int result, void* sender, HidDeviceRef device);
 using HidReportCallback = void (*)(void* context, int result, void* sender, HidDeviceRef device,
                                    const std::uint8_t* report, long length);
@@ -48,6 +55,9 @@ public:
     // The matched unit's USB serial number, empty when it has none (device
     // thread, after matching).
     virtual std::string serialNumber(HidDeviceRef) const { return {}; }
+    // The matched unit's product string, serial number and release number
+    // (device thread, after matching).
+    virtual HidDeviceIdentity identity(HidDeviceRef device) const { return {{}, serialNumber(device), 0}; }
 };
 
 // The layer the transport uses: the virtual unit when BRINDLE_HID=virtual,

@@ -115,6 +115,7 @@ public:
     // Any thread; blocks while another sender writes.
     bool setOutputReport(HidDeviceRef device, const std::uint8_t* report) override;
     std::string serialNumber(HidDeviceRef device) const override;
+    HidDeviceIdentity identity(HidDeviceRef device) const override;
 
 private:
     // A matching unit as the device thread knows it.
@@ -122,7 +123,7 @@ private:
         std::string path;
         HidDeviceRef ref = 0;
         int readFd = -1; // device thread only; -1 until opened
-        std::string serial;
+        HidDeviceIdentity identity;
     };
 
     // Device thread only, all of these.
@@ -210,22 +211,27 @@ std::string narrowSerial(const wchar_t* serial)
 
 std::string HidapiBackend::serialNumber(HidDeviceRef device) const
 {
+    return identity(device).serial;
+}
+
+HidDeviceIdentity HidapiBackend::identity(HidDeviceRef device) const
+{
     for (const Unit& unit : units_)
         if (unit.ref == device)
-            return unit.serial;
+            return unit.identity;
     return {};
 }
 
 void HidapiBackend::enumerate()
 {
     std::set<std::string> present;
-    std::map<std::string, std::string> serials;
+    std::map<std::string, HidDeviceIdentity> identities;
     hid_device_info* list = hid_enumerate(static_cast<unsigned short>(vendor_), static_cast<unsigned short>(product_));
     for (const hid_device_info* info = list; info; info = info->next) {
         // hid_enumerate matches vendor and product only; the release number is ours to check.
         if (info->path && info->release_number == release_) {
             present.insert(info->path);
-            serials[info->path] = narrowSerial(info->serial_number);
+            identities[info->path] = {toUtf8(info->product_string), narrowSerial(info->serial_number), info->release_number};
         }
     }
     hid_free_enumeration(list);
@@ -248,7 +254,7 @@ void HidapiBackend::enumerate()
         const bool known = std::any_of(units_.begin(), units_.end(), [&](const Unit& u) { return u.path == path; });
         if (known || failed_.count(path))
             continue;
-        units_.push_back({path, refFor(path), -1, serials[path]});
+        units_.push_back({path, refFor(path), -1, identities[path]});
         arrived.push_back(units_.back().ref);
     }
     // The callbacks may open units (units_ stays valid: nothing is added meanwhile).

@@ -27,6 +27,7 @@ std::uint8_t WriteReportBuffer[kHidReportSize];
 std::mutex openFailureLock;
 std::string openFailure;
 std::string heldSerial; // under openFailureLock
+HidDeviceIdentity heldIdentity; // under openFailureLock
 HidDeviceRef failedDevice = 0; // the unit openFailure is about
 std::function<void()> openFailureCleared;
 
@@ -76,6 +77,7 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
     {
         std::lock_guard lock(openFailureLock);
         heldSerial = HidAccess_Current().serialNumber(device);
+        heldIdentity = HidAccess_Current().identity(device);
     }
     DeviceHandle.store(device);
     isOpenDevice.store(true);
@@ -132,6 +134,12 @@ std::string HID_SerialNumber()
 {
     std::lock_guard lock(openFailureLock);
     return heldSerial;
+}
+
+HidDeviceIdentity HID_Identity()
+{
+    std::lock_guard lock(openFailureLock);
+    return heldIdentity;
 }
 
 std::string HID_OpenFailure()

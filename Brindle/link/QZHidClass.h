@@ -39,6 +39,9 @@ bool HID_WreteData(const std::uint8_t* data, std::uint32_t length);
 // The held unit's USB serial number (empty when it has none, or no unit is
 // held yet). Any thread.
 std::string HID_SerialNumber();
+// The held unit as its USB descriptor names it (the last one held, once it
+// has gone; empty before any). Any thread.
+HidDeviceIdentity HID_Identity();
 
 // Why a matching unit was found but could not be opened (for example no
 // permission on its device node); empty when that has not happened, or

@@ -587,6 +587,11 @@ std::string VirtualUnit::serialNumber(HidDeviceRef device) const
     return device == kSecondUnit ? d->settings.serial + "-2" : d->settings.serial;
 }
 
+HidDeviceIdentity VirtualUnit::identity(HidDeviceRef device) const
+{
+    return {"Brindle virtual unit", serialNumber(device), static_cast<unsigned>(kRelease)};
+}
+
 bool VirtualUnit::openDevice(HidDeviceRef device, std::string* whyNot)
 {
     std::lock_guard lock(d->lock);

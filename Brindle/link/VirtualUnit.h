@@ -83,6 +83,8 @@ public:
     void stop() override;
     bool setOutputReport(HidDeviceRef device, const std::uint8_t* report) override;
     std::string serialNumber(HidDeviceRef device) const override;
+    // Product "Brindle virtual unit", the serial number set, release 200.
+    HidDeviceIdentity identity(HidDeviceRef device) const override;
 
     // Test controls, any thread.
     void unplug();              // removes the first unit
