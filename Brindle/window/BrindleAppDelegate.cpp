@@ -1,5 +1,6 @@
 #include "BrindleAppDelegate.h"
 
+#include "AboutDialog.h"
 #include "LoadDataWindowController.h"
 #include "ProcessExit.h"
 #include "PreparedFile.h"
@@ -185,6 +186,7 @@ void BrindleAppDelegate::setUpWindow()
     setUpRowActions(UploadKind::IR);
     setUpRowActions(UploadKind::AMP);
     setUpSetupMenu();
+    setUpHelpMenu();
     m_ui->irHeading->setBuddy(ImportIRTableV());
     m_ui->ampHeading->setBuddy(ImportCabTableV());
     // A status line's text is what a screen reader reads; the description says what it is.
@@ -548,6 +550,20 @@ void BrindleAppDelegate::setUpSetupMenu()
         uploadStopped(kind, slot, notSent);
     });
     connect(&m_restore, &RestoreRun::ended, this, &BrindleAppDelegate::restoreEnded);
+}
+
+void BrindleAppDelegate::setUpHelpMenu()
+{
+    QMenu* menu = m_window->menuBar()->addMenu(tr("&Help"));
+    QAction* about = menu->addAction(tr("&About Brindle"), this, &BrindleAppDelegate::showAbout);
+    about->setMenuRole(QAction::AboutRole);
+}
+
+void BrindleAppDelegate::showAbout()
+{
+    auto* about = new AboutDialog(m_window.get());
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 void BrindleAppDelegate::saveSetup()

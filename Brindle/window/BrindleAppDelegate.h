@@ -126,7 +126,11 @@ private:
     void resend(UploadKind kind, int row, const QByteArray& name);
     // The Setup menu: the whole unit saved to a file, or put back from one.
     void setUpSetupMenu();
+    // The Help menu: About Brindle.
+    void setUpHelpMenu();
 public:
+    // Opens "About Brindle" (window-modal; it closes itself).
+    void showAbout();
     void saveSetup();
     void saveSetupTo(const QString& path);
     void restoreSetup();
