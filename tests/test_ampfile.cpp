@@ -84,6 +84,7 @@ TEST(AmpAccept, WordsAreTheFileBytesLittleEndian)
     ASSERT_TRUE(open(reader, f, QStringLiteral("Clean.amp"))) << reader.errorString().toStdString();
     EXPECT_TRUE(reader.IsFileOpenSuccess);
     EXPECT_EQ(reader.errorString(), QString());
+    EXPECT_EQ(reader.reasonCode(), QString());
     EXPECT_EQ(current(), expected);
     EXPECT_EQ(reader.ampSwBuffer.AmpIntBuffer, expected);
     Words copy{};
@@ -161,6 +162,7 @@ TEST_P(AmpRefused, SaysWhyAndKeepsTheLastAcceptedFile)
     ASSERT_TRUE(open(reader, modelFile(pattern(9)), QStringLiteral("Keep.amp")));
     EXPECT_FALSE(open(reader, GetParam().file, QStringLiteral("Other.amp")));
     EXPECT_EQ(reader.errorString().toStdString(), GetParam().reason);
+    EXPECT_FALSE(reader.reasonCode().isEmpty()) << "every refusal has its code for scripts";
     EXPECT_FALSE(reader.IsFileOpenSuccess);
     EXPECT_TRUE(reader.pFileBuff.isEmpty());
     EXPECT_EQ(current(), pattern(9));
@@ -226,6 +228,7 @@ TEST_P(AmpPathKind, IsRefusedFromItsMetadata)
     const Words before = current();
     EXPECT_FALSE(reader.OpenFile(path));
     EXPECT_EQ(reader.errorString().toStdString(), GetParam().sentence);
+    EXPECT_FALSE(reader.reasonCode().isEmpty());
     EXPECT_EQ(current(), before);
     EXPECT_EQ(std::string(reader.CharFileName, 20), std::string(20, ' '));
 }

@@ -1,6 +1,8 @@
 // The application through its real event loop and threads, against the
 // virtual unit. Exit paths run the program as a child process (this binary
 // with --child=SCENARIO), because they end the process.
+#include "AboutDialog.h"
+#include "AboutText.h"
 #include "BrindleAppDelegate.h"
 #include "ChildProcess.h"
 #include "TestSettings.h"
@@ -23,7 +25,9 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -131,6 +135,7 @@ private slots:
     void exitPaths();
     void startupSurvivesALostReply_data();
     void startupSurvivesALostReply();
+    void aboutShowsTheProgramAndTheUnit();
 };
 
 void AppTest::startupUploadsAndClearing()
@@ -816,6 +821,42 @@ void AppTest::startupSurvivesALostReply()
 }
 
 // ---- child scenarios: each ends the process through the application itself ----
+
+void AppTest::aboutShowsTheProgramAndTheUnit()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    settings.serial = "ABOUT0001";
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+
+    // Help ▸ About Brindle, as the menu offers it.
+    QAction* about = nullptr;
+    for (QAction* menu : app.window()->menuBar()->actions())
+        if (menu->text() == "&Help")
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == "&About Brindle")
+                    about = item;
+    QVERIFY(about);
+    about->trigger();
+    AboutDialog* box = nullptr;
+    QTRY_VERIFY((box = app.window()->findChild<AboutDialog*>()) && box->isVisible());
+    QCOMPARE(box->windowTitle(), QString("About Brindle"));
+    // The words of `brindle --version`, and the unit as its USB device names it.
+    const QStringList facts = brindle::core::programFacts();
+    QCOMPARE(box->heading()->text(), QString("Brindle " BRINDLE_VERSION));
+    QCOMPARE(box->heading()->text(), facts.first());
+    QCOMPARE(box->programFacts()->text(), facts.mid(1).join('\n'));
+    QVERIFY2(box->programFacts()->text().contains("GNU General Public License, version 3 or later"), qPrintable(box->programFacts()->text()));
+    QCOMPARE(box->unitIdentity()->text(), QString("Unit: Brindle virtual unit, serial number ABOUT0001, release 200"));
+    // The manual page as this build made it, readable in the box.
+    const QString manual = box->manual()->toPlainText();
+    QVERIFY2(manual.contains("SYNOPSIS") && manual.contains("reason_code"), qPrintable(manual.left(400)));
+    QVERIFY(box->manual()->isReadOnly());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(!app.window()->findChild<AboutDialog*>());
+}
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "WavWriter.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -140,6 +142,9 @@ private slots:
     void channelChoiceIsWhatTheUnitGets();
     void exportOfSeveralFilesReadsBackAsSent();
     void quietPointsAreWarnedOf();
+    void checkJsonFieldByField();
+    void checkJsonOfTheShapingChosen();
+    void listJsonFieldByField();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -217,6 +222,9 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("export names clash") << QStringList{"check", "@cab", "@dir/sub/cab.wav", "--export", "@dir/out"} << "" << 2
                                         << "would both be exported to “";
     QTest::newRow("export elsewhere") << QStringList{"load-ir", "27", "@cab", "--export", "@dir"} << "" << 2 << "--export belongs to check.";
+    QTest::newRow("--json elsewhere") << QStringList{"load-ir", "27", "@cab", "--json"} << "" << 2 << "--json belongs to list and check.";
+    QTest::newRow("--completion for another shell") << QStringList{"--completion", "tcsh"} << "" << 2
+                                                    << "--completion takes bash, zsh or fish, not “tcsh”.";
     QTest::newRow("Qt option and more") << QStringList{"-platform", "offscreen", "-x"} << "" << 2 << "Unknown options: platform, x.";
 }
 
@@ -827,6 +835,272 @@ void CliTest::fitTheWholeIr()
     const auto frames = loggedFrames(log);
     for (int step = 1; step <= 3; ++step)
         QCOMPARE(frames[step], vectors::dataFrame(0xE1, 3, step, words));
+}
+
+namespace {
+
+QJsonArray jsonArray(const Run& run)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        qWarning("not a JSON array (%s): %s", qPrintable(error.errorString()), qPrintable(run.out));
+    return document.array();
+}
+
+QJsonObject jsonObject(const char* text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+// The figures plain `check` printed for each file, by its path: "energy" and
+// the match's "mid" and "low" (what the JSON must carry).
+QHash<QString, QHash<QString, double>> textFigures(const QString& out)
+{
+    QHash<QString, QHash<QString, double>> figures;
+    QString path;
+    static const QRegularExpression head("^(.*): (IR|AMP) \\(");
+    static const QRegularExpression energy("^  energy kept: (\\d+\\.\\d) %$");
+    static const QRegularExpression match("^  match: 80 Hz-10 kHz (\\d+\\.\\d) dB, 40-200 Hz (\\d+\\.\\d) dB");
+    for (const QString& line : out.split('\n')) {
+        if (const auto m = head.match(line); m.hasMatch())
+            path = m.captured(1);
+        if (const auto m = energy.match(line); m.hasMatch())
+            figures[path]["energy"] = m.captured(1).toDouble();
+        if (const auto m = match.match(line); m.hasMatch()) {
+            figures[path]["mid"] = m.captured(1).toDouble();
+            figures[path]["low"] = m.captured(2).toDouble();
+        }
+    }
+    return figures;
+}
+
+// The refusal sentences plain `check` printed on stderr, by path.
+QHash<QString, QString> textRefusals(const QString& err)
+{
+    QHash<QString, QString> refusals;
+    for (const QString& line : err.split('\n', Qt::SkipEmptyParts)) {
+        const int at = line.indexOf(QStringLiteral(": refused: "));
+        if (at > 0)
+            refusals[line.left(at)] = line.mid(at + 11);
+    }
+    return refusals;
+}
+
+// `object` without the figures that are compared with the plain text.
+QJsonObject withoutFigures(QJsonObject object)
+{
+    for (const char* key : {"energy_kept_percent", "match"})
+        object.remove(key);
+    return object;
+}
+
+} // namespace
+
+void CliTest::checkJsonFieldByField()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("sub");
+    std::vector<std::int64_t> quiet(600, 0);
+    quiet[3] = 20000; // -52.5 dBFS
+    // Each file, and what its object holds besides "path" and the figures
+    // compared with plain `check`.
+    const struct {
+        QString name;
+        QByteArray bytes;
+        const char* expected;
+    } cases[] = {
+        {"Big Stereo Cab.wav", wav::file({.channels = 2, .rate = 48000, .bits = 16}, wav::pcm(std::vector<std::int64_t>(48000, 1000), 2)),
+         R"({"kind": "IR", "accepted": true, "reason": null, "reason_code": null,
+             "file": {"rate": 48000, "bits": 16, "float": false, "channels": 2, "length_ms": 500.0, "internal": false, "bytes": 96044},
+             "sent": {"name": "BIG STEREO", "channel": 1, "rate_conversion": {"from": 48000, "to": 44100}, "points": 512, "bits": 24,
+                      "fit": false, "summary": "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz, 512 points of 24 bits"},
+             "shaping": {"fade": false, "level": null, "fit": false},
+             "clipping": {"points": 0, "file_samples": 0}, "peak_dbfs": -30.3, "warnings": []})"},
+        {"hot.wav", wav::file({.bits = 16}, wav::pcm(std::vector<std::int64_t>(4000, 0x7FFF), 2)),
+         R"({"kind": "IR", "accepted": true, "reason": null, "reason_code": null,
+             "file": {"rate": 44100, "bits": 16, "float": false, "channels": 1, "length_ms": 90.7, "internal": false, "bytes": 8044},
+             "sent": {"name": "HOT", "channel": 1, "rate_conversion": null, "points": 512, "bits": 24,
+                      "fit": false, "summary": "first 11.6 ms of channel 1 of 1, at 44100 Hz, 512 points of 24 bits"},
+             "shaping": {"fade": false, "level": null, "fit": false},
+             "clipping": {"points": 512, "file_samples": 0}, "peak_dbfs": 0.0,
+             "warnings": ["512 of the 512 points clip at full scale."]})"},
+        {"quiet.wav", wav::file({}, wav::pcm(quiet, 3)),
+         R"({"kind": "IR", "accepted": true, "reason": null, "reason_code": null,
+             "file": {"rate": 44100, "bits": 24, "float": false, "channels": 1, "length_ms": 13.6, "internal": false, "bytes": 1844},
+             "sent": {"name": "QUIET", "channel": 1, "rate_conversion": null, "points": 512, "bits": 24,
+                      "fit": false, "summary": "first 11.6 ms of channel 1 of 1, at 44100 Hz, 512 points of 24 bits"},
+             "shaping": {"fade": false, "level": null, "fit": false},
+             "clipping": {"points": 0, "file_samples": 0}, "peak_dbfs": -52.5,
+             "warnings": ["the 512 points peak at \u221252.5 dBFS; the unit will play this IR very quietly."]})"},
+        {"lead.amp", model::file({}),
+         R"({"kind": "AMP", "accepted": true, "reason": null, "reason_code": null,
+             "file": {"bytes": 2055}, "sent": {"name": "lead", "words": 512}})"},
+        {"notes.wav", "just some words, not audio at all",
+         R"({"kind": "IR", "accepted": false, "reason_code": "not_wav"})"},
+        {"slow.wav", wav::file({.rate = 4000, .bits = 16}, wav::pcm(std::vector<std::int64_t>(600, 100), 2)),
+         R"({"kind": "IR", "accepted": false, "reason_code": "rate"})"},
+        {"three.wav", wav::file({.channels = 3, .bits = 16}, wav::pcm(std::vector<std::int64_t>(1800, 100), 2)),
+         R"({"kind": "IR", "accepted": false, "reason_code": "channels"})"},
+        {"nibbles.wav", wav::file({.bits = 4}, QByteArray(600, '\x11')),
+         R"({"kind": "IR", "accepted": false, "reason_code": "bits"})"},
+        {"adpcm.wav", wav::file({.tag = 2, .bits = 16}, QByteArray(1200, '\x11')),
+         R"({"kind": "IR", "accepted": false, "reason_code": "compressed"})"},
+        {"cut.wav", wav::riff({wav::fmt({.bits = 16}), wav::data(wav::pcm(std::vector<std::int64_t>(100, 100), 2), 1200)}),
+         R"({"kind": "IR", "accepted": false, "reason_code": "cut_short"})"},
+        {"empty.wav", "", R"({"kind": "IR", "accepted": false, "reason_code": "empty"})"},
+        {"silent.wav", wav::file({.channels = 2}, QByteArray(6 * 600, '\0')),
+         R"({"kind": "IR", "accepted": false, "reason_code": "silent"})"},
+        {"broken.amp", model::file({}).chopped(1) + "1", R"({"kind": "AMP", "accepted": false, "reason_code": "damaged_model"})"},
+        {"notes.amp", "not a model", R"({"kind": "AMP", "accepted": false, "reason_code": "not_model"})"},
+    };
+    QStringList paths;
+    QHash<QString, QJsonObject> expected;
+    for (const auto& each : cases) {
+        const QString path = wav::write(dir, each.name, each.bytes);
+        QVERIFY2(!path.isEmpty(), qPrintable(each.name));
+        paths << path;
+        expected[path] = jsonObject(each.expected);
+    }
+    // Refused before anything is read: a folder, a missing file, a file too large (sparse, so cheap).
+    const QString folder = dir.filePath("sub"), missing = dir.filePath("gone.wav"), huge = dir.filePath("huge.wav");
+    QFile big(huge);
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64{257} * 1024 * 1024));
+    big.close();
+    paths << folder << missing << huge;
+    expected[folder] = jsonObject(R"({"kind": "IR", "accepted": false, "reason_code": "not_regular"})");
+    expected[missing] = jsonObject(R"({"kind": "IR", "accepted": false, "reason_code": "not_found"})");
+    expected[huge] = jsonObject(R"({"kind": "IR", "accepted": false, "reason_code": "too_large"})");
+
+    const Run text = brindle(QStringList{"check"} + paths);
+    const Run json = brindle(QStringList{"check", "--json"} + paths);
+    QCOMPARE(json.status, text.status);
+    QCOMPARE(json.status, 1);
+    QVERIFY2(json.err.isEmpty(), qPrintable(json.err)); // every refusal is in the JSON
+    const QJsonArray reports = jsonArray(json);
+    QCOMPARE(reports.size(), paths.size());
+    const auto figures = textFigures(text.out);
+    const auto refusals = textRefusals(text.err);
+    for (int i = 0; i < paths.size(); ++i) {
+        const QJsonObject report = reports[i].toObject();
+        QJsonObject want = expected[paths[i]];
+        want.insert("path", paths[i]);
+        if (!want.value("accepted").toBool()) {
+            // The sentence is the one plain `check` says.
+            QVERIFY2(refusals.contains(paths[i]), qPrintable(paths[i]));
+            want.insert("reason", refusals[paths[i]]);
+        }
+        QVERIFY2(withoutFigures(report) == want, qPrintable(QJsonDocument(report).toJson() + "\nexpected\n" + QJsonDocument(want).toJson()));
+        if (report.value("kind") == "IR" && report.value("accepted").toBool()) {
+            const auto& shown = figures[paths[i]];
+            QCOMPARE(report.value("energy_kept_percent").toDouble(), shown.value("energy"));
+            QCOMPARE(report.value("match").toObject().value("mid_db").toDouble(), shown.value("mid"));
+            QCOMPARE(report.value("match").toObject().value("low_db").toDouble(), shown.value("low"));
+        }
+    }
+}
+
+void CliTest::checkJsonOfTheShapingChosen()
+{
+    QTemporaryDir dir;
+    std::vector<std::int64_t> left, right;
+    for (int k = 0; k < 4800; ++k) {
+        left.push_back(static_cast<std::int64_t>(9000.0 * std::exp(-k / 400.0) * std::sin(k * 0.02)));
+        right.push_back(static_cast<std::int64_t>(12000.0 * std::exp(-k / 700.0) * std::sin(k * 0.011)));
+    }
+    const QString cab = wav::write(dir, "room.wav", wav::file({.channels = 2, .rate = 48000, .bits = 16}, wav::pcm(wav::stereo(left, right), 2)));
+    const struct {
+        QStringList options;
+        const char* sent;     // "sent" without "summary"
+        const char* shaping;
+    } cases[] = {
+        {{"--channel", "2", "--fade", "--level", "peak"},
+         R"({"name": "ROOM", "channel": 2, "rate_conversion": {"from": 48000, "to": 44100}, "points": 512, "bits": 24, "fit": false})",
+         R"({"fade": true, "level": "peak", "fit": false})"},
+        {{"--channel", "mix", "--fit"},
+         R"({"name": "ROOM", "channel": "mix", "rate_conversion": {"from": 48000, "to": 44100}, "points": 512, "bits": 24, "fit": true})",
+         R"({"fade": false, "level": null, "fit": true})"},
+    };
+    for (const auto& each : cases) {
+        const Run text = brindle(QStringList{"check", cab} + each.options);
+        const Run json = brindle(QStringList{"check", "--json", cab} + each.options);
+        QCOMPARE(json.status, 0);
+        QCOMPARE(text.status, 0);
+        const QJsonObject report = jsonArray(json).at(0).toObject();
+        QJsonObject sent = report.value("sent").toObject();
+        // The summary is the text's "sent:" line.
+        QVERIFY2(text.out.contains("  sent: " + sent.take("summary").toString() + "\n"), qPrintable(text.out));
+        QCOMPARE(sent, jsonObject(each.sent));
+        QCOMPARE(report.value("shaping").toObject(), jsonObject(each.shaping));
+        const auto shown = textFigures(text.out)[cab];
+        QCOMPARE(report.value("match").toObject().value("mid_db").toDouble(), shown.value("mid"));
+        QCOMPARE(report.value("match").toObject().value("low_db").toDouble(), shown.value("low"));
+        // The share of energy kept speaks of the cut only.
+        QCOMPARE(report.value("energy_kept_percent").isNull(), each.options.contains("--fit"));
+    }
+    // A mono file asked for its second channel: a usage error, said in the JSON too.
+    const QString mono = irFile(dir, "mono.wav", 1000);
+    const Run json = brindle({"check", "--json", "--channel", "2", mono});
+    QCOMPARE(json.status, 2);
+    const QJsonObject report = jsonArray(json).at(0).toObject();
+    QCOMPARE(report.value("reason_code").toString(), QString("channel_missing"));
+    QCOMPARE(report.value("reason").toString(),
+             mono + " has one channel, so --channel 2 cannot be used with it: leave --channel out or use --channel 1.");
+}
+
+void CliTest::listJsonFieldByField()
+{
+    QTemporaryDir dir, home, otherHome;
+    const QString unit = unitWithState(dir, "LIST0001");
+    const QString a = irFile(dir, "a.wav", 11), b = irFile(dir, "b.wav", 22), c = irFile(dir, "c.wav", 33);
+    const QString lead = wav::write(dir, "lead.amp", model::file(ampWords(5)));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    QCOMPARE(brindle({"load-ir", "27", a, b, "--quiet"}, unit, {}, home.path()).status, 0);
+    QCOMPARE(brindle({"load-amp", "56", lead, "--quiet"}, unit, {}, home.path()).status, 0);
+    // Another user (another record) overwrites slot 28: this record sees it changed.
+    QCOMPARE(brindle({"load-ir", "28", c, "--quiet"}, unit, {}, otherHome.path()).status, 0);
+
+    const Run plain = brindle({"list"}, unit, {}, home.path());
+    const Run json = brindle({"list", "--json"}, unit, {}, home.path());
+    QCOMPARE(json.status, 0);
+    const QStringList lines = plain.out.split('\n', Qt::SkipEmptyParts);
+    const QJsonArray listed = jsonArray(json);
+    QCOMPARE(listed.size(), 20);
+    QCOMPARE(lines.size(), 20);
+    auto sha256 = [](const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+    };
+    // What this computer's record says Brindle loaded; slot 28's is flagged as changed since.
+    const QHash<int, QString> sources = {{27, a}, {28, b}, {56, lead}};
+    for (int i = 0; i < 20; ++i) {
+        QJsonObject slot = listed[i].toObject();
+        const int number = i < 10 ? 27 + i : 46 + i;
+        // The label is the plain line's.
+        const QJsonObject want{{"kind", i < 10 ? "IR" : "AMP"}, {"slot", number}, {"label", lines[i]}, {"changed_outside", number == 28}};
+        const QJsonValue source = slot.take("source");
+        QCOMPARE(slot, want);
+        if (!sources.contains(number)) {
+            QVERIFY2(source.isNull(), qPrintable(QString::number(number)));
+            continue;
+        }
+        const QJsonObject recorded = source.toObject();
+        QCOMPARE(recorded.value("file").toString(), QFileInfo(sources[number]).fileName());
+        QCOMPARE(recorded.value("sha256").toString(), sha256(sources[number]));
+        const QDateTime loaded = QDateTime::fromString(recorded.value("loaded").toString(), Qt::ISODate);
+        QVERIFY2(loaded.isValid() && loaded >= before.addSecs(-1) && loaded <= QDateTime::currentDateTimeUtc(),
+                 qPrintable(recorded.value("loaded").toString()));
+    }
+    QCOMPARE(lines[1], QString("28.C"));
+
+    // A table the unit did not send: its labels are null, the status 5.
+    const Run unread = brindle({"list", "--json"}, unit + ",no_amp_names=1", {}, home.path());
+    QCOMPARE(unread.status, 5);
+    const QJsonArray partial = jsonArray(unread);
+    QCOMPARE(partial.size(), 20);
+    QCOMPARE(partial[0].toObject().value("label").toString(), QString("27.A"));
+    QVERIFY(partial[10].toObject().value("label").isNull());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

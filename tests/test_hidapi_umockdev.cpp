@@ -216,6 +216,12 @@ TEST_P(Matching, OnlyTheUnitWithReleaseTwoHundredIsMatchedAndOpened)
         device = seen.refs.front();
     }
 
+    // The unit as its USB device names it (About and `list --long` show it).
+    const HidDeviceIdentity identity = access.identity(device);
+    EXPECT_EQ(identity.product, UmockdevUnitInfo().productName);
+    EXPECT_EQ(identity.serial, UmockdevUnitInfo().serial);
+    EXPECT_EQ(identity.release, 200u);
+
     // Opened, and the ref leads to the matching unit's node, not the other's.
     std::string whyNot;
     ASSERT_TRUE(access.openDevice(device, &whyNot)) << whyNot;

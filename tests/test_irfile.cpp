@@ -820,6 +820,7 @@ TEST_P(Refused, SaysWhyAndChangesNothing)
     EXPECT_EQ(r.opened, c.opens);
     EXPECT_FALSE(r.converted);
     EXPECT_EQ(r.reason.toStdString(), c.reason);
+    EXPECT_FALSE(reader.reasonCode().isEmpty()) << "every refusal has its code for scripts";
     EXPECT_EQ(r.out, filled(kUntouched));
     EXPECT_EQ(reader.IsFileOpenSuccess, c.opens);
     if (!c.opens) {
@@ -1069,6 +1070,7 @@ TEST_P(IrPathKind, IsRefusedFromItsMetadata)
     QZIRFile reader;
     EXPECT_FALSE(reader.OpenFilePath(path));
     EXPECT_EQ(reader.errorString().toStdString(), GetParam().sentence);
+    EXPECT_FALSE(reader.reasonCode().isEmpty());
     EXPECT_TRUE(reader.pFileBuff.isEmpty());
     EXPECT_EQ(std::string(reader.CharFileNane, 20), std::string(20, ' '));
 }
