@@ -1038,6 +1038,17 @@ void CliTest::checkJsonOfTheShapingChosen()
         // The share of energy kept speaks of the cut only.
         QCOMPARE(report.value("energy_kept_percent").isNull(), each.options.contains("--fit"));
     }
+    // --export writes what the JSON names; a model is not exported, and says so.
+    QDir(dir.path()).mkpath("out");
+    const QString lead = wav::write(dir, "lead.amp", model::file({}));
+    const Run exported = brindle({"check", "--json", "--export", dir.filePath("out"), cab, lead});
+    QCOMPARE(exported.status, 1);
+    const QJsonArray both = jsonArray(exported);
+    QCOMPARE(both[0].toObject().value("exported").toString(), dir.filePath("out/room.wav"));
+    QVERIFY(QFileInfo::exists(dir.filePath("out/room.wav")));
+    QCOMPARE(both[1].toObject().value("accepted").toBool(), false);
+    QCOMPARE(both[1].toObject().value("reason_code").toString(), QString("not_exportable"));
+
     // A mono file asked for its second channel: a usage error, said in the JSON too.
     const QString mono = irFile(dir, "mono.wav", 1000);
     const Run json = brindle({"check", "--json", "--channel", "2", mono});

@@ -26,7 +26,8 @@ offered() {
         _brindle
         printf "%s\n" "${COMPREPLY[@]}"' _ "$script" "$1" ;;
     fish)
-      fish --no-config -c 'source $argv[1]; complete -C $argv[2]' "$script" "$1" | cut -f1 ;;
+      # fish makes its folders in the home it is given.
+      HOME=$dir XDG_CONFIG_HOME=$dir/.config XDG_DATA_HOME=$dir/.local/share fish --no-config -c 'source $argv[1]; complete -C $argv[2]' "$script" "$1" | cut -f1 ;;
     zsh)
       # An interactive zsh in a pseudo-terminal, with compadd wrapped to
       # write down every candidate the completion adds, and a line written
