@@ -405,9 +405,38 @@ public:
         const bool wasHeld = isOpenDevice.load();
         Handle_DeviceMatchingCallback(nullptr, 0, nullptr, kUnit);
         m_held = true;
-        if (!wasHeld && (m.phase == Phase::WaitingForUnit || m.phase == Phase::UnitMissing))
+        if (!wasHeld && m.phase == Phase::UnitGone)
+            forgetDepartedUnit();
+        if (!wasHeld && (m.phase == Phase::WaitingForUnit || m.phase == Phase::UnitMissing || m.phase == Phase::UnitGone))
             beginLoading();
         checkpoint();
+    }
+
+    // A unit that came after a removal: nothing asked of the one that went
+    // is awaited, the kinds a stall held are free, and the rows keep only
+    // their incomplete marks (the same serial: the same unit).
+    void forgetDepartedUnit()
+    {
+        m.requestRepeated = false;
+        m.arrived[0] = m.arrived[1] = false;
+        m.answersPending = 0;
+        m.answerOpen = false;
+        m.lastPartEnded = false;
+        m.readBack = false;
+        m.readBackAgain = false;
+        for (int index : {0, 1}) {
+            m.holds[index] = false;
+            m.held[index] = false;
+            m_stalledAt[index].reset();
+        }
+        m.clearing.clear();
+        for (auto& kindRows : m.rows)
+            for (RowModel& row : kindRows) {
+                const bool incomplete = row.incomplete;
+                row = RowModel{};
+                row.incomplete = incomplete;
+            }
+        m_labelsMayDiffer = true;
     }
 
     void unitRemoved()
@@ -1056,13 +1085,14 @@ private:
     }
 
     // Start-up moves forward only, possibly through several phases in one
-    // step (a long wait); missing is skipped when the unit is there in time.
+    // step (a long wait); missing is skipped when the unit is there in time,
+    // and a unit that comes after a removal starts it again.
     static bool phaseMayFollow(Phase before, Phase after)
     {
         if (after == Phase::UnitGone)
             return true;
-        if (before == Phase::UnitGone)
-            return false;
+        if (before == Phase::UnitGone) // a unit that comes starts loading again
+            return after == Phase::Loading || after == Phase::Ready;
         const auto rank = [](Phase p) {
             switch (p) {
             case Phase::Idle: return 0;
