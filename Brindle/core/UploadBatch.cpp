@@ -23,11 +23,11 @@ UploadBatch::UploadBatch(UnitSession& session, UploadKind kind, QObject* parent)
         m_outcome.stalledSlot = slot;
         m_outcome.notSent = count() - m_next;
         const QList<NotSent> notSent = itemsFrom(m_next);
+        const bool halting = m_stopRequested;
+        awaitReadBack(true); // the session reads back after every stall; no upload of the batch runs now
         emit stopped(slot, name, m_outcome.notSent);
-        if (m_stopRequested && m_running)
+        if (halting && m_running)
             emit halted(notSent);
-        if (m_running)
-            awaitReadBack(true); // the session reads back after every stall
     });
     connect(&session, &UnitSession::namesReadBack, this, [this](const QStringList& unread) {
         if (m_running && m_awaitingNames)

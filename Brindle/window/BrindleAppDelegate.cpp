@@ -13,6 +13,7 @@
 #include "UnitLog.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -459,9 +460,11 @@ void BrindleAppDelegate::askBeforeQuitting()
     box->setEscapeButton(keep);
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, this, [this, box, quit] {
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    connect(box, &QMessageBox::finished, this, [this, box, quit, focused] {
         const bool quitting = box->clickedButton() == quit;
         m_quitQuestion = nullptr;
+        returnFocus(focused && focused->isEnabled() ? focused.data() : static_cast<QWidget*>(ImportIRTableV()));
         if (quitting)
             quitAfterUploads();
     });
@@ -714,10 +717,11 @@ void BrindleAppDelegate::updateButtons()
         const UploadBatch& running = m_restore.isRunning() ? m_restore.batch(kind) : batch(kind);
         const bool several = running.uploadRuns() && (m_restore.isRunning() ? m_restore.count() : running.count()) > 1;
         QPushButton* stop = stopButton(kind);
-        if (!several && stop->hasFocus())
-            table(kind)->setFocus(Qt::OtherFocusReason); // the keyboard goes on where it was
+        const bool usable = several && !running.stopRequested() && !m_quitting && !running.itemsAfterRunning().isEmpty();
+        if (!usable && stop->hasFocus())
+            table(kind)->setFocus(Qt::OtherFocusReason); // the keyboard goes back to the table, not on to the next widget
         stop->setVisible(several);
-        stop->setEnabled(several && !running.stopRequested() && !m_quitting && !running.itemsAfterRunning().isEmpty());
+        stop->setEnabled(usable);
     }
     if (m_saveSetup) {
         m_saveSetup->setEnabled(ready);
