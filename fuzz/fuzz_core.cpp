@@ -627,7 +627,9 @@ public:
 
     void ready(const QStringList& unread)
     {
-        require(++m_readies == 1);
+        // Once per start-up; a unit that comes back (maybe more than once) starts it again.
+        require(m_loadings > m_readyAfterLoading);
+        m_readyAfterLoading = m_loadings;
         require(m_session.phase() == Phase::Ready);
         require(m_due.ready && unread == *m_due.ready);
         m_due.ready.reset();
@@ -1189,7 +1191,7 @@ private:
     Phase m_lastPhase = Phase::Idle;
     std::uint8_t m_lastProgress = 0;
     int m_loadings = 0, m_loadingsExpected = 0;
-    int m_readies = 0;
+    int m_readyAfterLoading = 0; // m_loadings when ready came last
     int m_requests = 0;
     int m_clearRow = -1;
     std::size_t m_seen = 0;
