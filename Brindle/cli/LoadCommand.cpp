@@ -136,8 +136,7 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
             setInterruptHandler([=, &session] {
                 const int row = session.sequencer(kind).runningRow();
                 if (row < 0 || !running->stop()) {
-                    printError(QStringLiteral("Interrupted."));
-                    finish(kExitInterrupted);
+                    endInterrupted(); // nothing is left to finish
                 }
                 if (progress)
                     clearProgressLine();

@@ -27,8 +27,7 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
     if (uploads.size() > 1)
         setInterruptHandler([run, progress, note, &session] {
             if (!run->stop()) {
-                printError(QStringLiteral("Interrupted."));
-                finish(kExitInterrupted);
+                endInterrupted(); // nothing is left to finish
             }
             if (progress) {
                 std::fprintf(stderr, "\r\033[K");

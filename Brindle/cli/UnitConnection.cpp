@@ -31,7 +31,7 @@ std::atomic<bool> handedOver{false};  // one went: the next ends the process at 
 static_assert(std::atomic<bool>::is_always_lock_free);
 std::function<void()> interruptHandler; // main thread only
 
-void endWithNote()
+[[noreturn]] void endWithNote()
 {
     const ssize_t written = ::write(STDERR_FILENO, interruptNote, std::strlen(interruptNote));
     (void)written;
@@ -55,15 +55,8 @@ void interruptArrived()
     char bytes[16];
     while (::read(interruptPipe[0], bytes, sizeof bytes) > 0) {
     }
-    if (!interruptHandler) {
-        // The batch ended its sending meanwhile: as without a handler.
-        sigset_t block;
-        sigemptyset(&block);
-        sigaddset(&block, SIGINT);
-        sigaddset(&block, SIGTERM);
-        sigprocmask(SIG_BLOCK, &block, nullptr);
-        endWithNote();
-    }
+    if (!interruptHandler)
+        endInterrupted(); // the batch ended its sending meanwhile: as without a handler
     const std::function<void()> stop = interruptHandler; // it may set another while it runs
     stop();
 }
@@ -104,6 +97,17 @@ void setInterruptNote(const QString& note)
         interruptNote[n + 1] = '\0';
     }
     sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void endInterrupted()
+{
+    // No second signal writes the note again meanwhile.
+    sigset_t block;
+    sigemptyset(&block);
+    sigaddset(&block, SIGINT);
+    sigaddset(&block, SIGTERM);
+    sigprocmask(SIG_BLOCK, &block, nullptr);
+    endWithNote();
 }
 
 void setInterruptHandler(std::function<void()> stop)

@@ -43,3 +43,6 @@ void setInterruptNote(const QString& note);
 // the interrupt note, status 7. Without a handler (empty), the first one
 // does that. Main thread only.
 void setInterruptHandler(std::function<void()> stop);
+// What a first Ctrl+C does without a handler: the interrupt note, status 7
+// (for a handler that finds nothing left to stop).
+[[noreturn]] void endInterrupted();
