@@ -405,9 +405,38 @@ public:
         const bool wasHeld = isOpenDevice.load();
         Handle_DeviceMatchingCallback(nullptr, 0, nullptr, kUnit);
         m_held = true;
-        if (!wasHeld && (m.phase == Phase::WaitingForUnit || m.phase == Phase::UnitMissing))
+        if (!wasHeld && m.phase == Phase::UnitGone)
+            forgetDepartedUnit();
+        if (!wasHeld && (m.phase == Phase::WaitingForUnit || m.phase == Phase::UnitMissing || m.phase == Phase::UnitGone))
             beginLoading();
         checkpoint();
+    }
+
+    // A unit that came after a removal: nothing asked of the one that went
+    // is awaited, the kinds a stall held are free, and the rows keep only
+    // their incomplete marks (the same serial: the same unit).
+    void forgetDepartedUnit()
+    {
+        m.requestRepeated = false;
+        m.arrived[0] = m.arrived[1] = false;
+        m.answersPending = 0;
+        m.answerOpen = false;
+        m.lastPartEnded = false;
+        m.readBack = false;
+        m.readBackAgain = false;
+        for (int index : {0, 1}) {
+            m.holds[index] = false;
+            m.held[index] = false;
+            m_stalledAt[index].reset();
+        }
+        m.clearing.clear();
+        for (auto& kindRows : m.rows)
+            for (RowModel& row : kindRows) {
+                const bool incomplete = row.incomplete;
+                row = RowModel{};
+                row.incomplete = incomplete;
+            }
+        m_labelsMayDiffer = true;
     }
 
     void unitRemoved()
@@ -598,7 +627,9 @@ public:
 
     void ready(const QStringList& unread)
     {
-        require(++m_readies == 1);
+        // Once per start-up; a unit that comes back (maybe more than once) starts it again.
+        require(m_loadings > m_readyAfterLoading);
+        m_readyAfterLoading = m_loadings;
         require(m_session.phase() == Phase::Ready);
         require(m_due.ready && unread == *m_due.ready);
         m_due.ready.reset();
@@ -1056,13 +1087,14 @@ private:
     }
 
     // Start-up moves forward only, possibly through several phases in one
-    // step (a long wait); missing is skipped when the unit is there in time.
+    // step (a long wait); missing is skipped when the unit is there in time,
+    // and a unit that comes after a removal starts it again.
     static bool phaseMayFollow(Phase before, Phase after)
     {
         if (after == Phase::UnitGone)
             return true;
-        if (before == Phase::UnitGone)
-            return false;
+        if (before == Phase::UnitGone) // a unit that comes starts loading again
+            return after == Phase::Loading || after == Phase::Ready;
         const auto rank = [](Phase p) {
             switch (p) {
             case Phase::Idle: return 0;
@@ -1159,7 +1191,7 @@ private:
     Phase m_lastPhase = Phase::Idle;
     std::uint8_t m_lastProgress = 0;
     int m_loadings = 0, m_loadingsExpected = 0;
-    int m_readies = 0;
+    int m_readyAfterLoading = 0; // m_loadings when ready came last
     int m_requests = 0;
     int m_clearRow = -1;
     std::size_t m_seen = 0;

@@ -124,7 +124,8 @@ class AppTest : public QObject {
 private slots:
     void startupUploadsAndClearing();
     void stalledUploadIsReported();
-    void removalDuringUploadIsNamed();
+    void removedUnitComesBack();
+    void stopInABatch();
     void keyboardOnlyUploadAndClearing();
     void previewComesBeforeAnythingIsSent();
     void rowsSayWhereTheirContentCameFrom();
@@ -133,6 +134,8 @@ private slots:
     void batchesAndDrops();
     void exitPaths_data();
     void exitPaths();
+    void quittingDuringAnUpload_data();
+    void quittingDuringAnUpload();
     void startupSurvivesALostReply_data();
     void startupSurvivesALostReply();
     void aboutShowsTheProgramAndTheUnit();
@@ -336,27 +339,117 @@ void AppTest::stalledUploadIsReported()
     QCOMPARE(app.statusLine(UploadKind::AMP)->accessibleDescription(), QString("AMP status"));
 }
 
-void AppTest::removalDuringUploadIsNamed()
+// The removal alert names the slot it cut off; a unit that comes back closes
+// it, its names are read again, and what the removal cut short is still said.
+void AppTest::removedUnitComesBack()
 {
+    QTemporaryDir dir;
     VirtualUnitSettings settings;
     settings.loadingMs = 50;
     settings.unplugAfterFrames = 3; // the request and two data frames
+    settings.stateFile = dir.filePath("unit.state").toStdString();
     VirtualUnit& unit = *new VirtualUnit(settings);
     BrindleAppDelegate& app = *new BrindleAppDelegate;
     QVERIFY(startApp(app, unit));
-    QTemporaryDir dir;
     const QString before = app.IRName(1);
     selectRow(app.ImportIRTableV(), 1);
-    app.importIrFile(writeFile(dir, "MYCAB.wav", wavFile(std::vector<std::int32_t>(512, 1000), 44100)));
+    app.importIrFiles({writeFile(dir, "MYCAB.wav", wavFile(std::vector<std::int32_t>(512, 1000), 44100)),
+                       writeFile(dir, "NEXT.wav", wavFile(std::vector<std::int32_t>(512, 2000), 44100))});
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = visibleMessageBox(app.window())), 5000);
     QCOMPARE(box->text(), QString("No unit connected. Please connect your Oblen."));
-    QCOMPARE(box->informativeText(), QString("Slot 28 was not loaded."));
+    QCOMPARE(box->informativeText(), QString("Slot 28 was not loaded.\nPlug the unit in again and Brindle will carry on."));
     QCOMPARE(box->buttons().value(0)->text(), QString("Exit"));
     QCOMPARE(app.IRName(1), before + " (incomplete: load it again)");
     // No watchdog later tells the user to load the file again.
     QTest::qWait(3500);
     QVERIFY2(!app.statusLine(UploadKind::IR)->text().contains("Load the file again"), qPrintable(app.statusLine(UploadKind::IR)->text()));
+
+    // Meanwhile slot 27 got another name (as the unit's state file now says).
+    {
+        QFile state(dir.filePath("unit.state"));
+        QVERIFY(state.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        state.write("IR 0 " + QByteArray("backagain\0", 10).toHex() + ' ' + QByteArray(512 * 8, '0') + " 0\n");
+    }
+    const std::size_t sent = unit.receivedFrames().size();
+    QSignalSpy loading(&app.session(), &UnitSession::loadingStarted);
+    QSignalSpy ready(&app, &BrindleAppDelegate::ready);
+    unit.replug();
+    QVERIFY(ready.wait(kLoadTimeoutMs));
+    QCOMPARE(loading.size(), 1);
+    QVERIFY(!visibleMessageBox(app.window()));
+    QVERIFY(!app.loadWindow()->isVisible());
+    QCOMPARE(unit.receivedFrames().at(sent), vectors::kSlotNameRequest);
+    QCOMPARE(app.IRName(0), QString("27.BACKAGAIN"));
+    QCOMPARE(app.ImportIRTableV()->model()->index(0, 0).data().toString(), QString("27.BACKAGAIN"));
+    QCOMPARE(app.IRName(1), before + " (incomplete: load it again)");
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(),
+             QString("⚠ The unit is back. Slot 28 was not loaded: the unit was removed during its upload, and the slot may hold "
+                     "part of the new data. Load the file again. NEXT.wav (slot 29) was not sent."));
+    QCOMPARE(app.statusLine(UploadKind::AMP)->text(), QString("The unit is back."));
+    QVERIFY(app.addIR()->isEnabled());
+
+    // It serves again: the slot loads whole, and its mark goes.
+    app.importIrFile(dir.filePath("MYCAB.wav"));
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), QString("Slot 28 loaded"), 5000);
+    QCOMPARE(app.IRName(1), QString("28.MYCAB"));
+}
+
+// Stop in a batch: the slot being loaded finishes, the files after it never
+// reach the unit, and the status line names them. The button is there while
+// a batch runs, usable while files wait after the one loading, and the
+// keyboard reaches it.
+void AppTest::stopInABatch()
+{
+    VirtualUnitSettings settings;
+    settings.loadingMs = 50;
+    settings.frameDelayMs = 150; // an upload takes 0.6 s
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    app.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    QTemporaryDir dir;
+    QStringList cabs;
+    for (int i = 0; i < 3; ++i)
+        cabs << writeFile(dir, QString("cab%1.wav").arg(i), wavFile(std::vector<std::int32_t>(512, 1000 * (i + 1)), 44100));
+    QPushButton* stop = app.stopButton(UploadKind::IR);
+    QVERIFY(!stop->isVisible());
+    QCOMPARE(app.deleteIR()->nextInFocusChain(), static_cast<QWidget*>(stop)); // Tab after Clear slot
+
+    selectRow(app.ImportIRTableV(), 5);
+    const QString untouched[] = {app.IRName(6), app.IRName(7)};
+    const std::size_t before = unit.receivedFrames().size();
+    app.importIrFiles(cabs);
+    QTRY_VERIFY(stop->isVisible() && stop->isEnabled());
+    QVERIFY(!app.stopButton(UploadKind::AMP)->isVisible());
+    QTest::keyClick(app.window(), Qt::Key_T, Qt::AltModifier); // its mnemonic (a button's click follows its press)
+    QTRY_VERIFY(!stop->isEnabled());
+    QVERIFY2(app.statusLine(UploadKind::IR)->text().startsWith("Stopping after slot 32"), qPrintable(app.statusLine(UploadKind::IR)->text()));
+    const QString stopped = "Stopped after 1 of 3 files: cab1.wav (slot 33) and cab2.wav (slot 34) were not sent.";
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), stopped, 5000);
+    QTRY_VERIFY(app.addIR()->isEnabled()); // the batch ends with its names read back
+    QVERIFY(!stop->isVisible());
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), stopped);
+    // The unit got slot 32 whole, then the read-back: nothing for 33 and 34.
+    auto frames = unit.receivedFrames();
+    frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(before));
+    QCOMPARE(frames.size(), std::size_t(5));
+    for (int step = 0; step < 4; ++step)
+        QCOMPARE((std::pair<int, int>(frames[step][4], frames[step][5])), (std::pair<int, int>(0xE1, 5)));
+    QCOMPARE(frames[3], vectors::nameFrame(0xE1, 5, "CAB0"));
+    QCOMPARE(frames[4], vectors::kSlotNameRequest);
+    QCOMPARE(app.IRName(5), QString("32.CAB0"));
+    QCOMPARE(app.IRName(6), untouched[0]);
+    QCOMPARE(app.IRName(7), untouched[1]);
+
+    // On a batch's last file there is nothing left to stop.
+    selectRow(app.ImportIRTableV(), 0);
+    app.importIrFiles({cabs[0], cabs[1]});
+    QTRY_VERIFY(app.statusLine(UploadKind::IR)->text().startsWith("Loading CAB1") && app.statusLine(UploadKind::IR)->text().endsWith("(2 of 2)"));
+    QVERIFY(stop->isVisible() && !stop->isEnabled());
+    QTRY_VERIFY(app.addIR()->isEnabled());
+    QVERIFY(!stop->isVisible());
 }
 
 void AppTest::keyboardOnlyUploadAndClearing()
@@ -787,6 +880,59 @@ void AppTest::exitPaths()
     QVERIFY2(!output.contains("child: unexpected"), qPrintable(output));
 }
 
+void AppTest::quittingDuringAnUpload_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("question"); // text, informative text, buttons, default
+    QTest::addColumn<QList<int>>("frames"); // upload frames each of rows 5, 6, 7 got
+    QTest::addColumn<bool>("readBack");     // the names were asked for after the uploads
+    const QString batch = "question:Slot 33 is being loaded (2 of 3 files). Quit after this slot?|"
+                          "Brindle ends as soon as the unit has the whole slot; cab2.wav (slot 34) will not be sent.|"
+                          "Quit after this slot,Keep loading|default:Keep loading";
+    QTest::newRow("keep loading") << "quit:keep" << batch << QList<int>{4, 4, 4} << true;
+    QTest::newRow("quit after this slot") << "quit:quit" << batch << QList<int>{4, 4, 0} << false;
+    // A single upload that stalls once quitting was chosen: the process ends with the stall.
+    QTest::newRow("quit, then the slot stalls") << "quit:stall"
+        << "question:Slot 32 is being loaded. Quit after this slot?|Brindle ends as soon as the unit has the whole slot.|"
+           "Quit after this slot,Keep loading|default:Keep loading"
+        << QList<int>{3, 0, 0} << false;
+}
+
+// Closing the window or Ctrl+Q while an upload runs asks first; quitting
+// then waits for the slot and sends nothing after it, keeping on loads all.
+void AppTest::quittingDuringAnUpload()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QString, question);
+    QFETCH(QList<int>, frames);
+    QFETCH(bool, readBack);
+    QTemporaryDir dir;
+    const QString log = dir.filePath("frames.log");
+    qputenv("BRINDLE_VIRTUAL_UNIT_LOG", QFile::encodeName(log));  // the child's environment
+    const ChildRun child = runChildProcess(QCoreApplication::applicationFilePath(), {"--child=" + scenario});
+    qunsetenv("BRINDLE_VIRTUAL_UNIT_LOG");
+    QVERIFY(child.finished);
+    const QString output = QString::fromUtf8(child.out + child.err);
+    QCOMPARE(child.signal, 0);
+    QCOMPARE(child.exitCode, 0);
+    QVERIFY2(output.contains(question + "\n"), qPrintable(output));
+    QVERIFY2(!output.contains("child: unexpected"), qPrintable(output));
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<int> perRow{0, 0, 0};
+    bool requestAfterUploads = false;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QByteArray frame = QByteArray::fromHex(line.trimmed());
+        if (frame.size() > 6 && static_cast<std::uint8_t>(frame[4]) == 0xE1 && frame[5] >= 5 && frame[5] <= 7)
+            ++perRow[frame[5] - 5];
+        else if (frame.size() > 4 && static_cast<std::uint8_t>(frame[4]) == 0xE0 && perRow[0] > 0)
+            requestAfterUploads = true;
+    }
+    QCOMPARE(perRow, frames);
+    QCOMPARE(requestAfterUploads, readBack);
+}
+
 void AppTest::startupSurvivesALostReply_data()
 {
     // The unit's replies to the slot-name request: progress 0..198 (replies
@@ -876,6 +1022,11 @@ int runChild(const QString& scenario, int argc, char** argv)
         settings.absent = true;
         settings.attachAfterMs = 2500;
     }
+    const bool quitting = scenario.startsWith("quit:");
+    if (quitting)
+        settings.frameDelayMs = 150; // an upload takes 0.6 s
+    if (scenario == "quit:stall")
+        settings.withholdAckFrom = 3;
     if (scenario.startsWith("startup:")) {
         const QStringList fault = scenario.mid(8).split('=');
         if (fault[0] == "no_amp_names")
@@ -907,7 +1058,36 @@ int runChild(const QString& scenario, int argc, char** argv)
             app.window()->close();
         } else if (scenario == "removed")
             unit.unplug();
-        else if (scenario == "close")
+        else if (quitting) {
+            // Slot 33 (the second of three) or, for the stall, frame 2 of a single upload.
+            static QTemporaryDir files;
+            QStringList cabs;
+            for (int i = 0; i < (scenario == "quit:stall" ? 1 : 3); ++i)
+                cabs << writeFile(files, QString("cab%1.wav").arg(i), wavFile(std::vector<std::int32_t>(512, 1000 * (i + 1)), 44100));
+            QObject::connect(&app.session(), &UnitSession::uploadProgress, [&](UploadKind, int slot, int step) {
+                static bool asked = false;
+                if (asked || (scenario == "quit:stall" ? step != 2 : slot != 33))
+                    return;
+                asked = true;
+                QTimer::singleShot(0, [&] {
+                    if (scenario == "quit:quit") {
+                        app.window()->activateWindow();
+                        if (QTest::qWaitForWindowActive(app.window()))
+                            QTest::keyClick(app.window(), Qt::Key_Q, Qt::ControlModifier);
+                    } else {
+                        app.window()->close();
+                    }
+                });
+            });
+            if (scenario == "quit:keep")
+                QObject::connect(&app.session(), &UnitSession::namesReadBack, [&] {
+                    std::printf("went on: %s\n", qPrintable(app.statusLine(UploadKind::IR)->text()));
+                    std::fflush(stdout);
+                    app.window()->close(); // nothing runs now: ends at once
+                });
+            selectRow(app.ImportIRTableV(), 5);
+            app.importIrFiles(cabs);
+        } else if (scenario == "close")
             app.window()->close();
         else if (scenario == "ctrl-q") {
             app.window()->activateWindow();
@@ -919,7 +1099,16 @@ int runChild(const QString& scenario, int argc, char** argv)
     auto* poll = new QTimer(&qapp);
     QObject::connect(poll, &QTimer::timeout, [&] {
         QMessageBox* box = visibleMessageBox(app.window());
-        if (box && scenario == "late") {
+        if (box && quitting) {
+            poll->stop();
+            QStringList buttons;
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text().remove('&');
+            std::printf("question:%s|%s|%s|default:%s\n", qPrintable(box->text()), qPrintable(box->informativeText()),
+                        qPrintable(buttons.join(',')), qPrintable(box->defaultButton()->text().remove('&')));
+            std::fflush(stdout);
+            buttonTitled(box, scenario == "quit:keep" ? "&Keep loading" : "&Quit after this slot")->click();
+        } else if (box && scenario == "late") {
             static bool seen = false;
             if (!seen)
                 std::printf("alert:%s|%s|%s\n", qPrintable(box->text()), qPrintable(box->buttons().value(0)->text()),

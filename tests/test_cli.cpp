@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 
 using vectors::Bytes;
 
@@ -130,7 +131,7 @@ private slots:
     void listWithoutNamesSaysSo();
     void fileNamesAsTyped();
     void helpForOneCommand();
-    void interruptedWhileLoading();
+    void interruptions();
     void theNameShownIsTheNameSent();
     void qtOptionsOpenTheWindow();
     void fitTheWholeIr();
@@ -419,18 +420,61 @@ void CliTest::helpForOneCommand()
     QCOMPARE(unknown.status, 2);
 }
 
-void CliTest::interruptedWhileLoading()
+// Ctrl+C and SIGTERM: a batch finishes the slot being loaded and sends
+// nothing after it, a second signal ends at once, a single upload ends at
+// once; each says what it leaves, and the status is 7.
+void CliTest::interruptions()
 {
     QTemporaryDir dir;
-    QProcess child;
-    child.setProcessEnvironment(childEnvironment("frame_ms=1000"));
-    child.start(QStringLiteral(BRINDLE_PROGRAM), {"load-ir", "27", irFile(dir, "cab.wav", 3)});
-    QVERIFY(child.waitForStarted());
-    QTest::qWait(2500); // start-up is over, the first frame awaits its answer
-    child.terminate();
-    QVERIFY(child.waitForFinished(10000));
-    QCOMPARE(child.exitCode(), 7);
-    QCOMPARE(QString::fromUtf8(child.readAllStandardError()), QString("Interrupted. Slot 27 may hold part of the new data: load it again.\n"));
+    const QStringList three = {irFile(dir, "a.wav", 3), irFile(dir, "b.wav", 5), irFile(dir, "c.wav", 7)};
+    // A unit of its own; a first run gives reload a record to work from.
+    const QString unit = unitWithState(dir, "INTERRUPT01") + ",frame_ms=250";
+    QCOMPARE(brindle(QStringList{"load-ir", "27"} + three, unit).status, 0);
+    const QString finishing = "Interrupted: slot 27 is finished first; b.wav (slot 28) and c.wav (slot 29) will not be sent. "
+                              "Press Ctrl+C again to end at once.\n";
+    struct Case {
+        const char* label;
+        QStringList arguments;
+        QList<int> signalsSent;  // one after another, once the first upload frame has gone out
+        QString out, err;
+        int wholeRows;           // rows 0, 1, … whose four frames went out
+    };
+    const Case cases[] = {
+        {"reload of three slots, Ctrl+C", {"reload", "27", "28", "29"}, {SIGINT}, "Slot 27 loaded: A\n",
+         finishing + "Interrupted. b.wav (slot 28) and c.wav (slot 29) were not sent.\n", 1},
+        {"batch, Ctrl+C", QStringList{"load-ir", "27"} + three, {SIGINT}, "Slot 27 loaded: A\n",
+         finishing + "Interrupted. b.wav (slot 28) and c.wav (slot 29) were not sent.\n", 1},
+        {"batch, SIGTERM", QStringList{"load-ir", "27"} + three, {SIGTERM}, "Slot 27 loaded: A\n",
+         finishing + "Interrupted. b.wav (slot 28) and c.wav (slot 29) were not sent.\n", 1},
+        {"batch, Ctrl+C twice", QStringList{"load-ir", "27"} + three, {SIGINT, SIGINT}, "",
+         finishing + "Interrupted. Slot 27 may hold part of the new data: load it again. b.wav (slot 28) and c.wav (slot 29) were not sent.\n", 0},
+        {"single upload, SIGTERM", {"load-ir", "27", three[0]}, {SIGTERM}, "",
+         "Interrupted. Slot 27 may hold part of the new data: load it again.\n", 0},
+    };
+    for (const Case& c : cases) {
+        const QString log = dir.filePath(QString::fromLatin1(c.label) + ".log");
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment(unit, log));
+        child.start(QStringLiteral(BRINDLE_PROGRAM), c.arguments);
+        QVERIFY(child.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!uploadFrames(loggedFrames(log), 0xE1, 0).empty(), 10000);
+        for (int signal : c.signalsSent) {
+            ::kill(child.processId(), signal);
+            QTest::qWait(100);
+        }
+        // A second signal ends it at once, maybe while the test waited.
+        QVERIFY2(child.state() == QProcess::NotRunning || child.waitForFinished(10000), c.label);
+        QCOMPARE(child.exitCode(), 7);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), c.out);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardError()), c.err);
+        // What the unit got: the whole rows, nothing after them, and no read-back.
+        const auto frames = loggedFrames(log);
+        for (int row = 0; row < 3; ++row) {
+            const std::size_t got = uploadFrames(frames, 0xE1, row).size();
+            QVERIFY2(row < c.wholeRows ? got == 4 : row == 0 ? got < 4 : got == 0, qPrintable(QString("%1: row %2 got %3 frames").arg(c.label).arg(row).arg(got)));
+        }
+        QCOMPARE(frames.back()[4], std::uint8_t(0xE1));
+    }
 }
 
 void CliTest::theNameShownIsTheNameSent()

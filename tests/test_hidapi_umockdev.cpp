@@ -325,7 +325,8 @@ void PrintTo(Removal removal, std::ostream* out)
 
 class HeldUnitRemoval : public HidapiLink, public ::testing::WithParamInterface<Removal> {};
 
-TEST_P(HeldUnitRemoval, ReachesTheRemovalCallbackAndEndsTheLoops)
+// The device thread goes on watching: a unit plugged in afterwards is held.
+TEST_P(HeldUnitRemoval, ReachesTheRemovalCallbackEndsTheReceiveLoopAndAUnitPluggedInIsHeld)
 {
     UmockdevUnit& unit = bed.addUnit();
     startDeviceThread();
@@ -342,7 +343,6 @@ TEST_P(HeldUnitRemoval, ReachesTheRemovalCallbackAndEndsTheLoops)
     }
 
     ASSERT_TRUE(recorder.waitForRemoval());
-    deviceThread.join(); // run() returned: the transport stopped it from the callback
     receiveThread.join();
     EXPECT_EQ(recorder.removals(), 1);
     EXPECT_FALSE(isOpenDevice.load());
@@ -350,6 +350,12 @@ TEST_P(HeldUnitRemoval, ReachesTheRemovalCallbackAndEndsTheLoops)
     UmockdevReport report{};
     report[0] = 1;
     EXPECT_FALSE(HidAccess_Hidapi().setOutputReport(held, report.data()));
+
+    const unsigned heldBefore = HeldUnitCount.load();
+    bed.addUnit();
+    ASSERT_TRUE(waitUntilHeld());
+    EXPECT_EQ(HeldUnitCount.load(), heldBefore + 1);
+    EXPECT_EQ(recorder.matches(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HeldUnitRemoval,

@@ -122,14 +122,18 @@ TEST(LinkThreads, RequestUploadConcurrentSenderAndRemoval)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(slot.name.data()), 7), "THREADS");
     EXPECT_TRUE(unit.irSlot(7).cleared);
 
-    // Removal ends both threads and empties the ring buffer.
+    // Removal ends the receive loop, which empties the ring buffer; the
+    // device thread goes on watching for the unit until it is stopped.
     unit.injectBytes({0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A});
     unit.unplug();
-    device.join();
     receive.join();
+    for (int i = 0; i < 200 && !delegate.removed.load(); ++i)
+        std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(delegate.removed.load());
     EXPECT_FALSE(isOpenDevice.load());
     EXPECT_EQ(RX_BufferCount(), 0u);
+    unit.stop();
+    device.join();
     AppClassPoint = nullptr;
     HidAccess_Use(nullptr);
 }

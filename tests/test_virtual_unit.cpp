@@ -4,6 +4,7 @@
 
 #include "AppLink.h"
 #include "CRC.h"
+#include "CircleBuffer.h"
 #include "DataUnpacking.h"
 #include "FrameVectors.h"
 #include "QZHidClass.h"
@@ -139,8 +140,12 @@ protected:
     void TearDown() override
     {
         unit.unplug();
+        eventually([] { return !isOpenDevice.load(); }); // the removal reaches the transport first
+        unit.stop(); // the device thread would go on watching for the unit's return
         if (device.joinable())
             device.join();
+        isOpenDevice.store(false); // ends the receive loop in any case
+        RX_WakeConsumer();
         if (receiver.joinable())
             receiver.join();
         HidAccess_Use(nullptr);
@@ -394,16 +399,15 @@ void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.label; }
 
 class Removal : public VirtualLink, public ::testing::WithParamInterface<RemovalCase> {};
 
-// The unit going away ends the device thread and the receive loop, reaches
-// the application's exit path, and refuses later reports.
-TEST_P(Removal, EndsTheLinkAndReachesExitApp)
+// The unit going away ends the receive loop, reaches the application's
+// exit path, and refuses later reports.
+TEST_P(Removal, EndsTheReceiveLoopAndReachesExitApp)
 {
     start(GetParam().settings);
     for (int i = 0; i < GetParam().framesToSend; ++i)
         send({0x77, static_cast<std::uint8_t>(i)});
     if (GetParam().byHand)
         unit.unplug();
-    device.join();
     receiver.join();
     EXPECT_TRUE(recorder.exited.load());
     EXPECT_FALSE(isOpenDevice.load());
@@ -421,6 +425,29 @@ INSTANTIATE_TEST_SUITE_P(Knobs, Removal,
                                            RemovalCase{"AfterFrames", "unplug_after=3", 3, false},
                                            RemovalCase{"AfterTime", "unplug_after_ms=30", 0, false}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Plugged in again (replug_after_ms, counted from start), the unit arrives
+// as a late one does, with its slots as at start: the device thread has
+// watched for it all along. unplug_after takes it off once only.
+TEST_F(VirtualLink, ReplugBringsTheUnitBackAsAtStart)
+{
+    start("loading_ms=0,unplug_after=1,replug_after_ms=500");
+    const unsigned heldBefore = HeldUnitCount.load();
+    send({0xE4, 0x02}); // clears slot 29; after this frame the unit goes
+    ASSERT_TRUE(eventually([&] { return recorder.exited.load(); }));
+    receiver.join(); // the receive loop ends with its unit
+    EXPECT_FALSE(isOpenDevice.load());
+    EXPECT_TRUE(unit.irSlot(2).cleared);
+
+    ASSERT_TRUE(eventually([] { return isOpenDevice.load(); }));
+    EXPECT_EQ(HeldUnitCount.load(), heldBefore + 1);
+    EXPECT_FALSE(unit.irSlot(2).cleared);
+    receiver = std::thread(ReceiveThread);
+    send({0xE0, 0x00});
+    ASSERT_TRUE(recorder.waitForCommand(0x85, 1));
+    EXPECT_EQ(recordOf(recorder.withCommand(0x85).front(), 2), "v30 4x12");
+    EXPECT_TRUE(isOpenDevice.load());
+}
 
 TEST_F(VirtualLink, SecondUnitIsIgnoredAndItsRemovalChangesNothing)
 {
@@ -475,11 +502,11 @@ TEST(VirtualUnitSettings, ParsesEveryKey)
 {
     const VirtualUnitSettings s = settingsOf(
         "absent=1, attach_after_ms=5,unopenable=1,second_unit=1,withhold_ack_from=3,corrupt_reply=4,"
-        "drop_reply=6,unplug_after=7,unplug_after_ms=8,link=1,frame_ms=9,loading_ms=10");
+        "drop_reply=6,unplug_after=7,unplug_after_ms=8,link=1,frame_ms=9,loading_ms=10,replug_after_ms=11");
     EXPECT_TRUE(s.absent && s.unopenable && s.secondUnit && s.linkModel);
     EXPECT_EQ(std::vector<int>({s.attachAfterMs, s.withholdAckFrom, s.corruptReply, s.dropReply,
-                                s.unplugAfterFrames, s.unplugAfterMs, s.frameDelayMs, s.loadingMs}),
-              std::vector<int>({5, 3, 4, 6, 7, 8, 9, 10}));
+                                s.unplugAfterFrames, s.unplugAfterMs, s.frameDelayMs, s.loadingMs, s.replugAfterMs}),
+              std::vector<int>({5, 3, 4, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(settingsOf("").loadingMs, VirtualUnitSettings{}.loadingMs);
 }
 

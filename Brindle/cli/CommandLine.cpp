@@ -175,7 +175,7 @@ const char* const kStatuses =
     "  4  the unit is in use by another program\n"
     "  5  the unit stopped answering, was removed, or its names could not be read\n"
     "  6  sent, but the names read back do not match what was sent\n"
-    "  7  interrupted (Ctrl+C, SIGTERM)";
+    "  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)";
 
 QString commandsText()
 {

@@ -24,6 +24,16 @@ void clearProgressLine()
     std::fflush(stderr);
 }
 
+// The interrupt note while `slot` loads: what a second Ctrl+C would leave.
+QString slotMayHoldPart(int slot, const UploadBatch& batch)
+{
+    const QString note = QStringLiteral("Slot %1 may hold part of the new data: load it again.").arg(slot);
+    if (!batch.stopRequested())
+        return note;
+    const QString notSent = UploadBatch::notSentSentence(batch.itemsAfterRunning());
+    return notSent.isEmpty() ? note : note + u' ' + notSent;
+}
+
 QString filesNotSent(int notSent)
 {
     if (notSent == 1)
@@ -122,8 +132,25 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
         auto* running = new UploadBatch(session, kind, &session);
         running->setVerify(!options.noVerify);
         *batch = running;
+        // Several files: Ctrl+C lets the slot being loaded finish and sends nothing after it.
+        if (items.size() > 1)
+            setInterruptHandler([=, &session] {
+                const int row = session.sequencer(kind).runningRow();
+                if (row < 0 || !running->stop()) {
+                    endInterrupted(); // nothing is left to finish
+                }
+                if (progress)
+                    clearProgressLine();
+                const int slot = SlotNames::firstSlot(kind) + row;
+                const QList<UploadBatch::NotSent> notSent = running->itemsAfterRunning();
+                printError(notSent.isEmpty()
+                    ? QStringLiteral("Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.").arg(slot)
+                    : QStringLiteral("Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.")
+                          .arg(slot).arg(UploadBatch::listOfNotSent(notSent)));
+                setInterruptNote(slotMayHoldPart(slot, *running));
+            });
         QObject::connect(&session, &UnitSession::uploadProgress, [=](UploadKind, int slot, int, int, const QString& name) {
-            setInterruptNote(QStringLiteral("Slot %1 may hold part of the new data: load it again.").arg(slot));
+            setInterruptNote(slotMayHoldPart(slot, *running));
             if (progress) {
                 std::fprintf(stderr, "\r\033[KLoading %s into slot %d, slot %d of %d: waiting for the unit…", qPrintable(name), slot,
                              running->positionOf(slot), running->count());
@@ -136,13 +163,23 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
                 clearProgressLine();
             printLine(QStringLiteral("Slot %1 loaded: %2").arg(slot).arg(name));
         });
+        QObject::connect(running, &UploadBatch::halted, [progress](const QList<UploadBatch::NotSent>& notSent) {
+            if (progress)
+                clearProgressLine();
+            printError(notSent.isEmpty() ? QStringLiteral("Interrupted. Every file was sent; the names were not read back.")
+                                         : QStringLiteral("Interrupted. ") + UploadBatch::notSentSentence(notSent));
+            finish(kExitInterrupted);
+        });
         QObject::connect(running, &UploadBatch::finished, [progress, &options] {
+            setInterruptHandler({}); // reading the names back: Ctrl+C ends at once
             if (progress && !options.noVerify) {
                 std::fprintf(stderr, "\r\033[KReading the slot names back…");
                 std::fflush(stderr);
             }
         });
-        QObject::connect(running, &UploadBatch::stopped, [progress](int slot, const QString&, int notSent) {
+        QObject::connect(running, &UploadBatch::stopped, [progress, running](int slot, const QString&, int notSent) {
+            if (!running->stopRequested())
+                setInterruptHandler({}); // reading the names back: Ctrl+C ends at once
             if (progress)
                 clearProgressLine();
             QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);

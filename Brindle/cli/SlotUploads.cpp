@@ -9,15 +9,63 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
 {
     const bool progress = !options.quiet && isatty(STDERR_FILENO);
     auto* run = new RestoreRun(session, &session);
-    QObject::connect(&session, &UnitSession::uploadProgress, run, [progress](UploadKind, int slot, int, int, const QString& name) {
-        setInterruptNote(QStringLiteral("Slot %1 may hold part of the new data: load it again.").arg(slot));
+    // The interrupt note: what a second Ctrl+C would leave.
+    auto note = [run, &session] {
+        QStringList lines;
+        QList<UploadBatch::NotSent> notSent;
+        for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+            if (const int row = session.sequencer(kind).runningRow(); row >= 0)
+                lines << QStringLiteral("Slot %1 may hold part of the new data: load it again.").arg(SlotNames::firstSlot(kind) + row);
+            if (run->batch(kind).stopRequested())
+                notSent += run->batch(kind).itemsAfterRunning();
+        }
+        if (!notSent.isEmpty())
+            lines << UploadBatch::notSentSentence(notSent);
+        setInterruptNote(lines.join(u' '));
+    };
+    // Several slots: Ctrl+C lets the slots being loaded finish and sends nothing after them.
+    if (uploads.size() > 1)
+        setInterruptHandler([run, progress, note, &session] {
+            if (!run->stop()) {
+                endInterrupted(); // nothing is left to finish
+            }
+            if (progress) {
+                std::fprintf(stderr, "\r\033[K");
+                std::fflush(stderr);
+            }
+            QStringList loading;
+            QList<UploadBatch::NotSent> notSent;
+            for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+                if (const int row = session.sequencer(kind).runningRow(); row >= 0)
+                    loading << QString::number(SlotNames::firstSlot(kind) + row);
+                notSent += run->batch(kind).itemsAfterRunning();
+            }
+            const QString finishing = loading.size() == 1 ? QStringLiteral("slot %1 is").arg(loading.first())
+                                                           : QStringLiteral("slots %1 are").arg(loading.join(QStringLiteral(" and ")));
+            printError(notSent.isEmpty()
+                ? QStringLiteral("Interrupted: %1 finished first. Press Ctrl+C again to end at once.").arg(finishing)
+                : QStringLiteral("Interrupted: %1 finished first; %2 will not be sent. Press Ctrl+C again to end at once.")
+                      .arg(finishing, UploadBatch::listOfNotSent(notSent)));
+            note();
+        });
+    QObject::connect(run, &RestoreRun::halted, [progress](const QList<UploadBatch::NotSent>& notSent) {
+        if (progress) {
+            std::fprintf(stderr, "\r\033[K");
+            std::fflush(stderr);
+        }
+        printError(notSent.isEmpty() ? QStringLiteral("Interrupted. Every slot was sent; the names were not read back.")
+                                     : QStringLiteral("Interrupted. ") + UploadBatch::notSentSentence(notSent));
+        finish(kExitInterrupted);
+    });
+    QObject::connect(&session, &UnitSession::uploadProgress, run, [progress, note](UploadKind, int slot, int, int, const QString& name) {
+        note();
         if (progress) {
             std::fprintf(stderr, "\r\033[KLoading %s into slot %d: waiting for the unit…", qPrintable(name), slot);
             std::fflush(stderr);
         }
     });
-    QObject::connect(run, &RestoreRun::itemLoaded, [progress](UploadKind, int slot, const QString& name) {
-        setInterruptNote({});
+    QObject::connect(run, &RestoreRun::itemLoaded, [progress, note](UploadKind, int slot, const QString& name) {
+        note(); // the other kind's upload may still run
         if (progress) {
             std::fprintf(stderr, "\r\033[K");
             std::fflush(stderr);
@@ -33,6 +81,7 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
         printError(sentence);
     });
     QObject::connect(run, &RestoreRun::uploadsFinished, [progress] {
+        setInterruptHandler({}); // reading the names back: Ctrl+C ends at once
         if (progress) {
             std::fprintf(stderr, "\r\033[KReading the slot names back…");
             std::fflush(stderr);

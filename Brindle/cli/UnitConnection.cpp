@@ -5,11 +5,14 @@
 #include "UdevRule.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -19,17 +22,55 @@ namespace {
 // signals blocked, so the handler never sees half a note.
 char interruptNote[512] = "Interrupted.\n";
 
-void onInterrupt(int)
+// A signal handed to the event loop goes through this pipe (the handler
+// only writes a byte; the loop does the rest). Both flags are lock-free
+// atomics, which a signal handler may use.
+int interruptPipe[2] = {-1, -1};
+std::atomic<bool> handOver{false};    // a handler is set: the first signal goes to the loop
+std::atomic<bool> handedOver{false};  // one went: the next ends the process at once
+static_assert(std::atomic<bool>::is_always_lock_free);
+std::function<void()> interruptHandler; // main thread only
+
+[[noreturn]] void endWithNote()
 {
     const ssize_t written = ::write(STDERR_FILENO, interruptNote, std::strlen(interruptNote));
     (void)written;
     std::_Exit(kExitInterrupted);
 }
 
+void onInterrupt(int)
+{
+    if (handOver.load() && !handedOver.exchange(true)) {
+        const char byte = 1;
+        const ssize_t written = ::write(interruptPipe[1], &byte, 1);
+        (void)written;
+        return;
+    }
+    endWithNote();
+}
+
+// Main thread: a signal the handler passed on.
+void interruptArrived()
+{
+    char bytes[16];
+    while (::read(interruptPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    if (!interruptHandler)
+        endInterrupted(); // the batch ended its sending meanwhile: as without a handler
+    const std::function<void()> stop = interruptHandler; // it may set another while it runs
+    stop();
+}
+
 void catchInterruptions()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        if (::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+            auto* notifier = new QSocketNotifier(interruptPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+            QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { interruptArrived(); });
+        } else {
+            interruptPipe[0] = interruptPipe[1] = -1; // no hand-over: every signal ends the process at once
+        }
         struct sigaction action = {};
         action.sa_handler = onInterrupt;
         sigemptyset(&action.sa_mask);
@@ -56,6 +97,24 @@ void setInterruptNote(const QString& note)
         interruptNote[n + 1] = '\0';
     }
     sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void endInterrupted()
+{
+    // No second signal writes the note again meanwhile.
+    sigset_t block;
+    sigemptyset(&block);
+    sigaddset(&block, SIGINT);
+    sigaddset(&block, SIGTERM);
+    sigprocmask(SIG_BLOCK, &block, nullptr);
+    endWithNote();
+}
+
+void setInterruptHandler(std::function<void()> stop)
+{
+    handOver.store(false);
+    interruptHandler = std::move(stop);
+    handOver.store(interruptHandler && interruptPipe[1] >= 0);
 }
 
 QString unreadNamesSentence(const QStringList& unread)

@@ -36,3 +36,13 @@ QString unreadNamesSentence(const QStringList& unread);
 // What an interruption leaves behind, said when Ctrl+C or SIGTERM ends the
 // process (main thread only; empty for nothing).
 void setInterruptNote(const QString& note);
+
+// While a batch sends its files: the first Ctrl+C or SIGTERM is handed to
+// the event loop, which calls `stop` (the slot being loaded is finished, the
+// files after it are not sent); a second one ends the process at once with
+// the interrupt note, status 7. Without a handler (empty), the first one
+// does that. Main thread only.
+void setInterruptHandler(std::function<void()> stop);
+// What a first Ctrl+C does without a handler: the interrupt note, status 7
+// (for a handler that finds nothing left to stop).
+[[noreturn]] void endInterrupted();

@@ -14,6 +14,13 @@ RestoreRun::RestoreRun(UnitSession& session, QObject* parent)
             m_outcome.notSent += notSent;
             emit stopped(kind, slot, name, notSent);
         });
+        connect(batch, &UploadBatch::halted, this, [this](const QList<UploadBatch::NotSent>& notSent) {
+            m_haltedNotSent += notSent;
+            m_outcome.notSent += static_cast<int>(notSent.size());
+            m_outcome.stopped = m_outcome.stopped || !notSent.isEmpty();
+            if (m_halting > 0 && --m_halting == 0)
+                emit halted(m_haltedNotSent);
+        });
         connect(batch, &UploadBatch::ended, this, &RestoreRun::batchEnded);
     }
     connect(&session, &UnitSession::namesReadBack, this, [this](const QStringList& unread) {
@@ -23,7 +30,19 @@ RestoreRun::RestoreRun(UnitSession& session, QObject* parent)
     connect(&session, &UnitSession::unitRemoved, this, [this] {
         m_pending = 0;
         m_awaitingNames = false;
+        m_halting = 0;
     });
+}
+
+bool RestoreRun::stop()
+{
+    if (m_halting > 0)
+        return true;
+    m_haltedNotSent.clear();
+    for (UploadBatch* batch : {&m_ir, &m_amp})
+        if (batch->stop())
+            ++m_halting;
+    return m_halting > 0;
 }
 
 bool RestoreRun::start(std::vector<Upload> uploads, bool verify)
@@ -33,6 +52,7 @@ bool RestoreRun::start(std::vector<Upload> uploads, bool verify)
     m_verify = verify;
     m_outcome = {};
     m_sent.clear();
+    m_halting = 0;
     m_count = static_cast<int>(uploads.size());
     std::vector<std::pair<int, UploadBatch::Item>> rows[2];
     for (Upload& upload : uploads) {

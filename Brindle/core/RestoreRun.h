@@ -26,7 +26,8 @@ public:
     struct Outcome {
         QList<int> loaded;          // slots whose name frame the unit acknowledged, in that order
         QList<int> stalled;         // slots whose upload stalled (one per kind at most)
-        int notSent = 0;            // uploads after a stalled one, never sent
+        int notSent = 0;            // uploads after a stalled one (or the ones stop() let finish), never sent
+        bool stopped = false;       // stop() left uploads unsent
         QStringList unread;         // name lists the last read-back could not get ("IR", "AMP")
         QList<UploadBatch::Outcome::Mismatch> mismatched;
         bool namesReadBack = false; // the names were read back after the uploads
@@ -40,10 +41,17 @@ public:
     bool start(std::vector<Upload> uploads, bool verify);
     bool isRunning() const { return m_pending > 0 || m_awaitingNames; }
     int count() const { return m_count; }
+    // The uploads of one kind, as a batch (positions, what runs, what is left).
+    const UploadBatch& batch(UploadKind kind) const { return kind == UploadKind::IR ? m_ir : m_amp; }
+    // Each kind's upload that runs finishes, nothing after it is sent;
+    // halted tells when. False when no upload runs.
+    bool stop();
 
 signals:
     void itemLoaded(UploadKind kind, int slot, const QString& name);
     void stopped(UploadKind kind, int slot, const QString& name, int notSent);
+    // After stop(): every upload that ran has ended; `notSent` were never sent.
+    void halted(const QList<UploadBatch::NotSent>& notSent);
     // Every upload went out and was acknowledged (or a stall ended its kind);
     // the read-back follows when verifying.
     void uploadsFinished();
@@ -61,6 +69,8 @@ private:
     int m_pending = 0;
     int m_count = 0;
     bool m_awaitingNames = false;
+    int m_halting = 0;                        // batches whose stop has not taken effect yet
+    QList<UploadBatch::NotSent> m_haltedNotSent;
     struct Sent {
         UploadKind kind;
         int row;

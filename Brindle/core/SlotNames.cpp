@@ -99,6 +99,17 @@ void SlotNames::clear()
     AMPNameArr.fill(Row{});
 }
 
+void SlotNames::forgetReported()
+{
+    std::lock_guard lock(m_lock);
+    for (Rows* each : {&IRNameArr, &AMPNameArr})
+        for (Row& row : *each) {
+            const bool incomplete = row.incomplete;
+            row = Row{};
+            row.incomplete = incomplete;
+        }
+}
+
 void SlotNames::setLoading(UploadKind kind, int row, const QString& name)
 {
     if (row < 0 || row >= kRows)

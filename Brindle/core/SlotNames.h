@@ -64,6 +64,9 @@ public:
     // acknowledged. Ends its loading and its incomplete mark.
     void setReported(UploadKind kind, int row, const QString& label);
     void clear();
+    // Forgets what the unit reported and what was being done to each row,
+    // keeping only the incomplete marks (the unit is asked again).
+    void forgetReported();
 
     // What Brindle is doing to a row.
     void setLoading(UploadKind kind, int row, const QString& name);  // "28.NEW (loading…)"

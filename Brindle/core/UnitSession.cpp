@@ -65,7 +65,7 @@ void UnitSession::unitMatched()
 {
     // Device thread: hand over to the main thread and return at once.
     QMetaObject::invokeMethod(this, [this] {
-        if (m_phase == Phase::WaitingForUnit || m_phase == Phase::UnitMissing)
+        if (m_phase == Phase::WaitingForUnit || m_phase == Phase::UnitMissing || m_phase == Phase::UnitGone)
             beginLoading();
     }, Qt::QueuedConnection);
 }
@@ -84,7 +84,8 @@ void UnitSession::afterUnitWait()
 
 void UnitSession::openRecord()
 {
-    m_record = SlotRecord(QString::fromStdString(HID_SerialNumber()));
+    m_serial = QString::fromStdString(HID_SerialNumber());
+    m_record = SlotRecord(m_serial);
     QString notice;
     if (!m_record.load(&notice))
         emit recordNotice(notice);
@@ -107,6 +108,8 @@ void UnitSession::saveRecord()
 
 void UnitSession::beginLoading()
 {
+    if (m_phase == Phase::UnitGone)
+        forgetDepartedUnit();
     openRecord();
     m_unitWait.stop();
     m_phase = Phase::Loading;
@@ -375,6 +378,37 @@ void UnitSession::unitGone()
         sequencer->abandon();
     }
     emit unitRemoved(cutOff);
+}
+
+void UnitSession::forgetDepartedUnit()
+{
+    // The departed unit's receive loop empties the ring buffer as it ends:
+    // it must be over before this unit's answer can arrive.
+    if (!DUP_AwaitLoopOfDepartedUnit(std::chrono::milliseconds(500)))
+        qCInfo(unitLog, "the receive loop of the unit that went has not ended");
+    m_irNamesArrived = false;
+    m_ampNamesArrived = false;
+    m_requestRepeated = false;
+    m_answersPending = 0;
+    m_answerOpen = false;
+    m_lastPartEnded = false;
+    m_readBack = false;
+    m_readBackAgain = false;
+    for (UploadSequencer* each : {&m_ir, &m_amp}) {
+        each->release(); // a stall's read-back will not come from the unit that went
+        m_holds[kindIndex(each->kind())] = false;
+    }
+    for (int row : std::as_const(m_clearing))
+        m_names.setClearing(row, false);
+    m_clearing.clear();
+    // The rows show nothing of the unit that went until this one's lists
+    // come; a slot left incomplete stays marked if it is the same unit.
+    if (QString::fromStdString(HID_SerialNumber()) == m_serial)
+        m_names.forgetReported();
+    else
+        m_names.clear();
+    emit labelsChanged(UploadKind::IR);
+    emit labelsChanged(UploadKind::AMP);
 }
 
 // ---- Uploads and clearing (main thread) ----

@@ -10,6 +10,11 @@
 // it waits kNameListWait after the unit's last report, asks once more, then
 // gives up. Name lists that come at any time are taken as the unit's word.
 //
+// A unit that arrives after the held one was removed (the same one plugged
+// in again, or another) is taken as one that arrived late: start-up runs
+// again, and the rows a cut-off upload left incomplete stay so marked when
+// it is the same unit.
+//
 // Threads: the object lives on the main thread and emits its signals there.
 // CMD_CallBack runs on the receive thread, exitApp and unitMatched on the
 // device thread; each copies what it needs and hands over with a queued call.
@@ -98,7 +103,8 @@ signals:
     // unit that arrives later still starts loading. `openFailure` says why a
     // unit that was found could not be opened (empty when none was found).
     void unitMissing(const QString& openFailure);
-    // The slot-name request went out; the unit's progress follows.
+    // The slot-name request went out; the unit's progress follows. After
+    // unitRemoved this is a unit that came (back): start-up runs again.
     void loadingStarted();
     void progressChanged(double progress);
     // One table's labels changed.
@@ -117,6 +123,7 @@ signals:
     // unread, every slot sent is in `notCleared` and `unread` says so.
     void clearingsChecked(const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread);
     // The unit was removed. `cutOff` lists the slots whose upload it ended.
+    // The session goes on watching for a unit to arrive.
     void unitRemoved(const QList<int>& cutOff);
     // An upload frame went out, an upload ended well, stalled or was cut off.
     void uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name);
@@ -138,6 +145,9 @@ private:
     void checkClearings(const QStringList& unread);
     QStringList unreadKinds() const;
     void unitGone();
+    // Before a unit that came after a removal is asked anything: nothing
+    // awaited from the unit that went is awaited from it.
+    void forgetDepartedUnit();
     void followSequencer(UploadSequencer& sequencer);
 
     Phase m_phase = Phase::Idle;
@@ -152,6 +162,7 @@ private:
     RunningUpload m_running[2];
     void openRecord();
     void saveRecord();
+    QString m_serial;  // of the unit whose record is open
     bool m_savePending = false;  // a write of the record is queued
     UploadSequencer m_ir{UploadKind::IR};
     UploadSequencer m_amp{UploadKind::AMP};

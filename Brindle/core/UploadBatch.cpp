@@ -10,21 +10,34 @@ UploadBatch::UploadBatch(UnitSession& session, UploadKind kind, QObject* parent)
             return;
         m_outcome.loaded << slot;
         emit itemLoaded(slot, name, positionOf(slot), count());
-        startNext();
+        if (!m_running)
+            return; // a handler ended the batch
+        if (m_stopRequested)
+            halt();
+        else
+            startNext();
     });
     connect(&session, &UnitSession::uploadStalled, this, [this](UploadKind kind, int slot, const QString& name) {
         if (kind != m_kind || !m_running || m_awaitingNames)
             return;
         m_outcome.stalledSlot = slot;
         m_outcome.notSent = count() - m_next;
+        const QList<NotSent> notSent = itemsFrom(m_next);
+        const bool halting = m_stopRequested;
+        awaitReadBack(true); // the session reads back after every stall; no upload of the batch runs now
         emit stopped(slot, name, m_outcome.notSent);
-        awaitReadBack(true); // the session reads back after every stall
+        if (halting && m_running)
+            emit halted(notSent);
     });
     connect(&session, &UnitSession::namesReadBack, this, [this](const QStringList& unread) {
         if (m_running && m_awaitingNames)
             verify(unread);
     });
-    connect(&session, &UnitSession::unitRemoved, this, [this] { reset(); });
+    connect(&session, &UnitSession::unitRemoved, this, [this] {
+        if (uploadRuns())
+            emit cutOff(SlotNames::firstSlot(m_kind) + m_rows[static_cast<std::size_t>(m_next - 1)], itemsFrom(m_next));
+        reset();
+    });
 }
 
 bool UploadBatch::start(int firstRow, std::vector<Item> items)
@@ -66,18 +79,59 @@ int UploadBatch::positionOf(int slot) const
     return at == m_rows.end() ? 0 : static_cast<int>(at - m_rows.begin()) + 1;
 }
 
+QList<UploadBatch::NotSent> UploadBatch::itemsAfterRunning() const
+{
+    return uploadRuns() ? itemsFrom(m_next) : QList<NotSent>();
+}
+
+QList<UploadBatch::NotSent> UploadBatch::itemsFrom(int index) const
+{
+    QList<NotSent> notSent;
+    for (int i = std::max(index, 0); i < count(); ++i) {
+        const Item& item = m_items[static_cast<std::size_t>(i)];
+        const QString file = item.source.fileName.isEmpty() ? SlotNames::nameOfField(item.name) : item.source.fileName;
+        notSent.append({SlotNames::firstSlot(m_kind) + m_rows[static_cast<std::size_t>(i)], file});
+    }
+    return notSent;
+}
+
+bool UploadBatch::stop()
+{
+    if (!uploadRuns())
+        return false;
+    m_stopRequested = true;
+    return true;
+}
+
+void UploadBatch::halt()
+{
+    const QList<NotSent> notSent = itemsFrom(m_next);
+    m_outcome.notSent = static_cast<int>(notSent.size());
+    m_outcome.stopped = !notSent.isEmpty();
+    m_next = count(); // nothing more goes out
+    emit halted(notSent);
+    if (m_running)
+        endUploads();
+}
+
+void UploadBatch::endUploads()
+{
+    if (!m_verify) {
+        m_outcome.namesReadBack = false;
+        const Outcome outcome = m_outcome;
+        reset();
+        emit ended(outcome);
+        return;
+    }
+    awaitReadBack(false);
+}
+
 void UploadBatch::startNext()
 {
     if (m_next >= count()) {
         emit finished();
-        if (!m_verify) {
-            m_outcome.namesReadBack = false;
-            const Outcome outcome = m_outcome;
-            reset();
-            emit ended(outcome);
-            return;
-        }
-        awaitReadBack(false);
+        if (m_running)
+            endUploads();
         return;
     }
     const Item& item = m_items[m_next];
@@ -135,6 +189,29 @@ QString UploadBatch::mismatchSentence(const Outcome::Mismatch& mismatch)
     return QStringLiteral("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent);
 }
 
+QString UploadBatch::listOfNotSent(const QList<NotSent>& notSent)
+{
+    QStringList items;
+    for (const NotSent& each : notSent) {
+        QString file = each.file;
+        for (QChar& c : file)
+            if (c.category() == QChar::Other_Control)
+                c = u'?';
+        items << QStringLiteral("%1 (slot %2)").arg(file).arg(each.slot);
+    }
+    if (items.size() < 2)
+        return items.value(0);
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString UploadBatch::notSentSentence(const QList<NotSent>& notSent)
+{
+    if (notSent.isEmpty())
+        return {};
+    return listOfNotSent(notSent) + (notSent.size() == 1 ? QStringLiteral(" was not sent.") : QStringLiteral(" were not sent."));
+}
+
 void UploadBatch::resetForTests()
 {
     reset();
@@ -148,4 +225,5 @@ void UploadBatch::reset()
     m_next = 0;
     m_running = false;
     m_awaitingNames = false;
+    m_stopRequested = false;
 }

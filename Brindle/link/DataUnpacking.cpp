@@ -5,6 +5,7 @@
 #include "CircleBuffer.h"
 #include "QZHidClass.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -17,6 +18,11 @@ constexpr std::uint16_t kMaxBodyLength = kMaxPayloadSize; // N above this is ref
 constexpr std::chrono::milliseconds kPassInterval{10};
 
 enum : std::uint8_t { kHunt, kHead2, kLength, kBody, kCheck, kDeliver, kResync };
+
+// True from a receive loop's start until it has emptied the ring buffer at its end.
+std::atomic<bool> loopRuns{false};
+// The HeldUnitCount the running loop serves (written by it before loopRuns).
+std::atomic<unsigned> loopUnit{0};
 
 std::uint8_t FrameBuffer[kMaxFrameSize];
 std::uint8_t Step = kHunt;
@@ -150,8 +156,14 @@ void ReceiveThread()
     }
     if (!present)
         return;
+    // The ring buffer has one consumer: a loop still ending for a unit that
+    // went is let finish first.
+    while (loopRuns.exchange(true))
+        Delay_ms(1);
+    const unsigned unit = HeldUnitCount.load();
+    loopUnit.store(unit);
     DUP_init();
-    while (isOpenDevice.load()) {
+    while (isOpenDevice.load() && HeldUnitCount.load() == unit) {
         DUP_Unpack();
         // Bytes still held after a pass (a stray byte dropped, a frame not yet
         // complete) get another pass within 10 ms; new bytes bring one at once.
@@ -162,6 +174,21 @@ void ReceiveThread()
             RX_WaitForBytes();
     }
     ClearRx_buffer();
+    loopRuns.store(false);
+}
+
+bool DUP_AwaitLoopOfDepartedUnit(std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const bool departed = loopRuns.load() && (!isOpenDevice.load() || loopUnit.load() != HeldUnitCount.load());
+        if (!departed)
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        RX_WakeConsumer();
+        Delay_ms(1);
+    }
 }
 
 std::uint8_t DUP_Step()

@@ -4,6 +4,7 @@
 // Everything here runs on the receive thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 // Sets the state to "hunt for head 1"; keeps the bytes already assembled.
@@ -20,9 +21,15 @@ void DUP_UnpackCASE5();
 void DUP_UnpackCASE6();
 
 // The receive loop: waits briefly for the unit, then runs a pass as soon as
-// bytes arrive (and every 10 ms while bytes are held) until the unit is gone,
-// and finally empties the ring buffer.
+// bytes arrive (and every 10 ms while bytes are held) until the unit it
+// started with is gone (even when another is already held in its place),
+// and finally empties the ring buffer. One loop runs at a time: a new one
+// waits for the one before to end.
 void ReceiveThread();
+// Any thread: waits at most `limit` for a receive loop that is still serving
+// a unit that went to end, so the ring buffer it empties as it ends no
+// longer holds anything. True when no loop of a departed unit runs.
+bool DUP_AwaitLoopOfDepartedUnit(std::chrono::milliseconds limit);
 
 // Blocks the calling thread for `ms` milliseconds.
 void Delay_ms(std::int32_t ms);

@@ -9,6 +9,7 @@
 
 std::atomic<bool> isOpenDevice{false};
 std::atomic<HidDeviceRef> DeviceHandle{0};
+std::atomic<unsigned> HeldUnitCount{0};
 
 const long value_vid = 0x0483;
 const long value_pid = 0x5703;
@@ -79,6 +80,7 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
         heldSerial = HidAccess_Current().serialNumber(device);
         heldIdentity = HidAccess_Current().identity(device);
     }
+    HeldUnitCount.fetch_add(1);
     DeviceHandle.store(device);
     isOpenDevice.store(true);
     unitMatched();
@@ -92,7 +94,7 @@ void Handle_DeviceRemovalCallback(void*, int, void*, HidDeviceRef device)
     DeviceHandle.store(0);
     isOpenDevice.store(false);
     RX_WakeConsumer(); // the receive loop sees the unit gone at once
-    HidAccess_Current().stop();
+    // The device thread goes on watching, so the unit can come back.
     quitWindow();
 }
 

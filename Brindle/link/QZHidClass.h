@@ -14,13 +14,17 @@
 extern std::atomic<bool> isOpenDevice;
 // The held unit; 0 when none. Written on the device thread, read anywhere.
 extern std::atomic<HidDeviceRef> DeviceHandle;
+// Counts the units held so far (a unit that comes back counts again), so a
+// loop serving one unit can tell it from the next. Device thread writes.
+extern std::atomic<unsigned> HeldUnitCount;
 
 extern const long value_vid;
 extern const long value_pid;
 extern const long value_ver;
 
-// Body of the device thread: sets up the access layer and runs it until the
-// held unit is removed.
+// Body of the device thread: sets up the access layer and runs it for the
+// rest of the process. The held unit's removal does not end it: a unit that
+// arrives afterwards (the same one plugged in again) is held in its place.
 void OpenHidDevice();
 
 // Device thread callbacks of the access layer.

@@ -137,6 +137,7 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
                       : key == "drop_reply"        ? &s.dropReply
                       : key == "unplug_after"      ? &s.unplugAfterFrames
                       : key == "unplug_after_ms"   ? &s.unplugAfterMs
+                      : key == "replug_after_ms"   ? &s.replugAfterMs
                       : key == "frame_ms"          ? &s.frameDelayMs
                       : key == "loading_ms"        ? &s.loadingMs
                                                    : nullptr;
@@ -157,7 +158,9 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
 // the next timed event is due or something new is queued (`wakeups` moves);
 // the host's callbacks are always called with the mutex released.
 struct VirtualUnit::State {
-    enum class EventKind { Arrive, Remove, Unplug };
+    // Replug is an arrival that outlives the unit's removal (which cancels
+    // pending arrivals) and comes with the slots as at start.
+    enum class EventKind { Arrive, Remove, Unplug, Replug };
     struct Event {
         Clock::time_point due;
         EventKind kind;
@@ -200,9 +203,19 @@ struct VirtualUnit::State {
     std::vector<std::vector<std::uint8_t>> frames;
     std::vector<std::array<std::uint8_t, kHidReportSize>> reports;
     int uploadFrames = 0; // upload frames accepted
+    bool unpluggedAfterFrames = false; // unplug_after has taken the unit off once
     int replies = 0;      // reply frames produced
     std::array<VirtualSlot, kSlots> ir = startingSlots(kStartIrNames);
     std::array<VirtualSlot, kSlots> amp = startingSlots(kStartAmpNames);
+
+    // The slots of a unit just plugged in: as at start, then as its state file holds them.
+    void freshSlots()
+    {
+        ir = startingSlots(kStartIrNames);
+        amp = startingSlots(kStartAmpNames);
+        busyUntil = {};
+        loadState();
+    }
 
     static HidDeviceRef ref(int unit) { return unit == 0 ? kHeldUnit : kSecondUnit; }
     static int index(HidDeviceRef device)
@@ -443,9 +456,11 @@ struct VirtualUnit::State {
 
         frames.push_back(std::move(frame));
         framesChanged.notify_all();
-        if (settings.unplugAfterFrames > 0 && frames.size() >= static_cast<std::size_t>(settings.unplugAfterFrames)
-            && units[0].attached && detach(0))
+        if (settings.unplugAfterFrames > 0 && !unpluggedAfterFrames
+            && frames.size() >= static_cast<std::size_t>(settings.unplugAfterFrames) && units[0].attached && detach(0)) {
+            unpluggedAfterFrames = true;
             schedule(Clock::now(), EventKind::Remove, 0);
+        }
     }
 
     // Takes every complete, well-checked frame off the front of `stream`;
@@ -578,6 +593,8 @@ bool VirtualUnit::open()
         d->schedule(now, State::EventKind::Arrive, 1);
     if (s.unplugAfterMs >= 0)
         d->schedule(now + std::chrono::milliseconds(s.unplugAfterMs), State::EventKind::Unplug, 0);
+    if (s.replugAfterMs >= 0)
+        d->schedule(now + std::chrono::milliseconds(s.replugAfterMs), State::EventKind::Replug, 0);
     return true;
 }
 
@@ -623,9 +640,11 @@ void VirtualUnit::run()
                 d->events.erase(d->events.begin());
                 HidDeviceCallback callback = nullptr;
                 void* context = nullptr;
-                if (event.kind == State::EventKind::Arrive) {
+                if (event.kind == State::EventKind::Arrive || event.kind == State::EventKind::Replug) {
                     if (!d->matches() || d->units[event.unit].attached)
                         continue;
+                    if (event.kind == State::EventKind::Replug)
+                        d->freshSlots();
                     d->units[event.unit].attached = true;
                     callback = d->onMatch;
                     context = d->matchContext;
@@ -712,6 +731,12 @@ void VirtualUnit::unplug()
     std::lock_guard lock(d->lock);
     if (d->detach(0))
         d->schedule(Clock::now(), State::EventKind::Remove, 0);
+}
+
+void VirtualUnit::replug()
+{
+    std::lock_guard lock(d->lock);
+    d->schedule(Clock::now(), State::EventKind::Replug, 0);
 }
 
 void VirtualUnit::plugSecondUnit()

@@ -31,6 +31,7 @@ struct VirtualUnitSettings {
     int dropReply = 0;            // drop_reply=N: the N-th reply frame is not sent (1-based; 0 off)
     int unplugAfterFrames = 0;    // unplug_after=N: the unit is removed after it has received N frames (0 off)
     int unplugAfterMs = -1;       // unplug_after_ms=N: the unit is removed N ms after open()
+    int replugAfterMs = -1;       // replug_after_ms=N: N ms after open() the unit, if it is not attached then, arrives again
     bool linkModel = false;       // link=1: 1 ms per 64-byte report in each direction (USB full speed)
     bool withholdAmpNames = false; // no_amp_names=1: the AMP name list is never sent, however often it is asked for
     bool stuckNames = false;      // stuck_names=1: name frames are acknowledged and clearings taken, but the names never change
@@ -88,6 +89,9 @@ public:
 
     // Test controls, any thread.
     void unplug();              // removes the first unit
+    // The first unit, if it is not attached, arrives again as if plugged
+    // back in: its slots as at start (or as its state file holds them).
+    void replug();
     void plugSecondUnit();
     void unplugSecondUnit();
     // Sends a raw frame (or any bytes) to the host as input reports.

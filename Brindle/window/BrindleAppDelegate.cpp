@@ -14,6 +14,7 @@
 #include "UnitLog.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -138,7 +139,19 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
         });
         connect(each, &UploadBatch::stopped, this, [this, kind](int slot, const QString&, int notSent) { uploadStopped(kind, slot, notSent); });
         connect(each, &UploadBatch::ended, this, [this, kind](const UploadBatch::Outcome& outcome) { batchEnded(kind, outcome); });
+        connect(each, &UploadBatch::halted, this, [this, kind, each](const QList<UploadBatch::NotSent>& notSent) {
+            batchHalted(kind, each->count() - static_cast<int>(notSent.size()), notSent);
+        });
     }
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        for (const UploadBatch* each : {static_cast<const UploadBatch*>(&batch(kind)), &m_restore.batch(kind)})
+            connect(each, &UploadBatch::cutOff, this, [this, kind](int slot, const QList<UploadBatch::NotSent>& notSent) {
+                batchCutOff(kind, slot, notSent);
+            });
+    }
+    // A quit that waits for the slot being loaded goes ahead once it ends.
+    connect(&m_session, &UnitSession::uploadFinished, this, [this] { uploadEnded(true); });
+    connect(&m_session, &UnitSession::uploadStalled, this, [this] { uploadEnded(false); });
     connect(&m_session, &UnitSession::clearingsChecked, this, &BrindleAppDelegate::clearingsChecked);
     connect(&m_session, &UnitSession::namesArrived, this, &BrindleAppDelegate::namesArrived);
     connect(&m_session, &UnitSession::recordNotice, this, [this](const QString& sentence) {
@@ -196,7 +209,11 @@ void BrindleAppDelegate::setUpWindow()
     connect(addIR(), &QPushButton::clicked, this, &BrindleAppDelegate::importIrButtonClick);
     connect(deleteIR(), &QPushButton::clicked, this, &BrindleAppDelegate::deleteCAB);
     connect(addAMP(), &QPushButton::clicked, this, &BrindleAppDelegate::importAMPButtonClick);
-    for (QPushButton* button : {addIR(), deleteIR(), addAMP()})
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        stopButton(kind)->hide();
+        connect(stopButton(kind), &QPushButton::clicked, this, [this, kind] { stopBatch(kind); });
+    }
+    for (QPushButton* button : {addIR(), deleteIR(), addAMP(), stopButton(UploadKind::IR), stopButton(UploadKind::AMP)})
         button->setAutoDefault(true); // Enter on a focused button presses it, like Space
     setUpKeyboard();
     showPreview()->setChecked(QSettings().value(kPreviewKey, true).toBool());
@@ -251,6 +268,10 @@ QTableView* BrindleAppDelegate::ImportCabTableV() const { return m_ui->ImportCab
 QPushButton* BrindleAppDelegate::addIR() const { return m_ui->addIR; }
 QPushButton* BrindleAppDelegate::deleteIR() const { return m_ui->deleteIR; }
 QPushButton* BrindleAppDelegate::addAMP() const { return m_ui->addAMP; }
+QPushButton* BrindleAppDelegate::stopButton(UploadKind kind) const
+{
+    return kind == UploadKind::IR ? m_ui->stopIR : m_ui->stopAMP;
+}
 QLabel* BrindleAppDelegate::statusLine(UploadKind kind) const
 {
     return kind == UploadKind::IR ? m_ui->irStatus : m_ui->ampStatus;
@@ -362,8 +383,14 @@ void BrindleAppDelegate::openFailureCleared()
 
 void BrindleAppDelegate::showLoadingWindow()
 {
-    // A unit that arrived late takes the place of the missing-unit alert.
+    // A unit that arrived late takes the place of the missing-unit alert,
+    // one that came after a removal the place of the removal alert.
     dismissUnitAlert();
+    if (m_unitGone) {
+        m_unitGone = false;
+        m_unitReturning = true;
+        m_namesUnread[0] = m_namesUnread[1] = false;
+    }
     setStatusOfBoth(tr("Reading the slot names…"));
     m_loadWindow = std::make_unique<LoadDataWindowController>(m_window.get());
     m_loadWindow->open();
@@ -385,9 +412,13 @@ void BrindleAppDelegate::startupFinished(const QStringList& unread)
     m_ampModel->reloadData();
     m_ready = true;
     updateButtons();
+    const bool back = std::exchange(m_unitReturning, false);
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        const QString lost = std::exchange(m_lostAtRemoval[kindIndex(kind)], QString());
         if (unread.contains(SlotNames::kindName(kind)))
-            showUnreadNames(kind);
+            showUnreadNames(kind, lost);
+        else if (back)
+            setStatus(kind, lost.isEmpty() ? tr("The unit is back.") : tr("The unit is back. %1").arg(lost), !lost.isEmpty());
         else if (!m_recordNotice.isEmpty())
             setStatus(kind, m_recordNotice, true);
         else
@@ -398,26 +429,184 @@ void BrindleAppDelegate::startupFinished(const QStringList& unread)
 
 void BrindleAppDelegate::exit()
 {
-    exitProcess();
+    if (m_quitting)
+        return; // it ends once the slot being loaded is complete
+    if (!anyUploadRuns()) {
+        exitProcess();
+        return;
+    }
+    askBeforeQuitting();
+}
+
+// ---- Quitting during an upload ----
+
+bool BrindleAppDelegate::anyUploadRuns() const
+{
+    return m_session.sequencer(UploadKind::IR).isRunning() || m_session.sequencer(UploadKind::AMP).isRunning();
+}
+
+void BrindleAppDelegate::askBeforeQuitting()
+{
+    if (m_quitQuestion) {
+        m_quitQuestion->raise();
+        m_quitQuestion->activateWindow();
+        return;
+    }
+    auto* box = new QMessageBox(m_window.get());
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(QStringLiteral("Brindle"));
+    QPushButton* quit = box->addButton(QString(), QMessageBox::AcceptRole);
+    quit->setObjectName(QStringLiteral("quitAfterSlot"));
+    QPushButton* keep = box->addButton(tr("&Keep loading"), QMessageBox::RejectRole);
+    box->setDefaultButton(keep);
+    box->setEscapeButton(keep);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    connect(box, &QMessageBox::finished, this, [this, box, quit, focused] {
+        const bool quitting = box->clickedButton() == quit;
+        m_quitQuestion = nullptr;
+        returnFocus(focused && focused->isEnabled() ? focused.data() : static_cast<QWidget*>(ImportIRTableV()));
+        if (quitting)
+            quitAfterUploads();
+    });
+    m_quitQuestion = box;
+    refreshQuitQuestion();
+    box->open();
+}
+
+void BrindleAppDelegate::refreshQuitQuestion()
+{
+    if (!m_quitQuestion)
+        return;
+    // The slots being loaded, each with its place in its batch.
+    QStringList loading;
+    QString place;
+    QList<UploadBatch::NotSent> notSent;
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        const int row = m_session.sequencer(kind).runningRow();
+        if (row < 0)
+            continue;
+        const int slot = SlotNames::firstSlot(kind) + row;
+        loading << QString::number(slot);
+        const UploadBatch& running = m_restore.isRunning() ? m_restore.batch(kind) : batch(kind);
+        if (running.count() > 1)
+            place = (m_restore.isRunning() ? tr(" (%1 of %2 slots)") : tr(" (%1 of %2 files)")).arg(running.positionOf(slot)).arg(running.count());
+        notSent += running.itemsAfterRunning();
+    }
+    if (loading.isEmpty())
+        return;
+    const bool one = loading.size() == 1;
+    m_quitQuestion->setText(one ? tr("Slot %1 is being loaded%2. Quit after this slot?").arg(loading.first(), place)
+                                : tr("Slots %1 and %2 are being loaded. Quit after these slots?").arg(loading.first(), loading.last()));
+    m_quitQuestion->setInformativeText(notSent.isEmpty() ? tr("Brindle ends as soon as the unit has the whole slot.")
+                                                         : tr("Brindle ends as soon as the unit has the whole slot; %1 will not be sent.")
+                                                               .arg(UploadBatch::listOfNotSent(notSent)));
+    for (QAbstractButton* button : m_quitQuestion->buttons())
+        if (button->objectName() == QStringLiteral("quitAfterSlot"))
+            button->setText(one ? tr("&Quit after this slot") : tr("&Quit after these slots"));
+}
+
+void BrindleAppDelegate::quitAfterUploads()
+{
+    m_quitting = true;
+    // Nothing after the slots being loaded is sent.
+    batch(UploadKind::IR).stop();
+    batch(UploadKind::AMP).stop();
+    m_restore.stop();
+    if (!anyUploadRuns()) {
+        exitProcess();
+        return;
+    }
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
+        if (const int row = m_session.sequencer(kind).runningRow(); row >= 0)
+            setStatus(kind, tr("Brindle quits once slot %1 is loaded.").arg(SlotNames::firstSlot(kind) + row));
+    updateButtons();
+}
+
+void BrindleAppDelegate::uploadEnded(bool well)
+{
+    if (anyUploadRuns()) {
+        refreshQuitQuestion(); // the batch went on to its next slot
+        return;
+    }
+    if (m_quitting) {
+        exitProcess();
+        return;
+    }
+    // The question was about work that is over: a close asked for while it
+    // went well goes ahead; after a stall the user hears of it first.
+    if (m_quitQuestion) {
+        m_quitQuestion->disconnect(this);
+        m_quitQuestion->close();
+        m_quitQuestion = nullptr;
+        if (well)
+            exitProcess();
+    }
+}
+
+// ---- Stopping a batch ----
+
+void BrindleAppDelegate::stopBatch(UploadKind kind)
+{
+    const bool stopping = m_restore.isRunning() ? m_restore.stop() : batch(kind).stop();
+    if (!stopping)
+        return;
+    for (UploadKind each : {UploadKind::IR, UploadKind::AMP})
+        if (const int row = m_session.sequencer(each).runningRow(); row >= 0 && (each == kind || m_restore.isRunning()))
+            setStatus(each, tr("Stopping after slot %1: the files after it will not be sent.").arg(SlotNames::firstSlot(each) + row));
+    updateButtons();
+}
+
+void BrindleAppDelegate::batchHalted(UploadKind kind, int sent, const QList<UploadBatch::NotSent>& notSent)
+{
+    updateButtons();
+    // After a stall its warning stays: it says what was not sent.
+    if (m_session.sequencer(kind).isHeld() || notSent.isEmpty())
+        return;
+    setStatus(kind, tr("Stopped after %1 of %2 files: %3").arg(sent).arg(sent + notSent.size()).arg(UploadBatch::notSentSentence(notSent)));
+}
+
+void BrindleAppDelegate::batchCutOff(UploadKind kind, int, const QList<UploadBatch::NotSent>& notSent)
+{
+    if (!notSent.isEmpty())
+        m_lostAtRemoval[kindIndex(kind)] = UploadBatch::notSentSentence(notSent);
 }
 
 // ---- Alerts ----
 
 void BrindleAppDelegate::unitRemoved(const QList<int>& cutOff)
 {
+    if (m_quitting) {
+        exitProcess(); // the slot waited for was cut off: nothing is left to wait for
+        return;
+    }
     m_unitGone = true;
+    m_unitReturning = false;
     // A modal loading window would stand in front of the alert.
     if (m_loadWindow && m_loadWindow->isVisible())
         m_loadWindow->hide();
+    if (m_quitQuestion) {
+        m_quitQuestion->disconnect(this);
+        m_quitQuestion->close();
+        m_quitQuestion = nullptr;
+    }
     QStringList lines;
-    for (int slot : cutOff)
+    for (int slot : cutOff) {
         lines << tr("Slot %1 was not loaded.").arg(slot);
+        // Said again once the unit is back, with what the batch did not send.
+        const UploadKind kind = slot >= kFirstAmpSlot ? UploadKind::AMP : UploadKind::IR;
+        QString& lost = m_lostAtRemoval[kindIndex(kind)];
+        lost = tr("Slot %1 was not loaded: the unit was removed during its upload, and the slot may hold part of the new data. Load the file again.")
+                   .arg(slot) + (lost.isEmpty() ? QString() : QLatin1Char(' ') + lost);
+    }
+    lines << tr("Plug the unit in again and Brindle will carry on.");
     showUnitAlert(kNoUnitText, lines.join(QLatin1Char('\n')), kExitButton);
 }
 
 void BrindleAppDelegate::showUnitAlert(const QString& message, const QString& informative, const QString& button)
 {
-    if (m_unitAlert) // the first alert wins; both end the program
+    if (m_unitAlert) // the first alert wins; its button ends the program, a unit that arrives closes it
         return;
     m_ready = false;
     updateButtons();
@@ -521,16 +710,28 @@ void BrindleAppDelegate::updateButtons()
     const bool ampRow = selectedRow(ImportCabTableV()) >= 0;
     const bool irFree = !kindBusy(UploadKind::IR);
     const bool ampFree = !kindBusy(UploadKind::AMP);
-    addIR()->setEnabled(m_ready && irRow && irFree);
-    deleteIR()->setEnabled(m_ready && irRow && irFree);
-    addAMP()->setEnabled(m_ready && ampRow && ampFree);
+    const bool ready = m_ready && !m_quitting;
+    addIR()->setEnabled(ready && irRow && irFree);
+    deleteIR()->setEnabled(ready && irRow && irFree);
+    addAMP()->setEnabled(ready && ampRow && ampFree);
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        // Shown for a batch of several files, usable while files wait after the one loading.
+        const UploadBatch& running = m_restore.isRunning() ? m_restore.batch(kind) : batch(kind);
+        const bool several = running.uploadRuns() && (m_restore.isRunning() ? m_restore.count() : running.count()) > 1;
+        QPushButton* stop = stopButton(kind);
+        const bool usable = several && !running.stopRequested() && !m_quitting && !running.itemsAfterRunning().isEmpty();
+        if (!usable && stop->hasFocus())
+            table(kind)->setFocus(Qt::OtherFocusReason); // the keyboard goes back to the table, not on to the next widget
+        stop->setVisible(several);
+        stop->setEnabled(usable);
+    }
     if (m_saveSetup) {
-        m_saveSetup->setEnabled(m_ready);
-        m_restoreSetup->setEnabled(m_ready && irFree && ampFree);
+        m_saveSetup->setEnabled(ready);
+        m_restoreSetup->setEnabled(ready && irFree && ampFree);
     }
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         const int row = selectedRow(table(kind));
-        const bool known = m_ready && row >= 0 && !kindBusy(kind) && m_session.record().slot(kind, row).isKnown();
+        const bool known = ready && row >= 0 && !kindBusy(kind) && m_session.record().slot(kind, row).isKnown();
         if (m_rename[kindIndex(kind)]) {
             m_rename[kindIndex(kind)]->setEnabled(known);
             m_loadAgain[kindIndex(kind)]->setEnabled(known);
@@ -550,6 +751,11 @@ void BrindleAppDelegate::setUpSetupMenu()
         uploadStopped(kind, slot, notSent);
     });
     connect(&m_restore, &RestoreRun::ended, this, &BrindleAppDelegate::restoreEnded);
+    connect(&m_restore, &RestoreRun::halted, this, [this](const QList<UploadBatch::NotSent>& notSent) {
+        updateButtons();
+        if (!notSent.isEmpty())
+            setStatusOfBoth(tr("The restore was stopped: %1").arg(UploadBatch::notSentSentence(notSent)));
+    });
 }
 
 void BrindleAppDelegate::setUpHelpMenu()
@@ -679,6 +885,7 @@ void BrindleAppDelegate::restoreEnded(const RestoreRun::Outcome& outcome)
     updateButtons();
     if (!outcome.stalled.isEmpty())
         return; // the stall said so on its kind's line
+    const bool stopped = outcome.stopped; // the stop said what was not sent
     if (!outcome.unread.isEmpty()) {
         for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
             if (outcome.unread.contains(SlotNames::kindName(kind)))
@@ -692,6 +899,8 @@ void BrindleAppDelegate::restoreEnded(const RestoreRun::Outcome& outcome)
         setStatusOfBoth(lines.join(QLatin1Char(' ')), true);
         return;
     }
+    if (stopped)
+        return;
     const int loaded = static_cast<int>(outcome.loaded.size());
     setStatusOfBoth(loaded == 1 ? tr("Setup restored: 1 slot loaded, names verified.")
                                 : tr("Setup restored: %1 slots loaded, names verified.").arg(loaded));
@@ -931,9 +1140,16 @@ QString BrindleAppDelegate::batchCount(int position, int count)
 
 void BrindleAppDelegate::uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name)
 {
-    const UploadBatch& running = batch(kind);
-    setStatus(kind, tr("Loading %1 into slot %2: %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
-              batchCount(running.positionOf(slot), running.count()));
+    const UploadBatch& running = m_restore.isRunning() ? m_restore.batch(kind) : batch(kind);
+    QString text = tr("Loading %1 into slot %2: %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
+                   batchCount(running.positionOf(slot), running.count());
+    if (m_quitting)
+        text += tr(". Brindle quits once it is loaded.");
+    else if (running.stopRequested() && !running.itemsAfterRunning().isEmpty())
+        text += tr(". Stopping after this slot.");
+    setStatus(kind, text);
+    if (step == 1)
+        updateButtons(); // a batch's last file: nothing is left to stop
 }
 
 void BrindleAppDelegate::uploadStopped(UploadKind kind, int slot, int notSent)
@@ -960,11 +1176,12 @@ void BrindleAppDelegate::batchEnded(UploadKind kind, const UploadBatch::Outcome&
         setStatus(kind, lines.join(QLatin1Char(' ')), true);
 }
 
-void BrindleAppDelegate::showUnreadNames(UploadKind kind)
+void BrindleAppDelegate::showUnreadNames(UploadKind kind, const QString& more)
 {
     m_namesUnread[kindIndex(kind)] = true;
-    setStatus(kind, tr("The %1 slot names could not be read from the unit. Unplug the unit and connect it again to read them.")
-                        .arg(SlotNames::kindName(kind)), true);
+    const QString unread = tr("The %1 slot names could not be read from the unit. Unplug the unit and connect it again to read them.")
+                               .arg(SlotNames::kindName(kind));
+    setStatus(kind, more.isEmpty() ? unread : unread + QLatin1Char(' ') + more, true);
 }
 
 void BrindleAppDelegate::namesArrived(UploadKind kind)

@@ -45,7 +45,9 @@ public:
 
     // Main thread, once, after the main window is shown.
     void applicationDidFinishLaunching();
-    // The main window's close button and Ctrl+Q: end the process with status 0.
+    // The main window's close button and Ctrl+Q: end the process with
+    // status 0, at once when no upload runs; otherwise after asking whether
+    // to quit once the slot being loaded is complete.
     void exit();
 
     // The unit's replies (tests feed frames here; the link calls the core).
@@ -79,6 +81,10 @@ public:
     QPushButton* addIR() const;
     QPushButton* deleteIR() const;
     QPushButton* addAMP() const;
+    // Shown while a batch of several files (or a restore) of that kind
+    // runs: the slot being loaded finishes, the files after it are not sent.
+    QPushButton* stopButton(UploadKind kind) const;
+    void stopBatch(UploadKind kind);
     // What the last action of `kind` came to, under that kind's table. A
     // message about no kind (start-up, the unit) is shown on both.
     QLabel* statusLine(UploadKind kind) const;
@@ -105,6 +111,16 @@ private:
     void unitMissing(const QString& openFailure);
     void openFailureCleared();
     void unitRemoved(const QList<int>& cutOff);
+    // The unit was removed during `kind`'s batch: what is said once it is back.
+    void batchCutOff(UploadKind kind, int slot, const QList<UploadBatch::NotSent>& notSent);
+    // Quitting while an upload runs.
+    bool anyUploadRuns() const;
+    void askBeforeQuitting();
+    void refreshQuitQuestion();
+    void quitAfterUploads();
+    // An upload ended (loaded, stalled or cut off): a quit that waited for it may go ahead.
+    void uploadEnded(bool well);
+    void batchHalted(UploadKind kind, int sent, const QList<UploadBatch::NotSent>& notSent);
     void showUnitAlert(const QString& message, const QString& informative, const QString& button);
     void dismissUnitAlert();
     // A critical alert, and the same words on `kind`'s status line.
@@ -150,7 +166,7 @@ private:
     // The names read back after a batch: what differs from what was sent.
     void batchEnded(UploadKind kind, const UploadBatch::Outcome& outcome);
     void clearingsChecked(const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread);
-    void showUnreadNames(UploadKind kind);
+    void showUnreadNames(UploadKind kind, const QString& more = {});
     void namesArrived(UploadKind kind);
     // Shows the confirmation pane for `files`, then loads what it settles.
     void confirmFiles(UploadKind kind, int row, std::vector<PreparedFile> files);
@@ -166,6 +182,10 @@ private:
     bool m_openFailureShown = false;    // m_unitAlert says why the unit cannot be opened
     bool m_ready = false;
     bool m_unitGone = false;
+    bool m_unitReturning = false;            // start-up runs again for a unit that came after a removal
+    QString m_lostAtRemoval[2];              // IR, AMP: what the removal cut short, said once the unit is back
+    QPointer<QMessageBox> m_quitQuestion;    // "Quit after this slot?" on screen, if any
+    bool m_quitting = false;                 // the process ends once no upload runs
     bool m_previewOpen[2] = {false, false};  // IR, AMP: a pane waits for the user
     bool m_namesUnread[2] = {false, false};  // IR, AMP: the status line says the names could not be read
     QString m_recordNotice;                  // said once start-up has ended
