@@ -425,7 +425,11 @@ void AppTest::stopInABatch()
     QVERIFY(!app.stopButton(UploadKind::AMP)->isVisible());
     QTest::keyClick(app.window(), Qt::Key_T, Qt::AltModifier); // its mnemonic (a button's click follows its press)
     QTRY_VERIFY(!stop->isEnabled());
-    QVERIFY2(app.statusLine(UploadKind::IR)->text().startsWith("Stopping after slot 32"), qPrintable(app.statusLine(UploadKind::IR)->text()));
+    // Said at once, and kept by the progress reports that come after it.
+    const QString stopping = app.statusLine(UploadKind::IR)->text();
+    QVERIFY2(stopping.startsWith("Stopping after slot 32")
+                 || (stopping.startsWith("Loading CAB0 into slot 32") && stopping.endsWith("Stopping after this slot.")),
+             qPrintable(stopping));
     const QString stopped = "Stopped after 1 of 3 files: cab1.wav (slot 33) and cab2.wav (slot 34) were not sent.";
     QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), stopped, 5000);
     QTRY_VERIFY(app.addIR()->isEnabled()); // the batch ends with its names read back

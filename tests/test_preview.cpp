@@ -807,6 +807,11 @@ void TestPreview::fitTheWholeIr()
     QVERIFY(std::abs(at1k->x() - 1000) < 30);
     QVERIFY(std::abs(at1k->y() - core::smoothedResponseDb(whole, std::vector<double>{at1k->x()})[0]) < 1e-9);
 
+    // A batch's table says a fitted file keeps all of its energy.
+    PreviewDialog batch({delayedLongIr(), ampItem()}, nullptr);
+    QCOMPARE(child<QTableWidget>(batch, "items")->item(0, 3)->text(), QStringLiteral("all (fitted)"));
+    QCOMPARE(child<QTableWidget>(batch, "items")->item(1, 3)->text(), QStringLiteral("\u2014"));
+
     // Remembered: the next pane starts with it.
     QCOMPARE(QSettings().value("preview/fit").toBool(), true);
     PreviewDialog next({irItem(44100, 1, 24, 20)}, nullptr);

@@ -258,6 +258,8 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
 
     layout->addWidget(buildPlots(), 1);
     layout->addWidget(buildShaping());
+    for (int i = 0; m_table && i < m_items.size(); ++i)
+        showEnergyCell(i);  // the fit remembered from last time counts too
     layout->addWidget(buildButtons());
 
     if (m_table)
@@ -314,10 +316,8 @@ void PreviewDialog::chooseChannel(int choice)
     m_channel[m_current] = choice;
     m_analysis[m_current] = analysisOf(m_items[m_current], choice);
     askForWork();
-    if (m_table) {
-        const Analysis& a = m_analysis[m_current];
-        m_table->item(m_current, EnergyColumn)->setText(a.hasOriginal ? percentText(a.energyKept) : QStringLiteral("\u2014"));
-    }
+    if (m_table)
+        showEnergyCell(m_current);
     showItem(m_current);
     updateLoadButton();
 }
@@ -471,7 +471,7 @@ QWidget* PreviewDialog::buildShaping()
     m_level->setObjectName(QStringLiteral("level"));
     m_level->setAccessibleName(tr("Level"));
     m_level->addItem(tr("As is"), int(LevelMode::AsIs));
-    m_level->addItem(tr("Peak at \u22121 dBFS"), int(LevelMode::Peak));
+    m_level->addItem(tr("Peak at −1 dBFS"), int(LevelMode::Peak));
     m_level->addItem(tr("Same energy as %1").arg(energyReference()), int(LevelMode::Energy));
     m_level->setItemData(2, tr("The energy of one full-scale point: 0 dB average gain, never clips"), Qt::ToolTipRole);
     auto* levelLabel = new QLabel(tr("&Level:"), shaping);
@@ -570,10 +570,10 @@ QTableWidget* PreviewDialog::buildTable()
         name->setData(kTypedRole, m_names[row]);
         name->setToolTip(tr("Double-click to change the name"));
         m_table->setItem(row, NameColumn, name);
-        const Analysis& a = m_analysis[row];
-        auto* energy = fixed(a.hasOriginal ? percentText(a.energyKept) : QStringLiteral("\u2014"));
+        auto* energy = fixed(QString());
         energy->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(row, EnergyColumn, energy);
+        showEnergyCell(row);
     }
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -717,6 +717,16 @@ void PreviewDialog::showMatch()
     m_matchFit->setFont(fit() ? chosen : other);
 }
 
+void PreviewDialog::showEnergyCell(int i)
+{
+    const Analysis& a = m_analysis[i];
+    // A fit keeps the whole file, not a share of it.
+    const QString text = !a.hasOriginal       ? QStringLiteral("\u2014")
+                         : fit() && fittable(i) ? tr("all (fitted)")
+                                                : percentText(a.energyKept);
+    m_table->item(i, EnergyColumn)->setText(text);
+}
+
 bool PreviewDialog::fittable(int i) const
 {
     const PreviewItem& item = m_items[i];
@@ -803,6 +813,8 @@ void PreviewDialog::takeFit(int i, int choice, std::optional<core::IrPoints> fit
 void PreviewDialog::fitToggled(bool on)
 {
     QSettings().setValue(kFitKey, on);
+    for (int i = 0; m_table && i < m_items.size(); ++i)
+        showEnergyCell(i);
     askForWork();
     updatePlots();
     updateLoadButton();

@@ -177,6 +177,8 @@ private:
     // Item i's points before fade and level: the fit's when chosen and ready.
     brindle::core::IrPoints basePoints(int i) const;
     void showMatch();
+    // The batch table's "Energy kept" cell of item i, for its channel and the fit.
+    void showEnergyCell(int i);
     Analysis analysisOf(const PreviewItem& item, int choice) const;
     // Item i's channel 1 or its chosen other channel.
     PreviewChannel view(int i) const;
