@@ -5,750 +5,750 @@
     <name>BrindleAppDelegate</name>
     <message>
         <source>Slot %1 loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura %1 cargada</translation>
     </message>
     <message>
         <source>IR status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de IR</translation>
     </message>
     <message>
         <source>AMP status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de AMP</translation>
     </message>
     <message>
         <source>Looking for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando la unidad…</translation>
     </message>
     <message>
         <source>AMP slots cannot be cleared; load another model into the slot instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ranuras AMP no se pueden vaciar; en su lugar, se puede cargar otro modelo en la ranura.</translation>
     </message>
     <message>
         <source>Connect the unit with its USB cable; Brindle will continue when it is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar la unidad con su cable USB; Brindle continuará en cuanto la encuentre.</translation>
     </message>
     <message>
         <source>The unit is connected, but Brindle may not open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad está conectada, pero Brindle no tiene permiso para abrirla.</translation>
     </message>
     <message>
         <source>Reading the slot names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los nombres de las ranuras…</translation>
     </message>
     <message>
         <source>Ready. Choose a slot, then load a file into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo. Elegir una ranura y cargar un archivo en ella.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 no se cargó.</translation>
     </message>
     <message>
         <source>The unit is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad no está disponible.</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfiguración</translation>
     </message>
     <message>
         <source>&amp;Save setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar configuración…</translation>
     </message>
     <message>
         <source>&amp;Restore setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar configuración…</translation>
     </message>
     <message>
         <source>Save setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar configuración</translation>
     </message>
     <message>
         <source>Brindle setups (*.brindle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuraciones de Brindle (*.brindle)</translation>
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3.</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranuras</translation>
     </message>
     <message>
         <source>The setup will hold %1 of the 20 slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración contendrá %1 de las 20 ranuras.</translation>
     </message>
     <message>
         <source>Brindle does not know what the others hold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle no sabe qué contienen las demás:</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>The setup was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración no se guardó.</translation>
     </message>
     <message>
         <source>slot %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ranura %1: %2</translation>
     </message>
     <message>
         <source>Setup saved to %1 with %2 of the 20 slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración guardada en %1 con %2 de las 20 ranuras.</translation>
     </message>
     <message>
         <source>Not in it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No incluye: %1.</translation>
     </message>
     <message>
         <source>Restore setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar configuración</translation>
     </message>
     <message>
         <source>Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada.</translation>
     </message>
     <message>
         <source>Restoring the setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando la configuración…</translation>
     </message>
     <message>
         <source>Setup restored: 1 slot loaded, names verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración restaurada: 1 ranura cargada, nombres comprobados.</translation>
     </message>
     <message>
         <source>Setup restored: %1 slots loaded, names verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración restaurada: %1 ranuras cargadas, nombres comprobados.</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renombrar…</translation>
     </message>
     <message>
         <source>Load &amp;again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver a cargar</translation>
     </message>
     <message>
         <source>New name for slot %1 (its content is sent again):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre para la ranura %1 (su contenido se vuelve a enviar):</translation>
     </message>
     <message>
         <source>The name is empty: type at least one character that is not a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre está vacío: debe tener al menos un carácter que no sea un espacio.</translation>
     </message>
     <message>
         <source>Load impulse responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar respuestas al impulso</translation>
     </message>
     <message>
         <source>Load amplifier models</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar modelos de amplificador</translation>
     </message>
     <message>
         <source>WAV files (*.wav *.WAV *.Wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WAV (*.wav *.WAV *.Wav)</translation>
     </message>
     <message>
         <source>Amplifier models (*.amp *.AMP *.Amp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de amplificador (*.amp *.AMP *.Amp)</translation>
     </message>
     <message>
         <source>Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó nada.</translation>
     </message>
     <message>
         <source>%1 files were chosen, but only %2 fit from slot %3 on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eligieron %1 archivos, pero a partir de la ranura %3 solo caben %2.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Cannot load %1: nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar %1: no se cargó nada.</translation>
     </message>
     <message>
         <source>Nothing was loaded: 1 of the %1 files cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó nada: 1 de los %1 archivos no se puede usar.</translation>
     </message>
     <message>
         <source>Nothing was loaded: %1 of the %2 files cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó nada: %1 de los %2 archivos no se pueden usar.</translation>
     </message>
     <message>
         <source>%1 is an amp model: drop it on the AMP table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un modelo de amplificador: debe soltarse en la tabla AMP.</translation>
     </message>
     <message>
         <source>%1 is an impulse response: drop it on the IR table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una respuesta al impulso: debe soltarse en la tabla IR.</translation>
     </message>
     <message>
         <source> (%1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 de %2)</translation>
     </message>
     <message>
         <source>Loading %1 into slot %2: %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando %1 en la ranura %2: %3 de %4</translation>
     </message>
     <message>
         <source> The file after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> El archivo siguiente no se envió.</translation>
     </message>
     <message>
         <source> The %1 files after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Los %1 archivos siguientes no se enviaron.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 no se cargó: la unidad dejó de responder y la ranura puede contener parte de los datos nuevos. Hay que volver a cargar el archivo.</translation>
     </message>
     <message>
         <source>The %1 slot names could not be read from the unit. Unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer de la unidad los nombres de las ranuras %1. Para leerlos, desconectar la unidad y volver a conectarla.</translation>
     </message>
     <message>
         <source>The %1 slot names have been read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se han leído los nombres de las ranuras %1.</translation>
     </message>
     <message>
         <source>Slot %1 holds “%2”; it will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 contiene «%2»; se vaciará.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Clearing slot %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciando la ranura %1…</translation>
     </message>
     <message>
         <source>The clearing was sent, but the IR slot names could not be read back to check it. Unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envió el vaciado, pero no se pudieron releer los nombres de las ranuras IR para comprobarlo. Para leerlos, desconectar la unidad y volver a conectarla.</translation>
     </message>
     <message>
         <source>Slot %1 cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura %1 vaciada</translation>
     </message>
     <message>
         <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envió el vaciado a la ranura %1, pero la unidad sigue indicando «%2» en ella.</translation>
     </message>
 </context>
 <context>
     <name>LoadDataWindowController</name>
     <message>
         <source>Reading slot names from the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los nombres de las ranuras de la unidad…</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la carga</translation>
     </message>
     <message>
         <source>Waiting for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a la unidad…</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle</translation>
     </message>
     <message>
         <source>&amp;IR slots 27–36</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranuras &amp;IR 27–36</translation>
     </message>
     <message>
         <source>A&amp;MP slots 56–65</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranuras A&amp;MP 56–65</translation>
     </message>
     <message>
         <source>IR slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranuras IR</translation>
     </message>
     <message>
         <source>AMP slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranuras AMP</translation>
     </message>
     <message>
         <source>&amp;Load IR…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar IR…</translation>
     </message>
     <message>
         <source>Load a WAV impulse response into the selected IR slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar una respuesta al impulso WAV en la ranura IR seleccionada</translation>
     </message>
     <message>
         <source>&amp;Clear slot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar ranura</translation>
     </message>
     <message>
         <source>Clear the selected IR slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la ranura IR seleccionada</translation>
     </message>
     <message>
         <source>Load &amp;AMP…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar &amp;AMP…</translation>
     </message>
     <message>
         <source>Load an amplifier model file into the selected AMP slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar un archivo de modelo de amplificador en la ranura AMP seleccionada</translation>
     </message>
     <message>
         <source>Show the &amp;preview before loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la vista &amp;previa antes de cargar</translation>
     </message>
     <message>
         <source>Before anything is sent, show what the unit will get and let the slot name be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de enviar nada, mostrar lo que recibirá la unidad y permitir cambiar el nombre de la ranura</translation>
     </message>
 </context>
 <context>
     <name>PlotWidget</name>
     <message>
         <source>%1 from %2 to %3 against %4 from %5 to %6; curves: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 a %3 frente a %4 de %5 a %6; curvas: %7</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (ms)</translation>
     </message>
     <message>
         <source>Amplitude (FS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud (FS)</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (Hz)</translation>
     </message>
     <message>
         <source>Level (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel (dB)</translation>
     </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
         <source>100 % of the file&apos;s energy</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % de la energía del archivo</translation>
     </message>
     <message>
         <source>%1 of the file&apos;s energy (the rest comes after %2 ms and is cut off)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la energía del archivo (el resto llega después de %2 ms y se corta)</translation>
     </message>
     <message>
         <source>%1, now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ahora %2</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 canal</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canales</translation>
     </message>
     <message>
         <source>%1 Hz, %2 bits, %3, %4 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz, %2 bits, %3, %4 ms</translation>
     </message>
     <message>
         <source>Warning: %1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: %1 de las muestras del archivo superan el fondo de escala o no son un número; el archivo satura.</translation>
     </message>
     <message>
         <source>Warning: 1 of the 512 points is at full scale; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: 1 de los 512 puntos está a fondo de escala; el archivo satura.</translation>
     </message>
     <message>
         <source>Warning: %1 of the 512 points are at full scale; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: %1 de los 512 puntos están a fondo de escala; el archivo satura.</translation>
     </message>
     <message>
         <source>Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB quieter than at its own rate: Brindle keeps the sample values, and fewer of them cover the same time. “Level” (peak or energy) evens it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertida de %1 Hz a 44100 Hz, esta IR suena unos %2 dB más bajo que a su propia frecuencia de muestreo: Brindle conserva los valores de las muestras, y el mismo tiempo queda cubierto por menos muestras. «Nivel» (pico o energía) lo compensa.</translation>
     </message>
     <message>
         <source>Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB louder than at its own rate: Brindle keeps the sample values, and more of them cover the same time. “Level” (peak or energy) evens it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertida de %1 Hz a 44100 Hz, esta IR suena unos %2 dB más alto que a su propia frecuencia de muestreo: Brindle conserva los valores de las muestras, y el mismo tiempo queda cubierto por más muestras. «Nivel» (pico o energía) lo compensa.</translation>
     </message>
     <message>
         <source>Load %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar %1 archivos</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Load %1 into slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar %1 en la ranura %2</translation>
     </message>
     <message>
         <source>Load these %1 files into the unit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cargar estos %1 archivos en la unidad?</translation>
     </message>
     <message>
         <source>Load this impulse response into slot %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cargar esta respuesta al impulso en la ranura %1?</translation>
     </message>
     <message>
         <source>Load this amplifier model into slot %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cargar este modelo de amplificador en la ranura %1?</translation>
     </message>
     <message>
         <source>Slot name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la ranura</translation>
     </message>
     <message>
         <source>a full-scale impulse</source>
-        <translation type="unfinished"></translation>
+        <translation>un impulso a fondo de escala</translation>
     </message>
     <message>
         <source>Clipping warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de saturación</translation>
     </message>
     <message>
         <source>Level warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de nivel</translation>
     </message>
     <message>
         <source>Only impulse responses are saved as WAV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las respuestas al impulso se guardan como archivos WAV.</translation>
     </message>
     <message>
         <source>“%1” is the file being loaded: save the WAV file under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es el archivo que se está cargando: el archivo WAV debe guardarse con otro nombre.</translation>
     </message>
     <message>
         <source>The fit is not ready yet: save again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste todavía no está listo: volver a guardar dentro de un momento.</translation>
     </message>
     <message>
         <source> as sent.wav</source>
-        <translation type="unfinished"></translation>
+        <translation> enviado.wav</translation>
     </message>
     <message>
         <source>Save the points as sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los puntos tal como se envían</translation>
     </message>
     <message>
         <source>WAV files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WAV (*.wav)</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardado</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura</translation>
     </message>
     <message>
         <source>The slot will show</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura mostrará</translation>
     </message>
     <message>
         <source>The unit keeps 10 characters of plain ASCII; beside the field is what the slot will show</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad guarda 10 caracteres ASCII simples; junto al campo se ve lo que mostrará la ranura</translation>
     </message>
     <message>
         <source>shown as</source>
-        <translation type="unfinished"></translation>
+        <translation>se verá como</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Shown as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se verá como:</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa</translation>
     </message>
     <message>
         <source>Energy kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía conservada</translation>
     </message>
     <message>
         <source>Difference from the whole file&apos;s response (%1): lower is closer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia con la respuesta del archivo completo (%1): cuanto menor, más parecida</translation>
     </message>
     <message>
         <source>Match of the cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia del corte</translation>
     </message>
     <message>
         <source>Match of the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia del ajuste</translation>
     </message>
     <message>
         <source>Fitting the whole IR</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustando la IR completa</translation>
     </message>
     <message>
         <source>Match:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>The 512 points against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Los 512 puntos frente al tiempo</translation>
     </message>
     <message>
         <source>Magnitude response against frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta en magnitud frente a la frecuencia</translation>
     </message>
     <message>
         <source>&amp;Fade out the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvanecer el &amp;final</translation>
     </message>
     <message>
         <source>A half-cosine over the last 64 points, so a cut IR does not end in a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio coseno sobre los últimos 64 puntos, para que una IR cortada no acabe en un escalón</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>As is</source>
-        <translation type="unfinished"></translation>
+        <translation>Tal cual</translation>
     </message>
     <message>
         <source>Peak at ℡ dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico a −1 dBFS</translation>
     </message>
     <message>
         <source>Same energy as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misma energía que %1</translation>
     </message>
     <message>
         <source>The energy of one full-scale point: 0 dB average gain, never clips</source>
-        <translation type="unfinished"></translation>
+        <translation>La energía de un solo punto a fondo de escala: ganancia media de 0 dB, nunca satura</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;vel:</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Both mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos mezclados</translation>
     </message>
     <message>
         <source>The mean of the two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>La media de los dos canales</translation>
     </message>
     <message>
         <source>C&amp;hannel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canal:</translation>
     </message>
     <message>
         <source>Fit the &amp;whole IR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustar la IR completa</translation>
     </message>
     <message>
         <source>Send the whole file, taken to minimum phase and fitted into the 512 points, instead of its first 11.6 ms: closer in the low end. The points are held to the file&apos;s own peak, so the fit never clips where the file does not; “Level” evens out the loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar el archivo completo, llevado a fase mínima y ajustado a los 512 puntos, en lugar de solo sus primeros 11.6 ms: más fiel en los graves. Los puntos se limitan al pico del propio archivo, así que el ajuste nunca satura donde el archivo no satura; «Nivel» iguala el volumen</translation>
     </message>
     <message>
         <source>Save as WAV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como WAV…</translation>
     </message>
     <message>
         <source>Write the 512 points exactly as they would be sent, as a 24-bit WAV file at 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los 512 puntos exactamente como se enviarían, en un archivo WAV de 24 bits a 44100 Hz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Files to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos para cargar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Double-click to change the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para cambiar el nombre</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>not known: no samples of the file given</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocida: no se dispone de muestras del archivo</translation>
     </message>
     <message>
         <source>all of it: the whole file is fitted into the 512 points</source>
-        <translation type="unfinished"></translation>
+        <translation>toda: el archivo completo se ajusta a los 512 puntos</translation>
     </message>
     <message>
         <source>Original (%1 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (%1 Hz)</translation>
     </message>
     <message>
         <source>Whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo completo</translation>
     </message>
     <message>
         <source>Sent (44100 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado (44100 Hz)</translation>
     </message>
     <message>
         <source>Cut at %1 ms: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte a %1 ms: %2</translation>
     </message>
     <message>
         <source>working it out…</source>
-        <translation type="unfinished"></translation>
+        <translation>calculando…</translation>
     </message>
     <message>
         <source>not possible for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>no es posible con este canal</translation>
     </message>
     <message>
         <source>the whole file could not be converted to 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo convertir el archivo completo a 44100 Hz</translation>
     </message>
     <message>
         <source>Fitted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustado: %1</translation>
     </message>
     <message>
         <source>The name is empty: type at least one character that is not a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre está vacío: debe tener al menos un carácter que no sea un espacio.</translation>
     </message>
     <message>
         <source>The name of “%1” is empty: type at least one character that is not a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de «%1» está vacío: debe tener al menos un carácter que no sea un espacio.</translation>
     </message>
     <message>
         <source>The channel chosen cannot be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal elegido no se puede enviar: %1</translation>
     </message>
     <message>
         <source>The channel chosen for “%1” cannot be sent: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal elegido para «%1» no se puede enviar: %2</translation>
     </message>
     <message>
         <source>The whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo convertir el archivo completo a 44100 Hz para el ajuste.</translation>
     </message>
     <message>
         <source>The whole of “%1” could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo convertir «%1» completo a 44100 Hz para el ajuste.</translation>
     </message>
 </context>
 <context>
     <name>RestoreDialog</name>
     <message>
         <source>not in the setup: untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>no está en la configuración: sin cambios</translation>
     </message>
     <message>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>cargar</translation>
     </message>
     <message>
         <source>already the same: skip</source>
-        <translation type="unfinished"></translation>
+        <translation>ya es igual: se omite</translation>
     </message>
     <message>
         <source>its data is not in the setup: untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>sus datos no están en la configuración: sin cambios</translation>
     </message>
     <message>
         <source>Restore the setup “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar la configuración «%1»?</translation>
     </message>
     <message>
         <source>Restore plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de restauración</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura</translation>
     </message>
     <message>
         <source>Holds now</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene ahora</translation>
     </message>
     <message>
         <source>Will hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Contendrá</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Load &amp;every slot of the setup, even those that already hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar &amp;todas las ranuras de la configuración, incluso las que ya tienen esos datos</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Every slot of the setup already holds its data: nothing will be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las ranuras de la configuración ya contienen sus datos: no se enviará nada.</translation>
     </message>
     <message>
         <source>1 slot will be loaded; the others stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cargará 1 ranura; las demás se quedan como están.</translation>
     </message>
     <message>
         <source>%1 slots will be loaded; the others stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cargarán %1 ranuras; las demás se quedan como están.</translation>
     </message>
 </context>
 </TS>
