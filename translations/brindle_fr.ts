@@ -692,7 +692,7 @@
     <name>RestoreDialog</name>
     <message>
         <source>not in the setup: untouched</source>
-        <translation>absent de la configuration&#xa0;: laisser tel quel</translation>
+        <translation>absent de la configuration&#xa0;: inchangé</translation>
     </message>
     <message>
         <source>load</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>its data is not in the setup: untouched</source>
-        <translation>ses données ne sont pas dans la configuration&#xa0;: laisser tel quel</translation>
+        <translation>données absentes de la configuration&#xa0;: inchangé</translation>
     </message>
     <message>
         <source>Restore the setup “%1”?</source>
