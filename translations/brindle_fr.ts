@@ -5,750 +5,750 @@
     <name>BrindleAppDelegate</name>
     <message>
         <source>Slot %1 loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement %1 chargé</translation>
     </message>
     <message>
         <source>IR status</source>
-        <translation type="unfinished"></translation>
+        <translation>État IR</translation>
     </message>
     <message>
         <source>AMP status</source>
-        <translation type="unfinished"></translation>
+        <translation>État AMP</translation>
     </message>
     <message>
         <source>Looking for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de l’appareil…</translation>
     </message>
     <message>
         <source>AMP slots cannot be cleared; load another model into the slot instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les emplacements AMP ne peuvent pas être effacés&#x202f;; chargez plutôt un autre modèle dans l’emplacement.</translation>
     </message>
     <message>
         <source>Connect the unit with its USB cable; Brindle will continue when it is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez l’appareil avec son câble USB&#x202f;; Brindle continuera dès qu’il sera détecté.</translation>
     </message>
     <message>
         <source>The unit is connected, but Brindle may not open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil est branché, mais Brindle n’a pas le droit de l’ouvrir.</translation>
     </message>
     <message>
         <source>Reading the slot names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des noms des emplacements…</translation>
     </message>
     <message>
         <source>Ready. Choose a slot, then load a file into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt. Choisissez un emplacement, puis chargez-y un fichier.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 n’a pas été chargé.</translation>
     </message>
     <message>
         <source>The unit is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil n’est pas disponible.</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration</translation>
     </message>
     <message>
         <source>&amp;Save setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la configuration…</translation>
     </message>
     <message>
         <source>&amp;Restore setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer la configuration…</translation>
     </message>
     <message>
         <source>Save setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration</translation>
     </message>
     <message>
         <source>Brindle setups (*.brindle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurations Brindle (*.brindle)</translation>
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements</translation>
     </message>
     <message>
         <source>The setup will hold %1 of the 20 slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration contiendra %1 des 20 emplacements.</translation>
     </message>
     <message>
         <source>Brindle does not know what the others hold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle ne sait pas ce que contiennent les autres&#xa0;:</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>The setup was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n’a pas été enregistrée.</translation>
     </message>
     <message>
         <source>slot %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>emplacement %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Setup saved to %1 with %2 of the 20 slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration enregistrée dans %1 avec %2 des 20 emplacements.</translation>
     </message>
     <message>
         <source>Not in it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non inclus&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Restore setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la configuration</translation>
     </message>
     <message>
         <source>Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été restauré.</translation>
     </message>
     <message>
         <source>Restoring the setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de la configuration…</translation>
     </message>
     <message>
         <source>Setup restored: 1 slot loaded, names verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration restaurée&#xa0;: 1 emplacement chargé, noms vérifiés.</translation>
     </message>
     <message>
         <source>Setup restored: %1 slots loaded, names verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration restaurée&#xa0;: %1 emplacements chargés, noms vérifiés.</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer…</translation>
     </message>
     <message>
         <source>Load &amp;again</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger de &amp;nouveau</translation>
     </message>
     <message>
         <source>New name for slot %1 (its content is sent again):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom de l’emplacement %1 (son contenu sera renvoyé)&#xa0;:</translation>
     </message>
     <message>
         <source>The name is empty: type at least one character that is not a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est vide&#xa0;: saisissez au moins un caractère autre qu’un espace.</translation>
     </message>
     <message>
         <source>Load impulse responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des réponses impulsionnelles</translation>
     </message>
     <message>
         <source>Load amplifier models</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des modèles d’ampli</translation>
     </message>
     <message>
         <source>WAV files (*.wav *.WAV *.Wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WAV (*.wav *.WAV *.Wav)</translation>
     </message>
     <message>
         <source>Amplifier models (*.amp *.AMP *.Amp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles d’ampli (*.amp *.AMP *.Amp)</translation>
     </message>
     <message>
         <source>Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>%1 files were chosen, but only %2 fit from slot %3 on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers ont été choisis, mais à partir de l’emplacement %3, il n’y a de la place que pour %2.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot load %1: nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1&#xa0;: rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Nothing was loaded: 1 of the %1 files cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été chargé&#xa0;: 1 des %1 fichiers est inutilisable.</translation>
     </message>
     <message>
         <source>Nothing was loaded: %1 of the %2 files cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été chargé&#xa0;: %1 des %2 fichiers sont inutilisables.</translation>
     </message>
     <message>
         <source>%1 is an amp model: drop it on the AMP table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un modèle d’ampli&#xa0;: déposez-le sur le tableau AMP.</translation>
     </message>
     <message>
         <source>%1 is an impulse response: drop it on the IR table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une réponse impulsionnelle&#xa0;: déposez-la sur le tableau IR.</translation>
     </message>
     <message>
         <source> (%1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 sur %2)</translation>
     </message>
     <message>
         <source>Loading %1 into slot %2: %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de %1 dans l’emplacement %2&#xa0;: %3 sur %4</translation>
     </message>
     <message>
         <source> The file after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le fichier suivant n’a pas été envoyé.</translation>
     </message>
     <message>
         <source> The %1 files after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Les %1 fichiers suivants n’ont pas été envoyés.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre, et l’emplacement contient peut-être une partie des nouvelles données. Chargez de nouveau le fichier.</translation>
     </message>
     <message>
         <source>The %1 slot names could not be read from the unit. Unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des emplacements %1 n’ont pas pu être lus sur l’appareil. Débranchez l’appareil et rebranchez-le pour les lire.</translation>
     </message>
     <message>
         <source>The %1 slot names have been read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des emplacements %1 ont été lus.</translation>
     </message>
     <message>
         <source>Slot %1 holds “%2”; it will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 contient «&#xa0;%2&#xa0;»&#x202f;; il sera effacé.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Clearing slot %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de l’emplacement %1…</translation>
     </message>
     <message>
         <source>The clearing was sent, but the IR slot names could not be read back to check it. Unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’effacement a été envoyé, mais les noms des emplacements IR n’ont pas pu être relus pour le vérifier. Débranchez l’appareil et rebranchez-le pour les lire.</translation>
     </message>
     <message>
         <source>Slot %1 cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement %1 effacé</translation>
     </message>
     <message>
         <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’effacement de l’emplacement %1 a été envoyé, mais l’appareil l’indique toujours comme «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>LoadDataWindowController</name>
     <message>
         <source>Reading slot names from the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des noms des emplacements sur l’appareil…</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du chargement</translation>
     </message>
     <message>
         <source>Waiting for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l’appareil…</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle</translation>
     </message>
     <message>
         <source>&amp;IR slots 27–36</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements I&amp;R 27–36</translation>
     </message>
     <message>
         <source>A&amp;MP slots 56–65</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements A&amp;MP 56–65</translation>
     </message>
     <message>
         <source>IR slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements IR</translation>
     </message>
     <message>
         <source>AMP slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements AMP</translation>
     </message>
     <message>
         <source>&amp;Load IR…</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une &amp;IR…</translation>
     </message>
     <message>
         <source>Load a WAV impulse response into the selected IR slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une réponse impulsionnelle WAV dans l’emplacement IR sélectionné</translation>
     </message>
     <message>
         <source>&amp;Clear slot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer l’emplacement</translation>
     </message>
     <message>
         <source>Clear the selected IR slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’emplacement IR sélectionné</translation>
     </message>
     <message>
         <source>Load &amp;AMP…</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un &amp;AMP…</translation>
     </message>
     <message>
         <source>Load an amplifier model file into the selected AMP slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier de modèle d’ampli dans l’emplacement AMP sélectionné</translation>
     </message>
     <message>
         <source>Show the &amp;preview before loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’a&amp;perçu avant le chargement</translation>
     </message>
     <message>
         <source>Before anything is sent, show what the unit will get and let the slot name be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant tout envoi, montrer ce que l’appareil va recevoir et permettre de modifier le nom de l’emplacement</translation>
     </message>
 </context>
 <context>
     <name>PlotWidget</name>
     <message>
         <source>%1 from %2 to %3 against %4 from %5 to %6; curves: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 à %3 en fonction de %4 de %5 à %6&#x202f;; courbes&#xa0;: %7</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (ms)</translation>
     </message>
     <message>
         <source>Amplitude (FS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude (FS)</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence (Hz)</translation>
     </message>
     <message>
         <source>Level (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau (dB)</translation>
     </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
         <source>100 % of the file&apos;s energy</source>
-        <translation type="unfinished"></translation>
+        <translation>100&#xa0;% de l’énergie du fichier</translation>
     </message>
     <message>
         <source>%1 of the file&apos;s energy (the rest comes after %2 ms and is cut off)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de l’énergie du fichier (le reste vient après %2 ms et est coupé)</translation>
     </message>
     <message>
         <source>%1, now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, actuellement %2</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 canal</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canaux</translation>
     </message>
     <message>
         <source>%1 Hz, %2 bits, %3, %4 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz, %2 bits, %3, %4 ms</translation>
     </message>
     <message>
         <source>Warning: %1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: %1 des échantillons du fichier dépassent la pleine échelle ou ne sont pas des nombres&#x202f;; le fichier sature.</translation>
     </message>
     <message>
         <source>Warning: 1 of the 512 points is at full scale; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: 1 des 512 points est à pleine échelle&#x202f;; le fichier sature.</translation>
     </message>
     <message>
         <source>Warning: %1 of the 512 points are at full scale; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: %1 des 512 points sont à pleine échelle&#x202f;; le fichier sature.</translation>
     </message>
     <message>
         <source>Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB quieter than at its own rate: Brindle keeps the sample values, and fewer of them cover the same time. “Level” (peak or energy) evens it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertie de %1 Hz à 44100 Hz, cette IR sonne environ %2 dB moins fort qu’à sa propre fréquence d’échantillonnage&#xa0;: Brindle conserve les valeurs des échantillons, et il en faut moins pour couvrir la même durée. «&#xa0;Niveau&#xa0;» (crête ou énergie) compense l’écart.</translation>
     </message>
     <message>
         <source>Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB louder than at its own rate: Brindle keeps the sample values, and more of them cover the same time. “Level” (peak or energy) evens it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertie de %1 Hz à 44100 Hz, cette IR sonne environ %2 dB plus fort qu’à sa propre fréquence d’échantillonnage&#xa0;: Brindle conserve les valeurs des échantillons, et il en faut davantage pour couvrir la même durée. «&#xa0;Niveau&#xa0;» (crête ou énergie) compense l’écart.</translation>
     </message>
     <message>
         <source>Load %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger %1 fichiers</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Load %1 into slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger %1 dans l’emplacement %2</translation>
     </message>
     <message>
         <source>Load these %1 files into the unit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger ces %1 fichiers dans l’appareil&#x202f;?</translation>
     </message>
     <message>
         <source>Load this impulse response into slot %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger cette réponse impulsionnelle dans l’emplacement %1&#x202f;?</translation>
     </message>
     <message>
         <source>Load this amplifier model into slot %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger ce modèle d’ampli dans l’emplacement %1&#x202f;?</translation>
     </message>
     <message>
         <source>Slot name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l’emplacement</translation>
     </message>
     <message>
         <source>a full-scale impulse</source>
-        <translation type="unfinished"></translation>
+        <translation>une impulsion à pleine échelle</translation>
     </message>
     <message>
         <source>Clipping warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de saturation</translation>
     </message>
     <message>
         <source>Level warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de niveau</translation>
     </message>
     <message>
         <source>Only impulse responses are saved as WAV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les réponses impulsionnelles s’enregistrent en fichier WAV.</translation>
     </message>
     <message>
         <source>“%1” is the file being loaded: save the WAV file under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est le fichier en cours de chargement&#xa0;: enregistrez le fichier WAV sous un autre nom.</translation>
     </message>
     <message>
         <source>The fit is not ready yet: save again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ajustement n’est pas encore prêt&#xa0;: enregistrez de nouveau dans un instant.</translation>
     </message>
     <message>
         <source> as sent.wav</source>
-        <translation type="unfinished"></translation>
+        <translation> (envoyé).wav</translation>
     </message>
     <message>
         <source>Save the points as sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les points tels qu’envoyés</translation>
     </message>
     <message>
         <source>WAV files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WAV (*.wav)</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>The slot will show</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement affichera</translation>
     </message>
     <message>
         <source>The unit keeps 10 characters of plain ASCII; beside the field is what the slot will show</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil conserve 10 caractères ASCII simples&#x202f;; à côté du champ figure ce qu’affichera l’emplacement</translation>
     </message>
     <message>
         <source>shown as</source>
-        <translation type="unfinished"></translation>
+        <translation>affiché comme</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Shown as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiché comme&#xa0;:</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
     </message>
     <message>
         <source>Energy kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie conservée</translation>
     </message>
     <message>
         <source>Difference from the whole file&apos;s response (%1): lower is closer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart avec la réponse du fichier entier (%1)&#xa0;: plus il est faible, plus le résultat est fidèle</translation>
     </message>
     <message>
         <source>Match of the cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de la coupe</translation>
     </message>
     <message>
         <source>Match of the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance de l’ajustement</translation>
     </message>
     <message>
         <source>Fitting the whole IR</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement de l’IR entière</translation>
     </message>
     <message>
         <source>Match:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance&#xa0;:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>The 512 points against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 512 points en fonction du temps</translation>
     </message>
     <message>
         <source>Magnitude response against frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse en amplitude en fonction de la fréquence</translation>
     </message>
     <message>
         <source>&amp;Fade out the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer un &amp;fondu à la fin</translation>
     </message>
     <message>
         <source>A half-cosine over the last 64 points, so a cut IR does not end in a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un demi-cosinus sur les 64 derniers points, pour qu’une IR coupée ne se termine pas par un saut</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>As is</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel quel</translation>
     </message>
     <message>
         <source>Peak at ℡ dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Crête à −1 dBFS</translation>
     </message>
     <message>
         <source>Same energy as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Même énergie que %1</translation>
     </message>
     <message>
         <source>The energy of one full-scale point: 0 dB average gain, never clips</source>
-        <translation type="unfinished"></translation>
+        <translation>L’énergie d’un seul point à pleine échelle&#xa0;: gain moyen de 0 dB, ne sature jamais</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;veau&#xa0;:</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Both mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange des deux</translation>
     </message>
     <message>
         <source>The mean of the two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>La moyenne des deux canaux</translation>
     </message>
     <message>
         <source>C&amp;hannel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canal&#xa0;:</translation>
     </message>
     <message>
         <source>Fit the &amp;whole IR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuster l’IR entière</translation>
     </message>
     <message>
         <source>Send the whole file, taken to minimum phase and fitted into the 512 points, instead of its first 11.6 ms: closer in the low end. The points are held to the file&apos;s own peak, so the fit never clips where the file does not; “Level” evens out the loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le fichier entier, ramené à phase minimale et ajusté dans les 512 points, au lieu de ses 11,6 premières ms&#xa0;: plus fidèle dans le grave. Les points sont limités à la crête propre du fichier, si bien que l’ajustement ne sature jamais là où le fichier ne sature pas&#x202f;; «&#xa0;Niveau&#xa0;» égalise le volume</translation>
     </message>
     <message>
         <source>Save as WAV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en WAV…</translation>
     </message>
     <message>
         <source>Write the 512 points exactly as they would be sent, as a 24-bit WAV file at 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les 512 points exactement tels qu’ils seraient envoyés, dans un fichier WAV 24 bits à 44100 Hz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Files to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers à charger</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Double-click to change the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquer pour changer le nom</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>not known: no samples of the file given</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnue&#xa0;: aucun échantillon du fichier fourni</translation>
     </message>
     <message>
         <source>all of it: the whole file is fitted into the 512 points</source>
-        <translation type="unfinished"></translation>
+        <translation>la totalité&#xa0;: le fichier entier est ajusté dans les 512 points</translation>
     </message>
     <message>
         <source>Original (%1 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (%1 Hz)</translation>
     </message>
     <message>
         <source>Whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier entier</translation>
     </message>
     <message>
         <source>Sent (44100 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé (44100 Hz)</translation>
     </message>
     <message>
         <source>Cut at %1 ms: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupé à %1 ms&#xa0;: %2</translation>
     </message>
     <message>
         <source>working it out…</source>
-        <translation type="unfinished"></translation>
+        <translation>calcul en cours…</translation>
     </message>
     <message>
         <source>not possible for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible pour ce canal</translation>
     </message>
     <message>
         <source>the whole file could not be converted to 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier entier n’a pas pu être converti à 44100 Hz</translation>
     </message>
     <message>
         <source>Fitted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusté&#xa0;: %1</translation>
     </message>
     <message>
         <source>The name is empty: type at least one character that is not a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est vide&#xa0;: saisissez au moins un caractère autre qu’un espace.</translation>
     </message>
     <message>
         <source>The name of “%1” is empty: type at least one character that is not a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de «&#xa0;%1&#xa0;» est vide&#xa0;: saisissez au moins un caractère autre qu’un espace.</translation>
     </message>
     <message>
         <source>The channel chosen cannot be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal choisi ne peut pas être envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The channel chosen for “%1” cannot be sent: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal choisi pour «&#xa0;%1&#xa0;» ne peut pas être envoyé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier entier n’a pas pu être converti à 44100 Hz pour l’ajustement.</translation>
     </message>
     <message>
         <source>The whole of “%1” could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être converti en entier à 44100 Hz pour l’ajustement.</translation>
     </message>
 </context>
 <context>
     <name>RestoreDialog</name>
     <message>
         <source>not in the setup: untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>absent de la configuration&#xa0;: inchangé</translation>
     </message>
     <message>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>charger</translation>
     </message>
     <message>
         <source>already the same: skip</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà identique&#xa0;: ignorer</translation>
     </message>
     <message>
         <source>its data is not in the setup: untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>données absentes de la configuration&#xa0;: inchangé</translation>
     </message>
     <message>
         <source>Restore the setup “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la configuration «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>Restore plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de restauration</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Holds now</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu actuel</translation>
     </message>
     <message>
         <source>Will hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu prévu</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Load &amp;every slot of the setup, even those that already hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger &amp;tous les emplacements de la configuration, même ceux qui contiennent déjà leurs données</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>Every slot of the setup already holds its data: nothing will be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque emplacement de la configuration contient déjà ses données&#xa0;: rien ne sera envoyé.</translation>
     </message>
     <message>
         <source>1 slot will be loaded; the others stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 emplacement sera chargé&#x202f;; les autres restent tels quels.</translation>
     </message>
     <message>
         <source>%1 slots will be loaded; the others stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 emplacements seront chargés&#x202f;; les autres restent tels quels.</translation>
     </message>
 </context>
 </TS>
