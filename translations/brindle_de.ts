@@ -5,750 +5,750 @@
     <name>BrindleAppDelegate</name>
     <message>
         <source>Slot %1 loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 geladen</translation>
     </message>
     <message>
         <source>IR status</source>
-        <translation type="unfinished"></translation>
+        <translation>IR-Status</translation>
     </message>
     <message>
         <source>AMP status</source>
-        <translation type="unfinished"></translation>
+        <translation>AMP-Status</translation>
     </message>
     <message>
         <source>Looking for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wird gesucht…</translation>
     </message>
     <message>
         <source>AMP slots cannot be cleared; load another model into the slot instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>AMP-Slots lassen sich nicht leeren; stattdessen ein anderes Modell in den Slot laden.</translation>
     </message>
     <message>
         <source>Connect the unit with its USB cable; Brindle will continue when it is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät mit seinem USB-Kabel anschließen; Brindle macht weiter, sobald es gefunden ist.</translation>
     </message>
     <message>
         <source>The unit is connected, but Brindle may not open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist angeschlossen, aber Brindle darf es nicht öffnen.</translation>
     </message>
     <message>
         <source>Reading the slot names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotnamen werden gelesen…</translation>
     </message>
     <message>
         <source>Ready. Choose a slot, then load a file into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit. Einen Slot wählen und dann eine Datei hineinladen.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wurde nicht geladen.</translation>
     </message>
     <message>
         <source>The unit is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setup</translation>
     </message>
     <message>
         <source>&amp;Save setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup &amp;speichern…</translation>
     </message>
     <message>
         <source>&amp;Restore setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup &amp;wiederherstellen…</translation>
     </message>
     <message>
         <source>Save setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup speichern</translation>
     </message>
     <message>
         <source>Brindle setups (*.brindle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle-Setups (*.brindle)</translation>
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3.</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Slots</translation>
     </message>
     <message>
         <source>The setup will hold %1 of the 20 slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup wird %1 der 20 Slots enthalten.</translation>
     </message>
     <message>
         <source>Brindle does not know what the others hold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle weiß nicht, was die übrigen enthalten:</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>The setup was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>slot %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1: %2</translation>
     </message>
     <message>
         <source>Setup saved to %1 with %2 of the 20 slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup mit %2 der 20 Slots in %1 gespeichert.</translation>
     </message>
     <message>
         <source>Not in it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht enthalten: %1.</translation>
     </message>
     <message>
         <source>Restore setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup wiederherstellen</translation>
     </message>
     <message>
         <source>Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <source>Restoring the setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup wird wiederhergestellt…</translation>
     </message>
     <message>
         <source>Setup restored: 1 slot loaded, names verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup wiederhergestellt: 1 Slot geladen, Namen geprüft.</translation>
     </message>
     <message>
         <source>Setup restored: %1 slots loaded, names verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup wiederhergestellt: %1 Slots geladen, Namen geprüft.</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen…</translation>
     </message>
     <message>
         <source>Load &amp;again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut laden</translation>
     </message>
     <message>
         <source>New name for slot %1 (its content is sent again):</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name für Slot %1 (sein Inhalt wird erneut gesendet):</translation>
     </message>
     <message>
         <source>The name is empty: type at least one character that is not a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist leer: mindestens ein Zeichen eingeben, das kein Leerzeichen ist.</translation>
     </message>
     <message>
         <source>Load impulse responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsantworten laden</translation>
     </message>
     <message>
         <source>Load amplifier models</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkermodelle laden</translation>
     </message>
     <message>
         <source>WAV files (*.wav *.WAV *.Wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-Dateien (*.wav *.WAV *.Wav)</translation>
     </message>
     <message>
         <source>Amplifier models (*.amp *.AMP *.Amp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkermodelle (*.amp *.AMP *.Amp)</translation>
     </message>
     <message>
         <source>Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>%1 files were chosen, but only %2 fit from slot %3 on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien wurden gewählt, aber ab Slot %3 ist nur für %2 Platz.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Cannot load %1: nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden: Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Nothing was loaded: 1 of the %1 files cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geladen: 1 der %1 Dateien ist nicht verwendbar.</translation>
     </message>
     <message>
         <source>Nothing was loaded: %1 of the %2 files cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geladen: %1 der %2 Dateien sind nicht verwendbar.</translation>
     </message>
     <message>
         <source>%1 is an amp model: drop it on the AMP table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Verstärkermodell: auf der AMP-Tabelle ablegen.</translation>
     </message>
     <message>
         <source>%1 is an impulse response: drop it on the IR table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Impulsantwort: auf der IR-Tabelle ablegen.</translation>
     </message>
     <message>
         <source> (%1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 von %2)</translation>
     </message>
     <message>
         <source>Loading %1 into slot %2: %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird in Slot %2 geladen: %3 von %4</translation>
     </message>
     <message>
         <source> The file after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Datei danach wurde nicht gesendet.</translation>
     </message>
     <message>
         <source> The %1 files after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die %1 Dateien danach wurden nicht gesendet.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr, und der Slot enthält möglicherweise einen Teil der neuen Daten. Die Datei erneut laden.</translation>
     </message>
     <message>
         <source>The %1 slot names could not be read from the unit. Unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen der %1-Slots ließen sich nicht vom Gerät lesen. Zum Lesen das Gerät abziehen und wieder anschließen.</translation>
     </message>
     <message>
         <source>The %1 slot names have been read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen der %1-Slots wurden gelesen.</translation>
     </message>
     <message>
         <source>Slot %1 holds “%2”; it will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält „%2“; er wird geleert.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Clearing slot %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wird geleert…</translation>
     </message>
     <message>
         <source>The clearing was sent, but the IR slot names could not be read back to check it. Unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leeren wurde gesendet, aber die IR-Slotnamen ließen sich zur Kontrolle nicht zurücklesen. Zum Lesen das Gerät abziehen und wieder anschließen.</translation>
     </message>
     <message>
         <source>Slot %1 cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 geleert</translation>
     </message>
     <message>
         <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Slot %1 wurde das Leeren gesendet, aber das Gerät meldet ihn noch immer als „%2“.</translation>
     </message>
 </context>
 <context>
     <name>LoadDataWindowController</name>
     <message>
         <source>Reading slot names from the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotnamen werden vom Gerät gelesen…</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladefortschritt</translation>
     </message>
     <message>
         <source>Waiting for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf das Gerät…</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle</translation>
     </message>
     <message>
         <source>&amp;IR slots 27–36</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IR-Slots 27–36</translation>
     </message>
     <message>
         <source>A&amp;MP slots 56–65</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;MP-Slots 56–65</translation>
     </message>
     <message>
         <source>IR slots</source>
-        <translation type="unfinished"></translation>
+        <translation>IR-Slots</translation>
     </message>
     <message>
         <source>AMP slots</source>
-        <translation type="unfinished"></translation>
+        <translation>AMP-Slots</translation>
     </message>
     <message>
         <source>&amp;Load IR…</source>
-        <translation type="unfinished"></translation>
+        <translation>IR &amp;laden…</translation>
     </message>
     <message>
         <source>Load a WAV impulse response into the selected IR slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Impulsantwort aus einer WAV-Datei in den gewählten IR-Slot laden</translation>
     </message>
     <message>
         <source>&amp;Clear slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot l&amp;eeren</translation>
     </message>
     <message>
         <source>Clear the selected IR slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten IR-Slot leeren</translation>
     </message>
     <message>
         <source>Load &amp;AMP…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;AMP laden…</translation>
     </message>
     <message>
         <source>Load an amplifier model file into the selected AMP slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verstärkermodell-Datei in den gewählten AMP-Slot laden</translation>
     </message>
     <message>
         <source>Show the &amp;preview before loading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau vor dem Laden zeigen</translation>
     </message>
     <message>
         <source>Before anything is sent, show what the unit will get and let the slot name be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Senden zeigen, was das Gerät erhält, und den Slotnamen ändern lassen</translation>
     </message>
 </context>
 <context>
     <name>PlotWidget</name>
     <message>
         <source>%1 from %2 to %3 against %4 from %5 to %6; curves: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 bis %3 über %4 von %5 bis %6; Kurven: %7</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (ms)</translation>
     </message>
     <message>
         <source>Amplitude (FS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude (FS)</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (Hz)</translation>
     </message>
     <message>
         <source>Level (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel (dB)</translation>
     </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
         <source>100 % of the file&apos;s energy</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % der Energie der Datei</translation>
     </message>
     <message>
         <source>%1 of the file&apos;s energy (the rest comes after %2 ms and is cut off)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Energie der Datei (der Rest folgt nach %2 ms und wird abgeschnitten)</translation>
     </message>
     <message>
         <source>%1, now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, derzeit %2</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Kanal</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kanäle</translation>
     </message>
     <message>
         <source>%1 Hz, %2 bits, %3, %4 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz, %2 Bit, %3, %4 ms</translation>
     </message>
     <message>
         <source>Warning: %1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 Samples der Datei liegen über der Vollaussteuerung oder sind keine Zahl; die Datei übersteuert.</translation>
     </message>
     <message>
         <source>Warning: 1 of the 512 points is at full scale; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: 1 der 512 Punkte liegt bei Vollaussteuerung; die Datei übersteuert.</translation>
     </message>
     <message>
         <source>Warning: %1 of the 512 points are at full scale; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 der 512 Punkte liegen bei Vollaussteuerung; die Datei übersteuert.</translation>
     </message>
     <message>
         <source>Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB quieter than at its own rate: Brindle keeps the sample values, and fewer of them cover the same time. “Level” (peak or energy) evens it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 44100 Hz umgerechnet, klingt diese IR etwa %2 dB leiser als mit ihren eigenen %1 Hz: Brindle behält die Samplewerte bei, und weniger davon decken dieselbe Zeit ab. „Pegel“ (Spitze oder Energie) gleicht das aus.</translation>
     </message>
     <message>
         <source>Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB louder than at its own rate: Brindle keeps the sample values, and more of them cover the same time. “Level” (peak or energy) evens it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf 44100 Hz umgerechnet, klingt diese IR etwa %2 dB lauter als mit ihren eigenen %1 Hz: Brindle behält die Samplewerte bei, und mehr davon decken dieselbe Zeit ab. „Pegel“ (Spitze oder Energie) gleicht das aus.</translation>
     </message>
     <message>
         <source>Load %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien laden</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Load %1 into slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in Slot %2 laden</translation>
     </message>
     <message>
         <source>Load these %1 files into the unit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese %1 Dateien ins Gerät laden?</translation>
     </message>
     <message>
         <source>Load this impulse response into slot %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Impulsantwort in Slot %1 laden?</translation>
     </message>
     <message>
         <source>Load this amplifier model into slot %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Verstärkermodell in Slot %1 laden?</translation>
     </message>
     <message>
         <source>Slot name</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotname</translation>
     </message>
     <message>
         <source>a full-scale impulse</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Impuls mit Vollaussteuerung</translation>
     </message>
     <message>
         <source>Clipping warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersteuerungswarnung</translation>
     </message>
     <message>
         <source>Level warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegelwarnung</translation>
     </message>
     <message>
         <source>Only impulse responses are saved as WAV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Impulsantworten lassen sich als WAV-Datei speichern.</translation>
     </message>
     <message>
         <source>“%1” is the file being loaded: save the WAV file under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist die Datei, die geladen wird: die WAV-Datei unter einem anderen Namen speichern.</translation>
     </message>
     <message>
         <source>The fit is not ready yet: save again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einpassung ist noch nicht fertig: gleich noch einmal speichern.</translation>
     </message>
     <message>
         <source> as sent.wav</source>
-        <translation type="unfinished"></translation>
+        <translation> wie gesendet.wav</translation>
     </message>
     <message>
         <source>Save the points as sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte wie gesendet speichern</translation>
     </message>
     <message>
         <source>WAV files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-Dateien (*.wav)</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot</translation>
     </message>
     <message>
         <source>The slot will show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige im Slot</translation>
     </message>
     <message>
         <source>The unit keeps 10 characters of plain ASCII; beside the field is what the slot will show</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät speichert 10 Zeichen reines ASCII; neben dem Feld steht, was der Slot anzeigen wird</translation>
     </message>
     <message>
         <source>shown as</source>
-        <translation type="unfinished"></translation>
+        <translation>angezeigt als</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>Shown as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigt als:</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet</translation>
     </message>
     <message>
         <source>Energy kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaltene Energie</translation>
     </message>
     <message>
         <source>Difference from the whole file&apos;s response (%1): lower is closer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung vom Frequenzgang der ganzen Datei (%1): je kleiner, desto näher am Original</translation>
     </message>
     <message>
         <source>Match of the cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung der Kürzung</translation>
     </message>
     <message>
         <source>Match of the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung der Einpassung</translation>
     </message>
     <message>
         <source>Fitting the whole IR</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze IR wird eingepasst</translation>
     </message>
     <message>
         <source>Match:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>The 512 points against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 512 Punkte über der Zeit</translation>
     </message>
     <message>
         <source>Magnitude response against frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitudengang über der Frequenz</translation>
     </message>
     <message>
         <source>&amp;Fade out the end</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ende ausblenden</translation>
     </message>
     <message>
         <source>A half-cosine over the last 64 points, so a cut IR does not end in a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein halber Kosinus über die letzten 64 Punkte, damit eine gekürzte IR nicht mit einem Sprung endet</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel</translation>
     </message>
     <message>
         <source>As is</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>Peak at ℡ dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze bei −1 dBFS</translation>
     </message>
     <message>
         <source>Same energy as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Energie wie %1</translation>
     </message>
     <message>
         <source>The energy of one full-scale point: 0 dB average gain, never clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Energie eines einzelnen Punkts bei Vollaussteuerung: 0 dB mittlere Verstärkung, übersteuert nie</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegel:</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Both mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide gemischt</translation>
     </message>
     <message>
         <source>The mean of the two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mittelwert beider Kanäle</translation>
     </message>
     <message>
         <source>C&amp;hannel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanal:</translation>
     </message>
     <message>
         <source>Fit the &amp;whole IR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganze IR einpassen</translation>
     </message>
     <message>
         <source>Send the whole file, taken to minimum phase and fitted into the 512 points, instead of its first 11.6 ms: closer in the low end. The points are held to the file&apos;s own peak, so the fit never clips where the file does not; “Level” evens out the loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Statt nur der ersten 11,6 ms die ganze Datei senden, minimalphasig umgerechnet und in die 512 Punkte eingepasst: näher am Original im Bassbereich. Die Punkte bleiben unter der Spitze der Datei selbst, sodass die Einpassung nie übersteuert, wo die Datei es nicht tut; „Pegel“ gleicht die Lautstärke aus</translation>
     </message>
     <message>
         <source>Save as WAV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als WAV speichern…</translation>
     </message>
     <message>
         <source>Write the 512 points exactly as they would be sent, as a 24-bit WAV file at 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 512 Punkte genau so, wie sie gesendet würden, als 24-Bit-WAV-Datei mit 44100 Hz schreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Files to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu ladende Dateien</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Double-click to change the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken, um den Namen zu ändern</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <source>not known: no samples of the file given</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt: keine Samples der Datei vorhanden</translation>
     </message>
     <message>
         <source>all of it: the whole file is fitted into the 512 points</source>
-        <translation type="unfinished"></translation>
+        <translation>alles: Die ganze Datei wird in die 512 Punkte eingepasst</translation>
     </message>
     <message>
         <source>Original (%1 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (%1 Hz)</translation>
     </message>
     <message>
         <source>Whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Datei</translation>
     </message>
     <message>
         <source>Sent (44100 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet (44100 Hz)</translation>
     </message>
     <message>
         <source>Cut at %1 ms: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekürzt auf %1 ms: %2</translation>
     </message>
     <message>
         <source>working it out…</source>
-        <translation type="unfinished"></translation>
+        <translation>wird berechnet…</translation>
     </message>
     <message>
         <source>not possible for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>für diesen Kanal nicht möglich</translation>
     </message>
     <message>
         <source>the whole file could not be converted to 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>die ganze Datei ließ sich nicht auf 44100 Hz umrechnen</translation>
     </message>
     <message>
         <source>Fitted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingepasst: %1</translation>
     </message>
     <message>
         <source>The name is empty: type at least one character that is not a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist leer: mindestens ein Zeichen eingeben, das kein Leerzeichen ist.</translation>
     </message>
     <message>
         <source>The name of “%1” is empty: type at least one character that is not a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name von „%1“ ist leer: mindestens ein Zeichen eingeben, das kein Leerzeichen ist.</translation>
     </message>
     <message>
         <source>The channel chosen cannot be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Kanal kann nicht gesendet werden: %1</translation>
     </message>
     <message>
         <source>The channel chosen for “%1” cannot be sent: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der für „%1“ gewählte Kanal kann nicht gesendet werden: %2</translation>
     </message>
     <message>
         <source>The whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Datei ließ sich für die Einpassung nicht auf 44100 Hz umrechnen.</translation>
     </message>
     <message>
         <source>The whole of “%1” could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ließ sich für die Einpassung nicht vollständig auf 44100 Hz umrechnen.</translation>
     </message>
 </context>
 <context>
     <name>RestoreDialog</name>
     <message>
         <source>not in the setup: untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht im Setup: bleibt unverändert</translation>
     </message>
     <message>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>laden</translation>
     </message>
     <message>
         <source>already the same: skip</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits gleich: überspringen</translation>
     </message>
     <message>
         <source>its data is not in the setup: untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten nicht im Setup: bleibt unverändert</translation>
     </message>
     <message>
         <source>Restore the setup “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup „%1“ wiederherstellen?</translation>
     </message>
     <message>
         <source>Restore plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsplan</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot</translation>
     </message>
     <message>
         <source>Holds now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält jetzt</translation>
     </message>
     <message>
         <source>Will hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird enthalten</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Load &amp;every slot of the setup, even those that already hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Slots des Setups laden, auch die bereits übereinstimmenden</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Every slot of the setup already holds its data: nothing will be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Slot des Setups enthält bereits seine Daten: Es wird nichts gesendet.</translation>
     </message>
     <message>
         <source>1 slot will be loaded; the others stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Slot wird geladen; die übrigen bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>%1 slots will be loaded; the others stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Slots werden geladen; die übrigen bleiben, wie sie sind.</translation>
     </message>
 </context>
 </TS>
