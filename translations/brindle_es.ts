@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Brindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manual (also in a terminal: man brindle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrindleAppDelegate</name>
     <message>
         <source>Slot %1 loaded</source>
@@ -247,6 +266,90 @@
         <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
         <translation>Se envió el vaciado a la ranura %1, pero la unidad sigue indicando «%2» en ella.</translation>
     </message>
+    <message>
+        <source>The unit is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit is back. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 of %2 slots)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 is being loaded%2. Quit after this slot?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slots %1 and %2 are being loaded. Quit after these slots?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle ends as soon as the unit has the whole slot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle ends as soon as the unit has the whole slot; %1 will not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit after this slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit after these slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle quits once slot %1 is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping after slot %1: the files after it will not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 files: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 was not loaded: the unit was removed during its upload, and the slot may hold part of the new data. Load the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug the unit in again and Brindle will carry on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore was stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Brindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Brindle quits once it is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Stopping after this slot.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoadDataWindowController</name>
@@ -317,6 +420,26 @@
         <source>Before anything is sent, show what the unit will get and let the slot name be changed</source>
         <translation>Antes de enviar nada, mostrar lo que recibirá la unidad y permitir cambiar el nombre de la ranura</translation>
     </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish the slot being loaded and send none of the files after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the IR batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the AMP batch</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlotWidget</name>
@@ -349,7 +472,7 @@
     <name>PreviewDialog</name>
     <message>
         <source>100 % of the file&apos;s energy</source>
-        <translation>100 % de la energía del archivo</translation>
+        <translation>100&#xa0;% de la energía del archivo</translation>
     </message>
     <message>
         <source>%1 of the file&apos;s energy (the rest comes after %2 ms and is cut off)</source>
@@ -548,10 +671,6 @@
         <translation>Tal cual</translation>
     </message>
     <message>
-        <source>Peak at ℡ dBFS</source>
-        <translation>Pico a −1 dBFS</translation>
-    </message>
-    <message>
         <source>Same energy as %1</source>
         <translation>Misma energía que %1</translation>
     </message>
@@ -686,6 +805,14 @@
     <message>
         <source>The whole of “%1” could not be converted to 44100 Hz for the fit.</source>
         <translation>No se pudo convertir «%1» completo a 44100 Hz para el ajuste.</translation>
+    </message>
+    <message>
+        <source>Peak at −1 dBFS</source>
+        <translation>Pico a −1 dBFS</translation>
+    </message>
+    <message>
+        <source>all (fitted)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

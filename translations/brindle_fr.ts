@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Brindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manual (also in a terminal: man brindle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrindleAppDelegate</name>
     <message>
         <source>Slot %1 loaded</source>
@@ -247,6 +266,90 @@
         <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
         <translation>L’effacement de l’emplacement %1 a été envoyé, mais l’appareil l’indique toujours comme «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>The unit is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit is back. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 of %2 slots)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 is being loaded%2. Quit after this slot?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slots %1 and %2 are being loaded. Quit after these slots?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle ends as soon as the unit has the whole slot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle ends as soon as the unit has the whole slot; %1 will not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit after this slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit after these slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle quits once slot %1 is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping after slot %1: the files after it will not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2 files: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 was not loaded: the unit was removed during its upload, and the slot may hold part of the new data. Load the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug the unit in again and Brindle will carry on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore was stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Brindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Brindle quits once it is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Stopping after this slot.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoadDataWindowController</name>
@@ -316,6 +419,26 @@
     <message>
         <source>Before anything is sent, show what the unit will get and let the slot name be changed</source>
         <translation>Avant tout envoi, montrer ce que l’appareil va recevoir et permettre de modifier le nom de l’emplacement</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish the slot being loaded and send none of the files after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the IR batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the AMP batch</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -548,10 +671,6 @@
         <translation>Tel quel</translation>
     </message>
     <message>
-        <source>Peak at ℡ dBFS</source>
-        <translation>Crête à −1 dBFS</translation>
-    </message>
-    <message>
         <source>Same energy as %1</source>
         <translation>Même énergie que %1</translation>
     </message>
@@ -686,6 +805,14 @@
     <message>
         <source>The whole of “%1” could not be converted to 44100 Hz for the fit.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être converti en entier à 44100 Hz pour l’ajustement.</translation>
+    </message>
+    <message>
+        <source>Peak at −1 dBFS</source>
+        <translation>Crête à −1 dBFS</translation>
+    </message>
+    <message>
+        <source>all (fitted)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
