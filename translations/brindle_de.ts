@@ -816,6 +816,181 @@
     </message>
 </context>
 <context>
+    <name>ReaderText</name>
+    <message>
+        <source>This file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not an amp model file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This amp model file is damaged: it has extra bytes at its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This amp model file is damaged: its last bytes have changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This amp model file is damaged: some of its contents have changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uses an unknown extensible sub-format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sub-format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>format tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uses an unknown encoding (%1 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is Microsoft ADPCM encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is A-law encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is µ-law encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is IMA ADPCM encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is MP3 encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uses %1 0x%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is too short to be a WAV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This WAV file %1, which Brindle cannot read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This WAV file holds %1-bit float samples, which Brindle cannot read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This WAV file is cut short: it ends inside its header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This IR file is cut short: it holds %1 of the %2 bytes it needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a WAV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has no audio data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is cut short: it holds %1 of the %2 bytes of audio it declares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample rate %1 Hz is not supported: use a rate from %2 to %3 Hz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file uses %1-bit samples, which are not supported: use 8, 16, 24 or 32 bits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has no audio channels: use a mono or stereo file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has %1 channels, but only mono and stereo files are supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has one channel: channel 2 and the mix of both need a stereo file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file could not be converted to 44100 Hz (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>both channels of %1 mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ready-made points (%2) at %3 Hz, as they stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz converted to %2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all %1 of %2, %3, then silence up to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first %1 of %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is %1, larger than the %2 MiB Brindle reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RestoreDialog</name>
     <message>
         <source>not in the setup: untouched</source>

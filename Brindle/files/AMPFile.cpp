@@ -59,15 +59,15 @@ QString AMPFile::errorString() const
     case Refusal::None: return {};
     case Refusal::Opening: return m_systemReason;
     case Refusal::CannotRead: return brindle::files::CannotReadSentence(m_systemReason);
-    case Refusal::Empty: return QStringLiteral("This file is empty.");
+    case Refusal::Empty: return ReaderText::tr("This file is empty.");
     case Refusal::TooShort:
-        return QStringLiteral("This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.")
+        return ReaderText::tr("This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.")
             .arg(FileSize)
             .arg(kMinimumSize);
-    case Refusal::NotModel: return QStringLiteral("This is not an amp model file.");
-    case Refusal::ExtraBytes: return QStringLiteral("This amp model file is damaged: it has extra bytes at its end.");
-    case Refusal::EndChanged: return QStringLiteral("This amp model file is damaged: its last bytes have changed.");
-    case Refusal::Contents: return QStringLiteral("This amp model file is damaged: some of its contents have changed.");
+    case Refusal::NotModel: return ReaderText::tr("This is not an amp model file.");
+    case Refusal::ExtraBytes: return ReaderText::tr("This amp model file is damaged: it has extra bytes at its end.");
+    case Refusal::EndChanged: return ReaderText::tr("This amp model file is damaged: its last bytes have changed.");
+    case Refusal::Contents: return ReaderText::tr("This amp model file is damaged: some of its contents have changed.");
     }
     return {};
 }

@@ -172,16 +172,16 @@ std::optional<std::uint16_t> formatCode(std::span<const std::uint8_t> image, std
 QString encodingClause(std::optional<std::uint16_t> code, bool extensible)
 {
     if (!code)
-        return QStringLiteral("uses an unknown extensible sub-format");
-    const QString what = extensible ? QStringLiteral("sub-format") : QStringLiteral("format tag");
+        return ReaderText::tr("uses an unknown extensible sub-format");
+    const QString what = extensible ? ReaderText::tr("sub-format") : ReaderText::tr("format tag");
     switch (*code) {
-    case 0: return QStringLiteral("uses an unknown encoding (%1 0)").arg(what);
-    case 2: return QStringLiteral("is Microsoft ADPCM encoded");
-    case 6: return QStringLiteral("is A-law encoded");
-    case 7: return QStringLiteral("is \u00B5-law encoded");
-    case 0x11: return QStringLiteral("is IMA ADPCM encoded");
-    case 0x55: return QStringLiteral("is MP3 encoded");
-    default: return QStringLiteral("uses %1 0x%2").arg(what, QStringLiteral("%1").arg(*code, 4, 16, QChar(u'0')).toUpper());
+    case 0: return ReaderText::tr("uses an unknown encoding (%1 0)").arg(what);
+    case 2: return ReaderText::tr("is Microsoft ADPCM encoded");
+    case 6: return ReaderText::tr("is A-law encoded");
+    case 7: return ReaderText::tr("is \u00B5-law encoded");
+    case 0x11: return ReaderText::tr("is IMA ADPCM encoded");
+    case 0x55: return ReaderText::tr("is MP3 encoded");
+    default: return ReaderText::tr("uses %1 0x%2").arg(what, QStringLiteral("%1").arg(*code, 4, 16, QChar(u'0')).toUpper());
     }
 }
 
@@ -251,44 +251,44 @@ QString QZIRFile::errorString() const
     case Refusal::None: return {};
     case Refusal::Opening: return m_systemReason;
     case Refusal::CannotRead: return brindle::files::CannotReadSentence(m_systemReason);
-    case Refusal::Empty: return QStringLiteral("This file is empty.");
-    case Refusal::TooShort: return QStringLiteral("This file is too short to be a WAV file.");
+    case Refusal::Empty: return ReaderText::tr("This file is empty.");
+    case Refusal::TooShort: return ReaderText::tr("This file is too short to be a WAV file.");
     case Refusal::Encoding:
-        return QStringLiteral("This WAV file %1, which Brindle cannot read: %2.")
+        return ReaderText::tr("This WAV file %1, which Brindle cannot read: %2.")
             .arg(encodingClause(m_formatCode, m_extensible), kSaveAs);
     case Refusal::FloatWidth:
-        return QStringLiteral("This WAV file holds %1-bit float samples, which Brindle cannot read: %2.")
+        return ReaderText::tr("This WAV file holds %1-bit float samples, which Brindle cannot read: %2.")
             .arg(m_refusalValue)
             .arg(kSaveAs);
-    case Refusal::HeaderCutShort: return QStringLiteral("This WAV file is cut short: it ends inside its header.");
+    case Refusal::HeaderCutShort: return ReaderText::tr("This WAV file is cut short: it ends inside its header.");
     case Refusal::InternalCutShort:
-        return QStringLiteral("This IR file is cut short: it holds %1 of the %2 bytes it needs.")
+        return ReaderText::tr("This IR file is cut short: it holds %1 of the %2 bytes it needs.")
             .arg(m_refusalValue)
             .arg(kInternalFileSize);
-    case Refusal::NotWav: return QStringLiteral("This is not a WAV file.");
-    case Refusal::NoAudioData: return QStringLiteral("This file has no audio data.");
+    case Refusal::NotWav: return ReaderText::tr("This is not a WAV file.");
+    case Refusal::NoAudioData: return ReaderText::tr("This file has no audio data.");
     case Refusal::CutShort:
-        return QStringLiteral("The file is cut short: it holds %1 of the %2 bytes of audio it declares.")
+        return ReaderText::tr("The file is cut short: it holds %1 of the %2 bytes of audio it declares.")
             .arg(m_refusalValue)
             .arg(m_refusalTotal);
-    case Refusal::NoFileLoaded: return QStringLiteral("No file is loaded.");
+    case Refusal::NoFileLoaded: return ReaderText::tr("No file is loaded.");
     case Refusal::SampleRate:
-        return QStringLiteral("Sample rate %1 Hz is not supported: use a rate from %2 to %3 Hz.")
+        return ReaderText::tr("Sample rate %1 Hz is not supported: use a rate from %2 to %3 Hz.")
             .arg(m_refusalValue)
             .arg(kIrMinRate)
             .arg(kIrMaxRate);
     case Refusal::SampleFormat:
-        return QStringLiteral("This file uses %1-bit samples, which are not supported: use 8, 16, 24 or 32 bits.")
+        return ReaderText::tr("This file uses %1-bit samples, which are not supported: use 8, 16, 24 or 32 bits.")
             .arg(m_refusalValue);
     case Refusal::Channels:
         return m_refusalValue == 0
-                   ? QStringLiteral("This file has no audio channels: use a mono or stereo file.")
-                   : QStringLiteral("This file has %1 channels, but only mono and stereo files are supported.")
+                   ? ReaderText::tr("This file has no audio channels: use a mono or stereo file.")
+                   : ReaderText::tr("This file has %1 channels, but only mono and stereo files are supported.")
                          .arg(m_refusalValue);
     case Refusal::ChannelMissing:
-        return QStringLiteral("This file has one channel: channel 2 and the mix of both need a stereo file.");
+        return ReaderText::tr("This file has one channel: channel 2 and the mix of both need a stereo file.");
     case Refusal::Conversion:
-        return QStringLiteral("This file could not be converted to 44100 Hz (%1).").arg(m_systemReason);
+        return ReaderText::tr("This file could not be converted to 44100 Hz (%1).").arg(m_systemReason);
     }
     return {};
 }
@@ -673,8 +673,8 @@ std::uint32_t QZIRFile::outOfRangeSamples() const
 QString QZIRFile::channelText() const
 {
     const std::uint16_t channels = facts().channels;
-    return m_channel == Channel::Mixed ? QStringLiteral("both channels of %1 mixed").arg(channels)
-                                       : QStringLiteral("channel %1 of %2").arg(m_channel == Channel::Second ? 2 : 1).arg(channels);
+    return m_channel == Channel::Mixed ? ReaderText::tr("both channels of %1 mixed").arg(channels)
+                                       : ReaderText::tr("channel %1 of %2").arg(m_channel == Channel::Second ? 2 : 1).arg(channels);
 }
 
 QString QZIRFile::conversionSummary() const
@@ -683,20 +683,20 @@ QString QZIRFile::conversionSummary() const
         return {};
     const double sentMs = static_cast<double>(kIrPoints) / kIrRate * 1000.0;
     if (isInteralIR)
-        return QStringLiteral("%1 ready-made points (%2) at %3 Hz, as they stand")
+        return ReaderText::tr("%1 ready-made points (%2) at %3 Hz, as they stand")
             .arg(kIrPoints)
             .arg(lengthText(sentMs))
             .arg(kIrRate);
     const IrFacts f = facts();
     const QString rate = f.sampleRate == kIrRate
-                             ? QStringLiteral("at %1 Hz").arg(kIrRate)
-                             : QStringLiteral("%1 Hz converted to %2 Hz").arg(f.sampleRate).arg(kIrRate);
+                             ? ReaderText::tr("at %1 Hz").arg(kIrRate)
+                             : ReaderText::tr("%1 Hz converted to %2 Hz").arg(f.sampleRate).arg(kIrRate);
     const QString channel = channelText();
     // Shorter than the 512 points: the file's own length, then silence.
     if (static_cast<std::uint64_t>(f.frames) * kIrRate < static_cast<std::uint64_t>(kIrPoints) * f.sampleRate)
-        return QStringLiteral("all %1 of %2, %3, then silence up to %4")
+        return ReaderText::tr("all %1 of %2, %3, then silence up to %4")
             .arg(lengthText(f.lengthMs), channel, rate, lengthText(sentMs));
-    return QStringLiteral("first %1 of %2, %3").arg(lengthText(sentMs), channel, rate);
+    return ReaderText::tr("first %1 of %2, %3").arg(lengthText(sentMs), channel, rate);
 }
 
 std::vector<float> QZIRFile::channelSamples() const

@@ -34,9 +34,9 @@ QString sizeText(qint64 bytes)
 OpenRefusal kindRefusal(bool folder, bool regular, qint64 size)
 {
     if (folder)
-        return {QStringLiteral("This is a folder, not a file."), QStringLiteral("not_regular")};
+        return {ReaderText::tr("This is a folder, not a file."), QStringLiteral("not_regular")};
     if (!regular)
-        return {QStringLiteral("This is not a regular file."), QStringLiteral("not_regular")};
+        return {ReaderText::tr("This is not a regular file."), QStringLiteral("not_regular")};
     return SizeRefusal(size);
 }
 
@@ -52,7 +52,7 @@ OpenRefusal SizeRefusal(qint64 size)
 {
     if (size <= kMaxFileBytes)
         return {};
-    return {QStringLiteral("This file is %1, larger than the %2 MiB Brindle reads.").arg(sizeText(size)).arg(kMaxFileBytes / kMiB),
+    return {ReaderText::tr("This file is %1, larger than the %2 MiB Brindle reads.").arg(sizeText(size)).arg(kMaxFileBytes / kMiB),
             QStringLiteral("too_large")};
 }
 
@@ -121,8 +121,8 @@ QString CannotReadSentence(const QString& systemReason)
     while (reason.endsWith(u'.'))
         reason.chop(1);
     if (reason.isEmpty())
-        return QStringLiteral("This file cannot be read.");
-    return QStringLiteral("This file cannot be read (%1).").arg(reason);
+        return ReaderText::tr("This file cannot be read.");
+    return ReaderText::tr("This file cannot be read (%1).").arg(reason);
 }
 
 void CopyShortName(const QString& path, QStringView extension, bool upperCase, char* field)

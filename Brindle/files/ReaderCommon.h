@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -11,6 +12,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+
+// The readers' sentences, translated under one context of their own.
+struct ReaderText {
+    Q_DECLARE_TR_FUNCTIONS(ReaderText)
+};
 
 namespace brindle::files {
 
