@@ -442,6 +442,36 @@
     </message>
 </context>
 <context>
+    <name>MatchText</name>
+    <message>
+        <source>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMS, 1/6 octave, against the whole file at 44100 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanText</name>
+    <message>
+        <source>(not read)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 load %2 -&gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 skip %2 (already holds it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlotWidget</name>
     <message>
         <source>%1 from %2 to %3 against %4 from %5 to %6; curves: %7</source>
@@ -466,6 +496,57 @@
     <message>
         <source>Level (dB)</source>
         <translation>Niveau (dB)</translation>
+    </message>
+</context>
+<context>
+    <name>PreparedText</name>
+    <message>
+        <source>This file is silent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished">%1 octets</translation>
+    </message>
+    <message>
+        <source>internal IR file, %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation type="unfinished">1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation type="unfinished">%1 canaux</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2, %3, %4 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: the 512 points are silent; the unit will play nothing with this IR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: the 512 points peak at −%1 dBFS; the unit will play this IR very quietly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1132,184 @@
     <message>
         <source>%1 slots will be loaded; the others stay as they are.</source>
         <translation>%1 emplacements seront chargés&#x202f;; les autres restent tels quels.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupText</name>
+    <message>
+        <source>It is not the 24-bit mono 44100 Hz file of 512 points that a setup holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not the model file of 512 words that a setup holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its recorded points are not 24-bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original %1 is not kept: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another file of that name is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name cannot be an archive member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can no longer be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed since it was loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup could not be built (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup could not be built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup could not be written to %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a Brindle setup: it is not a zip archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup is damaged: its archive is cut short or inconsistent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup holds %1 members, more than a setup ever holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup holds a member named “%1”, which a setup never holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup holds the member “%1” twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a Brindle setup: it has no manifest.json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup&apos;s manifest is larger than a manifest can be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup&apos;s manifest cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup&apos;s manifest is not a JSON object%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup&apos;s manifest does not say its format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup is in format %1, newer than this Brindle reads (format %2): a newer Brindle is needed to restore it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup&apos;s manifest lists no slots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup lists a slot of kind “%1”, neither IR nor AMP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup lists slot %1 as %2, but %2 slots are %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup lists slot %1 twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 the data “%2”; a setup keeps it as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 a name the unit cannot hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup is damaged: %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup&apos;s %1 is larger than a slot&apos;s data can be (%2 bytes at most).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup is damaged: %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup is damaged: %1 does not match its SHA-256.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup&apos;s %1 is refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup holds %1, which its manifest does not list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup holds the original %1, which no slot names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup&apos;s %1 is larger than a source file can be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UdevText</name>
+    <message>
+        <source>udevadm not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>udevadm could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>udevadm did not finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>udevadm failed with status %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,15 @@
 #include "IrFitPoints.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+// Its sentences, translated under a context of their own.
+struct MatchText {
+    Q_DECLARE_TR_FUNCTIONS(MatchText)
+};
 
 namespace brindle::core {
 
@@ -41,12 +48,12 @@ std::optional<MatchFigures> matchOfPoints(const IrPoints& points, std::span<cons
 
 QString matchBandsText(const MatchFigures& figures)
 {
-    return QStringLiteral("80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB").arg(figures.mid, 0, 'f', 1).arg(figures.low, 0, 'f', 1);
+    return MatchText::tr("80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB").arg(figures.mid, 0, 'f', 1).arg(figures.low, 0, 'f', 1);
 }
 
 QString matchMethodText()
 {
-    return QStringLiteral("RMS, 1/6 octave, against the whole file at 44100 Hz");
+    return MatchText::tr("RMS, 1/6 octave, against the whole file at 44100 Hz");
 }
 
 QString matchText(const MatchFigures& figures)

@@ -5,12 +5,18 @@
 #include "AMPFile.h"
 #include "IrAnalysis.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+// What is said about a prepared file, translated under a context of its own.
+struct PreparedText {
+    Q_DECLARE_TR_FUNCTIONS(PreparedText)
+};
 
 namespace {
 
@@ -38,7 +44,7 @@ PreparedFile prepareFile(UploadKind kind, const QString& path, QZIRFile::Channel
         }
         file.facts = reader.facts();
         if (file.facts.silent) {
-            file.error = QStringLiteral("This file is silent.");
+            file.error = PreparedText::tr("This file is silent.");
             file.reasonCode = QStringLiteral("silent");
             return file;
         }
@@ -69,16 +75,13 @@ double PreparedFile::energyKeptPercent() const
 QString PreparedFile::factsText() const
 {
     if (kind == UploadKind::AMP)
-        return QStringLiteral("%1 bytes").arg(fileSize);
+        return PreparedText::tr("%1 bytes").arg(fileSize);
     if (facts.internalFile)
-        return QStringLiteral("internal IR file, %1 bytes").arg(fileSize);
-    return QStringLiteral("%1 Hz, %2-bit%3, %4 channel%5, %6 ms")
-        .arg(facts.sampleRate)
-        .arg(facts.bitsPerSample)
-        .arg(facts.isFloat ? QStringLiteral(" float") : QString())
-        .arg(facts.channels)
-        .arg(facts.channels == 1 ? QString() : QStringLiteral("s"))
-        .arg(facts.lengthMs, 0, 'f', 1);
+        return PreparedText::tr("internal IR file, %1 bytes").arg(fileSize);
+    const QString bits = facts.isFloat ? PreparedText::tr("%1-bit float").arg(facts.bitsPerSample)
+                                       : PreparedText::tr("%1-bit").arg(facts.bitsPerSample);
+    const QString channels = facts.channels == 1 ? PreparedText::tr("1 channel") : PreparedText::tr("%1 channels").arg(facts.channels);
+    return PreparedText::tr("%1 Hz, %2, %3, %4 ms").arg(facts.sampleRate).arg(bits, channels).arg(facts.lengthMs, 0, 'f', 1);
 }
 
 std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bool fade, brindle::core::LevelMode level,
@@ -98,7 +101,7 @@ std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bo
 
 QString fittedSummary(double lengthMs, const QString& channelText)
 {
-    return QStringLiteral("the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz")
+    return PreparedText::tr("the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz")
         .arg(lengthMs, 0, 'f', 1)
         .arg(channelText);
 }
@@ -126,10 +129,10 @@ QString quietPointsWarning(const brindle::core::IrPoints& points)
 {
     const double peak = peakDbfs(points);
     if (std::isinf(peak))
-        return QStringLiteral("warning: the 512 points are silent; the unit will play nothing with this IR.");
+        return PreparedText::tr("warning: the 512 points are silent; the unit will play nothing with this IR.");
     if (peak >= kQuietPeakDbfs)
         return {};
-    return QStringLiteral("warning: the 512 points peak at \u2212%1 dBFS; the unit will play this IR very quietly.")
+    return PreparedText::tr("warning: the 512 points peak at −%1 dBFS; the unit will play this IR very quietly.")
         .arg(-peak, 0, 'f', 1);
 }
 
@@ -167,6 +170,6 @@ QString writePointsWav(const QString& path, const brindle::core::IrPoints& point
 {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(pointsWav(points)) < 0 || !out.commit())
-        return QStringLiteral("“%1” could not be written: %2.").arg(path, out.errorString());
+        return PreparedText::tr("“%1” could not be written: %2.").arg(path, out.errorString());
     return {};
 }

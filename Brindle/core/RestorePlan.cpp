@@ -1,5 +1,12 @@
 #include "RestorePlan.h"
 
+#include <QCoreApplication>
+
+// Its sentences, translated under a context of their own.
+struct PlanText {
+    Q_DECLARE_TR_FUNCTIONS(PlanText)
+};
+
 QString RestoreStep::actionWord() const
 {
     return action == Action::Load ? QStringLiteral("load") : QStringLiteral("skip");
@@ -7,13 +14,13 @@ QString RestoreStep::actionWord() const
 
 QString RestoreStep::line() const
 {
-    const QString shownNow = now.isEmpty() ? QStringLiteral("(not read)") : now;
+    const QString shownNow = now.isEmpty() ? PlanText::tr("(not read)") : now;
     switch (action) {
-    case Action::Load: return QStringLiteral("%1 load %2 -> %3").arg(slot).arg(shownNow, will);
-    case Action::Skip: return QStringLiteral("%1 skip %2 (already holds it)").arg(slot).arg(shownNow);
+    case Action::Load: return PlanText::tr("%1 load %2 -> %3").arg(slot).arg(shownNow, will);
+    case Action::Skip: return PlanText::tr("%1 skip %2 (already holds it)").arg(slot).arg(shownNow);
     case Action::NotHeld: break;
     }
-    return QStringLiteral("%1 skip %2 (the setup does not hold this slot's data)").arg(slot).arg(shownNow);
+    return PlanText::tr("%1 skip %2 (the setup does not hold this slot's data)").arg(slot).arg(shownNow);
 }
 
 int RestorePlan::loadCount() const

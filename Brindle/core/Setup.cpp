@@ -3,6 +3,7 @@
 #include "AMPFile.h"
 #include "QZIRFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,11 @@
 #include <zip.h>
 
 #include <memory>
+
+// The sentences of setups, translated under a context of their own.
+struct SetupText {
+    Q_DECLARE_TR_FUNCTIONS(SetupText)
+};
 
 namespace {
 
@@ -166,7 +172,7 @@ std::optional<UploadSequencer::Words> wordsOfMember(UploadKind kind, const QStri
             return std::nullopt;
         }
         if (irMemberBytes(words) != bytes) {
-            *reason = QStringLiteral("It is not the 24-bit mono 44100 Hz file of 512 points that a setup holds.");
+            *reason = SetupText::tr("It is not the 24-bit mono 44100 Hz file of 512 points that a setup holds.");
             return std::nullopt;
         }
     } else {
@@ -177,7 +183,7 @@ std::optional<UploadSequencer::Words> wordsOfMember(UploadKind kind, const QStri
         }
         reader.GetBuffer(words.data());
         if (ampMemberBytes(words) != bytes) {
-            *reason = QStringLiteral("It is not the model file of 512 words that a setup holds.");
+            *reason = SetupText::tr("It is not the model file of 512 words that a setup holds.");
             return std::nullopt;
         }
     }
@@ -311,7 +317,7 @@ Setup setupFromRecord(const SlotRecord& record, const UnitLabels& labels, QList<
             if (!content.isKnown())
                 reason = content.describe();
             else if (kind == UploadKind::IR && !fitsIn24Bits(content.words))
-                reason = QStringLiteral("its recorded points are not 24-bit");
+                reason = SetupText::tr("its recorded points are not 24-bit");
             if (reason.isEmpty()) {
                 slot.held = true;
                 slot.label = content.label;
@@ -356,27 +362,27 @@ bool writeSetup(const Setup& setup, const QString& path, const QList<SetupOrigin
     for (const SetupOriginal& original : originals) {
         auto skip = [&](const QString& why) {
             if (skipped)
-                *skipped << QStringLiteral("The original %1 is not kept: %2.").arg(original.fileName, why);
+                *skipped << SetupText::tr("The original %1 is not kept: %2.").arg(original.fileName, why);
         };
         if (seen.contains(original.fileName)) {
             // The same file behind two slots is kept once; another file of that name cannot be.
             if (seen.value(original.fileName) != original.sha256)
-                skip(QStringLiteral("another file of that name is kept"));
+                skip(SetupText::tr("another file of that name is kept"));
             continue;
         }
         seen.insert(original.fileName, original.sha256);
         if (!plainFileName(original.fileName)) {
-            skip(QStringLiteral("its name cannot be an archive member"));
+            skip(SetupText::tr("its name cannot be an archive member"));
             continue;
         }
         QFile file(original.path);
         if (!QFileInfo(original.path).isFile() || QFileInfo(original.path).size() > kOriginalBound || !file.open(QIODevice::ReadOnly)) {
-            skip(QStringLiteral("%1 can no longer be read").arg(original.path));
+            skip(SetupText::tr("%1 can no longer be read").arg(original.path));
             continue;
         }
         const QByteArray bytes = file.readAll();
         if (sha256(bytes) != original.sha256) {
-            skip(QStringLiteral("%1 changed since it was loaded").arg(original.path));
+            skip(SetupText::tr("%1 changed since it was loaded").arg(original.path));
             continue;
         }
         written.originals << original.fileName;
@@ -392,12 +398,12 @@ bool writeSetup(const Setup& setup, const QString& path, const QList<SetupOrigin
     zip_error_init(&zipError);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zipError);
     if (!buffer)
-        return fail(QStringLiteral("The setup could not be built (%1).").arg(QString::fromUtf8(zip_error_strerror(&zipError))));
+        return fail(SetupText::tr("The setup could not be built (%1).").arg(QString::fromUtf8(zip_error_strerror(&zipError))));
     zip_source_keep(buffer);
     std::unique_ptr<zip_source_t, decltype(&zip_source_free)> keepBuffer(buffer, &zip_source_free);
     zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &zipError);
     if (!archive)
-        return fail(QStringLiteral("The setup could not be built (%1).").arg(QString::fromUtf8(zip_error_strerror(&zipError))));
+        return fail(SetupText::tr("The setup could not be built (%1).").arg(QString::fromUtf8(zip_error_strerror(&zipError))));
     for (const auto& [name, bytes] : members) {
         zip_source_t* source = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
         if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
@@ -405,28 +411,28 @@ bool writeSetup(const Setup& setup, const QString& path, const QList<SetupOrigin
                 zip_source_free(source);
             const QString reason = archiveReason(archive);
             zip_discard(archive);
-            return fail(QStringLiteral("The setup could not be built (%1).").arg(reason));
+            return fail(SetupText::tr("The setup could not be built (%1).").arg(reason));
         }
     }
     if (zip_close(archive) != 0) {
         const QString reason = archiveReason(archive);
         zip_discard(archive);
-        return fail(QStringLiteral("The setup could not be built (%1).").arg(reason));
+        return fail(SetupText::tr("The setup could not be built (%1).").arg(reason));
     }
     QByteArray bytes;
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_source_stat(buffer, &stat) != 0 || zip_source_open(buffer) != 0)
-        return fail(QStringLiteral("The setup could not be built."));
+        return fail(SetupText::tr("The setup could not be built."));
     bytes.resize(static_cast<qsizetype>(stat.size));
     const zip_int64_t read = zip_source_read(buffer, bytes.data(), stat.size);
     zip_source_close(buffer);
     if (read != static_cast<zip_int64_t>(stat.size))
-        return fail(QStringLiteral("The setup could not be built."));
+        return fail(SetupText::tr("The setup could not be built."));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(QStringLiteral("The setup could not be written to %1 (%2).").arg(path, file.errorString()));
+        return fail(SetupText::tr("The setup could not be written to %1 (%2).").arg(path, file.errorString()));
     return true;
 }
 
@@ -438,31 +444,31 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
         return std::nullopt;
     };
     if (!QFileInfo(path).isFile())
-        return refuse(QFileInfo::exists(path) ? QStringLiteral("This is not a file.") : QStringLiteral("There is no such file."));
+        return refuse(QFileInfo::exists(path) ? SetupText::tr("This is not a file.") : SetupText::tr("There is no such file."));
     int code = 0;
     Archive archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive) {
         QFile file(path);
         const bool looksLikeZip = file.open(QIODevice::ReadOnly) && file.read(4) == QByteArrayLiteral("PK\x03\x04");
         if (code == ZIP_ER_NOZIP && !looksLikeZip)
-            return refuse(QStringLiteral("This is not a Brindle setup: it is not a zip archive."));
+            return refuse(SetupText::tr("This is not a Brindle setup: it is not a zip archive."));
         if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
-            return refuse(QStringLiteral("This setup is damaged: its archive is cut short or inconsistent."));
-        return refuse(QStringLiteral("This setup cannot be read: %1.").arg(zipReason(code)));
+            return refuse(SetupText::tr("This setup is damaged: its archive is cut short or inconsistent."));
+        return refuse(SetupText::tr("This setup cannot be read: %1.").arg(zipReason(code)));
     }
 
     // Every member must be one this format writes, and appear once.
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count > kMaxMembers)
-        return refuse(QStringLiteral("This setup holds %1 members, more than a setup ever holds.").arg(count));
+        return refuse(SetupText::tr("This setup holds %1 members, more than a setup ever holds.").arg(count));
     QStringList names; // in archive order
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         if (!memberNameWritten(name))
-            return refuse(QStringLiteral("This setup holds a member named “%1”, which a setup never holds.").arg(name));
+            return refuse(SetupText::tr("This setup holds a member named “%1”, which a setup never holds.").arg(name));
         if (names.contains(name))
-            return refuse(QStringLiteral("This setup holds the member “%1” twice.").arg(name));
+            return refuse(SetupText::tr("This setup holds the member “%1” twice.").arg(name));
         names << name;
     }
 
@@ -470,24 +476,24 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
     QByteArray manifestBytes;
     switch (readMember(archive.get(), kManifest, kManifestBound, &manifestBytes, nullptr, &reason)) {
     case MemberRead::Ok: break;
-    case MemberRead::Missing: return refuse(QStringLiteral("This is not a Brindle setup: it has no manifest.json."));
-    case MemberRead::TooLarge: return refuse(QStringLiteral("This setup's manifest is larger than a manifest can be."));
-    case MemberRead::Damaged: return refuse(QStringLiteral("This setup's manifest cannot be read: %1.").arg(reason));
+    case MemberRead::Missing: return refuse(SetupText::tr("This is not a Brindle setup: it has no manifest.json."));
+    case MemberRead::TooLarge: return refuse(SetupText::tr("This setup's manifest is larger than a manifest can be."));
+    case MemberRead::Damaged: return refuse(SetupText::tr("This setup's manifest cannot be read: %1.").arg(reason));
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(manifestBytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return refuse(QStringLiteral("This setup's manifest is not a JSON object%1.")
+        return refuse(SetupText::tr("This setup's manifest is not a JSON object%1.")
                           .arg(parseError.error != QJsonParseError::NoError ? QStringLiteral(" (%1)").arg(parseError.errorString()) : QString()));
     const QJsonObject manifest = document.object();
     const QJsonValue format = manifest.value(QStringLiteral("format"));
     if (!format.isDouble() || format.toDouble() != static_cast<double>(format.toInteger()) || format.toInteger() < 1)
-        return refuse(QStringLiteral("This setup's manifest does not say its format."));
+        return refuse(SetupText::tr("This setup's manifest does not say its format."));
     if (format.toInteger() > Setup::kFormat)
-        return refuse(QStringLiteral("This setup is in format %1, newer than this Brindle reads (format %2): a newer Brindle is needed to restore it.")
+        return refuse(SetupText::tr("This setup is in format %1, newer than this Brindle reads (format %2): a newer Brindle is needed to restore it.")
                           .arg(format.toInteger()).arg(Setup::kFormat));
     if (!manifest.value(QStringLiteral("slots")).isArray())
-        return refuse(QStringLiteral("This setup's manifest lists no slots."));
+        return refuse(SetupText::tr("This setup's manifest lists no slots."));
 
     Setup setup;
     setup.brindleVersion = manifest.value(QStringLiteral("brindle")).toString();
@@ -499,41 +505,41 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
         const QString kindText = entry.value(QStringLiteral("kind")).toString();
         const std::optional<UploadKind> kind = SlotNames::kindNamed(kindText);
         if (!kind)
-            return refuse(QStringLiteral("This setup lists a slot of kind “%1”, neither IR nor AMP.").arg(kindText));
+            return refuse(SetupText::tr("This setup lists a slot of kind “%1”, neither IR nor AMP.").arg(kindText));
         SetupSlot slot;
         slot.kind = *kind;
         const QJsonValue number = entry.value(QStringLiteral("slot"));
         slot.slot = number.isDouble() && number.toDouble() == static_cast<double>(number.toInt()) ? number.toInt() : -1;
         const int first = SlotNames::firstSlot(slot.kind);
         if (slot.slot < first || slot.slot >= first + SlotNames::kRows)
-            return refuse(QStringLiteral("This setup lists slot %1 as %2, but %2 slots are %3 to %4.")
+            return refuse(SetupText::tr("This setup lists slot %1 as %2, but %2 slots are %3 to %4.")
                               .arg(number.isDouble() ? QString::number(number.toDouble()) : number.toVariant().toString(), kindText)
                               .arg(first).arg(first + SlotNames::kRows - 1));
         if (setup.find(slot.kind, slot.slot))
-            return refuse(QStringLiteral("This setup lists slot %1 twice.").arg(slot.slot));
+            return refuse(SetupText::tr("This setup lists slot %1 twice.").arg(slot.slot));
         slot.label = entry.value(QStringLiteral("label")).toString();
         if (entry.contains(QStringLiteral("data"))) {
             const QString member = entry.value(QStringLiteral("data")).toString();
             if (member != slot.dataMember())
-                return refuse(QStringLiteral("This setup gives slot %1 the data “%2”; a setup keeps it as %3.")
+                return refuse(SetupText::tr("This setup gives slot %1 the data “%2”; a setup keeps it as %3.")
                                   .arg(slot.slot).arg(member, slot.dataMember()));
             const QString name = entry.value(QStringLiteral("name")).toString();
             if (name.size() > static_cast<qsizetype>(SlotNames::kNameRecord)
                 || std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; }))
-                return refuse(QStringLiteral("This setup gives slot %1 a name the unit cannot hold.").arg(slot.slot));
+                return refuse(SetupText::tr("This setup gives slot %1 a name the unit cannot hold.").arg(slot.slot));
             QByteArray bytes;
             switch (readMember(archive.get(), member, kDataBound, &bytes, nullptr, &reason)) {
             case MemberRead::Ok: break;
-            case MemberRead::Missing: return refuse(QStringLiteral("This setup is damaged: %1 is missing.").arg(member));
+            case MemberRead::Missing: return refuse(SetupText::tr("This setup is damaged: %1 is missing.").arg(member));
             case MemberRead::TooLarge:
-                return refuse(QStringLiteral("This setup's %1 is larger than a slot's data can be (%2 bytes at most).").arg(member).arg(kDataBound));
-            case MemberRead::Damaged: return refuse(QStringLiteral("This setup is damaged: %1 cannot be read (%2).").arg(member, reason));
+                return refuse(SetupText::tr("This setup's %1 is larger than a slot's data can be (%2 bytes at most).").arg(member).arg(kDataBound));
+            case MemberRead::Damaged: return refuse(SetupText::tr("This setup is damaged: %1 cannot be read (%2).").arg(member, reason));
             }
             if (sha256(bytes) != entry.value(QStringLiteral("data_sha256")).toString().toLatin1())
-                return refuse(QStringLiteral("This setup is damaged: %1 does not match its SHA-256.").arg(member));
+                return refuse(SetupText::tr("This setup is damaged: %1 does not match its SHA-256.").arg(member));
             const auto words = wordsOfMember(slot.kind, member, bytes, &reason);
             if (!words)
-                return refuse(QStringLiteral("This setup's %1 is refused: %2").arg(member, reason));
+                return refuse(SetupText::tr("This setup's %1 is refused: %2").arg(member, reason));
             slot.held = true;
             slot.words = *words;
             slot.name = name.toLatin1();
@@ -551,7 +557,7 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
     // Data members the manifest does not name, and the originals, must hold up too.
     for (const QString& name : std::as_const(names)) {
         if (dataMemberSlot(name) && !dataMembers.contains(name))
-            return refuse(QStringLiteral("This setup holds %1, which its manifest does not list.").arg(name));
+            return refuse(SetupText::tr("This setup holds %1, which its manifest does not list.").arg(name));
         if (!name.startsWith(kOriginalsFolder))
             continue;
         const QString fileName = name.mid(kOriginalsFolder.size());
@@ -560,16 +566,16 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
             if (slot.held && slot.sourceFile == fileName)
                 expected << slot.sourceSha256;
         if (expected.isEmpty())
-            return refuse(QStringLiteral("This setup holds the original %1, which no slot names.").arg(fileName));
+            return refuse(SetupText::tr("This setup holds the original %1, which no slot names.").arg(fileName));
         QCryptographicHash hash(QCryptographicHash::Sha256);
         switch (readMember(archive.get(), name, kOriginalBound, nullptr, &hash, &reason)) {
         case MemberRead::Ok: break;
-        case MemberRead::Missing: return refuse(QStringLiteral("This setup is damaged: %1 is missing.").arg(name));
-        case MemberRead::TooLarge: return refuse(QStringLiteral("This setup's %1 is larger than a source file can be.").arg(name));
-        case MemberRead::Damaged: return refuse(QStringLiteral("This setup is damaged: %1 cannot be read (%2).").arg(name, reason));
+        case MemberRead::Missing: return refuse(SetupText::tr("This setup is damaged: %1 is missing.").arg(name));
+        case MemberRead::TooLarge: return refuse(SetupText::tr("This setup's %1 is larger than a source file can be.").arg(name));
+        case MemberRead::Damaged: return refuse(SetupText::tr("This setup is damaged: %1 cannot be read (%2).").arg(name, reason));
         }
         if (!expected.contains(hash.result().toHex()))
-            return refuse(QStringLiteral("This setup is damaged: %1 does not match its SHA-256.").arg(name));
+            return refuse(SetupText::tr("This setup is damaged: %1 does not match its SHA-256.").arg(name));
         setup.originals << fileName;
     }
     return setup;

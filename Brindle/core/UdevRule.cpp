@@ -13,6 +13,11 @@
 
 #include <unistd.h>
 
+// Its sentences, translated under a context of their own.
+struct UdevText {
+    Q_DECLARE_TR_FUNCTIONS(UdevText)
+};
+
 namespace {
 
 constexpr int kUdevadmTimeoutMs = 30000;
@@ -33,7 +38,7 @@ QString runUdevadmProcess(const QStringList& arguments)
             QStringLiteral("udevadm"),
             {QStringLiteral("/usr/bin"), QStringLiteral("/bin"), QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     if (udevadm.isEmpty())
-        return QStringLiteral("udevadm not found");
+        return UdevText::tr("udevadm not found");
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -41,12 +46,12 @@ QString runUdevadmProcess(const QStringList& arguments)
     if (!process.waitForFinished(kUdevadmTimeoutMs)) {
         process.kill();
         process.waitForFinished();
-        return process.error() == QProcess::FailedToStart ? QStringLiteral("udevadm could not be started")
-                                                          : QStringLiteral("udevadm did not finish");
+        return process.error() == QProcess::FailedToStart ? UdevText::tr("udevadm could not be started")
+                                                          : UdevText::tr("udevadm did not finish");
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
-        return output.isEmpty() ? QStringLiteral("udevadm failed with status %1").arg(process.exitCode()) : output;
+        return output.isEmpty() ? UdevText::tr("udevadm failed with status %1").arg(process.exitCode()) : output;
     }
     return QString();
 }
