@@ -7,6 +7,7 @@
 #include "AMPFile.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+// The words of check, translated under a context of their own.
+struct CheckText {
+    Q_DECLARE_TR_FUNCTIONS(CheckText)
+};
 
 namespace {
 
@@ -126,18 +132,18 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
     }
     if (!file.usable()) {
         // Refusals go to stderr, so stdout holds only what would be sent.
-        return report.refuse(QStringLiteral("%1: refused: %2").arg(shown, file.error), file.error, file.reasonCode);
+        return report.refuse(CheckText::tr("%1: refused: %2").arg(shown, file.error), file.error, file.reasonCode);
     }
     const bool ir = file.kind == UploadKind::IR;
-    report.line(QStringLiteral("%1: %2").arg(shown, ir ? QStringLiteral("IR (impulse response)") : QStringLiteral("AMP (amp model)")));
-    report.line(QStringLiteral("  file: %1").arg(file.factsText()));
+    report.line(CheckText::tr("%1: %2").arg(shown, ir ? CheckText::tr("IR (impulse response)") : CheckText::tr("AMP (amp model)")));
+    report.line(CheckText::tr("  file: %1").arg(file.factsText()));
     QJsonObject sent{{QStringLiteral("name"), QString::fromLatin1(file.name)}};
     if (ir) {
         report.set(QStringLiteral("file"), irFacts(file));
         const bool fitted = options.fit && !file.original.empty();
         const QString summary = fitted ? fittedSummary(file.facts.lengthMs, file.channelText)
-                                       : file.conversionSummary + QStringLiteral(", 512 points of 24 bits");
-        report.line(QStringLiteral("  sent: %1").arg(summary));
+                                       : file.conversionSummary + CheckText::tr(", 512 points of 24 bits");
+        report.line(CheckText::tr("  sent: %1").arg(summary));
         const bool converted = !file.facts.internalFile && file.facts.sampleRate != kIrRate;
         sent.insert(QStringLiteral("summary"), summary);
         sent.insert(QStringLiteral("channel"), channelChosen(options.channel));
@@ -152,17 +158,17 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         // The share of the file's energy in its first 11.6 ms speaks of the cut, not of a fit.
         const double kept = options.fit ? -1 : file.energyKeptPercent();
         if (kept >= 0)
-            report.line(QStringLiteral("  energy kept: %1 %").arg(kept, 0, 'f', 1));
+            report.line(CheckText::tr("  energy kept: %1 %").arg(kept, 0, 'f', 1));
         report.set(QStringLiteral("energy_kept_percent"), kept >= 0 ? QJsonValue(tenths(kept)) : QJsonValue(QJsonValue::Null));
         const auto shaped = pointsToSend(file, options.fade, levelMode(options), options.fit);
         if (!shaped) {
-            const QString sentence = QStringLiteral("The whole file could not be converted to 44100 Hz for the fit.");
-            return report.refuse(QStringLiteral("%1: refused: the whole file could not be converted to 44100 Hz for the fit.").arg(shown),
+            const QString sentence = CheckText::tr("The whole file could not be converted to 44100 Hz for the fit.");
+            return report.refuse(CheckText::tr("%1: refused: the whole file could not be converted to 44100 Hz for the fit.").arg(shown),
                                  sentence, QStringLiteral("conversion"));
         }
         const core::IrPoints& points = *shaped;
         if (options.fade || !options.level.isEmpty() || options.fit)
-            report.line(QStringLiteral("  shaped: %1").arg(shapingText(options)));
+            report.line(CheckText::tr("  shaped: %1").arg(shapingText(options)));
         report.set(QStringLiteral("shaping"), QJsonObject{{QStringLiteral("fade"), options.fade},
                                                           {QStringLiteral("level"), orNull(options.level)},
                                                           {QStringLiteral("fit"), options.fit}});
@@ -171,20 +177,20 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         if (!file.original.empty())
             match = core::matchOfPoints(points, file.original, file.facts.sampleRate);
         if (match)
-            report.line(QStringLiteral("  match: %1").arg(core::matchText(*match)));
+            report.line(CheckText::tr("  match: %1").arg(core::matchText(*match)));
         report.set(QStringLiteral("match"), match ? QJsonValue(QJsonObject{{QStringLiteral("mid_db"), tenths(match->mid)},
                                                                             {QStringLiteral("low_db"), tenths(match->low)}})
                                                   : QJsonValue(QJsonValue::Null));
         QJsonArray warnings;
         const int clipped = core::clippedPointCount(points);
         const auto warn = [&](const QString& sentence) {
-            report.line(QStringLiteral("  warning: ") + sentence);
+            report.line(CheckText::tr("  warning: ") + sentence);
             warnings.append(sentence);
         };
         if (clipped)
-            warn(QStringLiteral("%1 of the 512 points clip at full scale.").arg(clipped));
+            warn(CheckText::tr("%1 of the 512 points clip at full scale.").arg(clipped));
         else if (file.facts.outOfRangeSamples > 0)
-            warn(QStringLiteral("%1 of the file's samples are beyond full scale or not a number; the file clips.")
+            warn(CheckText::tr("%1 of the file's samples are beyond full scale or not a number; the file clips.")
                      .arg(file.facts.outOfRangeSamples));
         report.set(QStringLiteral("clipping"), QJsonObject{{QStringLiteral("points"), clipped},
                                                            {QStringLiteral("file_samples"), static_cast<qint64>(file.facts.outOfRangeSamples)}});
@@ -196,7 +202,7 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         if (!exportTo.isEmpty()) {
             if (const QString failed = writePointsWav(exportTo, points); !failed.isEmpty())
                 return report.refuse(QStringLiteral("%1: %2").arg(shown, failed), failed, QStringLiteral("export_failed"));
-            report.line(QStringLiteral("  exported: %1").arg(shownPath(exportTo)));
+            report.line(CheckText::tr("  exported: %1").arg(shownPath(exportTo)));
             report.set(QStringLiteral("exported"), exportTo);
         }
     } else {
@@ -204,12 +210,12 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         sent.insert(QStringLiteral("words"), static_cast<qint64>(kAmpWords));
         report.set(QStringLiteral("sent"), sent);
         if (!exportTo.isEmpty()) {
-            const QString sentence = QStringLiteral("Not exported: only impulse responses are written as WAV files.");
-            return report.refuse(QStringLiteral("%1: not exported: only impulse responses are written as WAV files.").arg(shown),
+            const QString sentence = CheckText::tr("Not exported: only impulse responses are written as WAV files.");
+            return report.refuse(CheckText::tr("%1: not exported: only impulse responses are written as WAV files.").arg(shown),
                                  sentence, QStringLiteral("not_exportable"));
         }
     }
-    report.line(QStringLiteral("  name: %1").arg(QString::fromLatin1(file.name)));
+    report.line(CheckText::tr("  name: %1").arg(QString::fromLatin1(file.name)));
     return Checked::Usable;
 }
 
@@ -224,7 +230,7 @@ std::optional<QStringList> exportTargets(const QStringList& files, const QString
         for (const QString& path : files)
             targets << folder.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".wav"));
     } else if (files.size() > 1) {
-        printError(QStringLiteral("--export with several files takes an existing folder, and “%1” is not one.").arg(shownPath(exportTo)));
+        printError(CheckText::tr("--export with several files takes an existing folder, and “%1” is not one.").arg(shownPath(exportTo)));
         return std::nullopt;
     } else {
         targets << exportTo;
@@ -239,13 +245,13 @@ std::optional<QStringList> exportTargets(const QStringList& files, const QString
     for (int i = 0; i < targets.size(); ++i) {
         for (const QString& input : files)
             if (sameFile(targets[i], input)) {
-                printError(QStringLiteral("Exporting “%1” would overwrite the input “%2”: choose another place. Nothing was written.")
+                printError(CheckText::tr("Exporting “%1” would overwrite the input “%2”: choose another place. Nothing was written.")
                                .arg(shownPath(files[i]), shownPath(input)));
                 return std::nullopt;
             }
         for (int j = 0; j < i; ++j)
             if (sameFile(targets[i], targets[j])) {
-                printError(QStringLiteral("“%1” and “%2” would both be exported to “%3”: export them one at a time. Nothing was written.")
+                printError(CheckText::tr("“%1” and “%2” would both be exported to “%3”: export them one at a time. Nothing was written.")
                                .arg(shownPath(files[j]), shownPath(files[i]), shownPath(targets[i])));
                 return std::nullopt;
             }
@@ -267,7 +273,7 @@ core::LevelMode levelMode(const CliOptions& options)
 QString channelNotInFileSentence(const QString& path, const CliOptions& options)
 {
     const QString asked = options.channel == QZIRFile::Channel::Mixed ? QStringLiteral("--channel mix") : QStringLiteral("--channel 2");
-    return QStringLiteral("%1 has one channel, so %2 cannot be used with it: leave --channel out or use --channel 1.")
+    return CheckText::tr("%1 has one channel, so %2 cannot be used with it: leave --channel out or use --channel 1.")
         .arg(shownPath(path), asked);
 }
 
@@ -275,20 +281,20 @@ QString shapingText(const CliOptions& options)
 {
     QStringList parts;
     if (options.fit)
-        parts << QStringLiteral("the whole file fitted into the 512 points");
+        parts << CheckText::tr("the whole file fitted into the 512 points");
     if (options.fade)
-        parts << QStringLiteral("the last 64 points faded out");
+        parts << CheckText::tr("the last 64 points faded out");
     if (options.level == QLatin1String("peak"))
-        parts << QStringLiteral("levelled to a peak of -1 dBFS");
+        parts << CheckText::tr("levelled to a peak of -1 dBFS");
     else if (options.level == QLatin1String("energy"))
-        parts << QStringLiteral("levelled to the energy of a full-scale impulse");
+        parts << CheckText::tr("levelled to the energy of a full-scale impulse");
     return parts.join(QStringLiteral(", "));
 }
 
 int runCheck(const QStringList& files, const CliOptions& options)
 {
     if (files.isEmpty()) {
-        printError(QStringLiteral("check needs at least one file. Run “brindle help check” for more."));
+        printError(CheckText::tr("check needs at least one file. Run “brindle help check” for more."));
         return kExitUsage;
     }
     QStringList targets;
