@@ -7,7 +7,13 @@
 #include "SlotUploads.h"
 #include "UnitConnection.h"
 
+#include <QCoreApplication>
 #include <QHash>
+
+// The setup commands' words, translated under a context of their own.
+struct SetupWords {
+    Q_DECLARE_TR_FUNCTIONS(SetupWords)
+};
 
 namespace {
 
@@ -27,7 +33,7 @@ QString slotsText(const QList<int>& numbers)
     QStringList texts;
     for (int n : numbers)
         texts << QString::number(n);
-    return (numbers.size() == 1 ? QStringLiteral("Slot ") : QStringLiteral("Slots ")) + texts.join(QStringLiteral(", "));
+    return (numbers.size() == 1 ? SetupWords::tr("Slot %1") : SetupWords::tr("Slots %1")).arg(texts.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -35,12 +41,12 @@ QString slotsText(const QList<int>& numbers)
 int runSaveSetup(const QStringList& arguments, const CliOptions& options)
 {
     if (arguments.size() != 1) {
-        printError(QStringLiteral("save-setup takes one file. Run “brindle help save-setup” for more."));
+        printError(SetupWords::tr("save-setup takes one file. Run “brindle help save-setup” for more."));
         return kExitUsage;
     }
     const QString path = arguments.first();
     UnitConnection connection([path, options](UnitSession& session, const QStringList& unread) {
-        refuseWithoutNames(unread, QStringLiteral("The setup was not saved."));
+        refuseWithoutNames(unread, SetupWords::tr("The setup was not saved."));
         QList<SetupGap> gaps;
         const Setup setup = setupFromRecord(session.record(), UnitLabels::reportedBy(session.names()), &gaps);
         // Said before saving: which slots the setup cannot hold, and why.
@@ -53,8 +59,8 @@ int runSaveSetup(const QStringList& arguments, const CliOptions& options)
         }
         for (const QString& reason : std::as_const(reasons)) {
             const QList<int>& numbers = byReason.value(reason);
-            printError(QStringLiteral("%1 %2 not in the setup: %3.")
-                           .arg(slotsText(numbers), numbers.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"), reason));
+            printError((numbers.size() == 1 ? SetupWords::tr("%1 is not in the setup: %2.") : SetupWords::tr("%1 are not in the setup: %2."))
+                           .arg(slotsText(numbers), reason));
         }
         QStringList skipped;
         QString error;
@@ -65,7 +71,7 @@ int runSaveSetup(const QStringList& arguments, const CliOptions& options)
         }
         for (const QString& sentence : std::as_const(skipped))
             printError(sentence);
-        printLine(QStringLiteral("Saved %1 of 20 slots to %2").arg(setup.heldCount()).arg(shownPath(path)));
+        printLine(SetupWords::tr("Saved %1 of 20 slots to %2").arg(setup.heldCount()).arg(shownPath(path)));
         finish(kExitDone);
     });
     return connection.run();
@@ -74,7 +80,7 @@ int runSaveSetup(const QStringList& arguments, const CliOptions& options)
 int runRestoreSetup(const QStringList& arguments, const CliOptions& options)
 {
     if (arguments.size() != 1) {
-        printError(QStringLiteral("restore-setup takes one file. Run “brindle help restore-setup” for more."));
+        printError(SetupWords::tr("restore-setup takes one file. Run “brindle help restore-setup” for more."));
         return kExitUsage;
     }
     // The setup is read and checked before the unit is even asked for its names.
@@ -82,7 +88,7 @@ int runRestoreSetup(const QStringList& arguments, const CliOptions& options)
     const std::optional<Setup> setup = readSetup(arguments.first(), &error);
     if (!setup) {
         printError(QStringLiteral("%1: %2").arg(shownPath(arguments.first()), error));
-        printError(QStringLiteral("Nothing was sent."));
+        printError(SetupWords::tr("Nothing was sent."));
         return kExitRefused;
     }
     UnitConnection connection([setup = *setup, options](UnitSession& session, const QStringList&) {
@@ -98,7 +104,7 @@ int runRestoreSetup(const QStringList& arguments, const CliOptions& options)
             const SetupSlot* wanted = setup.find(step.kind, step.slot);
             switch (step.action) {
             case RestoreStep::Action::Skip:
-                printLine(QStringLiteral("Slot %1 already holds %2").arg(step.slot).arg(step.will));
+                printLine(SetupWords::tr("Slot %1 already holds %2").arg(step.slot).arg(step.will));
                 break;
             case RestoreStep::Action::NotHeld:
                 notHeld << step.slot;
@@ -109,12 +115,11 @@ int runRestoreSetup(const QStringList& arguments, const CliOptions& options)
             }
         }
         if (!notHeld.isEmpty())
-            printError(QStringLiteral("%1 %2 left as %3: the setup does not hold %4 data.")
-                           .arg(slotsText(notHeld), notHeld.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                                notHeld.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"),
-                                notHeld.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+            printError((notHeld.size() == 1 ? SetupWords::tr("%1 is left as it is: the setup does not hold its data.")
+                                            : SetupWords::tr("%1 are left as they are: the setup does not hold their data."))
+                           .arg(slotsText(notHeld)));
         if (uploads.empty()) {
-            printLine(QStringLiteral("Nothing to load"));
+            printLine(SetupWords::tr("Nothing to load"));
             finish(kExitDone);
         }
         runSlotUploads(session, std::move(uploads), options);
@@ -125,7 +130,7 @@ int runRestoreSetup(const QStringList& arguments, const CliOptions& options)
 int runRename(const QStringList& arguments, const CliOptions& options)
 {
     if (arguments.size() != 2) {
-        printError(QStringLiteral("rename takes a slot and a name. Run “brindle help rename” for more."));
+        printError(SetupWords::tr("rename takes a slot and a name. Run “brindle help rename” for more."));
         return kExitUsage;
     }
     const auto slot = anySlotRow(arguments[0]);
@@ -136,16 +141,16 @@ int runRename(const QStringList& arguments, const CliOptions& options)
     const int row = slot->second;
     const QByteArray name = brindle::files::shortName(arguments[1], kind == UploadKind::IR).toLatin1();
     if (name.isEmpty()) {
-        printError(QStringLiteral("The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.")
+        printError(SetupWords::tr("The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.")
                        .arg(shownPath(arguments[1])));
         return kExitRefused;
     }
     UnitConnection connection([kind, row, name, options](UnitSession& session, const QStringList& unread) {
-        refuseWithoutNames(unread, QStringLiteral("Nothing was sent."));
+        refuseWithoutNames(unread, SetupWords::tr("Nothing was sent."));
         const SlotContent& content = session.record().slot(kind, row);
         const int number = SlotNames::firstSlot(kind) + row;
         if (!content.isKnown()) {
-            printError(QStringLiteral("Slot %1 cannot be renamed: what it holds is not known here (%2). Nothing was sent.").arg(number).arg(content.describe()));
+            printError(SetupWords::tr("Slot %1 cannot be renamed: what it holds is not known here (%2). Nothing was sent.").arg(number).arg(content.describe()));
             finish(kExitRefused);
         }
         runSlotUploads(session, {{kind, row, {content.words, name, content.source}}}, options);
@@ -156,7 +161,7 @@ int runRename(const QStringList& arguments, const CliOptions& options)
 int runReload(const QStringList& arguments, const CliOptions& options)
 {
     if (arguments.isEmpty()) {
-        printError(QStringLiteral("reload needs at least one slot. Run “brindle help reload” for more."));
+        printError(SetupWords::tr("reload needs at least one slot. Run “brindle help reload” for more."));
         return kExitUsage;
     }
     QList<std::pair<UploadKind, int>> asked;
@@ -174,7 +179,7 @@ int runReload(const QStringList& arguments, const CliOptions& options)
             const SlotContent& content = session.record().slot(kind, row);
             // The recorded words are put back, also over a change made outside Brindle.
             if (content.state != SlotContent::State::Known)
-                refusals << QStringLiteral("Slot %1 cannot be reloaded: what it held is not known here (%2).")
+                refusals << SetupWords::tr("Slot %1 cannot be reloaded: what it held is not known here (%2).")
                                 .arg(SlotNames::firstSlot(kind) + row).arg(content.describe());
             else
                 uploads.push_back({kind, row, {content.words, content.name, content.source}});
@@ -182,7 +187,7 @@ int runReload(const QStringList& arguments, const CliOptions& options)
         if (!refusals.isEmpty()) {
             for (const QString& refusal : std::as_const(refusals))
                 printError(refusal);
-            printError(QStringLiteral("Nothing was sent."));
+            printError(SetupWords::tr("Nothing was sent."));
             finish(kExitRefused);
         }
         runSlotUploads(session, std::move(uploads), options);

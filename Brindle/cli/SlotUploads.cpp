@@ -2,8 +2,14 @@
 
 #include "UnitConnection.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <unistd.h>
+
+// The uploads' words, translated under a context of their own.
+struct UploadWords {
+    Q_DECLARE_TR_FUNCTIONS(UploadWords)
+};
 
 void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> uploads, const CliOptions& options)
 {
@@ -15,7 +21,7 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
         QList<UploadBatch::NotSent> notSent;
         for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
             if (const int row = session.sequencer(kind).runningRow(); row >= 0)
-                lines << QStringLiteral("Slot %1 may hold part of the new data: load it again.").arg(SlotNames::firstSlot(kind) + row);
+                lines << UploadWords::tr("Slot %1 may hold part of the new data: load it again.").arg(SlotNames::firstSlot(kind) + row);
             if (run->batch(kind).stopRequested())
                 notSent += run->batch(kind).itemsAfterRunning();
         }
@@ -40,11 +46,12 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
                     loading << QString::number(SlotNames::firstSlot(kind) + row);
                 notSent += run->batch(kind).itemsAfterRunning();
             }
-            const QString finishing = loading.size() == 1 ? QStringLiteral("slot %1 is").arg(loading.first())
-                                                           : QStringLiteral("slots %1 are").arg(loading.join(QStringLiteral(" and ")));
+            // One slot of each kind can be loading at a time.
+            const QString finishing = loading.size() == 1 ? UploadWords::tr("slot %1 is").arg(loading.first())
+                                                           : UploadWords::tr("slots %1 and %2 are").arg(loading.value(0), loading.value(1));
             printError(notSent.isEmpty()
-                ? QStringLiteral("Interrupted: %1 finished first. Press Ctrl+C again to end at once.").arg(finishing)
-                : QStringLiteral("Interrupted: %1 finished first; %2 will not be sent. Press Ctrl+C again to end at once.")
+                ? UploadWords::tr("Interrupted: %1 finished first. Press Ctrl+C again to end at once.").arg(finishing)
+                : UploadWords::tr("Interrupted: %1 finished first; %2 will not be sent. Press Ctrl+C again to end at once.")
                       .arg(finishing, UploadBatch::listOfNotSent(notSent)));
             note();
         });
@@ -53,8 +60,8 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
             std::fprintf(stderr, "\r\033[K");
             std::fflush(stderr);
         }
-        printError(notSent.isEmpty() ? QStringLiteral("Interrupted. Every slot was sent; the names were not read back.")
-                                     : QStringLiteral("Interrupted. ") + UploadBatch::notSentSentence(notSent));
+        printError(notSent.isEmpty() ? UploadWords::tr("Interrupted. Every slot was sent; the names were not read back.")
+                                     : UploadWords::tr("Interrupted. %1").arg(UploadBatch::notSentSentence(notSent)));
         finish(kExitInterrupted);
     });
     QObject::connect(&session, &UnitSession::uploadProgress, run, [progress, note](UploadKind, int slot, int, int, const QString& name) {
@@ -70,14 +77,14 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
             std::fprintf(stderr, "\r\033[K");
             std::fflush(stderr);
         }
-        printLine(QStringLiteral("Slot %1 loaded: %2").arg(slot).arg(name));
+        printLine(UploadWords::tr("Slot %1 loaded: %2").arg(slot).arg(name));
     });
     QObject::connect(run, &RestoreRun::stopped, [](UploadKind, int slot, const QString&, int notSent) {
-        QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
+        QString sentence = UploadWords::tr("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
         if (notSent == 1)
-            sentence += QStringLiteral(" The slot of its kind after it was not sent.");
+            sentence += UploadWords::tr(" The slot of its kind after it was not sent.");
         else if (notSent > 1)
-            sentence += QStringLiteral(" The %1 slots of its kind after it were not sent.").arg(notSent);
+            sentence += UploadWords::tr(" The %1 slots of its kind after it were not sent.").arg(notSent);
         printError(sentence);
     });
     QObject::connect(run, &RestoreRun::uploadsFinished, [progress] {
@@ -102,11 +109,11 @@ void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> upload
             finish(kExitMismatch);
         // Only the names can be read back, so only they are claimed.
         if (outcome.namesReadBack)
-            printLine(QStringLiteral("names verified"));
+            printLine(UploadWords::tr("names verified"));
         finish(kExitDone);
     });
     if (!run->start(std::move(uploads), !options.noVerify)) {
-        printError(QStringLiteral("The upload could not be started."));
+        printError(UploadWords::tr("The upload could not be started."));
         finish(kExitUnitFailed);
     }
 }
@@ -121,8 +128,8 @@ std::optional<std::pair<UploadKind, int>> anySlotRow(const QString& text)
             return std::pair{kind, row};
     }
     if (!number)
-        printError(QStringLiteral("“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).").arg(shownPath(text)));
+        printError(UploadWords::tr("“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).").arg(shownPath(text)));
     else
-        printError(QStringLiteral("There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.").arg(slot));
+        printError(UploadWords::tr("There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.").arg(slot));
     return std::nullopt;
 }
