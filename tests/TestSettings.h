@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <string>
+#include <unistd.h>
+
 inline void useTestSettings()
 {
     static QTemporaryDir folder;
@@ -15,4 +18,12 @@ inline void useTestSettings()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     QSettings().setValue("preview/show", false);
+}
+
+// A serial number of this test process's own for a test unit: a unit is
+// locked by its serial number while a process holds it, and tests run side
+// by side (also from other checkouts on the same machine).
+inline std::string testUnitSerial()
+{
+    return "TEST" + std::to_string(::getpid());
 }

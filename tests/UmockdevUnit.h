@@ -97,7 +97,9 @@ struct UmockdevUnitInfo {
     std::uint16_t product = 0x5703;
     std::uint16_t release = 0x00C8; // bcdDevice; hidapi reports it as the release number
     std::string productName = "Brindle test unit";
-    std::string serial = "0001";
+    // Of this process's own: a unit is locked by its serial number while a
+    // program holds it, and tests run side by side.
+    std::string serial = "UMOCK" + std::to_string(::getpid());
 
     // The device description (umockdev-record format) of the hidraw node
     // `index` and its parents: USB device, USB interface, HID device.

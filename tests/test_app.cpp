@@ -144,6 +144,7 @@ private slots:
 void AppTest::startupUploadsAndClearing()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 100;
     // The device and receive threads outlive this function: never destroyed.
     VirtualUnit& unit = *new VirtualUnit(settings);
@@ -297,6 +298,7 @@ void AppTest::startupUploadsAndClearing()
 void AppTest::stalledUploadIsReported()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     settings.withholdAckFrom = 2;
     // The device and receive threads outlive this function: never destroyed.
@@ -345,6 +347,7 @@ void AppTest::removedUnitComesBack()
 {
     QTemporaryDir dir;
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     settings.unplugAfterFrames = 3; // the request and two data frames
     settings.stateFile = dir.filePath("unit.state").toStdString();
@@ -459,6 +462,7 @@ void AppTest::stopInABatch()
 void AppTest::keyboardOnlyUploadAndClearing()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     VirtualUnit& unit = *new VirtualUnit(settings);
     BrindleAppDelegate& app = *new BrindleAppDelegate;
@@ -561,13 +565,14 @@ void AppTest::keyboardOnlyUploadAndClearing()
 void AppTest::rowsSayWhereTheirContentCameFrom()
 {
     // A record damaged on disk is moved aside, said once, and a fresh one started.
-    const SlotRecord damaged(QStringLiteral("VU0000000001"));
+    const SlotRecord damaged(QString::fromStdString(testUnitSerial()));
     QVERIFY(QDir().mkpath(QFileInfo(damaged.filePath()).absolutePath()));
     QFile file(damaged.filePath());
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{ half a rec") > 0);
     file.close();
 
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     VirtualUnit& unit = *new VirtualUnit(settings);
     BrindleAppDelegate& app = *new BrindleAppDelegate;
@@ -582,7 +587,7 @@ void AppTest::rowsSayWhereTheirContentCameFrom()
     QTRY_VERIFY_WITH_TIMEOUT(!app.session().readingBack() && app.addIR()->isEnabled(), 5000);
     QVERIFY2(tooltip(0).startsWith("27.MYCAB\nMyCab.wav, "), qPrintable(tooltip(0)));
     // The record is on disk for the next run.
-    SlotRecord again(QStringLiteral("VU0000000001"));
+    SlotRecord again(QString::fromStdString(testUnitSerial()));
     QVERIFY(again.load());
     QCOMPARE(again.slot(UploadKind::IR, 0).source.fileName, QString("MyCab.wav"));
     QCOMPARE(again.slot(UploadKind::IR, 0).words, unit.irSlot(0).words);
@@ -618,6 +623,7 @@ void AppTest::rowsSayWhereTheirContentCameFrom()
 void AppTest::setupSavedAndRestored()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     VirtualUnit& unit = *new VirtualUnit(settings);
     BrindleAppDelegate& app = *new BrindleAppDelegate;
@@ -684,6 +690,7 @@ void AppTest::setupSavedAndRestored()
 void AppTest::namesThatComeLateAreTheTruth()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     settings.withholdAmpNames = true;
     VirtualUnit& unit = *new VirtualUnit(settings);
@@ -700,6 +707,7 @@ void AppTest::namesThatComeLateAreTheTruth()
 void AppTest::previewComesBeforeAnythingIsSent()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     VirtualUnit& unit = *new VirtualUnit(settings);
     BrindleAppDelegate& app = *new BrindleAppDelegate;
@@ -757,6 +765,7 @@ void AppTest::previewComesBeforeAnythingIsSent()
 void AppTest::batchesAndDrops()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     settings.frameDelayMs = 20; // slow enough to see the count in the status line
     VirtualUnit& unit = *new VirtualUnit(settings);
@@ -1017,6 +1026,7 @@ int runChild(const QString& scenario, int argc, char** argv)
     QApplication qapp(argc, argv);
     useTestSettings();
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     settings.absent = scenario == "missing";
     settings.unopenable = scenario.startsWith("unopenable");

@@ -42,7 +42,9 @@ QProcessEnvironment childEnvironment(const QString& unitSettings = {}, const QSt
     static QTemporaryDir data;
     env.insert("XDG_DATA_HOME", dataHome.isEmpty() ? data.path() : dataHome);
     env.insert("BRINDLE_HID", "virtual");
-    env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50" + (unitSettings.isEmpty() ? QString() : "," + unitSettings));
+    // A serial of this test process's own (a unit is locked by its serial), unless the test names one.
+    env.insert("BRINDLE_VIRTUAL_UNIT", QStringLiteral("loading_ms=50,serial=CLI%1").arg(QCoreApplication::applicationPid()) +
+                                           (unitSettings.isEmpty() ? QString() : "," + unitSettings));
     if (!frameLog.isEmpty())
         env.insert("BRINDLE_VIRTUAL_UNIT_LOG", frameLog);
     return env;
@@ -112,7 +114,9 @@ std::array<std::uint32_t, 512> ampWords(std::uint32_t seed)
 // A unit of its own for a test: its serial keeps its record apart, its state file keeps its slots.
 QString unitWithState(const QTemporaryDir& dir, const QString& serial)
 {
-    return QStringLiteral("serial=%1,state=%2").arg(serial, dir.filePath(serial + ".state"));
+    // Of this test process's own, since a unit is locked by its serial while a program holds it.
+    const QString own = serial + QString::number(QCoreApplication::applicationPid());
+    return QStringLiteral("serial=%1,state=%2").arg(own, dir.filePath(own + ".state"));
 }
 
 } // namespace
@@ -727,21 +731,22 @@ void CliTest::aDamagedRecordIsMovedAsideAndSaidOnce()
     // The window and the command line share one data folder: Brindle/Brindle.
     const QString records = data.filePath("Brindle/Brindle/records");
     QVERIFY(QDir().mkpath(records));
-    // The record of the serial "RECORD1", named by the serial's bytes in hex.
-    const QString path = records + "/unit-" + QByteArray("RECORD1").toHex() + ".json";
+    // The record of the serial, named by the serial's bytes in hex.
+    const QString serial = QStringLiteral("RECORD%1").arg(QCoreApplication::applicationPid());
+    const QString path = records + "/unit-" + serial.toLatin1().toHex() + ".json";
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("{\"format\": 1, \"slots\": [ half a rec");
     file.close();
 
-    const Run run = brindle({"list"}, "serial=RECORD1", {}, data.path());
+    const Run run = brindle({"list"}, "serial=" + serial, {}, data.path());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err.count("could not be read"), 1);
     QVERIFY2(run.err.contains("it was kept as " + path + ".damaged-"), qPrintable(run.err));
     QCOMPARE(QDir(records).entryList({"*.damaged-*"}).size(), 1);
 
     // A fresh record starts: the next run has nothing to say about it.
-    QCOMPARE(brindle({"list"}, "serial=RECORD1", {}, data.path()).err, QString());
+    QCOMPARE(brindle({"list"}, "serial=" + serial, {}, data.path()).err, QString());
 }
 
 namespace {

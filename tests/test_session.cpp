@@ -82,6 +82,7 @@ void SessionTest::aStallHoldsItsKindUntilTheNamesAreBack()
     // after 3 s, and its answer comes later, looking like the answer to the
     // first frame of any upload that came next.
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     settings.frameDelayMs = 4500;
     VirtualUnit& unit = *new VirtualUnit(settings);
@@ -119,6 +120,7 @@ void SessionTest::aStallHoldsItsKindUntilTheNamesAreBack()
 void SessionTest::aBatchEndsWithTheNamesReadBack()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     VirtualUnit& unit = *new VirtualUnit(settings);
     UnitSession& session = *new UnitSession;
@@ -140,6 +142,7 @@ void SessionTest::aBatchEndsWithTheNamesReadBack()
 void SessionTest::namesThatDoNotChange()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     settings.stuckNames = true;
     VirtualUnit& unit = *new VirtualUnit(settings);
@@ -169,6 +172,7 @@ void SessionTest::namesThatDoNotChange()
 void SessionTest::clearingsAreCheckedAgainstTheNames()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     VirtualUnit& unit = *new VirtualUnit(settings);
     UnitSession& session = *new UnitSession;
@@ -190,6 +194,7 @@ void SessionTest::clearingsAreCheckedAgainstTheNames()
 void SessionTest::namesDuringAnUploadKeepItsRow()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
     settings.loadingMs = 50;
     settings.withholdAckFrom = 2; // frame 1 is answered, frame 2 never
     VirtualUnit& unit = *new VirtualUnit(settings);

@@ -133,6 +133,11 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringLis
             printError(openFailure.left(1).toUpper() + openFailure.mid(1) + QStringLiteral(". ") + permissionAdvice());
         finish(kExitNoUnit);
     });
+    // Another process holds the unit: nothing is sent to it.
+    QObject::connect(&m_session, &UnitSession::unitInUse, [](const QString& sentence, const QString&) {
+        printError(sentence);
+        finish(kExitInUse);
+    });
     QObject::connect(&m_session, &UnitSession::unitRemoved, [this](const QList<int>& cutOff) {
         QString sentence = QStringLiteral("The unit was removed.");
         for (int slot : cutOff)

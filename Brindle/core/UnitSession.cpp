@@ -70,6 +70,32 @@ void UnitSession::unitMatched()
     }, Qt::QueuedConnection);
 }
 
+bool UnitSession::claimUnit(const std::string& key)
+{
+    // Device thread. A layer that cannot name its unit has nothing to lock.
+    const QString name = QString::fromStdString(key);
+    UnitLock::Holder holder;
+    if (name.isEmpty() || m_lock.acquire(name, m_lockRole, &holder)) {
+        QMetaObject::invokeMethod(this, [this, name] { m_unitKey = name; }, Qt::QueuedConnection);
+        return true;
+    }
+    const QString sentence = UnitLock::inUseSentence(holder);
+    QMetaObject::invokeMethod(this, [this, sentence, name] {
+        if (m_phase != Phase::WaitingForUnit && m_phase != Phase::UnitMissing)
+            return; // a unit is held already (another one was free)
+        m_unitWait.stop();
+        m_phase = Phase::UnitMissing;
+        m_unitKey = name;
+        emit unitInUse(sentence, name);
+    }, Qt::QueuedConnection);
+    return false;
+}
+
+void UnitSession::unitReleased()
+{
+    m_lock.release(); // device thread
+}
+
 void UnitSession::afterUnitWait()
 {
     if (m_phase != Phase::WaitingForUnit)
@@ -336,6 +362,7 @@ void UnitSession::resetForTests()
     m_ir.resetForTests();
     m_amp.resetForTests();
     m_phase = Phase::Idle;
+    m_unitKey.clear();
     m_names.clear();
     m_record = SlotRecord();
     m_savePending = false;

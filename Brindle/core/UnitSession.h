@@ -16,14 +16,16 @@
 // it is the same unit.
 //
 // Threads: the object lives on the main thread and emits its signals there.
-// CMD_CallBack runs on the receive thread, exitApp and unitMatched on the
-// device thread; each copies what it needs and hands over with a queued call.
+// CMD_CallBack runs on the receive thread, exitApp, unitMatched, claimUnit and
+// unitReleased on the device thread; each copies what it needs and hands over
+// with a queued call.
 #pragma once
 
 #include "AppLink.h"
 #include "CoreClock.h"
 #include "SlotNames.h"
 #include "SlotRecord.h"
+#include "UnitLock.h"
 #include "UploadSequencer.h"
 
 #include <QObject>
@@ -51,6 +53,11 @@ public:
     // Main thread, once: takes the link's callbacks, starts the device
     // thread and waits for the unit.
     void start();
+    // What the unit lock says this process is to a second one (before start()).
+    void setLockRole(UnitLock::Role role) { m_lockRole = role; }
+    // The key of the unit held, or of the one found in use (its serial
+    // number, or its node); empty before that.
+    const QString& unitKey() const { return m_unitKey; }
 
     Phase phase() const { return m_phase; }
     SlotNames& names() { return m_names; }
@@ -94,6 +101,8 @@ public:
     void CMD_CallBack(const std::uint8_t* frame) override;
     void exitApp() override;
     void unitMatched() override;
+    bool claimUnit(const std::string& key) override;
+    void unitReleased() override;
 
 signals:
     // Something about the slot record the user should know (it was damaged
@@ -103,6 +112,10 @@ signals:
     // unit that arrives later still starts loading. `openFailure` says why a
     // unit that was found could not be opened (empty when none was found).
     void unitMissing(const QString& openFailure);
+    // The unit found is held by another process (its lock is taken), so it
+    // was not opened: `sentence` says who holds it, `key` names the unit.
+    // The session keeps watching, as for a missing unit.
+    void unitInUse(const QString& sentence, const QString& key);
     // The slot-name request went out; the unit's progress follows. After
     // unitRemoved this is a unit that came (back): start-up runs again.
     void loadingStarted();
@@ -151,6 +164,9 @@ private:
     void followSequencer(UploadSequencer& sequencer);
 
     Phase m_phase = Phase::Idle;
+    UnitLock m_lock;  // device thread only
+    UnitLock::Role m_lockRole = UnitLock::Role::Command;
+    QString m_unitKey;
     SlotNames m_names;
     SlotRecord m_record;
     // The upload of each kind that runs (IR, AMP), for the record.

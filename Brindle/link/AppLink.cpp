@@ -19,3 +19,14 @@ void unitMatched()
     if (AppClassPoint)
         AppClassPoint->unitMatched();
 }
+
+bool claimUnit(const std::string& key)
+{
+    return AppClassPoint ? AppClassPoint->claimUnit(key) : true;
+}
+
+void unitReleased()
+{
+    if (AppClassPoint)
+        AppClassPoint->unitReleased();
+}

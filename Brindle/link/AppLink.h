@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class LinkDelegate {
 public:
@@ -14,6 +15,13 @@ public:
     virtual void exitApp() = 0;
     // Device thread: a unit has just been matched and is held; must return at once.
     virtual void unitMatched() {}
+    // Device thread: a matched unit is about to be opened; `key` names it (its
+    // serial number, or its node when it has none). False keeps it closed:
+    // another process holds it. Must return at once.
+    virtual bool claimUnit(const std::string& key) { (void)key; return true; }
+    // Device thread: the unit claimed is not held after all (it could not be
+    // opened, or it went).
+    virtual void unitReleased() {}
 };
 
 // Written once before other threads start, only read afterwards: no lock.
@@ -25,3 +33,8 @@ void C_CMD_CallBack(const std::uint8_t* frame);
 void quitWindow();
 // Tells AppClassPoint that a unit is held (device thread).
 void unitMatched();
+// Asks AppClassPoint whether the unit `key` may be opened (device thread);
+// true when no delegate is set.
+bool claimUnit(const std::string& key);
+// Tells AppClassPoint that the unit claimed is not held (device thread).
+void unitReleased();

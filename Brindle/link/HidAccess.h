@@ -58,6 +58,9 @@ public:
     // The matched unit's product string, serial number and release number
     // (device thread, after matching).
     virtual HidDeviceIdentity identity(HidDeviceRef device) const { return {{}, serialNumber(device), 0}; }
+    // The matched unit's device node ("/dev/hidraw0"), empty when the layer
+    // has none (device thread, after matching).
+    virtual std::string nodePath(HidDeviceRef) const { return {}; }
 };
 
 // The layer the transport uses: the virtual unit when BRINDLE_HID=virtual,

@@ -116,6 +116,7 @@ public:
     bool setOutputReport(HidDeviceRef device, const std::uint8_t* report) override;
     std::string serialNumber(HidDeviceRef device) const override;
     HidDeviceIdentity identity(HidDeviceRef device) const override;
+    std::string nodePath(HidDeviceRef device) const override;
 
 private:
     // A matching unit as the device thread knows it.
@@ -219,6 +220,14 @@ HidDeviceIdentity HidapiBackend::identity(HidDeviceRef device) const
     for (const Unit& unit : units_)
         if (unit.ref == device)
             return unit.identity;
+    return {};
+}
+
+std::string HidapiBackend::nodePath(HidDeviceRef device) const
+{
+    for (const Unit& unit : units_)
+        if (unit.ref == device)
+            return unit.path;
     return {};
 }
 

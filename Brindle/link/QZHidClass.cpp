@@ -67,9 +67,18 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
     if (isOpenDevice.load())
         return;
     // Only the held unit is opened and read, so a second unit's reports
-    // never mix into the byte stream.
+    // never mix into the byte stream. A unit another process holds is not
+    // opened at all.
+    HidAccess& access = HidAccess_Current();
+    if (!claimUnit(HID_UnitKey(access, device))) {
+        std::lock_guard lock(openFailureLock);
+        openFailure.clear(); // the delegate says who holds it
+        failedDevice = device; // its removal is news too
+        return;
+    }
     std::string whyNot;
-    if (!HidAccess_Current().openDevice(device, &whyNot)) {
+    if (!access.openDevice(device, &whyNot)) {
+        unitReleased();
         std::lock_guard lock(openFailureLock);
         openFailure = whyNot.empty() ? std::string("the unit could not be opened") : whyNot;
         failedDevice = device;
@@ -95,6 +104,7 @@ void Handle_DeviceRemovalCallback(void*, int, void*, HidDeviceRef device)
     isOpenDevice.store(false);
     RX_WakeConsumer(); // the receive loop sees the unit gone at once
     // The device thread goes on watching, so the unit can come back.
+    unitReleased();
     quitWindow();
 }
 
@@ -130,6 +140,12 @@ bool HID_WreteData(const std::uint8_t* data, std::uint32_t length)
         sent += chunk;
     }
     return true;
+}
+
+std::string HID_UnitKey(const HidAccess& access, HidDeviceRef device)
+{
+    const std::string serial = access.serialNumber(device);
+    return serial.empty() ? access.nodePath(device) : serial;
 }
 
 std::string HID_SerialNumber()

@@ -40,6 +40,11 @@ bool HID_ReadData(std::uint32_t count, std::uint8_t* destination);
 // The reports of one call go out back to back.
 bool HID_WreteData(const std::uint8_t* data, std::uint32_t length);
 
+// What names a matched unit for the one-owner lock: its USB serial number,
+// or its device node when it has none (empty when the layer has neither).
+// Device thread, after matching.
+std::string HID_UnitKey(const HidAccess& access, HidDeviceRef device);
+
 // The held unit's USB serial number (empty when it has none, or no unit is
 // held yet). Any thread.
 std::string HID_SerialNumber();
@@ -52,6 +57,6 @@ HidDeviceIdentity HID_Identity();
 // once that unit has gone.
 std::string HID_OpenFailure();
 // `cleared` runs on the device thread when the unit the open failure is about
-// has been removed and the failure is forgotten; it must return at once.
+// (or the unit another process holds) has been removed and the failure is forgotten; it must return at once.
 // Any thread; replaces the one set before.
 void HID_OnOpenFailureCleared(std::function<void()> cleared);

@@ -126,6 +126,7 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     setUpWindow();
 
     connect(&m_session, &UnitSession::unitMissing, this, &BrindleAppDelegate::unitMissing);
+    connect(&m_session, &UnitSession::unitInUse, this, &BrindleAppDelegate::unitInUse);
     connect(&m_session, &UnitSession::loadingStarted, this, &BrindleAppDelegate::showLoadingWindow);
     connect(&m_session, &UnitSession::progressChanged, this, &BrindleAppDelegate::progressChanged);
     connect(&m_session, &UnitSession::ready, this, &BrindleAppDelegate::startupFinished);
@@ -353,6 +354,7 @@ void BrindleAppDelegate::applicationDidFinishLaunching()
         m_window->move(frame.topLeft());
     }
     setStatusOfBoth(tr("Looking for the unit…"));
+    m_session.setLockRole(UnitLock::Role::Window);
     HID_OnOpenFailureCleared([this] {
         QMetaObject::invokeMethod(this, &BrindleAppDelegate::openFailureCleared, Qt::QueuedConnection);
     });
@@ -369,6 +371,12 @@ void BrindleAppDelegate::unitMissing(const QString& openFailure)
     showUnitAlert(tr("The unit is connected, but Brindle may not open it."),
                   openFailureDetails(openFailure, permissionAdvice()), kExitButton);
     m_openFailureShown = true;
+}
+
+void BrindleAppDelegate::unitInUse(const QString& sentence)
+{
+    showUnitAlert(tr("The unit is connected, but another program holds it."), sentence, kExitButton);
+    m_openFailureShown = true; // the unit's removal makes it a missing unit
 }
 
 void BrindleAppDelegate::openFailureCleared()
