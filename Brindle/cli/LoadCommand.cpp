@@ -3,26 +3,11 @@
 #include "PreparedFile.h"
 #include "ShortName.h"
 #include "SlotArguments.h"
+#include "TerminalOutput.h"
 #include "UnitConnection.h"
 #include "UploadBatch.h"
 
-#include <cstdio>
-#include <memory>
-#include <unistd.h>
-
 namespace {
-
-// Progress on stderr only for a person watching a terminal.
-bool showProgress(const CliOptions& options)
-{
-    return !options.quiet && isatty(STDERR_FILENO);
-}
-
-void clearProgressLine()
-{
-    std::fprintf(stderr, "\r\033[K");
-    std::fflush(stderr);
-}
 
 // The interrupt note while `slot` loads: what a second Ctrl+C would leave.
 QString slotMayHoldPart(int slot, const UploadBatch& batch)
@@ -32,15 +17,6 @@ QString slotMayHoldPart(int slot, const UploadBatch& batch)
         return note;
     const QString notSent = UploadBatch::notSentSentence(batch.itemsAfterRunning());
     return notSent.isEmpty() ? note : note + u' ' + notSent;
-}
-
-QString filesNotSent(int notSent)
-{
-    if (notSent == 1)
-        return QStringLiteral("The file after it was not sent.");
-    if (notSent > 1)
-        return QStringLiteral("The %1 files after it were not sent.").arg(notSent);
-    return {};
 }
 
 // Reads every file before anything is sent; prints each refusal and says
@@ -126,89 +102,54 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
     case Outcome::Usage: return kExitUsage;
     }
 
-    const bool progress = showProgress(options);
-    auto batch = std::make_shared<UploadBatch*>(nullptr);
-    UnitConnection connection([&, kind, progress, batch](UnitSession& session, const QStringList&) {
+    TerminalOutput out(options.quiet);
+    const int firstSlot = SlotNames::firstSlot(kind) + *firstRow;
+    const int count = static_cast<int>(items.size());
+    // Sent to the window that holds the unit, if one does: the same words.
+    CommandChannel::Request handOver;
+    handOver.command = CommandChannel::Request::Command::Load;
+    handOver.kind = kind;
+    handOver.firstRow = *firstRow;
+    handOver.verify = !options.noVerify;
+    handOver.items = items;
+    UnitConnection connection([&, kind](UnitSession& session, const QStringList&) {
         auto* running = new UploadBatch(session, kind, &session);
         running->setVerify(!options.noVerify);
-        *batch = running;
         // Several files: Ctrl+C lets the slot being loaded finish and sends nothing after it.
-        if (items.size() > 1)
-            setInterruptHandler([=, &session] {
+        if (count > 1)
+            setInterruptHandler([=, &session, &out] {
                 const int row = session.sequencer(kind).runningRow();
                 if (row < 0 || !running->stop()) {
                     endInterrupted(); // nothing is left to finish
                 }
-                if (progress)
-                    clearProgressLine();
                 const int slot = SlotNames::firstSlot(kind) + row;
                 const QList<UploadBatch::NotSent> notSent = running->itemsAfterRunning();
-                printError(notSent.isEmpty()
+                out.error(notSent.isEmpty()
                     ? QStringLiteral("Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.").arg(slot)
                     : QStringLiteral("Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.")
                           .arg(slot).arg(UploadBatch::listOfNotSent(notSent)));
                 setInterruptNote(slotMayHoldPart(slot, *running));
             });
-        QObject::connect(&session, &UnitSession::uploadProgress, [=](UploadKind, int slot, int, int, const QString& name) {
+        QObject::connect(&session, &UnitSession::uploadProgress, [running](UploadKind, int slot, int, int, const QString&) {
             setInterruptNote(slotMayHoldPart(slot, *running));
-            if (progress) {
-                std::fprintf(stderr, "\r\033[KLoading %s into slot %d, slot %d of %d: waiting for the unit…", qPrintable(name), slot,
-                             running->positionOf(slot), running->count());
-                std::fflush(stderr);
-            }
         });
-        QObject::connect(running, &UploadBatch::itemLoaded, [progress](int slot, const QString& name) {
-            setInterruptNote({});
-            if (progress)
-                clearProgressLine();
-            printLine(QStringLiteral("Slot %1 loaded: %2").arg(slot).arg(name));
+        QObject::connect(running, &UploadBatch::itemLoaded, [] { setInterruptNote({}); });
+        QObject::connect(running, &UploadBatch::halted, [&out](const QList<UploadBatch::NotSent>& notSent) {
+            out.error(notSent.isEmpty() ? QStringLiteral("Interrupted. Every file was sent; the names were not read back.")
+                                        : QStringLiteral("Interrupted. ") + UploadBatch::notSentSentence(notSent));
+            out.finish(kExitInterrupted);
         });
-        QObject::connect(running, &UploadBatch::halted, [progress](const QList<UploadBatch::NotSent>& notSent) {
-            if (progress)
-                clearProgressLine();
-            printError(notSent.isEmpty() ? QStringLiteral("Interrupted. Every file was sent; the names were not read back.")
-                                         : QStringLiteral("Interrupted. ") + UploadBatch::notSentSentence(notSent));
-            finish(kExitInterrupted);
-        });
-        QObject::connect(running, &UploadBatch::finished, [progress, &options] {
-            setInterruptHandler({}); // reading the names back: Ctrl+C ends at once
-            if (progress && !options.noVerify) {
-                std::fprintf(stderr, "\r\033[KReading the slot names back…");
-                std::fflush(stderr);
-            }
-        });
-        QObject::connect(running, &UploadBatch::stopped, [progress, running](int slot, const QString&, int notSent) {
+        // Reading the names back: Ctrl+C ends at once.
+        QObject::connect(running, &UploadBatch::finished, [] { setInterruptHandler({}); });
+        QObject::connect(running, &UploadBatch::stopped, [running] {
             if (!running->stopRequested())
-                setInterruptHandler({}); // reading the names back: Ctrl+C ends at once
-            if (progress)
-                clearProgressLine();
-            QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
-            if (const QString rest = filesNotSent(notSent); !rest.isEmpty())
-                sentence += u' ' + rest;
-            printError(sentence);
+                setInterruptHandler({});
         });
-        QObject::connect(running, &UploadBatch::ended, [progress](const UploadBatch::Outcome& outcome) {
-            if (progress)
-                clearProgressLine();
-            for (const auto& mismatch : outcome.mismatched)
-                printError(UploadBatch::mismatchSentence(mismatch));
-            if (!outcome.unread.isEmpty())
-                printError(unreadNamesSentence(outcome.unread));
-            if (outcome.stalledSlot >= 0 || !outcome.unread.isEmpty())
-                finish(kExitUnitFailed);
-            finish(outcome.mismatched.isEmpty() ? kExitDone : kExitMismatch);
-        });
-        if (!running->start(*firstRow, std::move(items))) {
-            printError(QStringLiteral("The upload could not be started."));
-            finish(kExitUnitFailed);
-        }
+        CommandReport::runBatch(session, *running, *firstRow, std::move(items), out, running);
     });
-    connection.setRemovalNote([batch](const QList<int>& cutOff) {
-        // The removal ends the batch; the files after the one it cut are not sent.
-        const UploadBatch* running = *batch;
-        if (!running || cutOff.isEmpty() || running->positionOf(cutOff.first()) == 0)
-            return QString();
-        return filesNotSent(running->count() - running->positionOf(cutOff.first()));
+    connection.setHandOver(handOver, out);
+    connection.setRemovalNote([firstSlot, count](const QList<int>& cutOff) {
+        return CommandReport::batchRemovalNote(firstSlot, count, cutOff);
     });
     return connection.run();
 }

@@ -117,12 +117,6 @@ void setInterruptHandler(std::function<void()> stop)
     handOver.store(interruptHandler && interruptPipe[1] >= 0);
 }
 
-QString unreadNamesSentence(const QStringList& unread)
-{
-    const QString which = unread.size() == 2 ? QStringLiteral("The IR and AMP slot names") : QStringLiteral("The %1 slot names").arg(unread.value(0));
-    return which + QStringLiteral(" could not be read from the unit; unplug the unit and connect it again to read them.");
-}
-
 UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringList&)> ready)
 {
     catchInterruptions();
@@ -139,13 +133,7 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringLis
         finish(kExitInUse);
     });
     QObject::connect(&m_session, &UnitSession::unitRemoved, [this](const QList<int>& cutOff) {
-        QString sentence = QStringLiteral("The unit was removed.");
-        for (int slot : cutOff)
-            sentence += QStringLiteral(" Slot %1 was not loaded.").arg(slot);
-        if (m_removalNote)
-            if (const QString note = m_removalNote(cutOff); !note.isEmpty())
-                sentence += u' ' + note;
-        printError(sentence);
+        printError(CommandReport::removalSentence(cutOff, m_removalNote ? m_removalNote(cutOff) : QString()));
         finish(kExitUnitFailed);
     });
     // A damaged record is moved aside and a new one started: said once, on stderr.

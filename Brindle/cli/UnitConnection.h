@@ -5,6 +5,7 @@
 // sentence on stderr each; Ctrl+C and SIGTERM end it with 7.
 #pragma once
 
+#include "CommandReport.h"
 #include "UnitSession.h"
 
 #include <QStringList>
@@ -31,7 +32,7 @@ private:
 [[noreturn]] void finish(int status);
 
 // The sentence for name lists the unit did not send ("IR", "AMP").
-QString unreadNamesSentence(const QStringList& unread);
+using CommandReport::unreadNamesSentence;
 
 // What an interruption leaves behind, said when Ctrl+C or SIGTERM ends the
 // process (main thread only; empty for nothing).

@@ -80,6 +80,8 @@ public:
     // Without verify, a batch whose uploads all went out ends at once, with
     // no read-back; after a stall the names are read back all the same.
     void setVerify(bool verify) { m_verify = verify; }
+    bool verifies() const { return m_verify; }
+    UploadKind kind() const { return m_kind; }
     // From the first upload until the batch has ended (names read back).
     bool isRunning() const { return m_running; }
     int count() const { return static_cast<int>(m_items.size()); }

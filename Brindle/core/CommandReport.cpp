@@ -1,0 +1,184 @@
+#include "CommandReport.h"
+
+#include "AboutText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+
+namespace CommandReport {
+
+namespace {
+
+// One slot for `list --json`: its label as shown, and what the record says it holds.
+QJsonObject slotObject(UploadKind kind, int row, const QString& label, const SlotContent& content)
+{
+    QJsonValue source = QJsonValue::Null;
+    if (content.state == SlotContent::State::Known)
+        source = QJsonObject{
+            {QStringLiteral("file"), content.source.fileName},
+            {QStringLiteral("sha256"), QString::fromLatin1(content.source.sha256)},
+            {QStringLiteral("loaded"), content.recorded.toUTC().toString(Qt::ISODate)},
+        };
+    return {
+        {QStringLiteral("kind"), SlotNames::kindName(kind)},
+        {QStringLiteral("slot"), SlotNames::firstSlot(kind) + row},
+        {QStringLiteral("label"), label.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(label)},
+        {QStringLiteral("source"), source},
+        {QStringLiteral("changed_outside"), content.changedOutside},
+    };
+}
+
+} // namespace
+
+QString unreadNamesSentence(const QStringList& unread)
+{
+    const QString which = unread.size() == 2 ? QStringLiteral("The IR and AMP slot names") : QStringLiteral("The %1 slot names").arg(unread.value(0));
+    return which + QStringLiteral(" could not be read from the unit; unplug the unit and connect it again to read them.");
+}
+
+QString filesNotSent(int notSent)
+{
+    if (notSent == 1)
+        return QStringLiteral("The file after it was not sent.");
+    if (notSent > 1)
+        return QStringLiteral("The %1 files after it were not sent.").arg(notSent);
+    return {};
+}
+
+QString removalSentence(const QList<int>& cutOff, const QString& note)
+{
+    QString sentence = QStringLiteral("The unit was removed.");
+    for (int slot : cutOff)
+        sentence += QStringLiteral(" Slot %1 was not loaded.").arg(slot);
+    if (!note.isEmpty())
+        sentence += u' ' + note;
+    return sentence;
+}
+
+bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vector<UploadBatch::Item> items,
+              CommandOutput& out, QObject* context)
+{
+    UploadBatch* running = &batch;
+    QObject::connect(&session, &UnitSession::uploadProgress, context, [running, &out](UploadKind kind, int slot, int, int, const QString& name) {
+        if (kind == running->kind() && running->positionOf(slot) > 0)
+            out.progress(QStringLiteral("Loading %1 into slot %2, slot %3 of %4: waiting for the unit…")
+                             .arg(name).arg(slot).arg(running->positionOf(slot)).arg(running->count()));
+    });
+    QObject::connect(running, &UploadBatch::itemLoaded, context, [&out](int slot, const QString& name) {
+        out.line(QStringLiteral("Slot %1 loaded: %2").arg(slot).arg(name));
+    });
+    QObject::connect(running, &UploadBatch::finished, context, [running, &out] {
+        if (running->verifies())
+            out.progress(QStringLiteral("Reading the slot names back…"));
+    });
+    QObject::connect(running, &UploadBatch::stopped, context, [&out](int slot, const QString&, int notSent) {
+        QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
+        if (const QString rest = filesNotSent(notSent); !rest.isEmpty())
+            sentence += u' ' + rest;
+        out.error(sentence);
+    });
+    QObject::connect(running, &UploadBatch::ended, context, [&out](const UploadBatch::Outcome& outcome) {
+        for (const auto& mismatch : outcome.mismatched)
+            out.error(UploadBatch::mismatchSentence(mismatch));
+        if (!outcome.unread.isEmpty())
+            out.error(unreadNamesSentence(outcome.unread));
+        if (outcome.stalledSlot >= 0 || !outcome.unread.isEmpty())
+            out.finish(kExitUnitFailed);
+        else
+            out.finish(outcome.mismatched.isEmpty() ? kExitDone : kExitMismatch);
+    });
+    if (running->start(firstRow, std::move(items)))
+        return true;
+    out.error(QStringLiteral("The upload could not be started."));
+    out.finish(kExitUnitFailed);
+    return false;
+}
+
+QString batchRemovalNote(const UploadBatch& batch, const QList<int>& cutOff)
+{
+    // The removal ends the batch; the files after the one it cut are not sent.
+    if (cutOff.isEmpty() || batch.positionOf(cutOff.first()) == 0)
+        return {};
+    return filesNotSent(batch.count() - batch.positionOf(cutOff.first()));
+}
+
+QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOutput& out, QObject* context)
+{
+    // A clearing is reported once the names read back say the slot is empty.
+    const UnitSession* unit = &session;
+    QObject::connect(&session, &UnitSession::clearingsChecked, context,
+                     [unit, &out](const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread) {
+        for (int slot : cleared)
+            out.line(QStringLiteral("Slot %1 cleared").arg(slot));
+        if (unread.contains(SlotNames::kindName(UploadKind::IR))) {
+            out.error(QStringLiteral("The clearings were sent, but the IR slot names could not be read back to check them."));
+            out.finish(kExitUnitFailed);
+            return;
+        }
+        for (int slot : notCleared)
+            out.error(QStringLiteral("Slot %1 was sent a clearing, but the unit still reads it as “%2”.")
+                          .arg(slot)
+                          .arg(unit->names().reportedLabel(UploadKind::IR, slot - SlotNames::kFirstIrSlot)));
+        out.finish(notCleared.isEmpty() ? kExitDone : kExitMismatch);
+    });
+    const QList<int> sent = session.clearIrSlots(rows);
+    if (sent.isEmpty()) {
+        out.error(QStringLiteral("No clearing could be sent to the unit."));
+        out.finish(kExitUnitFailed);
+    }
+    return sent;
+}
+
+QString clearingsRemovalNote(const QList<int>& rows, const QList<int>& sent)
+{
+    QStringList unsent, unchecked;
+    for (int row : rows)
+        (sent.contains(row) ? unchecked : unsent) << QString::number(SlotNames::kFirstIrSlot + row);
+    QStringList note;
+    if (unchecked.size() == 1)
+        note << QStringLiteral("The clearing of slot %1 was sent but could not be checked.").arg(unchecked.first());
+    else if (!unchecked.isEmpty())
+        note << QStringLiteral("The clearings of slots %1 were sent but could not be checked.").arg(unchecked.join(QStringLiteral(", ")));
+    if (unsent.size() == 1)
+        note << QStringLiteral("Slot %1 was not cleared.").arg(unsent.first());
+    else if (!unsent.isEmpty())
+        note << QStringLiteral("Slots %1 were not cleared.").arg(unsent.join(QStringLiteral(", ")));
+    return note.join(u' ');
+}
+
+void reportList(const UnitSession& session, const QStringList& unread, ListFormat format, CommandOutput& out)
+{
+    QJsonArray all;
+    if (format == ListFormat::Long)
+        out.line(brindle::core::heldUnitText());
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        const auto labels = session.names().labels(kind);
+        const bool read = !unread.contains(SlotNames::kindName(kind));
+        for (int row = 0; row < SlotNames::kRows; ++row) {
+            // Every line carries its slot number, read or not.
+            const int slot = SlotNames::firstSlot(kind) + row;
+            const QString label = read ? labels[row] : QString();
+            const SlotContent& content = session.record().slot(kind, row);
+            if (format == ListFormat::Json) {
+                all.append(slotObject(kind, row, label, content));
+                continue;
+            }
+            QString line = !label.isEmpty() ? label : QStringLiteral("%1 (not read)").arg(slot);
+            if (format == ListFormat::Long)
+                line += QStringLiteral("  ") + content.describe();
+            out.line(line);
+        }
+    }
+    if (format == ListFormat::Json)
+        out.line(QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Indented)).trimmed());
+    if (!unread.isEmpty()) {
+        out.error(unreadNamesSentence(unread));
+        out.finish(kExitUnitFailed);
+        return;
+    }
+    out.finish(kExitDone);
+}
+
+} // namespace CommandReport
