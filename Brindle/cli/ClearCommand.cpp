@@ -24,6 +24,10 @@ int runClearIr(const QStringList& arguments, const CliOptions& options)
     UnitConnection connection([rows, sent, &out](UnitSession& session, const QStringList&) {
         *sent = CommandReport::runClearings(session, rows, out, &session);
     });
+    CommandChannel::Request handOver;
+    handOver.command = CommandChannel::Request::Command::ClearIr;
+    handOver.rows = rows;
+    connection.setHandOver(handOver, out);
     connection.setRemovalNote([rows, sent](const QList<int>&) { return CommandReport::clearingsRemovalNote(rows, *sent); });
     return connection.run();
 }

@@ -7,9 +7,13 @@ int runList(const CliOptions& options)
     const auto format = options.json ? CommandReport::ListFormat::Json
                         : options.longList ? CommandReport::ListFormat::Long
                                            : CommandReport::ListFormat::Plain;
-    UnitConnection connection([format, &options](UnitSession& session, const QStringList& unread) {
-        TerminalOutput out(options.quiet);
+    TerminalOutput out(options.quiet);
+    UnitConnection connection([format, &out](UnitSession& session, const QStringList& unread) {
         CommandReport::reportList(session, unread, format, out);
     });
+    CommandChannel::Request handOver;
+    handOver.command = CommandChannel::Request::Command::List;
+    handOver.format = format;
+    connection.setHandOver(handOver, out);
     return connection.run();
 }

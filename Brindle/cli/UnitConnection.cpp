@@ -3,6 +3,7 @@
 #include "CliCommands.h"
 #include "ProcessExit.h"
 #include "UdevRule.h"
+#include "WindowHandOver.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -128,7 +129,11 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringLis
         finish(kExitNoUnit);
     });
     // Another process holds the unit: nothing is sent to it.
-    QObject::connect(&m_session, &UnitSession::unitInUse, [](const QString& sentence, const QString&) {
+    QObject::connect(&m_session, &UnitSession::unitInUse, [this](const QString& sentence, const QString& key) {
+        if (m_handOver && handOverToWindow(key, *m_handOver, *m_handOverOutput)) {
+            m_handedOver = true; // the window answers; nothing here goes to the unit
+            return;
+        }
         printError(sentence);
         finish(kExitInUse);
     });
@@ -139,7 +144,9 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringLis
     // A damaged record is moved aside and a new one started: said once, on stderr.
     QObject::connect(&m_session, &UnitSession::recordNotice, [](const QString& sentence) { printError(sentence); });
     QObject::connect(&m_session, &UnitSession::ready, [this, ready](const QStringList& unread) {
-        ready(m_session, unread);
+        // With two units, one in use and one free, the first found decides.
+        if (!m_handedOver)
+            ready(m_session, unread);
     });
 }
 

@@ -2,15 +2,21 @@
 // unit, the slot-name request, the name lists) and calls `ready` once the
 // slots are known, with the name lists that could not be read. A missing or
 // unopenable unit ends the process with status 3, a removed one with 5, a
-// sentence on stderr each; Ctrl+C and SIGTERM end it with 7.
+// sentence on stderr each; Ctrl+C and SIGTERM end it with 7. A unit another
+// process holds is not opened: the command's request goes to the window
+// that holds it, if it has one (setHandOver), else the process ends with 4.
 #pragma once
 
+#include "CommandChannel.h"
 #include "CommandReport.h"
 #include "UnitSession.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+
+class TerminalOutput;
 
 class UnitConnection {
 public:
@@ -20,12 +26,22 @@ public:
     // removal cut short ("The 2 files after it were not sent.").
     // `cutOff` lists the slots whose upload the removal ended.
     void setRemovalNote(std::function<QString(const QList<int>& cutOff)> note) { m_removalNote = std::move(note); }
+    // What the window holding the unit is asked to do in this command's
+    // place; its answers are printed through `out`.
+    void setHandOver(const CommandChannel::Request& request, TerminalOutput& out)
+    {
+        m_handOver = request;
+        m_handOverOutput = &out;
+    }
     // Starts, then runs the event loop until a command ends the process.
     int run();
 
 private:
     UnitSession m_session;
     std::function<QString(const QList<int>&)> m_removalNote;
+    std::optional<CommandChannel::Request> m_handOver;
+    TerminalOutput* m_handOverOutput = nullptr;
+    bool m_handedOver = false;
 };
 
 // Ends the process with `status` once what was printed is flushed.

@@ -96,12 +96,13 @@ bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vecto
     return false;
 }
 
-QString batchRemovalNote(const UploadBatch& batch, const QList<int>& cutOff)
+QString batchRemovalNote(int firstSlot, int count, const QList<int>& cutOff)
 {
     // The removal ends the batch; the files after the one it cut are not sent.
-    if (cutOff.isEmpty() || batch.positionOf(cutOff.first()) == 0)
+    const int position = cutOff.isEmpty() ? 0 : cutOff.first() - firstSlot + 1;
+    if (position < 1 || position > count)
         return {};
-    return filesNotSent(batch.count() - batch.positionOf(cutOff.first()));
+    return filesNotSent(count - position);
 }
 
 QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOutput& out, QObject* context)

@@ -54,8 +54,9 @@ QString removalSentence(const QList<int>& cutOff, const QString& note = {});
 // False when the batch could not start (said, and finished).
 bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vector<UploadBatch::Item> items,
               CommandOutput& out, QObject* context);
-// What a removal adds for the batch it cut: the files after it were not sent.
-QString batchRemovalNote(const UploadBatch& batch, const QList<int>& cutOff);
+// What a removal adds for a batch of `count` files into consecutive slots
+// from `firstSlot`: the files after the one it cut were not sent.
+QString batchRemovalNote(int firstSlot, int count, const QList<int>& cutOff);
 
 // Sends the clearings of IR `rows` and says what comes of them once the
 // names are read back ("Slot 28 cleared"), then finishes with 0, 5 or 6.

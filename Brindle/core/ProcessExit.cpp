@@ -6,6 +6,12 @@
 
 namespace {
 std::atomic<ProcessExitHandler> testHandler{nullptr};
+std::atomic<void (*)()> tidyUp{nullptr};
+}
+
+void atProcessExit(void (*tidy)())
+{
+    tidyUp.store(tidy);
 }
 
 void exitProcess()
@@ -15,6 +21,8 @@ void exitProcess()
 
 void exitProcess(int status)
 {
+    if (void (*tidy)() = tidyUp.load())
+        tidy();
     if (ProcessExitHandler handler = testHandler.load()) {
         handler();
         return;

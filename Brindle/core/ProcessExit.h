@@ -7,6 +7,11 @@ void exitProcess();
 // The same, with `status` (the command line reports how it went).
 void exitProcess(int status);
 
+// `tidy` runs just before the process ends through exitProcess (also before
+// a test's handler): for what must not outlive the process, such as the lock
+// file of the unit held. One function; nullptr removes it.
+void atProcessExit(void (*tidy)());
+
 // Tests install a handler to see the ending instead: exitProcess then calls
 // it and returns. nullptr restores the real ending.
 using ProcessExitHandler = void (*)();

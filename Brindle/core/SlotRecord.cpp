@@ -35,6 +35,20 @@ std::optional<SlotContent::State> stateOf(const QString& name)
     return std::nullopt;
 }
 
+QString isoTime(const QDateTime& time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : QString();
+}
+
+// A file name for any serial number: its UTF-8 bytes in hex, so no serial can
+// name another folder.
+QString recordFileName(const QString& unitId)
+{
+    return unitId.isEmpty() ? QStringLiteral("unit.json") : QStringLiteral("unit-%1.json").arg(QString::fromLatin1(unitId.toUtf8().toHex()));
+}
+
+} // namespace
+
 QByteArray wordBytes(const UploadSequencer::Words& words)
 {
     QByteArray bytes;
@@ -57,20 +71,6 @@ bool wordsFromBytes(const QByteArray& bytes, UploadSequencer::Words& words)
     }
     return true;
 }
-
-QString isoTime(const QDateTime& time)
-{
-    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : QString();
-}
-
-// A file name for any serial number: its UTF-8 bytes in hex, so no serial can
-// name another folder.
-QString recordFileName(const QString& unitId)
-{
-    return unitId.isEmpty() ? QStringLiteral("unit.json") : QStringLiteral("unit-%1.json").arg(QString::fromLatin1(unitId.toUtf8().toHex()));
-}
-
-} // namespace
 
 QJsonObject SlotShaping::toJson() const
 {
@@ -128,6 +128,28 @@ QString SlotShaping::text() const
     if (!level.isEmpty())
         parts << QStringLiteral("level %1").arg(level);
     return parts.join(QStringLiteral(", "));
+}
+
+QJsonObject SlotSource::toJson() const
+{
+    return {
+        {QStringLiteral("file"), fileName},
+        {QStringLiteral("path"), path},
+        {QStringLiteral("size"), size},
+        {QStringLiteral("modified"), isoTime(modified)},
+        {QStringLiteral("sha256"), QString::fromLatin1(sha256)},
+    };
+}
+
+SlotSource SlotSource::fromJson(const QJsonObject& object)
+{
+    SlotSource source;
+    source.fileName = object.value(QStringLiteral("file")).toString();
+    source.path = object.value(QStringLiteral("path")).toString();
+    source.size = object.value(QStringLiteral("size")).toInteger();
+    source.modified = QDateTime::fromString(object.value(QStringLiteral("modified")).toString(), Qt::ISODate);
+    source.sha256 = object.value(QStringLiteral("sha256")).toString().toLatin1();
+    return source;
 }
 
 SlotSource SlotSource::ofFile(const QString& path, const SlotShaping& shaping)
@@ -286,13 +308,7 @@ QJsonObject SlotRecord::toJson() const
             if (content.state == SlotContent::State::Known) {
                 entry.insert(QStringLiteral("name"), QString::fromLatin1(content.name));
                 entry.insert(QStringLiteral("words"), QString::fromLatin1(wordBytes(content.words).toBase64()));
-                entry.insert(QStringLiteral("source"), QJsonObject{
-                    {QStringLiteral("file"), content.source.fileName},
-                    {QStringLiteral("path"), content.source.path},
-                    {QStringLiteral("size"), content.source.size},
-                    {QStringLiteral("modified"), isoTime(content.source.modified)},
-                    {QStringLiteral("sha256"), QString::fromLatin1(content.source.sha256)},
-                });
+                entry.insert(QStringLiteral("source"), content.source.toJson());
                 entry.insert(QStringLiteral("shaping"), content.source.shaping.toJson());
             }
             entries.append(entry);
@@ -326,12 +342,7 @@ bool SlotRecord::fromJson(const QJsonObject& object)
             content.name = entry.value(QStringLiteral("name")).toString().toLatin1().left(SlotNames::kNameRecord);
             if (!wordsFromBytes(QByteArray::fromBase64(entry.value(QStringLiteral("words")).toString().toLatin1()), content.words))
                 return false;
-            const QJsonObject source = entry.value(QStringLiteral("source")).toObject();
-            content.source.fileName = source.value(QStringLiteral("file")).toString();
-            content.source.path = source.value(QStringLiteral("path")).toString();
-            content.source.size = source.value(QStringLiteral("size")).toInteger();
-            content.source.modified = QDateTime::fromString(source.value(QStringLiteral("modified")).toString(), Qt::ISODate);
-            content.source.sha256 = source.value(QStringLiteral("sha256")).toString().toLatin1();
+            content.source = SlotSource::fromJson(entry.value(QStringLiteral("source")).toObject());
             content.source.shaping = SlotShaping::fromJson(entry.value(QStringLiteral("shaping")).toObject());
         }
         (k == UploadKind::IR ? ir : amp)[static_cast<std::size_t>(row)] = content;

@@ -53,7 +53,15 @@ struct SlotSource {
     // The source of the file at `path`, with its size, modification time and
     // SHA-256 read from the file; an empty sha256 when it cannot be read.
     static SlotSource ofFile(const QString& path, const SlotShaping& shaping = {});
+    // As a JSON object (the shaping apart: it has its own).
+    QJsonObject toJson() const;
+    static SlotSource fromJson(const QJsonObject& object);
 };
+
+// The 512 words as little-endian bytes, and back (false unless `bytes` holds
+// exactly 2048).
+QByteArray wordBytes(const UploadSequencer::Words& words);
+bool wordsFromBytes(const QByteArray& bytes, UploadSequencer::Words& words);
 
 // What one slot holds, as far as this computer knows.
 struct SlotContent {

@@ -1,5 +1,7 @@
 #include "UnitLock.h"
 
+#include "ProcessExit.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -7,8 +9,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -18,6 +22,48 @@ namespace {
 
 constexpr mode_t kLockFileMode = 0644;
 constexpr int kLongestPlainKey = 64;
+// Opens of a lock file that its holder removed just before it was locked.
+constexpr int kOpenAttempts = 8;
+
+// The lock files this process holds and may remove, for the end of the
+// process (which does not run destructors). Guarded by heldFilesLock.
+std::mutex heldFilesLock;
+QList<QByteArray> heldFiles;
+
+// Removes `path` (every file held, when empty) and forgets it.
+void removeHeldFile(const QByteArray& path)
+{
+    std::lock_guard lock(heldFilesLock);
+    for (const QByteArray& each : std::as_const(heldFiles))
+        if (path.isEmpty() || each == path)
+            ::unlink(each.constData());
+    if (path.isEmpty())
+        heldFiles.clear();
+    else
+        heldFiles.removeAll(path);
+}
+
+void removeHeldFiles()
+{
+    removeHeldFile({}); // the locks themselves end with the process
+}
+
+void tidyAtExit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        atProcessExit(removeHeldFiles);
+        std::atexit(removeHeldFiles);
+    });
+}
+
+// Whether the open file `fd` is still the one at `path` (its last holder
+// removes it as it lets go, so one opened just before may be gone).
+bool stillThere(int fd, const QByteArray& path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
 
 bool writableFolder(const QString& path)
 {
@@ -119,61 +165,85 @@ bool UnitLock::acquire(const QString& key, Role role, Holder* holder)
     Holder unused;
     Holder& who = holder ? *holder : unused;
     who = {};
+    tidyAtExit();
 
     const QString path = filePath(key);
     const QByteArray native = QFile::encodeName(path);
-    // An existing file is opened without O_CREAT: the kernel refuses O_CREAT
-    // on another user's file in a sticky folder (fs.protected_regular). A file
-    // of another user's Brindle opens read-only, which is enough to lock it.
-    bool writable = true;
-    int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
-        if (fd < 0 && errno == EEXIST) // made by another process just now
-            fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    }
-    if (fd < 0 && errno == EACCES) {
-        writable = false;
-        fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    }
-    if (fd < 0) {
-        who.problem = QStringLiteral("Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be opened (%2).")
-                          .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    auto cannotCheck = [&](const char* what, int error) {
+        who.problem = QStringLiteral("Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be %2 (%3).")
+                          .arg(path, QLatin1String(what), QString::fromLocal8Bit(std::strerror(error)));
         return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error == EWOULDBLOCK)
-            who = holderOf(fd);
-        else
-            who.problem = QStringLiteral("Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be locked (%2).")
-                              .arg(path, QString::fromLocal8Bit(std::strerror(error)));
-        ::close(fd);
-        return false;
-    }
+    };
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        // An existing file is opened without O_CREAT: the kernel refuses O_CREAT
+        // on another user's file in a sticky folder (fs.protected_regular). A
+        // file of another user's Brindle opens read-only, enough to lock it.
+        bool writable = true;
+        int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
+            if (fd < 0 && errno == EEXIST)
+                continue; // made by another process just now
+        }
+        if (fd < 0 && errno == EACCES) {
+            writable = false;
+            fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue; // removed by its holder just now
+            return cannotCheck("opened", errno);
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EWOULDBLOCK)
+                who = holderOf(fd);
+            ::close(fd);
+            return error == EWOULDBLOCK ? false : cannotCheck("locked", error);
+        }
+        if (!stillThere(fd, native)) {
+            ::close(fd);
+            continue;
+        }
 
-    if (writable) {
-        const QByteArray words = QByteArray::number(static_cast<qint64>(::getpid())) + (role == Role::Window ? " window\n" : " command\n");
-        // When this fails, who holds the unit is not said; the lock holds all the same.
-        const bool said = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, words.constData(), static_cast<std::size_t>(words.size()), 0) == words.size();
-        Q_UNUSED(said)
-        // Readable by every user's Brindle, whatever the umask made of it.
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 07777) != kLockFileMode)
-            ::fchmod(fd, kLockFileMode);
+        const bool own = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
+        if (writable) {
+            const QByteArray words = QByteArray::number(static_cast<qint64>(::getpid())) + (role == Role::Window ? " window\n" : " command\n");
+            // When this fails, who holds the unit is not said; the lock holds all the same.
+            const bool said = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, words.constData(), static_cast<std::size_t>(words.size()), 0) == words.size();
+            Q_UNUSED(said)
+            // Readable by every user's Brindle, whatever the umask made of it.
+            if (own && (info.st_mode & 07777) != kLockFileMode)
+                ::fchmod(fd, kLockFileMode);
+        }
+        m_fd = fd;
+        m_key = key;
+        m_ownFile = own;
+        m_path = native;
+        if (own) {
+            std::lock_guard lock(heldFilesLock);
+            heldFiles << native;
+        }
+        return true;
     }
-    m_fd = fd;
-    m_key = key;
-    return true;
+    return cannotCheck("opened", EAGAIN);
 }
 
 void UnitLock::release()
 {
     if (m_fd < 0)
         return;
+    // Removed while still locked, so whoever opened it meanwhile sees it gone
+    // (stillThere) and opens the next one. Only its owner may remove it from
+    // a sticky folder; another user's file stays for the next one.
+    if (m_ownFile)
+        removeHeldFile(m_path);
     ::close(m_fd); // closing the only descriptor drops the flock()
     m_fd = -1;
     m_key.clear();
+    m_path.clear();
+    m_ownFile = false;
 }
 
 QString UnitLock::inUseSentence(const Holder& holder)

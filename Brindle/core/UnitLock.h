@@ -14,13 +14,16 @@
 // "command"), for the sentence a second process says. It is made mode 0644
 // whatever the umask, so other users' Brindle can read who holds the unit
 // but cannot write it; in the sticky /run/lock only its owner (or root) can
-// delete or replace it, and a lock cannot be broken by anyone. It is left in
-// place when the lock is released (removing it would let a process that
-// opened it just before lock a file no longer there).
+// delete or replace it, and a lock cannot be broken by anyone. The holder
+// removes its file as it lets go (and as the process ends through
+// exitProcess or exit()); a process that opened the file just before checks,
+// once it has locked it, that it is still the file of that name, and else
+// starts again with the next one.
 //
 // Threads: an object is used by one thread at a time (the device thread).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <sys/types.h>
@@ -67,4 +70,6 @@ public:
 private:
     int m_fd = -1;
     QString m_key;
+    QByteArray m_path;
+    bool m_ownFile = false;  // this user made the file, so it may remove it
 };

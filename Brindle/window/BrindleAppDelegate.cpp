@@ -1,6 +1,8 @@
 #include "BrindleAppDelegate.h"
 
 #include "AboutDialog.h"
+#include "CommandReport.h"
+#include "HandedCommands.h"
 #include "LoadDataWindowController.h"
 #include "ProcessExit.h"
 #include "PreparedFile.h"
@@ -164,6 +166,7 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     });
     // A read-back releases the kind a stall held.
     connect(&m_session, &UnitSession::namesReadBack, this, &BrindleAppDelegate::updateButtons);
+    m_handed = new HandedCommands(*this);
 }
 
 BrindleAppDelegate::~BrindleAppDelegate()
@@ -1137,8 +1140,64 @@ void BrindleAppDelegate::confirmFiles(UploadKind kind, int row, std::vector<Prep
 
 void BrindleAppDelegate::loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items)
 {
+    batch(kind).setVerify(true); // a batch handed over may have left it off
     batch(kind).start(row, std::move(items));
     updateButtons();
+}
+
+QString BrindleAppDelegate::busyReason(UploadKind kind) const
+{
+    const UploadSequencer& sequencer = m_session.sequencer(kind);
+    const QString what = SlotNames::kindName(kind);
+    if (m_previewOpen[kindIndex(kind)])
+        return tr("The Brindle window's confirmation pane is open for %1 files: answer it there, then try again.").arg(what);
+    if (sequencer.isRunning())
+        return tr("Slot %1 is being loaded in the Brindle window: try again when it is done.").arg(SlotNames::firstSlot(kind) + sequencer.runningRow());
+    if (m_restore.isRunning())
+        return tr("The Brindle window is restoring a setup: try again when it is done.");
+    if (sequencer.isHeld())
+        return tr("The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.");
+    if (batch(kind).isRunning())
+        return tr("The Brindle window is reading the slot names back after loading: try again in a moment.");
+    if (kind == UploadKind::IR && m_session.clearingRuns())
+        return tr("The Brindle window is clearing IR slots: try again in a moment.");
+    return {};
+}
+
+QStringList BrindleAppDelegate::unreadNames() const
+{
+    QStringList unread;
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
+        if (m_namesUnread[kindIndex(kind)])
+            unread << SlotNames::kindName(kind);
+    return unread;
+}
+
+bool BrindleAppDelegate::loadHandedFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items, bool verify,
+                                         CommandOutput& out, QObject* context)
+{
+    batch(kind).setVerify(verify);
+    const bool started = CommandReport::runBatch(m_session, batch(kind), row, std::move(items), out, context);
+    updateButtons();
+    return started;
+}
+
+QList<int> BrindleAppDelegate::clearHandedSlots(const QList<int>& rows, CommandOutput& out, QObject* context)
+{
+    const QList<int> sent = CommandReport::runClearings(m_session, rows, out, context);
+    QStringList slotNumbers;
+    for (int row : sent)
+        slotNumbers << QString::number(kFirstIrSlot + row);
+    if (!sent.isEmpty())
+        setStatus(UploadKind::IR, sent.size() == 1 ? tr("Clearing slot %1…").arg(slotNumbers.first())
+                                                   : tr("Clearing slots %1…").arg(slotNumbers.join(QStringLiteral(", "))));
+    updateButtons();
+    return sent;
+}
+
+QString BrindleAppDelegate::commandSocket() const
+{
+    return m_handed->socketPath();
 }
 
 QString BrindleAppDelegate::batchCount(int position, int count)

@@ -29,6 +29,8 @@ class QMessageBox;
 class QPushButton;
 class QTableView;
 class QWidget;
+class CommandOutput;
+class HandedCommands;
 class LoadDataWindowController;
 class SlotTableModel;
 namespace Ui { class MainWindow; }
@@ -95,6 +97,19 @@ public:
     static double progressOfReport(std::uint8_t value) { return UnitSession::progressOfReport(value); }
     // True once the tables show the unit's names and the buttons serve.
     bool isReady() const { return m_ready; }
+
+    // For work the command line hands over (HandedCommands): why an upload
+    // of `kind` (for IR, a clearing too) cannot start now, in one sentence,
+    // empty when it can; the name lists this window says could not be read;
+    // and the work itself, as if the user had started it here but without
+    // the confirmation pane, its words said through `out` (see CommandReport).
+    QString busyReason(UploadKind kind) const;
+    QStringList unreadNames() const;
+    bool loadHandedFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items, bool verify, CommandOutput& out,
+                         QObject* context);
+    QList<int> clearHandedSlots(const QList<int>& rows, CommandOutput& out, QObject* context);
+    // Where the command line finds this window (empty while no unit is held).
+    QString commandSocket() const;
 
 signals:
     // Main thread: start-up has finished and the tables are filled.
@@ -198,4 +213,5 @@ private:
     QAction* m_loadAgain[2] = {nullptr, nullptr};
     UploadBatch m_irBatch{m_session, UploadKind::IR};
     UploadBatch m_ampBatch{m_session, UploadKind::AMP};
+    HandedCommands* m_handed = nullptr;  // a child; made last, so it follows the session after the window does
 };

@@ -1,0 +1,267 @@
+#include "CommandChannel.h"
+
+#include "ShortName.h"
+#include "UnitLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace CommandChannel {
+
+namespace {
+
+constexpr int kLengthBytes = 4;
+constexpr qsizetype kLongestText = 4096;  // a path, a file name, a line
+constexpr std::uint32_t kLargestIrWord = 0x00FFFFFF;  // 24-bit points, bits 24-31 zero
+
+// A folder that only this user can enter: a real folder (not a link), owned
+// by this user, with no access for group or others.
+bool ownPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 077) == 0;
+}
+
+const QStringList kListFormats = {QStringLiteral("plain"), QStringLiteral("long"), QStringLiteral("json")};
+
+QString commandName(Request::Command command)
+{
+    switch (command) {
+    case Request::Command::Load: return QStringLiteral("load");
+    case Request::Command::ClearIr: return QStringLiteral("clear-ir");
+    case Request::Command::List: break;
+    }
+    return QStringLiteral("list");
+}
+
+bool shortText(const QJsonValue& value)
+{
+    return value.isString() && value.toString().size() <= kLongestText;
+}
+
+// One item of a load: the name and words exactly as the command line would
+// send them from a file, and where they came from.
+std::optional<UploadBatch::Item> itemOf(UploadKind kind, const QJsonValue& value, QString* why)
+{
+    auto refuse = [why](const QString& reason) {
+        *why = reason;
+        return std::nullopt;
+    };
+    const QJsonObject object = value.toObject();
+    if (!value.isObject() || !object.value(QStringLiteral("name")).isString() || !object.value(QStringLiteral("words")).isString())
+        return refuse(QStringLiteral("an item without a name or words"));
+    const QString name = object.value(QStringLiteral("name")).toString();
+    // A name the rules for slot names would not make (so not one the unit should get).
+    if (name.isEmpty() || brindle::files::shortName(name, kind == UploadKind::IR) != name)
+        return refuse(QStringLiteral("a slot name the unit is not sent"));
+    UploadBatch::Item item;
+    item.name = name.toLatin1();
+    const QByteArray bytes = QByteArray::fromBase64(object.value(QStringLiteral("words")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!wordsFromBytes(bytes, item.words))
+        return refuse(QStringLiteral("words that are not 512 words"));
+    if (kind == UploadKind::IR && std::any_of(item.words.begin(), item.words.end(), [](std::uint32_t w) { return w > kLargestIrWord; }))
+        return refuse(QStringLiteral("IR words beyond 24 bits"));
+    const QJsonObject source = object.value(QStringLiteral("source")).toObject();
+    for (const char* key : {"file", "path", "modified", "sha256"})
+        if (!shortText(source.value(QLatin1String(key))))
+            return refuse(QStringLiteral("an item whose source is not described"));
+    item.source = SlotSource::fromJson(source);
+    item.source.shaping = SlotShaping::fromJson(object.value(QStringLiteral("shaping")).toObject());
+    return item;
+}
+
+} // namespace
+
+QString socketFolder(QString* problem)
+{
+    // The runtime folder is the user's own (the session manager makes it 0700).
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && ownPrivateFolder(runtime))
+        return runtime;
+    const QString own = QDir(QDir::tempPath()).filePath(QStringLiteral("brindle-%1").arg(::geteuid()));
+    if (::mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST) {
+        if (problem)
+            *problem = QStringLiteral("%1 cannot be made (%2)").arg(own, QString::fromLocal8Bit(std::strerror(errno)));
+        return {};
+    }
+    // A folder someone else made there in advance is not used.
+    if (!ownPrivateFolder(own)) {
+        if (problem)
+            *problem = QStringLiteral("%1 is not a folder of this user's own with mode 0700").arg(own);
+        return {};
+    }
+    return own;
+}
+
+QString socketPath(const QString& unitKey, QString* problem)
+{
+    const QString folder = socketFolder(problem);
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(QStringLiteral("brindle-%1.socket").arg(UnitLock::fileNameOf(unitKey)));
+}
+
+bool peerIsThisUser(qintptr descriptor)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0
+        && size == sizeof credentials && credentials.uid == ::geteuid();
+}
+
+QByteArray frame(QJsonObject message)
+{
+    message.insert(QStringLiteral("version"), kVersion);
+    const QByteArray body = QJsonDocument(message).toJson(QJsonDocument::Compact);
+    QByteArray bytes(kLengthBytes, '\0');
+    qToBigEndian(static_cast<quint32>(body.size()), bytes.data());
+    return bytes + body;
+}
+
+Take takeMessage(QByteArray& buffer, QJsonObject* message, QString* why)
+{
+    if (buffer.size() < kLengthBytes)
+        return Take::Incomplete;
+    const quint32 length = qFromBigEndian<quint32>(buffer.constData());
+    if (length > kMaxMessage) {
+        *why = QStringLiteral("a message of %1 bytes (at most %2 are taken)").arg(length).arg(kMaxMessage);
+        return Take::Refused;
+    }
+    if (buffer.size() < kLengthBytes + static_cast<qsizetype>(length))
+        return Take::Incomplete;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(buffer.mid(kLengthBytes, length), &error);
+    buffer.remove(0, kLengthBytes + static_cast<qsizetype>(length));
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        *why = QStringLiteral("a message that is not a JSON object");
+        return Take::Refused;
+    }
+    const QJsonValue version = document.object().value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != kVersion) {
+        *why = QStringLiteral("a message of another version (%1; this Brindle speaks %2)")
+                   .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("none"))
+                   .arg(kVersion);
+        return Take::Refused;
+    }
+    *message = document.object();
+    return Take::Message;
+}
+
+QJsonObject Request::toJson() const
+{
+    QJsonObject message{{QStringLiteral("command"), commandName(command)}};
+    switch (command) {
+    case Command::List:
+        message.insert(QStringLiteral("format"), kListFormats.at(static_cast<int>(format)));
+        break;
+    case Command::Load: {
+        QJsonArray list;
+        for (const UploadBatch::Item& item : items)
+            list.append(QJsonObject{
+                {QStringLiteral("name"), QString::fromLatin1(item.name)},
+                {QStringLiteral("words"), QString::fromLatin1(wordBytes(item.words).toBase64())},
+                {QStringLiteral("source"), item.source.toJson()},
+                {QStringLiteral("shaping"), item.source.shaping.toJson()},
+            });
+        message.insert(QStringLiteral("kind"), SlotNames::kindName(kind));
+        message.insert(QStringLiteral("first_slot"), SlotNames::firstSlot(kind) + firstRow);
+        message.insert(QStringLiteral("verify"), verify);
+        message.insert(QStringLiteral("items"), list);
+        break;
+    }
+    case Command::ClearIr: {
+        QJsonArray numbers;
+        for (int row : rows)
+            numbers.append(SlotNames::kFirstIrSlot + row);
+        message.insert(QStringLiteral("slots"), numbers);
+        break;
+    }
+    }
+    return message;
+}
+
+std::optional<Request> Request::fromJson(const QJsonObject& message, QString* why)
+{
+    auto refuse = [why](const QString& reason) {
+        *why = reason;
+        return std::nullopt;
+    };
+    Request request;
+    const QString command = message.value(QStringLiteral("command")).toString();
+    if (command == QLatin1String("list")) {
+        const qsizetype format = kListFormats.indexOf(message.value(QStringLiteral("format")).toString());
+        if (format < 0)
+            return refuse(QStringLiteral("a list in a format that does not exist"));
+        request.command = Command::List;
+        request.format = static_cast<CommandReport::ListFormat>(format);
+        return request;
+    }
+    if (command == QLatin1String("load")) {
+        const std::optional<UploadKind> kind = SlotNames::kindNamed(message.value(QStringLiteral("kind")).toString());
+        const QJsonValue first = message.value(QStringLiteral("first_slot"));
+        const QJsonValue items = message.value(QStringLiteral("items"));
+        if (!kind || !first.isDouble() || !items.isArray() || !message.value(QStringLiteral("verify")).isBool())
+            return refuse(QStringLiteral("a load without its kind, first slot, items or verify"));
+        request.command = Command::Load;
+        request.kind = *kind;
+        request.verify = message.value(QStringLiteral("verify")).toBool();
+        const double row = first.toDouble() - SlotNames::firstSlot(*kind);
+        const qsizetype count = items.toArray().size();
+        if (row != static_cast<int>(row) || row < 0 || count < 1 || row + static_cast<double>(count) > SlotNames::kRows)
+            return refuse(QStringLiteral("a load into slots outside the %1 slots").arg(SlotNames::kindName(*kind)));
+        request.firstRow = static_cast<int>(row);
+        for (const QJsonValue& value : items.toArray()) {
+            std::optional<UploadBatch::Item> item = itemOf(*kind, value, why);
+            if (!item)
+                return std::nullopt;
+            request.items.push_back(std::move(*item));
+        }
+        return request;
+    }
+    if (command == QLatin1String("clear-ir")) {
+        const QJsonArray numbers = message.value(QStringLiteral("slots")).toArray();
+        if (numbers.isEmpty() || numbers.size() > SlotNames::kRows)
+            return refuse(QStringLiteral("a clearing of no slots or too many"));
+        request.command = Command::ClearIr;
+        for (const QJsonValue& slot : numbers) {
+            const double row = slot.toDouble(-1) - SlotNames::kFirstIrSlot;
+            if (!slot.isDouble() || row != static_cast<int>(row) || row < 0 || row >= SlotNames::kRows || request.rows.contains(static_cast<int>(row)))
+                return refuse(QStringLiteral("a clearing of a slot that is not an IR slot, or of one twice"));
+            request.rows << static_cast<int>(row);
+        }
+        return request;
+    }
+    return refuse(QStringLiteral("a command the window does not carry out (“%1”)").arg(command.left(40)));
+}
+
+QJsonObject lineAnswer(const QString& text)
+{
+    return {{QStringLiteral("stdout"), text}};
+}
+
+QJsonObject errorAnswer(const QString& sentence)
+{
+    return {{QStringLiteral("stderr"), sentence}};
+}
+
+QJsonObject progressAnswer(const QString& text)
+{
+    return {{QStringLiteral("progress"), text}};
+}
+
+QJsonObject statusAnswer(int status)
+{
+    return {{QStringLiteral("status"), status}};
+}
+
+} // namespace CommandChannel

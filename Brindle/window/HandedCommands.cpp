@@ -1,0 +1,87 @@
+#include "HandedCommands.h"
+
+#include "BrindleAppDelegate.h"
+
+HandedCommands::HandedCommands(BrindleAppDelegate& app)
+    : QObject(&app), m_app(app)
+{
+    UnitSession& session = app.session();
+    // The unit is held from the slot-name request on.
+    connect(&session, &UnitSession::loadingStarted, this, [this] { m_server.listen(m_app.session().unitKey()); });
+    connect(&session, &UnitSession::unitRemoved, this, &HandedCommands::unitRemoved);
+    connect(&app, &BrindleAppDelegate::ready, this, [this] {
+        std::vector<Waiting> waiting;
+        waiting.swap(m_waiting);
+        for (Waiting& each : waiting)
+            if (each.reply)
+                carryOut(each.request, each.reply);
+    });
+    connect(&m_server, &CommandServer::request, this, &HandedCommands::carryOut);
+}
+
+void HandedCommands::carryOut(const CommandChannel::Request& request, CommandReply* reply)
+{
+    using Command = CommandChannel::Request::Command;
+    if (!m_app.isReady()) {
+        m_waiting.push_back({request, reply}); // the names are still on their way
+        return;
+    }
+    std::erase_if(m_running, [](const Running& each) { return !each.reply; });
+    UnitSession& session = m_app.session();
+    switch (request.command) {
+    case Command::List:
+        CommandReport::reportList(session, m_app.unreadNames(), request.format, *reply);
+        return;
+    case Command::Load: {
+        if (const QString reason = m_app.busyReason(request.kind); !reason.isEmpty()) {
+            reply->error(reason);
+            reply->finish(kExitInUse);
+            return;
+        }
+        const int first = SlotNames::firstSlot(request.kind) + request.firstRow;
+        const int count = static_cast<int>(request.items.size());
+        if (m_app.loadHandedFiles(request.kind, request.firstRow, request.items, request.verify, *reply, reply))
+            m_running.push_back({reply, [first, count](const QList<int>& cutOff) {
+                // Only this batch's slot counts (the other kind may have been cut too).
+                QList<int> mine;
+                for (int slot : cutOff)
+                    if (slot >= first && slot < first + count)
+                        mine << slot;
+                return CommandReport::removalSentence(mine, CommandReport::batchRemovalNote(first, count, mine));
+            }});
+        return;
+    }
+    case Command::ClearIr: {
+        if (const QString reason = m_app.busyReason(UploadKind::IR); !reason.isEmpty()) {
+            reply->error(reason);
+            reply->finish(kExitInUse);
+            return;
+        }
+        const QList<int> rows = request.rows;
+        const QList<int> sent = m_app.clearHandedSlots(rows, *reply, reply);
+        if (!sent.isEmpty())
+            m_running.push_back({reply, [rows, sent](const QList<int>&) {
+                return CommandReport::removalSentence({}, CommandReport::clearingsRemovalNote(rows, sent));
+            }});
+        return;
+    }
+    }
+}
+
+void HandedCommands::unitRemoved(const QList<int>& cutOff)
+{
+    // The unit is no longer held here: a command line now finds no window.
+    m_server.close();
+    for (Waiting& each : m_waiting)
+        if (each.reply) {
+            each.reply->error(CommandReport::removalSentence({}));
+            each.reply->finish(kExitUnitFailed);
+        }
+    m_waiting.clear();
+    for (Running& each : m_running)
+        if (each.reply && !each.reply->isFinished()) {
+            each.reply->error(each.removalNote(cutOff));
+            each.reply->finish(kExitUnitFailed);
+        }
+    m_running.clear();
+}
