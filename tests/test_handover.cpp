@@ -1,0 +1,370 @@
+// One owner per unit, and the command line through an open window: the
+// window runs in this process against the virtual unit; the command line
+// (and, where a test needs one, a second window) is the real program in a
+// child process against a virtual unit of the same serial number, so it
+// finds the unit held and hands its work to the window.
+#include "BrindleAppDelegate.h"
+#include "CommandChannel.h"
+#include "FrameVectors.h"
+#include "ModelWriter.h"
+#include "PreparedFile.h"
+#include "TestSettings.h"
+#include "UnitLock.h"
+#include "VirtualUnit.h"
+#include "WavWriter.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLocalSocket>
+#include <QMainWindow>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <utime.h>
+
+using vectors::Bytes;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+struct Run {
+    int status = -1;
+    QString out, err;
+};
+
+QString serial()
+{
+    return QString::fromStdString(testUnitSerial());
+}
+
+// The real program against a virtual unit of this test's serial number
+// (the window's own settings do not reach it: the child has a unit of its own).
+QProcess* startBrindle(const QStringList& arguments, const QString& unitSettings = {})
+{
+    auto* child = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("BRINDLE_HID", "virtual");
+    env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50,serial=" + serial() + (unitSettings.isEmpty() ? QString() : "," + unitSettings));
+    child->setProcessEnvironment(env);
+    child->start(QStringLiteral(BRINDLE_PROGRAM), arguments);
+    return child;
+}
+
+// Waits for `child` with the event loop running (the window here serves it).
+Run finished(QProcess* child)
+{
+    QSignalSpy done(child, &QProcess::finished);
+    Run run;
+    if (child->state() == QProcess::NotRunning || done.wait(kWaitMs))
+        run = {child->exitStatus() == QProcess::NormalExit ? child->exitCode() : -1,
+               QString::fromUtf8(child->readAllStandardOutput()), QString::fromUtf8(child->readAllStandardError())};
+    child->deleteLater();
+    return run;
+}
+
+Run runBrindle(const QStringList& arguments)
+{
+    return finished(startBrindle(arguments));
+}
+
+bool startApp(BrindleAppDelegate& app, VirtualUnit& unit)
+{
+    HidAccess_Use(&unit);
+    app.window()->show();
+    QSignalSpy ready(&app, &BrindleAppDelegate::ready);
+    app.applicationDidFinishLaunching();
+    return ready.wait(kWaitMs);
+}
+
+VirtualUnitSettings unitSettings(int frameMs = 0)
+{
+    VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
+    settings.loadingMs = 50;
+    settings.frameDelayMs = frameMs;
+    return settings;
+}
+
+QString label(BrindleAppDelegate& app, UploadKind kind, int row)
+{
+    QTableView* table = kind == UploadKind::IR ? app.ImportIRTableV() : app.ImportCabTableV();
+    return table->model()->index(row, 0).data().toString();
+}
+
+// A stereo 24-bit file whose two channels differ, so the channel chosen shows in the words.
+QString stereoIr(const QTemporaryDir& dir, const QString& name)
+{
+    std::vector<std::int64_t> samples;
+    for (int k = 0; k < 700; ++k) {
+        samples.push_back((k * 7919) % 4000000 - 2000000);  // channel 1
+        samples.push_back(3000000 - (k * 104729) % 5000000); // channel 2
+    }
+    return wav::write(dir, name, wav::file({.channels = 2, .rate = 48000}, wav::pcm(samples, 3)));
+}
+
+QString monoIr(const QTemporaryDir& dir, const QString& name)
+{
+    return wav::write(dir, name, wav::file({}, wav::pcm(std::vector<std::int64_t>(600, 12345), 3)));
+}
+
+int nameRequests(const VirtualUnit& unit)
+{
+    int n = 0;
+    for (const auto& frame : unit.receivedFrames())
+        n += frame == vectors::kSlotNameRequest;
+    return n;
+}
+
+// Sends `bytes` down the window's socket and reads every answer until it closes.
+QList<QJsonObject> exchange(const QString& socketPath, const QByteArray& bytes)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(2000))
+        return {};
+    socket.write(bytes);
+    QByteArray received;
+    QList<QJsonObject> answers;
+    QElapsedTimer waited;
+    waited.start();
+    while (socket.state() == QLocalSocket::ConnectedState && waited.elapsed() < kWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20); // the window answers from this event loop
+        socket.waitForReadyRead(20);
+        received += socket.readAll();
+    }
+    received += socket.readAll();
+    QJsonObject answer;
+    QString why;
+    while (CommandChannel::takeMessage(received, &answer, &why) == CommandChannel::Take::Message)
+        answers << answer;
+    return answers;
+}
+
+QByteArray lengthPrefixed(const QByteArray& body)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(static_cast<quint32>(body.size()), bytes.data());
+    return bytes + body;
+}
+
+QStringList warnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        warnings << message;
+}
+
+} // namespace
+
+class HandOverTest : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLineWorkIsDoneByTheWindow();
+    void malformedRequestsNeverReachTheUnit();
+    void aSecondWindowSaysTheUnitIsInUse();
+};
+
+void HandOverTest::commandLineWorkIsDoneByTheWindow()
+{
+    // The unit's own time per frame keeps each upload on view long enough to see it run.
+    VirtualUnit& unit = *new VirtualUnit(unitSettings(500));
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    QTemporaryDir dir;
+    const QString stereo = stereoIr(dir, "stereo.wav");
+
+    // load-ir with every shaping the command line takes: the window's unit
+    // gets exactly the words the command line makes alone, and the window's
+    // row shows the upload as it runs.
+    QProcess* load = startBrindle({"load-ir", "28", stereo, "--channel", "2", "--fade", "--level", "peak", "--name", "Böogie"});
+    QTRY_COMPARE_WITH_TIMEOUT(label(app, UploadKind::IR, 1), QString("28.BOOGIE (loading…)"), kWaitMs);
+    QVERIFY(app.statusLine(UploadKind::IR)->text().startsWith("Loading BOOGIE into slot 28"));
+    const Run loaded = finished(load);
+    QCOMPARE(loaded.err, QString());
+    QCOMPARE(loaded.out, QString("Slot 28 loaded: BOOGIE\n"));
+    QCOMPARE(loaded.status, 0);
+    QCOMPARE(label(app, UploadKind::IR, 1), QString("28.BOOGIE"));
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("Slot 28 loaded"));
+    const PreparedFile file = prepareFile(UploadKind::IR, stereo, QZIRFile::Channel::Second);
+    const auto expected = pointsToSend(file, true, brindle::core::LevelMode::Peak, false);
+    QVERIFY(expected);
+    QCOMPARE(unit.irSlot(1).words, *expected);
+
+    // list reads what the window shows.
+    const Run list = runBrindle({"list"});
+    QCOMPARE(list.status, 0);
+    QCOMPARE(list.out.split('\n').size(), 21);
+    QVERIFY2(list.out.contains("\n28.BOOGIE\n"), qPrintable(list.out));
+
+    // While the window loads an IR, an IR from the terminal is refused with
+    // the reason; an amp model is taken all the same (its kind is free), and
+    // --no-verify travels: no names are read back after it.
+    app.ImportIRTableV()->selectRow(0);
+    app.importIrFile(monoIr(dir, "window.wav"));
+    QVERIFY(app.session().sequencer(UploadKind::IR).isRunning());
+    const QString amp = dir.filePath("model.amp");
+    QFile ampFile(amp);
+    QVERIFY(ampFile.open(QIODevice::WriteOnly) && ampFile.write(model::file(model::Words{7, 8, 9})) > 0);
+    ampFile.close();
+    const int requestsBefore = nameRequests(unit);
+    QProcess* ampLoad = startBrindle({"load-amp", "57", amp, "--no-verify"});
+    const Run refused = runBrindle({"load-ir", "30", monoIr(dir, "late.wav")});
+    QCOMPARE(refused.status, 4);
+    QCOMPARE(refused.err, QString("Slot 27 is being loaded in the Brindle window: try again when it is done.\n"));
+    QCOMPARE(refused.out, QString());
+    const Run ampRun = finished(ampLoad);
+    QCOMPARE(ampRun.status, 0);
+    QCOMPARE(ampRun.out, QString("Slot 57 loaded: model\n"));
+    QCOMPARE(label(app, UploadKind::AMP, 1), QString("57.MODEL"));
+    QTRY_VERIFY_WITH_TIMEOUT(app.busyReason(UploadKind::IR).isEmpty(), kWaitMs);
+    QCOMPARE(nameRequests(unit), requestsBefore + 1); // the window's own IR batch only
+    QCOMPARE(unit.irSlot(3).dataFramesReceived, 0);   // the refused file never went out
+
+    // clear-ir is said cleared once the names read back say so, in the window too.
+    const Run cleared = runBrindle({"clear-ir", "28"});
+    QCOMPARE(cleared.out, QString("Slot 28 cleared\n"));
+    QCOMPARE(cleared.status, 0);
+    QCOMPARE(label(app, UploadKind::IR, 1), QString("28EMPTY"));
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("Slot 28 cleared"));
+
+    // A file the command line refuses never reaches the window.
+    const Run missing = runBrindle({"load-ir", "29", dir.filePath("none.wav")});
+    QCOMPARE(missing.status, 1);
+    QVERIFY(missing.err.endsWith("Nothing was sent.\n"));
+}
+
+void HandOverTest::malformedRequestsNeverReachTheUnit()
+{
+    VirtualUnit& unit = *new VirtualUnit(unitSettings());
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    const QString socket = app.commandSocket();
+    QVERIFY2(QFileInfo(socket).fileName() == "brindle-" + UnitLock::fileNameOf(serial()) + ".socket", qPrintable(socket));
+    // The socket is the user's only.
+    QCOMPARE(QFileInfo(socket).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+
+    CommandChannel::Request good;
+    good.command = CommandChannel::Request::Command::Load;
+    good.kind = UploadKind::IR;
+    good.firstRow = 2;
+    good.items.push_back({});
+    good.items[0].name = "OK";
+    const QJsonObject load = good.toJson();
+    auto with = [&](const QString& key, const QJsonValue& value) {
+        QJsonObject changed = load;
+        changed.insert(key, value);
+        return CommandChannel::frame(changed);
+    };
+    auto withItem = [&](const QString& key, const QJsonValue& value) {
+        QJsonObject item = load.value("items").toArray().first().toObject();
+        item.insert(key, value);
+        return with("items", QJsonArray{item});
+    };
+    QByteArray wideWords(2048, '\0');
+    wideWords[3] = 1; // word 0 is 0x01000000
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"not JSON", lengthPrefixed("hello"), "a message that is not a JSON object"},
+        {"too long", QByteArray("\x7f\xff\xff\xff{", 5), "a message of 2147483647 bytes (at most 262144 are taken)"},
+        {"another version", lengthPrefixed(R"({"version": 2, "command": "list", "format": "plain"})"), "a message of another version (2; this Brindle speaks 1)"},
+        {"unknown command", CommandChannel::frame({{"command", "erase-all"}}), "a command the window does not carry out (“erase-all”)"},
+        {"short words", withItem("words", QString::fromLatin1(QByteArray(100, 'A').toBase64())), "words that are not 512 words"},
+        {"wide IR words", withItem("words", QString::fromLatin1(wideWords.toBase64())), "IR words beyond 24 bits"},
+        {"a name not made by the rules", withItem("name", "lower"), "a slot name the unit is not sent"},
+        {"past the last slot", with("first_slot", 37), "a load into slots outside the IR slots"},
+        {"a clearing of an AMP slot", CommandChannel::frame({{"command", "clear-ir"}, {"slots", QJsonArray{60}}}),
+         "a clearing of a slot that is not an IR slot, or of one twice"},
+    };
+    qInstallMessageHandler(keepWarnings);
+    const auto framesBefore = unit.receivedFrames().size();
+    for (const auto& each : cases) {
+        const QList<QJsonObject> answers = exchange(socket, each.bytes);
+        QCOMPARE(answers.size(), 2);
+        QCOMPARE(answers[0].value("stderr").toString(),
+                 QString("The Brindle window that holds the unit refused the request: %1. Nothing was sent to the unit.").arg(each.reason));
+        QCOMPARE(answers[1].value("status").toInt(), 4);
+    }
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(unit.receivedFrames().size(), framesBefore);
+    QCOMPARE(warnings.filter("Refused a request from the command line:").size(), qsizetype(std::size(cases)));
+
+    // The window goes on serving: the well-formed request is carried out.
+    const QList<QJsonObject> answers = exchange(socket, CommandChannel::frame(load));
+    QStringList lines;
+    for (const QJsonObject& answer : answers)
+        if (answer.contains("stdout") || answer.contains("stderr"))
+            lines << answer.value("stdout").toString() + answer.value("stderr").toString();
+    QCOMPARE(lines, QStringList{"Slot 29 loaded: OK"});
+    QCOMPARE(answers.last(), QJsonObject({{"version", 1}, {"status", 0}}));
+}
+
+void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
+{
+    // A window in a child process holds the unit, for longer than QLockFile's
+    // default 30 s would have allowed (its lock file dated an hour back).
+    QProcess* first = startBrindle({"-platform", "offscreen"});
+    const QString lockFile = UnitLock::filePath(serial());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), kWaitMs);
+    QFile lock(lockFile);
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readAll(), QByteArray::number(first->processId()) + " window\n");
+    const qint64 anHourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
+    const utimbuf times{anHourAgo, anHourAgo};
+    QCOMPARE(utime(QFile::encodeName(lockFile).constData(), &times), 0);
+
+    // The window here finds the unit in use and says so in its alert.
+    VirtualUnit& unit = *new VirtualUnit(unitSettings());
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    HidAccess_Use(&unit);
+    app.window()->show();
+    app.applicationDidFinishLaunching();
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = app.window()->findChild<QMessageBox*>()) && box->isVisible(), kWaitMs);
+    QCOMPARE(box->text(), QString("The unit is connected, but another program holds it."));
+    QCOMPARE(box->informativeText(), QString("The unit is in use by Brindle (process %1). Close it or use its window.").arg(first->processId()));
+    QVERIFY(!app.isReady());
+    QVERIFY(unit.receivedFrames().empty()); // nothing was sent to the unit
+    QCOMPARE(app.commandSocket(), QString());
+
+    // The command line goes to the window that holds the unit, not to this one.
+    const Run list = runBrindle({"list"});
+    QCOMPARE(list.status, 0);
+    QVERIFY(list.out.startsWith("27."));
+    ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(kWaitMs));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    useTestSettings();
+    HandOverTest test;
+    if (argc > 1)
+        return QTest::qExec(&test, argc, argv);
+    // The application starts its threads once per process, so with no test
+    // function named each one runs in a process of its own.
+    int failed = 0;
+    const QMetaObject* meta = test.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            failed += QProcess::execute(QCoreApplication::applicationFilePath(), {QString::fromLatin1(meta->method(i).name())}) != 0;
+    return failed;
+}
+
+#include "test_handover.moc"
