@@ -4,6 +4,8 @@
 #include "FrameVectors.h"
 #include "ModelWriter.h"
 #include "SetupArchive.h"
+#include "CommandChannel.h"
+#include "UnitLock.h"
 #include "WavWriter.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <utime.h>
 
 using vectors::Bytes;
 
@@ -150,6 +153,8 @@ private slots:
     void checkJsonFieldByField();
     void checkJsonOfTheShapingChosen();
     void listJsonFieldByField();
+    void oneOwnerPerUnit();
+    void aWindowThatClosesStillGetsAnAnswerSaid();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -512,6 +517,10 @@ void CliTest::qtOptionsOpenTheWindow()
     QVERIFY(!child.waitForFinished(1500));
     child.kill();
     child.waitForFinished();
+    // What a killed window leaves, the next one would take over; the test tidies it.
+    const QString serial = QStringLiteral("CLI%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(UnitLock::filePath(serial));
+    QFile::remove(CommandChannel::socketPath(serial));
 }
 
 
@@ -1161,6 +1170,68 @@ void CliTest::listJsonFieldByField()
     QCOMPARE(partial.size(), 20);
     QCOMPARE(partial[0].toObject().value("label").toString(), QString("27.A"));
     QVERIFY(partial[10].toObject().value("label").isNull());
+void CliTest::oneOwnerPerUnit()
+{
+    QTemporaryDir dir;
+    const QString unit = QStringLiteral("serial=OWNER%1").arg(QCoreApplication::applicationPid());
+    const QString lockFile = UnitLock::filePath(unit.mid(7));
+    // A command holds the unit (the unit takes its time), for longer than
+    // QLockFile's default 30 s would have allowed: its lock file is dated an hour back.
+    QProcess holder;
+    holder.setProcessEnvironment(childEnvironment(unit + ",frame_ms=1000"));
+    holder.start(QStringLiteral(BRINDLE_PROGRAM), {"load-ir", "27", irFile(dir, "a.wav", 1), irFile(dir, "b.wav", 2)});
+    auto lockSays = [&] {
+        QFile lock(lockFile);
+        return lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(lockSays(), QByteArray::number(holder.processId()) + " command\n", 10000);
+    const qint64 anHourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
+    const utimbuf times{anHourAgo, anHourAgo};
+    QCOMPARE(utime(QFile::encodeName(lockFile).constData(), &times), 0);
+
+    // A second command says who holds it, and sends its own unit nothing.
+    const QString log = dir.filePath("second.log");
+    const Run second = brindle({"list"}, unit, log);
+    QCOMPARE(second.status, 4);
+    QCOMPARE(second.err, QString("The unit is in use by a Brindle command (process %1). Try again when it has finished.\n").arg(holder.processId()));
+    QCOMPARE(second.out, QString());
+    QVERIFY(loggedFrames(log).empty());
+
+    // A holder that is killed leaves its file behind; the next command takes it over.
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(QFile::exists(lockFile));
+    const Run third = brindle({"list"}, unit);
+    QCOMPARE(third.status, 0);
+    QVERIFY(third.out.startsWith("27."));
+    QVERIFY(!QFile::exists(lockFile)); // its holder removes it on leaving
+}
+
+void CliTest::aWindowThatClosesStillGetsAnAnswerSaid()
+{
+    // A window holds the unit; a batch from the terminal goes to it, and the
+    // window ends half-way: the command says so rather than wait for ever.
+    QTemporaryDir dir;
+    const QString unit = QStringLiteral("serial=CLOSING%1").arg(QCoreApplication::applicationPid());
+    QProcess window;
+    window.setProcessEnvironment(childEnvironment(unit + ",frame_ms=400"));
+    window.start(QStringLiteral(BRINDLE_PROGRAM), {"-platform", "offscreen"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(UnitLock::filePath(unit.mid(7))), 10000);
+    QProcess command;
+    command.setProcessEnvironment(childEnvironment(unit));
+    command.start(QStringLiteral(BRINDLE_PROGRAM), {"load-ir", "27", irFile(dir, "a.wav", 1), irFile(dir, "b.wav", 2), irFile(dir, "c.wav", 3)});
+    QString out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += QString::fromUtf8(command.readAllStandardOutput())).contains("Slot 27 loaded: A\n"), 10000);
+    window.kill();
+    QVERIFY(window.waitForFinished(10000));
+    // What a killed window leaves, the next one would take over; the test tidies it.
+    QFile::remove(UnitLock::filePath(unit.mid(7)));
+    QFile::remove(CommandChannel::socketPath(unit.mid(7)));
+    QVERIFY(command.waitForFinished(10000));
+    QCOMPARE(command.exitCode(), 5);
+    QCOMPARE(out + QString::fromUtf8(command.readAllStandardOutput()), QString("Slot 27 loaded: A\n"));
+    QCOMPARE(QString::fromUtf8(command.readAllStandardError()),
+             QString("The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.\n"));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -347,6 +347,9 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
     QVERIFY(list.out.startsWith("27."));
     ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
     QVERIFY(first->waitForFinished(kWaitMs));
+    // What the killed window leaves, the next one would take over; the test tidies it.
+    QFile::remove(lockFile);
+    QFile::remove(CommandChannel::socketPath(serial()));
 }
 
 int main(int argc, char** argv)

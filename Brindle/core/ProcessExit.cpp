@@ -6,12 +6,16 @@
 
 namespace {
 std::atomic<ProcessExitHandler> testHandler{nullptr};
-std::atomic<void (*)()> tidyUp{nullptr};
+std::atomic<void (*)()> tidyUp[kTidyFunctions] = {};
 }
 
 void atProcessExit(void (*tidy)())
 {
-    tidyUp.store(tidy);
+    for (auto& slot : tidyUp) {
+        void (*none)() = nullptr;
+        if (slot.load() == tidy || slot.compare_exchange_strong(none, tidy))
+            return;
+    }
 }
 
 void exitProcess()
@@ -21,8 +25,9 @@ void exitProcess()
 
 void exitProcess(int status)
 {
-    if (void (*tidy)() = tidyUp.load())
-        tidy();
+    for (const auto& slot : tidyUp)
+        if (void (*tidy)() = slot.load())
+            tidy();
     if (ProcessExitHandler handler = testHandler.load()) {
         handler();
         return;

@@ -9,7 +9,9 @@ void exitProcess(int status);
 
 // `tidy` runs just before the process ends through exitProcess (also before
 // a test's handler): for what must not outlive the process, such as the lock
-// file of the unit held. One function; nullptr removes it.
+// file of the unit held or the window's socket. Up to kTidyFunctions, each
+// added once; any thread.
+inline constexpr int kTidyFunctions = 4;
 void atProcessExit(void (*tidy)());
 
 // Tests install a handler to see the ending instead: exitProcess then calls

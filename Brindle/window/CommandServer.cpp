@@ -1,9 +1,36 @@
 #include "CommandServer.h"
 
+#include "ProcessExit.h"
 #include "UnitLog.h"
 
 #include <QLocalSocket>
 #include <QTimer>
+
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+// The socket listened on, removed as the process ends (main thread only).
+QString listenedOn;
+
+void removeSocket()
+{
+    if (!listenedOn.isEmpty())
+        QLocalServer::removeServer(listenedOn);
+    listenedOn.clear();
+}
+
+void removeSocketAtExit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        atProcessExit(removeSocket);
+        std::atexit(removeSocket);
+    });
+}
+
+} // namespace
 
 CommandReply::CommandReply(QLocalSocket* socket, QObject* parent)
     : QObject(parent), m_socket(socket)
@@ -63,12 +90,15 @@ bool CommandServer::listen(const QString& unitKey)
         qCWarning(unitLog).noquote() << "The command line cannot hand work to this window:" << path << m_server.errorString();
         return false;
     }
+    listenedOn = path;
+    removeSocketAtExit();
     return true;
 }
 
 void CommandServer::close()
 {
-    m_server.close();
+    m_server.close(); // removes the socket file
+    listenedOn.clear();
 }
 
 void CommandServer::accept()

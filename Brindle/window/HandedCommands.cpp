@@ -6,8 +6,12 @@ HandedCommands::HandedCommands(BrindleAppDelegate& app)
     : QObject(&app), m_app(app)
 {
     UnitSession& session = app.session();
-    // The unit is held from the slot-name request on.
-    connect(&session, &UnitSession::loadingStarted, this, [this] { m_server.listen(m_app.session().unitKey()); });
+    // The unit is held from the slot-name request on (a unit the HID layer
+    // cannot name has no lock, and no command line could find it).
+    connect(&session, &UnitSession::loadingStarted, this, [this] {
+        if (!m_app.session().unitKey().isEmpty())
+            m_server.listen(m_app.session().unitKey());
+    });
     connect(&session, &UnitSession::unitRemoved, this, &HandedCommands::unitRemoved);
     connect(&app, &BrindleAppDelegate::ready, this, [this] {
         std::vector<Waiting> waiting;
