@@ -280,6 +280,33 @@ std::vector<QByteArray> coreSeeds()
     };
 }
 
+// Requests as the command line sends them down the window's socket, one
+// message or several in a row: a length (4 bytes, big-endian), then JSON.
+std::vector<QByteArray> requestSeeds()
+{
+    auto message = [](const QByteArray& json) {
+        QByteArray bytes;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(static_cast<char>((json.size() >> shift) & 0xFF));
+        return bytes + json;
+    };
+    QByteArray words;
+    for (int k = 0; k < 512; ++k)
+        wav::putLe(words, static_cast<std::uint32_t>(k * 40503) & 0xFFFFFF, 4);
+    const QByteArray item = R"({"name":"GREENBACK","words":")" + words.toBase64() +
+        R"(","source":{"file":"g.wav","path":"/tmp/g.wav","size":1234,"modified":"2026-12-18T19:04:00Z","sha256":""},)"
+        R"("shaping":{"fade":true,"level":"peak","fit":false}})";
+    const QByteArray list = message(R"({"version":1,"command":"list","format":"json"})");
+    return {
+        list,
+        message(R"({"version":1,"command":"load","kind":"IR","first_slot":27,"verify":true,"items":[)" + item + "," + item + "]}"),
+        message(R"({"version":1,"command":"load","kind":"AMP","first_slot":65,"verify":false,"items":[)" + item + "]}"),
+        message(R"({"version":1,"command":"clear-ir","slots":[27,36,30]})") + list,
+        message(R"({"version":2,"command":"list","format":"plain"})"),
+        list.left(7),
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -298,6 +325,8 @@ int main(int argc, char** argv)
         ok = save(folder, QStringLiteral("fuzz_parser"), s) && ok;
     for (const QByteArray& s : coreSeeds())
         ok = save(folder, QStringLiteral("fuzz_core"), s) && ok;
+    for (const QByteArray& s : requestSeeds())
+        ok = save(folder, QStringLiteral("fuzz_request"), s) && ok;
     if (!ok) {
         std::fprintf(stderr, "seed_corpus: cannot write into %s\n", argv[1]);
         return 1;
