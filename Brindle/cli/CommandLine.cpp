@@ -182,7 +182,8 @@ QString commandsText()
     QString text = QStringLiteral("Commands:\n");
     for (const CommandHelp& each : kCommandHelp)
         text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(each.usage), -31).arg(QString::fromLatin1(each.summary));
-    text += QStringLiteral("\nWithout a command, Brindle opens its window.\n"
+    text += QStringLiteral("\nWithout a command, Brindle opens its window. While the window holds the unit,\n"
+                           "list, load-ir, load-amp and clear-ir are carried out by the window.\n"
                            "BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.\n"
                            "“brindle help COMMAND” or “brindle COMMAND --help” explains one command.\n\n");
     return text + QString::fromLatin1(kStatuses);
