@@ -25,9 +25,9 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
-#include <csignal>
 #include <utime.h>
 
 using vectors::Bytes;
@@ -319,6 +319,14 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
     // default 30 s would have allowed (its lock file dated an hour back).
     QProcess* first = startBrindle({"-platform", "offscreen"});
     const QString lockFile = UnitLock::filePath(serial());
+    // The window is ended however the test ends; what a killed window leaves,
+    // the next one would take over, but the test tidies it.
+    const auto endFirst = qScopeGuard([&] {
+        first->kill();
+        first->waitForFinished(kWaitMs);
+        QFile::remove(lockFile);
+        QFile::remove(CommandChannel::socketPath(serial()));
+    });
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), kWaitMs);
     QFile lock(lockFile);
     QVERIFY(lock.open(QIODevice::ReadOnly));
@@ -345,11 +353,6 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
     const Run list = runBrindle({"list"});
     QCOMPARE(list.status, 0);
     QVERIFY(list.out.startsWith("27."));
-    ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
-    QVERIFY(first->waitForFinished(kWaitMs));
-    // What the killed window leaves, the next one would take over; the test tidies it.
-    QFile::remove(lockFile);
-    QFile::remove(CommandChannel::socketPath(serial()));
 }
 
 int main(int argc, char** argv)
