@@ -4,7 +4,7 @@
 #include "FrameVectors.h"
 #include "ModelWriter.h"
 #include "SetupArchive.h"
-#include "CommandChannel.h"
+#include "CommandSocket.h"
 #include "UnitLock.h"
 #include "WavWriter.h"
 
@@ -585,7 +585,8 @@ void CliTest::setupRoundTripIsByteExact()
     QVERIFY(listed[2].toObject().value("source").isNull());
     const Run longList = brindle({"list", "--long"}, unit);
     // The unit's identity first, then a line per slot.
-    QVERIFY2(longList.out.startsWith("Unit: Brindle virtual unit, serial number SETUP0001, release 200\n27.A  a.wav, "),
+    QVERIFY2(longList.out.startsWith(QStringLiteral("Unit: Brindle virtual unit, serial number SETUP0001%1, release 200\n27.A  a.wav, ")
+                                         .arg(QCoreApplication::applicationPid())),
              qPrintable(longList.out));
 
     // Onto a second, fresh unit on a computer with no record of it: every slot of the setup is loaded.
@@ -1170,6 +1171,8 @@ void CliTest::listJsonFieldByField()
     QCOMPARE(partial.size(), 20);
     QCOMPARE(partial[0].toObject().value("label").toString(), QString("27.A"));
     QVERIFY(partial[10].toObject().value("label").isNull());
+}
+
 void CliTest::oneOwnerPerUnit()
 {
     QTemporaryDir dir;

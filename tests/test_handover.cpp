@@ -4,6 +4,7 @@
 // child process against a virtual unit of the same serial number, so it
 // finds the unit held and hands its work to the window.
 #include "BrindleAppDelegate.h"
+#include "ChildProcess.h"
 #include "CommandChannel.h"
 #include "FrameVectors.h"
 #include "ModelWriter.h"
@@ -28,6 +29,9 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
 #include <utime.h>
 
 using vectors::Bytes;
@@ -46,36 +50,58 @@ QString serial()
     return QString::fromStdString(testUnitSerial());
 }
 
-// The real program against a virtual unit of this test's serial number
-// (the window's own settings do not reach it: the child has a unit of its own).
-QProcess* startBrindle(const QStringList& arguments, const QString& unitSettings = {})
-{
-    auto* child = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.insert("BRINDLE_HID", "virtual");
-    env.insert("BRINDLE_VIRTUAL_UNIT", "loading_ms=50,serial=" + serial() + (unitSettings.isEmpty() ? QString() : "," + unitSettings));
-    child->setProcessEnvironment(env);
-    child->start(QStringLiteral(BRINDLE_PROGRAM), arguments);
-    return child;
-}
+// The real program, run to its end on a thread of its own (through
+// posix_spawn, which ThreadSanitizer follows) while this thread's event loop
+// serves the window. The children's virtual unit has this test's serial
+// number (set in main), not the window's other settings: it is a unit of
+// their own, found held.
+class Child {
+public:
+    explicit Child(const QStringList& arguments)
+        : m_thread([this, arguments] {
+              m_run = runChildProcess(QStringLiteral(BRINDLE_PROGRAM), arguments, kWaitMs);
+              m_done.store(true);
+          })
+    {
+    }
+    ~Child() { m_thread.join(); }
 
-// Waits for `child` with the event loop running (the window here serves it).
-Run finished(QProcess* child)
-{
-    QSignalSpy done(child, &QProcess::finished);
-    Run run;
-    if (child->state() == QProcess::NotRunning || done.wait(kWaitMs))
-        run = {child->exitStatus() == QProcess::NormalExit ? child->exitCode() : -1,
-               QString::fromUtf8(child->readAllStandardOutput()), QString::fromUtf8(child->readAllStandardError())};
-    child->deleteLater();
-    return run;
-}
+    Run finished()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_done.load() && waited.elapsed() < 2 * kWaitMs)
+            QTest::qWait(10);
+        if (!m_done.load())
+            return {};
+        return {m_run.finished ? m_run.exitCode : -1, QString::fromUtf8(m_run.out), QString::fromUtf8(m_run.err)};
+    }
+
+private:
+    ChildRun m_run;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;  // last: starts once the others exist
+};
 
 Run runBrindle(const QStringList& arguments)
 {
-    return finished(startBrindle(arguments));
+    return Child(arguments).finished();
+}
+
+// A window of the real program that runs until it is killed.
+pid_t startWindow()
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    QByteArray program(BRINDLE_PROGRAM), platform("-platform"), offscreen("offscreen");
+    char* argv[] = {program.data(), platform.data(), offscreen.data(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
 }
 
 bool startApp(BrindleAppDelegate& app, VirtualUnit& unit)
@@ -187,10 +213,10 @@ void HandOverTest::commandLineWorkIsDoneByTheWindow()
     // load-ir with every shaping the command line takes: the window's unit
     // gets exactly the words the command line makes alone, and the window's
     // row shows the upload as it runs.
-    QProcess* load = startBrindle({"load-ir", "28", stereo, "--channel", "2", "--fade", "--level", "peak", "--name", "Böogie"});
+    Child load({"load-ir", "28", stereo, "--channel", "2", "--fade", "--level", "peak", "--name", "Böogie"});
     QTRY_COMPARE_WITH_TIMEOUT(label(app, UploadKind::IR, 1), QString("28.BOOGIE (loading…)"), kWaitMs);
     QVERIFY(app.statusLine(UploadKind::IR)->text().startsWith("Loading BOOGIE into slot 28"));
-    const Run loaded = finished(load);
+    const Run loaded = load.finished();
     QCOMPARE(loaded.err, QString());
     QCOMPARE(loaded.out, QString("Slot 28 loaded: BOOGIE\n"));
     QCOMPARE(loaded.status, 0);
@@ -218,12 +244,12 @@ void HandOverTest::commandLineWorkIsDoneByTheWindow()
     QVERIFY(ampFile.open(QIODevice::WriteOnly) && ampFile.write(model::file(model::Words{7, 8, 9})) > 0);
     ampFile.close();
     const int requestsBefore = nameRequests(unit);
-    QProcess* ampLoad = startBrindle({"load-amp", "57", amp, "--no-verify"});
+    Child ampLoad({"load-amp", "57", amp, "--no-verify"});
     const Run refused = runBrindle({"load-ir", "30", monoIr(dir, "late.wav")});
     QCOMPARE(refused.status, 4);
     QCOMPARE(refused.err, QString("Slot 27 is being loaded in the Brindle window: try again when it is done.\n"));
     QCOMPARE(refused.out, QString());
-    const Run ampRun = finished(ampLoad);
+    const Run ampRun = ampLoad.finished();
     QCOMPARE(ampRun.status, 0);
     QCOMPARE(ampRun.out, QString("Slot 57 loaded: model\n"));
     QCOMPARE(label(app, UploadKind::AMP, 1), QString("57.MODEL"));
@@ -317,20 +343,21 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
 {
     // A window in a child process holds the unit, for longer than QLockFile's
     // default 30 s would have allowed (its lock file dated an hour back).
-    QProcess* first = startBrindle({"-platform", "offscreen"});
+    const pid_t first = startWindow();
+    QVERIFY(first > 0);
     const QString lockFile = UnitLock::filePath(serial());
     // The window is ended however the test ends; what a killed window leaves,
     // the next one would take over, but the test tidies it.
     const auto endFirst = qScopeGuard([&] {
-        first->kill();
-        first->waitForFinished(kWaitMs);
+        ::kill(first, SIGKILL);
+        ::waitpid(first, nullptr, 0);
         QFile::remove(lockFile);
         QFile::remove(CommandChannel::socketPath(serial()));
     });
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), kWaitMs);
     QFile lock(lockFile);
     QVERIFY(lock.open(QIODevice::ReadOnly));
-    QCOMPARE(lock.readAll(), QByteArray::number(first->processId()) + " window\n");
+    QCOMPARE(lock.readAll(), QByteArray::number(first) + " window\n");
     const qint64 anHourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
     const utimbuf times{anHourAgo, anHourAgo};
     QCOMPARE(utime(QFile::encodeName(lockFile).constData(), &times), 0);
@@ -344,7 +371,7 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = app.window()->findChild<QMessageBox*>()) && box->isVisible(), kWaitMs);
     QCOMPARE(box->text(), QString("The unit is connected, but another program holds it."));
-    QCOMPARE(box->informativeText(), QString("The unit is in use by Brindle (process %1). Close it or use its window.").arg(first->processId()));
+    QCOMPARE(box->informativeText(), QString("The unit is in use by Brindle (process %1). Close it or use its window.").arg(first));
     QVERIFY(!app.isReady());
     QVERIFY(unit.receivedFrames().empty()); // nothing was sent to the unit
     QCOMPARE(app.commandSocket(), QString());
@@ -360,6 +387,11 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     useTestSettings();
+    // What every child gets: the virtual unit of this test's serial number, no display.
+    qputenv("BRINDLE_HID", "virtual");
+    qputenv("BRINDLE_VIRTUAL_UNIT", "loading_ms=50,serial=" + QByteArray::fromStdString(testUnitSerial()));
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
     HandOverTest test;
     if (argc > 1)
         return QTest::qExec(&test, argc, argv);

@@ -26,6 +26,7 @@
 #pragma once
 
 #include "CommandReport.h"
+#include "CommandSocket.h"
 #include "UploadBatch.h"
 
 #include <QByteArray>
@@ -41,16 +42,6 @@ namespace CommandChannel {
 inline constexpr int kVersion = 1;
 // Far above a request of ten files (about 40 KiB) and any answer.
 inline constexpr qint64 kMaxMessage = 256 * 1024;
-
-// The folder of this user's sockets, made when it is missing; empty, with
-// the reason in `problem`, when no folder of the user's own can be had.
-QString socketFolder(QString* problem = nullptr);
-// The socket of the window that holds the unit `unitKey` (empty as above).
-QString socketPath(const QString& unitKey, QString* problem = nullptr);
-
-// Whether the process at the other end of the connected local socket
-// `descriptor` runs as this process's user.
-bool peerIsThisUser(qintptr descriptor);
 
 // `message` with its version, as it goes on the wire.
 QByteArray frame(QJsonObject message);
