@@ -3,6 +3,7 @@
 #include "CliCommands.h"
 #include "ProcessExit.h"
 #include "UdevRule.h"
+#include "UnitLock.h"
 #include "WindowHandOver.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ std::function<void()> interruptHandler; // main thread only
 
 [[noreturn]] void endWithNote()
 {
+    UnitLock::removeFileOnSignal(); // may run in the signal handler: nothing that is not safe there
     const ssize_t written = ::write(STDERR_FILENO, interruptNote, std::strlen(interruptNote));
     (void)written;
     std::_Exit(kExitInterrupted);

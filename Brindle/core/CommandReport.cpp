@@ -86,6 +86,8 @@ bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vecto
             out.error(unreadNamesSentence(outcome.unread));
         if (outcome.stalledSlot >= 0 || !outcome.unread.isEmpty())
             out.finish(kExitUnitFailed);
+        else if (outcome.stopped) // stopped in the window (the command line alone ends at once)
+            out.finish(kExitInterrupted);
         else
             out.finish(outcome.mismatched.isEmpty() ? kExitDone : kExitMismatch);
     });

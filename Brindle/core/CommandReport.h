@@ -49,7 +49,8 @@ QString removalSentence(const QList<int>& cutOff, const QString& note = {});
 // progress of each upload, "Slot 27 loaded: NAME" as the unit acknowledges
 // each, a stall with the files not sent, and at the end the names compared;
 // then finishes with 0, 5 (a stall, names not read, or the batch could not
-// start) or 6 (a name that differs). Its connections end with `context`.
+// start), 7 (stopped before its last file) or 6 (a name that differs). Its
+// connections end with `context`.
 // A removal is not said here (it ends the session): see batchRemovalNote.
 // False when the batch could not start (said, and finished).
 bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vector<UploadBatch::Item> items,

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -47,6 +49,13 @@ void removeHeldFiles()
 {
     removeHeldFile({}); // the locks themselves end with the process
 }
+
+// The file of the lock taken last, for a signal handler that ends the
+// process: plain bytes and a lock-free flag, set only while it names a file
+// held. Cleared before the bytes change, so a handler never reads half a path.
+char lastHeldFile[1024];
+std::atomic<bool> lastHeldFileSet{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void tidyAtExit()
 {
@@ -224,6 +233,11 @@ bool UnitLock::acquire(const QString& key, Role role, Holder* holder)
         if (own) {
             std::lock_guard lock(heldFilesLock);
             heldFiles << native;
+            lastHeldFileSet.store(false);
+            if (static_cast<std::size_t>(native.size()) < sizeof lastHeldFile) {
+                std::memcpy(lastHeldFile, native.constData(), static_cast<std::size_t>(native.size()) + 1);
+                lastHeldFileSet.store(true);
+            }
         }
         return true;
     }
@@ -237,13 +251,22 @@ void UnitLock::release()
     // Removed while still locked, so whoever opened it meanwhile sees it gone
     // (stillThere) and opens the next one. Only its owner may remove it from
     // a sticky folder; another user's file stays for the next one.
-    if (m_ownFile)
+    if (m_ownFile) {
+        if (lastHeldFileSet.load() && m_path == lastHeldFile)
+            lastHeldFileSet.store(false);
         removeHeldFile(m_path);
+    }
     ::close(m_fd); // closing the only descriptor drops the flock()
     m_fd = -1;
     m_key.clear();
     m_path.clear();
     m_ownFile = false;
+}
+
+void UnitLock::removeFileOnSignal()
+{
+    if (lastHeldFileSet.exchange(false))
+        ::unlink(lastHeldFile);
 }
 
 QString UnitLock::inUseSentence(const Holder& holder)

@@ -59,6 +59,9 @@ public:
     bool acquire(const QString& key, Role role, Holder* holder = nullptr);
     // Gives the lock up (nothing when none is held).
     void release();
+    // From a signal handler that ends the process (async-signal-safe): the
+    // lock file taken last goes, as it would on any other way out.
+    static void removeFileOnSignal();
 
     bool held() const { return m_fd >= 0; }
     const QString& key() const { return m_key; }

@@ -81,10 +81,11 @@ bool UnitSession::claimUnit(const std::string& key)
     }
     const QString sentence = UnitLock::inUseSentence(holder);
     QMetaObject::invokeMethod(this, [this, sentence, name] {
-        if (m_phase != Phase::WaitingForUnit && m_phase != Phase::UnitMissing)
+        if (m_phase != Phase::WaitingForUnit && m_phase != Phase::UnitMissing && m_phase != Phase::UnitGone)
             return; // a unit is held already (another one was free)
         m_unitWait.stop();
-        m_phase = Phase::UnitMissing;
+        if (m_phase == Phase::WaitingForUnit)
+            m_phase = Phase::UnitMissing; // a gone unit stays gone: it may come back free
         m_unitKey = name;
         emit unitInUse(sentence, name);
     }, Qt::QueuedConnection);

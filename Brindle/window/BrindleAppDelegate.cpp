@@ -378,6 +378,7 @@ void BrindleAppDelegate::unitMissing(const QString& openFailure)
 
 void BrindleAppDelegate::unitInUse(const QString& sentence)
 {
+    dismissUnitAlert(); // the unit found is there after all, held by another program
     showUnitAlert(tr("The unit is connected, but another program holds it."), sentence, kExitButton);
     m_openFailureShown = true; // the unit's removal makes it a missing unit
 }
@@ -386,7 +387,8 @@ void BrindleAppDelegate::openFailureCleared()
 {
     // The unit that could not be opened has gone: what is true now is that no
     // unit is there. Another unit may still come and be taken.
-    if (!m_openFailureShown || m_session.phase() != UnitSession::Phase::UnitMissing)
+    const UnitSession::Phase phase = m_session.phase();
+    if (!m_openFailureShown || (phase != UnitSession::Phase::UnitMissing && phase != UnitSession::Phase::UnitGone))
         return;
     dismissUnitAlert();
     unitMissing(QString());
@@ -1147,20 +1149,21 @@ void BrindleAppDelegate::loadFiles(UploadKind kind, int row, std::vector<UploadB
 
 QString BrindleAppDelegate::busyReason(UploadKind kind) const
 {
+    // Said on the command line, which speaks as its other sentences do (not translated).
     const UploadSequencer& sequencer = m_session.sequencer(kind);
     const QString what = SlotNames::kindName(kind);
     if (m_previewOpen[kindIndex(kind)])
-        return tr("The Brindle window's confirmation pane is open for %1 files: answer it there, then try again.").arg(what);
+        return QStringLiteral("The Brindle window's confirmation pane is open for %1 files: answer it there, then try again.").arg(what);
     if (sequencer.isRunning())
-        return tr("Slot %1 is being loaded in the Brindle window: try again when it is done.").arg(SlotNames::firstSlot(kind) + sequencer.runningRow());
+        return QStringLiteral("Slot %1 is being loaded in the Brindle window: try again when it is done.").arg(SlotNames::firstSlot(kind) + sequencer.runningRow());
     if (m_restore.isRunning())
-        return tr("The Brindle window is restoring a setup: try again when it is done.");
+        return QStringLiteral("The Brindle window is restoring a setup: try again when it is done.");
     if (sequencer.isHeld())
-        return tr("The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.");
+        return QStringLiteral("The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.");
     if (batch(kind).isRunning())
-        return tr("The Brindle window is reading the slot names back after loading: try again in a moment.");
+        return QStringLiteral("The Brindle window is reading the slot names back after loading: try again in a moment.");
     if (kind == UploadKind::IR && m_session.clearingRuns())
-        return tr("The Brindle window is clearing IR slots: try again in a moment.");
+        return QStringLiteral("The Brindle window is clearing IR slots: try again in a moment.");
     return {};
 }
 
@@ -1177,6 +1180,11 @@ bool BrindleAppDelegate::loadHandedFiles(UploadKind kind, int row, std::vector<U
                                          CommandOutput& out, QObject* context)
 {
     batch(kind).setVerify(verify);
+    // Stop (or quitting after this slot) here ends the command's batch too.
+    connect(&batch(kind), &UploadBatch::halted, context, [&out](const QList<UploadBatch::NotSent>& notSent) {
+        if (!notSent.isEmpty())
+            out.error(QStringLiteral("Stopped in the Brindle window. ") + UploadBatch::notSentSentence(notSent));
+    });
     const bool started = CommandReport::runBatch(m_session, batch(kind), row, std::move(items), out, context);
     updateButtons();
     return started;
