@@ -23,6 +23,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -263,6 +264,18 @@ void HandOverTest::commandLineWorkIsDoneByTheWindow()
     QCOMPARE(cleared.status, 0);
     QCOMPARE(label(app, UploadKind::IR, 1), QString("28EMPTY"));
     QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("Slot 28 cleared"));
+
+    // Stop in the window ends a batch from the terminal as it ends its own:
+    // the slot being loaded finishes, and the command says what was not sent.
+    Child batch({"load-ir", "32", monoIr(dir, "a.wav"), monoIr(dir, "b.wav"), monoIr(dir, "c.wav")});
+    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text().startsWith("Loading A into slot 32"), kWaitMs);
+    QVERIFY(app.stopButton(UploadKind::IR)->isEnabled());
+    app.stopButton(UploadKind::IR)->click();
+    const Run stopped = batch.finished();
+    QCOMPARE(stopped.out, QString("Slot 32 loaded: A\n"));
+    QCOMPARE(stopped.err, QString("Stopped in the Brindle window. b.wav (slot 33) and c.wav (slot 34) were not sent.\n"));
+    QCOMPARE(stopped.status, 7);
+    QCOMPARE(unit.irSlot(6).dataFramesReceived, 0);
 
     // A file the command line refuses never reaches the window.
     const Run missing = runBrindle({"load-ir", "29", dir.filePath("none.wav")});
