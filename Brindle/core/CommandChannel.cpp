@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QtEndian>
 
+#include <cmath>
+
 
 namespace CommandChannel {
 
@@ -25,6 +27,16 @@ QString commandName(Request::Command command)
     case Request::Command::List: break;
     }
     return QStringLiteral("list");
+}
+
+// The row of `value` as a slot number of `kind`: a whole number within the
+// kind's ten slots, checked before it is converted (a JSON number may be any double).
+std::optional<int> rowOf(UploadKind kind, const QJsonValue& value)
+{
+    const double row = value.toDouble(-1) - SlotNames::firstSlot(kind);
+    if (!value.isDouble() || !(row >= 0 && row < SlotNames::kRows) || row != std::floor(row))
+        return std::nullopt;
+    return static_cast<int>(row);
 }
 
 bool shortText(const QJsonValue& value)
@@ -161,11 +173,11 @@ std::optional<Request> Request::fromJson(const QJsonObject& message, QString* wh
         request.command = Command::Load;
         request.kind = *kind;
         request.verify = message.value(QStringLiteral("verify")).toBool();
-        const double row = first.toDouble() - SlotNames::firstSlot(*kind);
+        const std::optional<int> row = rowOf(*kind, first);
         const qsizetype count = items.toArray().size();
-        if (row != static_cast<int>(row) || row < 0 || count < 1 || row + static_cast<double>(count) > SlotNames::kRows)
+        if (!row || count < 1 || *row + count > SlotNames::kRows)
             return refuse(QStringLiteral("a load into slots outside the %1 slots").arg(SlotNames::kindName(*kind)));
-        request.firstRow = static_cast<int>(row);
+        request.firstRow = *row;
         for (const QJsonValue& value : items.toArray()) {
             std::optional<UploadBatch::Item> item = itemOf(*kind, value, why);
             if (!item)
@@ -180,10 +192,10 @@ std::optional<Request> Request::fromJson(const QJsonObject& message, QString* wh
             return refuse(QStringLiteral("a clearing of no slots or too many"));
         request.command = Command::ClearIr;
         for (const QJsonValue& slot : numbers) {
-            const double row = slot.toDouble(-1) - SlotNames::kFirstIrSlot;
-            if (!slot.isDouble() || row != static_cast<int>(row) || row < 0 || row >= SlotNames::kRows || request.rows.contains(static_cast<int>(row)))
+            const std::optional<int> row = rowOf(UploadKind::IR, slot);
+            if (!row || request.rows.contains(*row))
                 return refuse(QStringLiteral("a clearing of a slot that is not an IR slot, or of one twice"));
-            request.rows << static_cast<int>(row);
+            request.rows << *row;
         }
         return request;
     }
