@@ -3,8 +3,14 @@
 #include "TerminalOutput.h"
 #include "UnitConnection.h"
 
+#include <QCoreApplication>
 #include <QLocalSocket>
 #include <QTimer>
+
+// The sentences said here, translated under a context of their own.
+struct HandOverText {
+    Q_DECLARE_TR_FUNCTIONS(HandOverText)
+};
 
 namespace {
 
@@ -62,12 +68,12 @@ bool handOverToWindow(const QString& unitKey, const CommandChannel::Request& req
     }
     socket->write(CommandChannel::frame(request.toJson()));
     // Ctrl+C ends this command, not the window's work.
-    setInterruptNote(QStringLiteral("The Brindle window goes on with the work; its tables show how far it got."));
+    setInterruptNote(HandOverText::tr("The Brindle window goes on with the work; its tables show how far it got."));
 
     auto* silence = new QTimer(socket);
     silence->setSingleShot(true);
     QObject::connect(silence, &QTimer::timeout, [&out] {
-        out.error(QStringLiteral("The Brindle window that holds the unit has not answered for %1 s; what it did is not known.")
+        out.error(HandOverText::tr("The Brindle window that holds the unit has not answered for %1 s; what it did is not known.")
                       .arg(kWindowAnswerWait.count() / 1000));
         out.finish(kExitUnitFailed);
     });
@@ -77,12 +83,12 @@ bool handOverToWindow(const QString& unitKey, const CommandChannel::Request& req
         silence->start(kWindowAnswerWait);
         buffer->append(socket->readAll());
         if (!takeAnswers(*buffer, out)) {
-            out.error(QStringLiteral("The Brindle window that holds the unit answered something this command line does not understand; what it did is not known."));
+            out.error(HandOverText::tr("The Brindle window that holds the unit answered something this command line does not understand; what it did is not known."));
             out.finish(kExitUnitFailed);
         }
     });
     QObject::connect(socket, &QLocalSocket::disconnected, [&out] {
-        out.error(QStringLiteral("The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold."));
+        out.error(HandOverText::tr("The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold."));
         out.finish(kExitUnitFailed);
     });
     return true;

@@ -2,10 +2,16 @@
 
 #include "AboutText.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
+
+// The sentences said here, translated under a context of their own.
+struct CommandText {
+    Q_DECLARE_TR_FUNCTIONS(CommandText)
+};
 
 namespace CommandReport {
 
@@ -34,24 +40,25 @@ QJsonObject slotObject(UploadKind kind, int row, const QString& label, const Slo
 
 QString unreadNamesSentence(const QStringList& unread)
 {
-    const QString which = unread.size() == 2 ? QStringLiteral("The IR and AMP slot names") : QStringLiteral("The %1 slot names").arg(unread.value(0));
-    return which + QStringLiteral(" could not be read from the unit; unplug the unit and connect it again to read them.");
+    if (unread.size() == 2)
+        return CommandText::tr("The IR and AMP slot names could not be read from the unit; unplug the unit and connect it again to read them.");
+    return CommandText::tr("The %1 slot names could not be read from the unit; unplug the unit and connect it again to read them.").arg(unread.value(0));
 }
 
 QString filesNotSent(int notSent)
 {
     if (notSent == 1)
-        return QStringLiteral("The file after it was not sent.");
+        return CommandText::tr("The file after it was not sent.");
     if (notSent > 1)
-        return QStringLiteral("The %1 files after it were not sent.").arg(notSent);
+        return CommandText::tr("The %1 files after it were not sent.").arg(notSent);
     return {};
 }
 
 QString removalSentence(const QList<int>& cutOff, const QString& note)
 {
-    QString sentence = QStringLiteral("The unit was removed.");
+    QString sentence = CommandText::tr("The unit was removed.");
     for (int slot : cutOff)
-        sentence += QStringLiteral(" Slot %1 was not loaded.").arg(slot);
+        sentence += u' ' + CommandText::tr("Slot %1 was not loaded.").arg(slot);
     if (!note.isEmpty())
         sentence += u' ' + note;
     return sentence;
@@ -63,21 +70,20 @@ bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vecto
     UploadBatch* running = &batch;
     QObject::connect(&session, &UnitSession::uploadProgress, context, [running, &out](UploadKind kind, int slot, int, int, const QString& name) {
         if (kind == running->kind() && running->positionOf(slot) > 0)
-            out.progress(QStringLiteral("Loading %1 into slot %2, slot %3 of %4: waiting for the unit…")
+            out.progress(CommandText::tr("Loading %1 into slot %2, slot %3 of %4: waiting for the unit…")
                              .arg(name).arg(slot).arg(running->positionOf(slot)).arg(running->count()));
     });
     QObject::connect(running, &UploadBatch::itemLoaded, context, [&out](int slot, const QString& name) {
-        out.line(QStringLiteral("Slot %1 loaded: %2").arg(slot).arg(name));
+        out.line(CommandText::tr("Slot %1 loaded: %2").arg(slot).arg(name));
     });
     QObject::connect(running, &UploadBatch::finished, context, [running, &out] {
         if (running->verifies())
-            out.progress(QStringLiteral("Reading the slot names back…"));
+            out.progress(CommandText::tr("Reading the slot names back…"));
     });
     QObject::connect(running, &UploadBatch::stopped, context, [&out](int slot, const QString&, int notSent) {
-        QString sentence = QStringLiteral("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
-        if (const QString rest = filesNotSent(notSent); !rest.isEmpty())
-            sentence += u' ' + rest;
-        out.error(sentence);
+        const QString sentence = CommandText::tr("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
+        const QString rest = filesNotSent(notSent);
+        out.error(rest.isEmpty() ? sentence : sentence + u' ' + rest);
     });
     QObject::connect(running, &UploadBatch::ended, context, [&out](const UploadBatch::Outcome& outcome) {
         for (const auto& mismatch : outcome.mismatched)
@@ -93,7 +99,7 @@ bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vecto
     });
     if (running->start(firstRow, std::move(items)))
         return true;
-    out.error(QStringLiteral("The upload could not be started."));
+    out.error(CommandText::tr("The upload could not be started."));
     out.finish(kExitUnitFailed);
     return false;
 }
@@ -114,21 +120,21 @@ QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOut
     QObject::connect(&session, &UnitSession::clearingsChecked, context,
                      [unit, &out](const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread) {
         for (int slot : cleared)
-            out.line(QStringLiteral("Slot %1 cleared").arg(slot));
+            out.line(CommandText::tr("Slot %1 cleared").arg(slot));
         if (unread.contains(SlotNames::kindName(UploadKind::IR))) {
-            out.error(QStringLiteral("The clearings were sent, but the IR slot names could not be read back to check them."));
+            out.error(CommandText::tr("The clearings were sent, but the IR slot names could not be read back to check them."));
             out.finish(kExitUnitFailed);
             return;
         }
         for (int slot : notCleared)
-            out.error(QStringLiteral("Slot %1 was sent a clearing, but the unit still reads it as “%2”.")
+            out.error(CommandText::tr("Slot %1 was sent a clearing, but the unit still reads it as “%2”.")
                           .arg(slot)
                           .arg(unit->names().reportedLabel(UploadKind::IR, slot - SlotNames::kFirstIrSlot)));
         out.finish(notCleared.isEmpty() ? kExitDone : kExitMismatch);
     });
     const QList<int> sent = session.clearIrSlots(rows);
     if (sent.isEmpty()) {
-        out.error(QStringLiteral("No clearing could be sent to the unit."));
+        out.error(CommandText::tr("No clearing could be sent to the unit."));
         out.finish(kExitUnitFailed);
     }
     return sent;
@@ -141,13 +147,13 @@ QString clearingsRemovalNote(const QList<int>& rows, const QList<int>& sent)
         (sent.contains(row) ? unchecked : unsent) << QString::number(SlotNames::kFirstIrSlot + row);
     QStringList note;
     if (unchecked.size() == 1)
-        note << QStringLiteral("The clearing of slot %1 was sent but could not be checked.").arg(unchecked.first());
+        note << CommandText::tr("The clearing of slot %1 was sent but could not be checked.").arg(unchecked.first());
     else if (!unchecked.isEmpty())
-        note << QStringLiteral("The clearings of slots %1 were sent but could not be checked.").arg(unchecked.join(QStringLiteral(", ")));
+        note << CommandText::tr("The clearings of slots %1 were sent but could not be checked.").arg(unchecked.join(QStringLiteral(", ")));
     if (unsent.size() == 1)
-        note << QStringLiteral("Slot %1 was not cleared.").arg(unsent.first());
+        note << CommandText::tr("Slot %1 was not cleared.").arg(unsent.first());
     else if (!unsent.isEmpty())
-        note << QStringLiteral("Slots %1 were not cleared.").arg(unsent.join(QStringLiteral(", ")));
+        note << CommandText::tr("Slots %1 were not cleared.").arg(unsent.join(QStringLiteral(", ")));
     return note.join(u' ');
 }
 
@@ -168,7 +174,7 @@ void reportList(const UnitSession& session, const QStringList& unread, ListForma
                 all.append(slotObject(kind, row, label, content));
                 continue;
             }
-            QString line = !label.isEmpty() ? label : QStringLiteral("%1 (not read)").arg(slot);
+            QString line = !label.isEmpty() ? label : CommandText::tr("%1 (not read)").arg(slot);
             if (format == ListFormat::Long)
                 line += QStringLiteral("  ") + content.describe();
             out.line(line);

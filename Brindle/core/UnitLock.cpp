@@ -2,6 +2,7 @@
 
 #include "ProcessExit.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,11 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+
+// The sentences said here, translated under a context of their own.
+struct LockText {
+    Q_DECLARE_TR_FUNCTIONS(LockText)
+};
 
 namespace {
 
@@ -178,9 +184,11 @@ bool UnitLock::acquire(const QString& key, Role role, Holder* holder)
 
     const QString path = filePath(key);
     const QByteArray native = QFile::encodeName(path);
-    auto cannotCheck = [&](const char* what, int error) {
-        who.problem = QStringLiteral("Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be %2 (%3).")
-                          .arg(path, QLatin1String(what), QString::fromLocal8Bit(std::strerror(error)));
+    auto cannotCheck = [&](bool locking, int error) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        who.problem = locking
+            ? LockText::tr("Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be locked (%2).").arg(path, reason)
+            : LockText::tr("Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be opened (%2).").arg(path, reason);
         return false;
     };
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
@@ -201,14 +209,14 @@ bool UnitLock::acquire(const QString& key, Role role, Holder* holder)
         if (fd < 0) {
             if (errno == ENOENT)
                 continue; // removed by its holder just now
-            return cannotCheck("opened", errno);
+            return cannotCheck(false, errno);
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             if (error == EWOULDBLOCK)
                 who = holderOf(fd);
             ::close(fd);
-            return error == EWOULDBLOCK ? false : cannotCheck("locked", error);
+            return error == EWOULDBLOCK ? false : cannotCheck(true, error);
         }
         if (!stillThere(fd, native)) {
             ::close(fd);
@@ -241,7 +249,7 @@ bool UnitLock::acquire(const QString& key, Role role, Holder* holder)
         }
         return true;
     }
-    return cannotCheck("opened", EAGAIN);
+    return cannotCheck(false, EAGAIN);
 }
 
 void UnitLock::release()
@@ -274,8 +282,8 @@ QString UnitLock::inUseSentence(const Holder& holder)
     if (!holder.problem.isEmpty())
         return holder.problem;
     if (holder.pid == 0)
-        return QStringLiteral("The unit is in use by another Brindle. Close it, or try again when it has finished.");
+        return LockText::tr("The unit is in use by another Brindle. Close it, or try again when it has finished.");
     if (holder.roleKnown && holder.role == Role::Command)
-        return QStringLiteral("The unit is in use by a Brindle command (process %1). Try again when it has finished.").arg(holder.pid);
-    return QStringLiteral("The unit is in use by Brindle (process %1). Close it or use its window.").arg(holder.pid);
+        return LockText::tr("The unit is in use by a Brindle command (process %1). Try again when it has finished.").arg(holder.pid);
+    return LockText::tr("The unit is in use by Brindle (process %1). Close it or use its window.").arg(holder.pid);
 }

@@ -18,7 +18,7 @@ public:
     // Device thread: a matched unit is about to be opened; `key` names it (its
     // serial number, or its node when it has none). False keeps it closed:
     // another process holds it. Must return at once.
-    virtual bool claimUnit(const std::string& key) { (void)key; return true; }
+    virtual bool claimUnit(const std::string& /*key*/) { return true; }
     // Device thread: the unit claimed is not held after all (it could not be
     // opened, or it went).
     virtual void unitReleased() {}

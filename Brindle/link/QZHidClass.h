@@ -57,6 +57,7 @@ HidDeviceIdentity HID_Identity();
 // once that unit has gone.
 std::string HID_OpenFailure();
 // `cleared` runs on the device thread when the unit the open failure is about
-// (or the unit another process holds) has been removed and the failure is forgotten; it must return at once.
+// (or the unit another process holds) has been removed and the failure is
+// forgotten; it must return at once.
 // Any thread; replaces the one set before.
 void HID_OnOpenFailureCleared(std::function<void()> cleared);

@@ -1149,21 +1149,21 @@ void BrindleAppDelegate::loadFiles(UploadKind kind, int row, std::vector<UploadB
 
 QString BrindleAppDelegate::busyReason(UploadKind kind) const
 {
-    // Said on the command line, which speaks as its other sentences do (not translated).
+    // Said on the command line.
     const UploadSequencer& sequencer = m_session.sequencer(kind);
     const QString what = SlotNames::kindName(kind);
     if (m_previewOpen[kindIndex(kind)])
-        return QStringLiteral("The Brindle window's confirmation pane is open for %1 files: answer it there, then try again.").arg(what);
+        return tr("The Brindle window's confirmation pane is open for %1 files: answer it there, then try again.").arg(what);
     if (sequencer.isRunning())
-        return QStringLiteral("Slot %1 is being loaded in the Brindle window: try again when it is done.").arg(SlotNames::firstSlot(kind) + sequencer.runningRow());
+        return tr("Slot %1 is being loaded in the Brindle window: try again when it is done.").arg(SlotNames::firstSlot(kind) + sequencer.runningRow());
     if (m_restore.isRunning())
-        return QStringLiteral("The Brindle window is restoring a setup: try again when it is done.");
+        return tr("The Brindle window is restoring a setup: try again when it is done.");
     if (sequencer.isHeld())
-        return QStringLiteral("The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.");
+        return tr("The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.");
     if (batch(kind).isRunning())
-        return QStringLiteral("The Brindle window is reading the slot names back after loading: try again in a moment.");
+        return tr("The Brindle window is reading the slot names back after loading: try again in a moment.");
     if (kind == UploadKind::IR && m_session.clearingRuns())
-        return QStringLiteral("The Brindle window is clearing IR slots: try again in a moment.");
+        return tr("The Brindle window is clearing IR slots: try again in a moment.");
     return {};
 }
 
@@ -1183,7 +1183,7 @@ bool BrindleAppDelegate::loadHandedFiles(UploadKind kind, int row, std::vector<U
     // Stop (or quitting after this slot) here ends the command's batch too.
     connect(&batch(kind), &UploadBatch::halted, context, [&out](const QList<UploadBatch::NotSent>& notSent) {
         if (!notSent.isEmpty())
-            out.error(QStringLiteral("Stopped in the Brindle window. ") + UploadBatch::notSentSentence(notSent));
+            out.error(tr("Stopped in the Brindle window. %1").arg(UploadBatch::notSentSentence(notSent)));
     });
     const bool started = CommandReport::runBatch(m_session, batch(kind), row, std::move(items), out, context);
     updateButtons();
