@@ -3,12 +3,18 @@
 #include "TerminalOutput.h"
 #include "UnitConnection.h"
 
+#include <QCoreApplication>
 #include <memory>
+
+// The clear command's words, translated under a context of their own.
+struct ClearWords {
+    Q_DECLARE_TR_FUNCTIONS(ClearWords)
+};
 
 int runClearIr(const QStringList& arguments, const CliOptions& options)
 {
     if (arguments.isEmpty()) {
-        printError(QStringLiteral("clear-ir needs at least one slot (27 to 36). Run “brindle help clear-ir” for more."));
+        printError(ClearWords::tr("clear-ir needs at least one slot (27 to 36). Run “brindle help clear-ir” for more."));
         return kExitUsage;
     }
     QList<int> rows;

@@ -17,6 +17,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+// The connection's words, translated under a context of their own.
+struct ConnectionWords {
+    Q_DECLARE_TR_FUNCTIONS(ConnectionWords)
+};
+
 namespace {
 
 // The sentence written on an interruption, kept as plain bytes the signal
@@ -125,7 +130,7 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringLis
     catchInterruptions();
     QObject::connect(&m_session, &UnitSession::unitMissing, [](const QString& openFailure) {
         if (openFailure.isEmpty())
-            printError(QStringLiteral("No unit found: connect the unit with its USB cable and try again."));
+            printError(ConnectionWords::tr("No unit found: connect the unit with its USB cable and try again."));
         else
             printError(openFailure.left(1).toUpper() + openFailure.mid(1) + QStringLiteral(". ") + permissionAdvice());
         finish(kExitNoUnit);

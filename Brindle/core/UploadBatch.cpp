@@ -186,7 +186,7 @@ std::optional<UploadBatch::Outcome::Mismatch> UploadBatch::mismatchOf(const Slot
 
 QString UploadBatch::mismatchSentence(const Outcome::Mismatch& mismatch)
 {
-    return QStringLiteral("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent);
+    return tr("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent);
 }
 
 QString UploadBatch::listOfNotSent(const QList<NotSent>& notSent)
@@ -202,14 +202,14 @@ QString UploadBatch::listOfNotSent(const QList<NotSent>& notSent)
     if (items.size() < 2)
         return items.value(0);
     const QString last = items.takeLast();
-    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return tr("%1 and %2").arg(items.join(QStringLiteral(", ")), last);
 }
 
 QString UploadBatch::notSentSentence(const QList<NotSent>& notSent)
 {
     if (notSent.isEmpty())
         return {};
-    return listOfNotSent(notSent) + (notSent.size() == 1 ? QStringLiteral(" was not sent.") : QStringLiteral(" were not sent."));
+    return (notSent.size() == 1 ? tr("%1 was not sent.") : tr("%1 were not sent.")).arg(listOfNotSent(notSent));
 }
 
 void UploadBatch::resetForTests()

@@ -51,8 +51,9 @@ static void initResources()
 
 namespace {
 
-const QString kNoUnitText = QStringLiteral("No unit connected. Please connect your Oblen.");
-const QString kExitButton = QStringLiteral("Exit");
+// Made when said, once the translators are in.
+QString noUnitText() { return BrindleAppDelegate::tr("No unit connected. Please connect your Oblen."); }
+QString exitButtonText() { return BrindleAppDelegate::tr("Exit"); }
 const QString kWarningStyle = QStringLiteral("color: #9a3d00; font-weight: bold;");
 
 const QString kPreviewKey = QStringLiteral("preview/show");
@@ -367,19 +368,19 @@ void BrindleAppDelegate::applicationDidFinishLaunching()
 void BrindleAppDelegate::unitMissing(const QString& openFailure)
 {
     if (openFailure.isEmpty()) {
-        showUnitAlert(kNoUnitText, tr("Connect the unit with its USB cable; Brindle will continue when it is found."),
-                      kExitButton);
+        showUnitAlert(noUnitText(), tr("Connect the unit with its USB cable; Brindle will continue when it is found."),
+                      exitButtonText());
         return;
     }
     showUnitAlert(tr("The unit is connected, but Brindle may not open it."),
-                  openFailureDetails(openFailure, permissionAdvice()), kExitButton);
+                  openFailureDetails(openFailure, permissionAdvice()), exitButtonText());
     m_openFailureShown = true;
 }
 
 void BrindleAppDelegate::unitInUse(const QString& sentence)
 {
     dismissUnitAlert(); // the unit found is there after all, held by another program
-    showUnitAlert(tr("The unit is connected, but another program holds it."), sentence, kExitButton);
+    showUnitAlert(tr("The unit is connected, but another program holds it."), sentence, exitButtonText());
     m_openFailureShown = true; // the unit's removal makes it a missing unit
 }
 
@@ -614,7 +615,7 @@ void BrindleAppDelegate::unitRemoved(const QList<int>& cutOff)
                    .arg(slot) + (lost.isEmpty() ? QString() : QLatin1Char(' ') + lost);
     }
     lines << tr("Plug the unit in again and Brindle will carry on.");
-    showUnitAlert(kNoUnitText, lines.join(QLatin1Char('\n')), kExitButton);
+    showUnitAlert(noUnitText(), lines.join(QLatin1Char('\n')), exitButtonText());
 }
 
 void BrindleAppDelegate::showUnitAlert(const QString& message, const QString& informative, const QString& button)
@@ -1279,7 +1280,7 @@ void BrindleAppDelegate::deleteCAB()
     auto* box = new QMessageBox(m_window.get());
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(QStringLiteral("Brindle"));
-    box->setText(QStringLiteral("Do you confirm deletion?"));
+    box->setText(tr("Do you confirm deletion?"));
     box->setInformativeText(tr("Slot %1 holds “%2”; it will be cleared.").arg(kFirstIrSlot + row).arg(IRName(row)));
     QPushButton* deleteButton = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
     QPushButton* cancelButton = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
