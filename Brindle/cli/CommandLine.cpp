@@ -24,65 +24,65 @@ struct CommandHelp {
 };
 
 const CommandHelp kCommandHelp[] = {
-    {"list", "list [--long|--json]", "print the 20 slot labels: IR 27-36, then AMP 56-65",
-     "Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit\n"
+    {"list", "list [--long|--json]", QT_TRANSLATE_NOOP("CommandHelp", "print the 20 slot labels: IR 27-36, then AMP 56-65"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit\n"
      "did not send shows its slot numbers only, with a warning on stderr (status 5).\n"
      "--long adds what this computer's record says each slot holds (source file, date).\n"
      "--json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or\n"
-     "null, changed_outside."},
-    {"load-ir", "load-ir SLOT FILE...", "load WAV impulse responses into SLOT, SLOT+1, ... (27-36)",
-     "Every file is checked before anything is sent; one refused file and nothing is sent\n"
+     "null, changed_outside.")},
+    {"load-ir", "load-ir SLOT FILE...", QT_TRANSLATE_NOOP("CommandHelp", "load WAV impulse responses into SLOT, SLOT+1, ... (27-36)"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Every file is checked before anything is sent; one refused file and nothing is sent\n"
      "(status 1). After the uploads the slot names are read back from the unit and compared\n"
      "with the names sent (status 6 when they differ); --no-verify leaves that out (never\n"
      "after an upload that stalled).\n"
      "--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).\n"
-     "Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.",
+     "Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet."),
      ArgumentKind::IrSlot, ArgumentKind::WavFile},
-    {"load-amp", "load-amp SLOT FILE...", "load amp model files into SLOT, SLOT+1, ... (56-65)",
-     "As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet.",
+    {"load-amp", "load-amp SLOT FILE...", QT_TRANSLATE_NOOP("CommandHelp", "load amp model files into SLOT, SLOT+1, ... (56-65)"),
+     QT_TRANSLATE_NOOP("CommandHelp", "As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet."),
      ArgumentKind::AmpSlot, ArgumentKind::AmpFile},
-    {"clear-ir", "clear-ir SLOT...", "clear IR slots (no confirmation)",
-     "Sends a clearing for each slot, then reads the names back: a slot is reported cleared\n"
-     "once the unit reads it as empty (status 6 when one does not).",
+    {"clear-ir", "clear-ir SLOT...", QT_TRANSLATE_NOOP("CommandHelp", "clear IR slots (no confirmation)"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Sends a clearing for each slot, then reads the names back: a slot is reported cleared\n"
+     "once the unit reads it as empty (status 6 when one does not)."),
      ArgumentKind::IrSlot, ArgumentKind::IrSlot},
-    {"save-setup", "save-setup FILE", "save what every slot holds to a setup file",
-     "Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content\n"
+    {"save-setup", "save-setup FILE", QT_TRANSLATE_NOOP("CommandHelp", "save what every slot holds to a setup file"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content\n"
      "this computer's record knows. Slots it cannot hold (changed outside Brindle, never loaded\n"
      "here, an upload that did not finish) are named on stderr with the reason, and listed in\n"
      "the setup by label only. --with-originals keeps the source files too, when they are still\n"
      "there unchanged. An existing FILE is replaced.\n"
-     "Options: --with-originals.",
+     "Options: --with-originals."),
      ArgumentKind::SetupFile},
-    {"restore-setup", "restore-setup FILE", "load a setup's slots back into the unit",
-     "The setup is checked whole before anything is sent (status 1 when it is refused). Each slot\n"
+    {"restore-setup", "restore-setup FILE", QT_TRANSLATE_NOOP("CommandHelp", "load a setup's slots back into the unit"),
+     QT_TRANSLATE_NOOP("CommandHelp", "The setup is checked whole before anything is sent (status 1 when it is refused). Each slot\n"
      "of the setup is loaded, or skipped when the record and the unit show it already holds the\n"
      "same data under the same name; slots not in the setup are left as they are. Then the names\n"
      "are read back and compared (status 6 when they differ).\n"
      "--dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads\n"
-     "every slot of the setup; --no-verify leaves out the read-back; --quiet.",
+     "every slot of the setup; --no-verify leaves out the read-back; --quiet."),
      ArgumentKind::SetupFile},
-    {"rename", "rename SLOT NAME", "load a slot's recorded data again under a new name",
-     "The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as\n"
+    {"rename", "rename SLOT NAME", QT_TRANSLATE_NOOP("CommandHelp", "load a slot's recorded data again under a new name"),
+     QT_TRANSLATE_NOOP("CommandHelp", "The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as\n"
      "a file's name. A slot whose content is not known here is refused (status 1).\n"
-     "Options: --no-verify, --quiet.",
+     "Options: --no-verify, --quiet."),
      ArgumentKind::AnySlot, ArgumentKind::Text},
-    {"reload", "reload SLOT...", "put the recorded data back into slots",
-     "Loads each slot with what this computer's record says Brindle last loaded into it, also\n"
+    {"reload", "reload SLOT...", QT_TRANSLATE_NOOP("CommandHelp", "put the recorded data back into slots"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Loads each slot with what this computer's record says Brindle last loaded into it, also\n"
      "over a change made outside Brindle. A slot with nothing recorded is refused (status 1).\n"
-     "Options: --no-verify, --quiet.",
+     "Options: --no-verify, --quiet."),
      ArgumentKind::AnySlot, ArgumentKind::AnySlot},
-    {"check", "check FILE... [--export OUT]", "check files without a unit and say what would be sent",
-     "Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).\n"
+    {"check", "check FILE... [--export OUT]", QT_TRANSLATE_NOOP("CommandHelp", "check files without a unit and say what would be sent"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).\n"
      "--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at\n"
      "44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its\n"
      "base name with \".wav\" there. An input is never overwritten.\n"
      "--json prints one JSON array instead, an object per file (the manual page lists its fields).\n"
-     "Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.",
+     "Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json."),
      ArgumentKind::AnyFile, ArgumentKind::AnyFile},
-    {"udev-rule", "udev-rule [--print|--install]", "print the udev rule that lets users open the unit, or install it",
-     "--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and\n"
-     "reloads udev (as root)."},
-    {"help", "help [COMMAND]", "explain one command", "Explains COMMAND, or lists the commands.", ArgumentKind::Command},
+    {"udev-rule", "udev-rule [--print|--install]", QT_TRANSLATE_NOOP("CommandHelp", "print the udev rule that lets users open the unit, or install it"),
+     QT_TRANSLATE_NOOP("CommandHelp", "--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and\n"
+     "reloads udev (as root).")},
+    {"help", "help [COMMAND]", QT_TRANSLATE_NOOP("CommandHelp", "explain one command"), QT_TRANSLATE_NOOP("CommandHelp", "Explains COMMAND, or lists the commands."), ArgumentKind::Command},
 };
 
 // Every option: its names, its value (none for a flag; "peak|energy" lists
@@ -96,24 +96,24 @@ struct OptionHelp {
 };
 
 const OptionHelp kOptionHelp[] = {
-    {"h", "help", nullptr, "Show this help and exit."},
-    {"", "version", nullptr, "Show the version and exit."},
-    {"", "completion", "bash|zsh|fish", "Print the shell completion script for bash, zsh or fish and exit."},
-    {"q", "quiet", nullptr, "No progress lines while loading."},
-    {"", "name", "NAME", "The slot name for a single file (at most 10 characters).", ArgumentKind::Text},
-    {"", "fade", nullptr, "load-ir: fade out the last 64 of the 512 points."},
-    {"", "fit", nullptr, "load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response)."},
-    {"", "level", "peak|energy", "load-ir: level the points: peak (-1 dBFS) or energy."},
-    {"", "channel", "1|2|mix", "load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix."},
-    {"", "export", "OUT", "check: write the 512 points as sent to a WAV file (a folder for several files).", ArgumentKind::WavFile},
-    {"", "no-verify", nullptr, "Do not read the names back after loading."},
-    {"", "with-originals", nullptr, "save-setup: keep the source files in the setup."},
-    {"", "dry-run", nullptr, "restore-setup: print the plan, send nothing."},
-    {"", "all", nullptr, "restore-setup: load every slot, even those that already match."},
-    {"", "long", nullptr, "list: start with the unit's identity and add each slot's source file and date."},
-    {"", "json", nullptr, "list, check: print a JSON array."},
-    {"", "print", nullptr, "udev-rule: print the rule (the default)."},
-    {"", "install", nullptr, "udev-rule: install the rule (as root)."},
+    {"h", "help", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "Show this help and exit.")},
+    {"", "version", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "Show the version and exit.")},
+    {"", "completion", "bash|zsh|fish", QT_TRANSLATE_NOOP("OptionHelp", "Print the shell completion script for bash, zsh or fish and exit.")},
+    {"q", "quiet", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "No progress lines while loading.")},
+    {"", "name", "NAME", QT_TRANSLATE_NOOP("OptionHelp", "The slot name for a single file (at most 10 characters)."), ArgumentKind::Text},
+    {"", "fade", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "load-ir: fade out the last 64 of the 512 points.")},
+    {"", "fit", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response).")},
+    {"", "level", "peak|energy", QT_TRANSLATE_NOOP("OptionHelp", "load-ir: level the points: peak (-1 dBFS) or energy.")},
+    {"", "channel", "1|2|mix", QT_TRANSLATE_NOOP("OptionHelp", "load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.")},
+    {"", "export", "OUT", QT_TRANSLATE_NOOP("OptionHelp", "check: write the 512 points as sent to a WAV file (a folder for several files)."), ArgumentKind::WavFile},
+    {"", "no-verify", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "Do not read the names back after loading.")},
+    {"", "with-originals", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "save-setup: keep the source files in the setup.")},
+    {"", "dry-run", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: print the plan, send nothing.")},
+    {"", "all", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: load every slot, even those that already match.")},
+    {"", "long", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list: start with the unit's identity and add each slot's source file and date.")},
+    {"", "json", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list, check: print a JSON array.")},
+    {"", "print", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "udev-rule: print the rule (the default).")},
+    {"", "install", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "udev-rule: install the rule (as root).")},
 };
 
 // Options that act alone (they print something and exit), for the
@@ -129,22 +129,28 @@ struct OptionBelonging {
 };
 
 const OptionBelonging kBelonging[] = {
-    {"fade fit level", "load-ir check", "--fade, --fit and --level belong to load-ir and check."},
-    {"channel", "load-ir check", "--channel belongs to load-ir and check."},
-    {"export", "check", "--export belongs to check."},
-    {"print install", "udev-rule", "--print and --install belong to udev-rule."},
-    {"name", "load-ir load-amp", "--name belongs to load-ir and load-amp."},
-    {"no-verify", "load-ir load-amp restore-setup rename reload", "--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload."},
-    {"with-originals", "save-setup", "--with-originals belongs to save-setup."},
-    {"dry-run", "restore-setup", "--dry-run belongs to restore-setup."},
-    {"all", "restore-setup", "--all belongs to restore-setup."},
-    {"long", "list", "--long belongs to list."},
-    {"json", "list check", "--json belongs to list and check."},
+    {"fade fit level", "load-ir check", QT_TRANSLATE_NOOP("OptionHelp", "--fade, --fit and --level belong to load-ir and check.")},
+    {"channel", "load-ir check", QT_TRANSLATE_NOOP("OptionHelp", "--channel belongs to load-ir and check.")},
+    {"export", "check", QT_TRANSLATE_NOOP("OptionHelp", "--export belongs to check.")},
+    {"print install", "udev-rule", QT_TRANSLATE_NOOP("OptionHelp", "--print and --install belong to udev-rule.")},
+    {"name", "load-ir load-amp", QT_TRANSLATE_NOOP("OptionHelp", "--name belongs to load-ir and load-amp.")},
+    {"no-verify", "load-ir load-amp restore-setup rename reload", QT_TRANSLATE_NOOP("OptionHelp", "--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload.")},
+    {"with-originals", "save-setup", QT_TRANSLATE_NOOP("OptionHelp", "--with-originals belongs to save-setup.")},
+    {"dry-run", "restore-setup", QT_TRANSLATE_NOOP("OptionHelp", "--dry-run belongs to restore-setup.")},
+    {"all", "restore-setup", QT_TRANSLATE_NOOP("OptionHelp", "--all belongs to restore-setup.")},
+    {"long", "list", QT_TRANSLATE_NOOP("OptionHelp", "--long belongs to list.")},
+    {"json", "list check", QT_TRANSLATE_NOOP("OptionHelp", "--json belongs to list and check.")},
 };
 
 QStringList words(const char* text)
 {
     return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+}
+
+// A text of the tables above in the user's language.
+QString helpText(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
 }
 
 QCommandLineOption parserOption(const OptionHelp& help)
@@ -154,8 +160,8 @@ QCommandLineOption parserOption(const OptionHelp& help)
         names << QString::fromLatin1(help.shortName);
     names << QString::fromLatin1(help.longName);
     if (!help.valueName)
-        return QCommandLineOption(names, QString::fromUtf8(help.description));
-    return QCommandLineOption(names, QString::fromUtf8(help.description), QString::fromLatin1(help.valueName));
+        return QCommandLineOption(names, helpText("OptionHelp", help.description));
+    return QCommandLineOption(names, helpText("OptionHelp", help.description), QString::fromLatin1(help.valueName));
 }
 
 const CommandHelp* commandHelp(const QString& name)
@@ -166,7 +172,7 @@ const CommandHelp* commandHelp(const QString& name)
     return nullptr;
 }
 
-const char* const kStatuses =
+const char* const kStatuses = QT_TRANSLATE_NOOP("CommandHelp",
     "Exit status:\n"
     "  0  done (and, where names were read back, they match)\n"
     "  1  a file or name was refused: nothing was sent\n"
@@ -175,25 +181,28 @@ const char* const kStatuses =
     "  4  the unit is in use by another program\n"
     "  5  the unit stopped answering, was removed, or its names could not be read\n"
     "  6  sent, but the names read back do not match what was sent\n"
-    "  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)";
+    "  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)");
 
 QString commandsText()
 {
-    QString text = QStringLiteral("Commands:\n");
+    QString text = QCoreApplication::translate("CommandHelp", "Commands:") + u'\n';
     for (const CommandHelp& each : kCommandHelp)
-        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(each.usage), -31).arg(QString::fromLatin1(each.summary));
-    text += QStringLiteral("\nWithout a command, Brindle opens its window. While the window holds the unit,\n"
-                           "list, load-ir, load-amp and clear-ir are carried out by the window.\n"
-                           "BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.\n"
-                           "“brindle help COMMAND” or “brindle COMMAND --help” explains one command.\n\n");
-    return text + QString::fromLatin1(kStatuses);
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(each.usage), -31).arg(helpText("CommandHelp", each.summary));
+    text += u'\n' + QCoreApplication::translate("CommandHelp",
+                                                "Without a command, Brindle opens its window. While the window holds the unit,\n"
+                                                "list, load-ir, load-amp and clear-ir are carried out by the window.\n"
+                                                "BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.\n"
+                                                "“brindle help COMMAND” or “brindle COMMAND --help” explains one command.")
+            + QStringLiteral("\n\n");
+    return text + helpText("CommandHelp", kStatuses);
 }
 
 int printCommandHelp(const CommandHelp& help)
 {
-    printLine(QStringLiteral("Usage: brindle %1\n\n%2.\n\n%3")
-                  .arg(QString::fromLatin1(help.usage), QString::fromLatin1(help.summary).replace(0, 1, QString::fromLatin1(help.summary).left(1).toUpper()),
-                       QString::fromLatin1(help.details)));
+    QString summary = helpText("CommandHelp", help.summary);
+    summary.replace(0, 1, summary.left(1).toUpper());
+    printLine(QCoreApplication::translate("CommandHelp", "Usage: brindle %1\n\n%2.\n\n%3")
+                  .arg(QString::fromLatin1(help.usage), summary, helpText("CommandHelp", help.details)));
     return kExitDone;
 }
 
@@ -202,7 +211,7 @@ bool usage(const QString& sentence)
     QString text = sentence.trimmed();
     if (!text.endsWith(u'.'))
         text += u'.';
-    printError(text + QStringLiteral(" Run “brindle --help” for the commands."));
+    printError(QCoreApplication::translate("CommandLine", "%1 Run “brindle --help” for the commands.").arg(text));
     return false;
 }
 
@@ -258,12 +267,12 @@ int runCommandLine(int argc, char** argv)
     QCommandLineParser parser;
     // "-platform" is one unknown option, not eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Loads cabinet impulse responses and amp models into the unit.\n\n") +
-                                     commandsText());
+    parser.setApplicationDescription(QCoreApplication::translate("CommandHelp", "Loads cabinet impulse responses and amp models into the unit.")
+                                     + QStringLiteral("\n\n") + commandsText());
     for (const OptionHelp& each : kOptionHelp)
         parser.addOption(parserOption(each));
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help"),
+                                 QCoreApplication::translate("CommandHelp", "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help"),
                                  QStringLiteral("command [arguments...]"));
     const QString help = QStringLiteral("help"), version = QStringLiteral("version"), completion = QStringLiteral("completion"),
                   channel = QStringLiteral("channel"), level = QStringLiteral("level"), exportTo = QStringLiteral("export"),
@@ -288,7 +297,7 @@ int runCommandLine(int argc, char** argv)
     if (parser.isSet(completion)) {
         const QString script = completionScript(parser.value(completion));
         if (script.isEmpty()) {
-            usage(QStringLiteral("--completion takes bash, zsh or fish, not “%1”.").arg(shownPath(parser.value(completion))));
+            usage(QCoreApplication::translate("CommandLine", "--completion takes bash, zsh or fish, not “%1”.").arg(shownPath(parser.value(completion))));
             return kExitUsage;
         }
         QTextStream(stdout) << script;
@@ -297,7 +306,7 @@ int runCommandLine(int argc, char** argv)
 
     QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty()) {
-        usage(QStringLiteral("No command was given."));
+        usage(QCoreApplication::translate("CommandLine", "No command was given."));
         return kExitUsage;
     }
     const QString command = arguments.takeFirst();
@@ -308,7 +317,7 @@ int runCommandLine(int argc, char** argv)
         }
         const CommandHelp* one = arguments.size() == 1 ? commandHelp(arguments.first()) : nullptr;
         if (!one) {
-            usage(QStringLiteral("help takes one command, such as “brindle help load-ir”."));
+            usage(QCoreApplication::translate("CommandLine", "help takes one command, such as “brindle help load-ir”."));
             return kExitUsage;
         }
         return printCommandHelp(*one);
@@ -334,12 +343,12 @@ int runCommandLine(int argc, char** argv)
     for (const OptionBelonging& each : kBelonging)
         for (const QString& option : words(each.options))
             if (parser.isSet(option) && !words(each.commands).contains(command)) {
-                usage(QString::fromUtf8(each.sentence));
+                usage(helpText("OptionHelp", each.sentence));
                 return kExitUsage;
             }
 
     if (parser.isSet(level) && options.level != QLatin1String("peak") && options.level != QLatin1String("energy")) {
-        usage(QStringLiteral("--level takes peak or energy, not “%1”.").arg(options.level));
+        usage(QCoreApplication::translate("CommandLine", "--level takes peak or energy, not “%1”.").arg(options.level));
         return kExitUsage;
     }
     if (parser.isSet(channel)) {
@@ -349,22 +358,22 @@ int runCommandLine(int argc, char** argv)
         else if (chosen == QLatin1String("mix"))
             options.channel = QZIRFile::Channel::Mixed;
         else if (chosen != QLatin1String("1")) {
-            usage(QStringLiteral("--channel takes 1, 2 or mix, not “%1”.").arg(shownPath(chosen)));
+            usage(QCoreApplication::translate("CommandLine", "--channel takes 1, 2 or mix, not “%1”.").arg(shownPath(chosen)));
             return kExitUsage;
         }
     }
     if (parser.isSet(exportTo) && options.exportTo.isEmpty()) {
-        usage(QStringLiteral("--export needs a file or a folder to write to."));
+        usage(QCoreApplication::translate("CommandLine", "--export needs a file or a folder to write to."));
         return kExitUsage;
     }
     if (options.longList && options.json) {
-        usage(QStringLiteral("list takes --long or --json, not both."));
+        usage(QCoreApplication::translate("CommandLine", "list takes --long or --json, not both."));
         return kExitUsage;
     }
 
     if (command == QLatin1String("list")) {
         if (!arguments.isEmpty()) {
-            usage(QStringLiteral("list takes no arguments."));
+            usage(QCoreApplication::translate("CommandLine", "list takes no arguments."));
             return kExitUsage;
         }
         return runList(options);
@@ -385,12 +394,12 @@ int runCommandLine(int argc, char** argv)
         return runReload(arguments, options);
     if (command == QLatin1String("udev-rule")) {
         if (!arguments.isEmpty() || (parser.isSet(print) && parser.isSet(install))) {
-            usage(QStringLiteral("udev-rule takes --print or --install."));
+            usage(QCoreApplication::translate("CommandLine", "udev-rule takes --print or --install."));
             return kExitUsage;
         }
         return runUdevRule(parser.isSet(install) ? QStringList{QStringLiteral("--install")} : QStringList{});
     }
-    usage(QStringLiteral("“%1” is not a command.").arg(shownPath(command)));
+    usage(QCoreApplication::translate("CommandLine", "“%1” is not a command.").arg(shownPath(command)));
     return kExitUsage;
 }
 
