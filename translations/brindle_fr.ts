@@ -350,6 +350,492 @@
         <source>. Stopping after this slot.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No unit connected. Please connect your Oblen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit is connected, but another program holds it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Brindle window&apos;s confirmation pane is open for %1 files: answer it there, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Brindle window is restoring a setup: try again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Brindle window is clearing IR slots: try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped in the Brindle window. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing slots %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you confirm deletion?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckText</name>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>IR (impulse response)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMP (amp model)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 512 points of 24 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  energy kept: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole file could not be converted to 44100 Hz for the fit.</source>
+        <translation type="unfinished">Le fichier entier n’a pas pu être converti à 44100 Hz pour l’ajustement.</translation>
+    </message>
+    <message>
+        <source>%1: refused: the whole file could not be converted to 44100 Hz for the fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  shaped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  match: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  warning: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the 512 points clip at full scale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not exported: only impulse responses are written as WAV files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not exported: only impulse responses are written as WAV files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export with several files takes an existing folder, and “%1” is not one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting “%1” would overwrite the input “%2”: choose another place. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” and “%2” would both be exported to “%3”: export them one at a time. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has one channel, so %2 cannot be used with it: leave --channel out or use --channel 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole file fitted into the 512 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last 64 points faded out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>levelled to a peak of -1 dBFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>levelled to the energy of a full-scale impulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check needs at least one file. Run “brindle help check” for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClearWords</name>
+    <message>
+        <source>clear-ir needs at least one slot (27 to 36). Run “brindle help clear-ir” for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandHelp</name>
+    <message>
+        <source>print the 20 slot labels: IR 27-36, then AMP 56-65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
+did not send shows its slot numbers only, with a warning on stderr (status 5).
+--long adds what this computer&apos;s record says each slot holds (source file, date).
+--json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
+null, changed_outside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every file is checked before anything is sent; one refused file and nothing is sent
+(status 1). After the uploads the slot names are read back from the unit and compared
+with the names sent (status 6 when they differ); --no-verify leaves that out (never
+after an upload that stalled).
+--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
+Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear IR slots (no confirmation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends a clearing for each slot, then reads the names back: a slot is reported cleared
+once the unit reads it as empty (status 6 when one does not).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save what every slot holds to a setup file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
+this computer&apos;s record knows. Slots it cannot hold (changed outside Brindle, never loaded
+here, an upload that did not finish) are named on stderr with the reason, and listed in
+the setup by label only. --with-originals keeps the source files too, when they are still
+there unchanged. An existing FILE is replaced.
+Options: --with-originals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load a setup&apos;s slots back into the unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup is checked whole before anything is sent (status 1 when it is refused). Each slot
+of the setup is loaded, or skipped when the record and the unit show it already holds the
+same data under the same name; slots not in the setup are left as they are. Then the names
+are read back and compared (status 6 when they differ).
+--dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads
+every slot of the setup; --no-verify leaves out the read-back; --quiet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load a slot&apos;s recorded data again under a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as
+a file&apos;s name. A slot whose content is not known here is refused (status 1).
+Options: --no-verify, --quiet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put the recorded data back into slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loads each slot with what this computer&apos;s record says Brindle last loaded into it, also
+over a change made outside Brindle. A slot with nothing recorded is refused (status 1).
+Options: --no-verify, --quiet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check files without a unit and say what would be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the udev rule that lets users open the unit, or install it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and
+reloads udev (as root).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>explain one command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explains COMMAND, or lists the commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a command, Brindle opens its window. While the window holds the unit,
+list, load-ir, load-amp and clear-ir are carried out by the window.
+BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
+“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: brindle %1
+
+%2.
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loads cabinet impulse responses and amp models into the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 Run “brindle --help” for the commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--completion takes bash, zsh or fish, not “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No command was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help takes one command, such as “brindle help load-ir”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--level takes peak or energy, not “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--channel takes 1, 2 or mix, not “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs a file or a folder to write to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list takes --long or --json, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list takes no arguments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>udev-rule takes --print or --install.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandText</name>
+    <message>
+        <source>The IR and AMP slot names could not be read from the unit; unplug the unit and connect it again to read them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 slot names could not be read from the unit; unplug the unit and connect it again to read them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file after it was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 files after it were not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 was not loaded.</source>
+        <translation type="unfinished">L’emplacement %1 n’a pas été chargé.</translation>
+    </message>
+    <message>
+        <source>Loading %1 into slot %2, slot %3 of %4: waiting for the unit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 loaded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the slot names back…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 cleared</source>
+        <translation type="unfinished">Emplacement %1 effacé</translation>
+    </message>
+    <message>
+        <source>The clearings were sent, but the IR slot names could not be read back to check them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
+        <translation type="unfinished">L’effacement de l’emplacement %1 a été envoyé, mais l’appareil l’indique toujours comme «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No clearing could be sent to the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clearing of slot %1 was sent but could not be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clearings of slots %1 were sent but could not be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 was not cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slots %1 were not cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not read)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionWords</name>
+    <message>
+        <source>No unit found: connect the unit with its USB cable and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandOverText</name>
+    <message>
+        <source>The Brindle window goes on with the work; its tables show how far it got.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Brindle window that holds the unit has not answered for %1 s; what it did is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Brindle window that holds the unit answered something this command line does not understand; what it did is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoadDataWindowController</name>
@@ -364,6 +850,29 @@
     <message>
         <source>Waiting for the unit…</source>
         <translation>En attente de l’appareil…</translation>
+    </message>
+</context>
+<context>
+    <name>LockText</name>
+    <message>
+        <source>Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be locked (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit is in use by another Brindle. Close it, or try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit is in use by a Brindle command (process %1). Try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -449,6 +958,125 @@
     </message>
     <message>
         <source>RMS, 1/6 octave, against the whole file at 44100 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionHelp</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the shell completion script for bash, zsh or fish and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No progress lines while loading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slot name for a single file (at most 10 characters).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load-ir: fade out the last 64 of the 512 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check: write the 512 points as sent to a WAV file (a folder for several files).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not read the names back after loading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save-setup: keep the source files in the setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore-setup: print the plan, send nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore-setup: load every slot, even those that already match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list: start with the unit&apos;s identity and add each slot&apos;s source file and date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list, check: print a JSON array.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>udev-rule: print the rule (the default).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>udev-rule: install the rule (as root).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fade, --fit and --level belong to load-ir and check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--channel belongs to load-ir and check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export belongs to check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--print and --install belong to udev-rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name belongs to load-ir and load-amp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--with-originals belongs to save-setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dry-run belongs to restore-setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--all belongs to restore-setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--long belongs to list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--json belongs to list and check.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1294,6 +1922,92 @@
     </message>
 </context>
 <context>
+    <name>SetupWords</name>
+    <message>
+        <source>Slot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slots %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save-setup takes one file. Run “brindle help save-setup” for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup was not saved.</source>
+        <translation type="unfinished">La configuration n’a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the setup: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are not in the setup: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 of 20 slots to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore-setup takes one file. Run “brindle help restore-setup” for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 already holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is left as it is: the setup does not hold its data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are left as they are: the setup does not hold their data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename takes a slot and a name. Run “brindle help rename” for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 cannot be renamed: what it holds is not known here (%2). Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reload needs at least one slot. Run “brindle help reload” for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 cannot be reloaded: what it held is not known here (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlotWords</name>
+    <message>
+        <source>“%1” is not a slot number: use %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 is not an %2 slot: use %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UdevText</name>
     <message>
         <source>udevadm not found</source>
@@ -1309,6 +2023,88 @@
     </message>
     <message>
         <source>udevadm failed with status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UploadBatch</name>
+    <message>
+        <source>Slot %1 reads “%2” on the unit, not “%3”: load it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 were not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UploadWords</name>
+    <message>
+        <source>Slot %1 may hold part of the new data: load it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot %1 is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slots %1 and %2 are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted: %1 finished first. Press Ctrl+C again to end at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted: %1 finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. Every slot was sent; the names were not read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 loaded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The slot of its kind after it was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The %1 slots of its kind after it were not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
