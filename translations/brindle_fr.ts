@@ -543,7 +543,7 @@ null, changed_outside.</translation>
     </message>
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
-        <translation>charger des réponses impulsionnelles WAV dans SLOT, SLOT+1, ... (27-36)</translation>
+        <translation>charger des IR (WAV) dans SLOT, SLOT+1, ... (27-36)</translation>
     </message>
     <message>
         <source>Every file is checked before anything is sent; one refused file and nothing is sent
@@ -563,7 +563,7 @@ Options&#xa0;: --name NAME (un seul fichier), --fade, --fit, --level peak|energy
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
-        <translation>charger des fichiers de modèles d’ampli dans SLOT, SLOT+1, ... (56-65)</translation>
+        <translation>charger des modèles d’ampli (.amp) dans SLOT, SLOT+1, ... (56-65)</translation>
     </message>
     <message>
         <source>As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet.</source>
@@ -581,7 +581,7 @@ indiqué comme effacé dès que l’appareil le lit comme vide (code de sortie 6
     </message>
     <message>
         <source>save what every slot holds to a setup file</source>
-        <translation>enregistrer le contenu de chaque emplacement dans un fichier de configuration</translation>
+        <translation>enregistrer le contenu des emplacements dans une configuration</translation>
     </message>
     <message>
         <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
@@ -620,7 +620,7 @@ et comparés (code de sortie 6 s’ils diffèrent).
     </message>
     <message>
         <source>load a slot&apos;s recorded data again under a new name</source>
-        <translation>recharger sous un nouveau nom les données d’un emplacement inscrites au registre</translation>
+        <translation>recharger les données d’un emplacement sous un nouveau nom</translation>
     </message>
     <message>
         <source>The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as
@@ -633,7 +633,7 @@ Options&#xa0;: --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>put the recorded data back into slots</source>
-        <translation>remettre dans les emplacements les données inscrites au registre</translation>
+        <translation>remettre dans les emplacements les données du registre</translation>
     </message>
     <message>
         <source>Loads each slot with what this computer&apos;s record says Brindle last loaded into it, also
@@ -646,7 +646,7 @@ Options&#xa0;: --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>check files without a unit and say what would be sent</source>
-        <translation>vérifier des fichiers sans appareil et indiquer ce qui serait envoyé</translation>
+        <translation>vérifier des fichiers sans appareil et dire ce qui serait envoyé</translation>
     </message>
     <message>
         <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
@@ -667,7 +667,7 @@ Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export O
     </message>
     <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
-        <translation>afficher la règle udev qui permet aux utilisateurs d’ouvrir l’appareil, ou l’installer</translation>
+        <translation>afficher ou installer la règle udev qui permet d’ouvrir l’appareil</translation>
     </message>
     <message>
         <source>--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and
@@ -1219,7 +1219,7 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
     <message>
         <source>the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz</source>
-        <translation>la totalité des %1, %2, ajustée dans 512 points de 24 bits à 44100 Hz</translation>
+        <translation>la totalité des %1 ms, %2, ajustée dans 512 points de 24 bits à 44100 Hz</translation>
     </message>
     <message>
         <source>warning: the 512 points are silent; the unit will play nothing with this IR.</source>
