@@ -1149,7 +1149,7 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
     <message>
         <source>%1 skip %2 (already holds it)</source>
-        <translation>%1 ignorer %2 (le contient déjà)</translation>
+        <translation>%1 ignorer %2 (déjà présent)</translation>
     </message>
     <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
