@@ -5,19 +5,19 @@
     <name>AboutDialog</name>
     <message>
         <source>About Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Brindle</translation>
     </message>
     <message>
         <source>&amp;Manual (also in a terminal: man brindle)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manuel (également dans un terminal&#xa0;: man brindle)</translation>
     </message>
     <message>
         <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel n’est pas intégré à ce Brindle&#xa0;: lancez «&#xa0;man brindle&#xa0;» dans un terminal.</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
 </context>
 <context>
@@ -268,264 +268,264 @@
     </message>
     <message>
         <source>The unit is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil est de nouveau là.</translation>
     </message>
     <message>
         <source>The unit is back. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil est de nouveau là. %1</translation>
     </message>
     <message>
         <source>&amp;Keep loading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poursuivre le chargement</translation>
     </message>
     <message>
         <source> (%1 of %2 slots)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 sur %2 emplacements)</translation>
     </message>
     <message>
         <source> (%1 of %2 files)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 sur %2 fichiers)</translation>
     </message>
     <message>
         <source>Slot %1 is being loaded%2. Quit after this slot?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 est en cours de chargement%2. Quitter après cet emplacement&#x202f;?</translation>
     </message>
     <message>
         <source>Slots %1 and %2 are being loaded. Quit after these slots?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les emplacements %1 et %2 sont en cours de chargement. Quitter après ces emplacements&#x202f;?</translation>
     </message>
     <message>
         <source>Brindle ends as soon as the unit has the whole slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle se ferme dès que l’appareil a reçu tout l’emplacement.</translation>
     </message>
     <message>
         <source>Brindle ends as soon as the unit has the whole slot; %1 will not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle se ferme dès que l’appareil a reçu tout l’emplacement&#x202f;; ce qui suit ne sera pas envoyé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&amp;Quit after this slot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter après cet emplacement</translation>
     </message>
     <message>
         <source>&amp;Quit after these slots</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter après ces emplacements</translation>
     </message>
     <message>
         <source>Brindle quits once slot %1 is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle se fermera une fois l’emplacement %1 chargé.</translation>
     </message>
     <message>
         <source>Stopping after slot %1: the files after it will not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt après l’emplacement %1&#xa0;: les fichiers suivants ne seront pas envoyés.</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 files: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu après %1 des %2 fichiers&#xa0;: %3</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit was removed during its upload, and the slot may hold part of the new data. Load the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a été débranché pendant l’envoi, et l’emplacement contient peut-être une partie des nouvelles données. Chargez de nouveau le fichier.</translation>
     </message>
     <message>
         <source>Plug the unit in again and Brindle will carry on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebranchez l’appareil et Brindle reprendra.</translation>
     </message>
     <message>
         <source>The restore was stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration a été interrompue&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;About Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Brindle</translation>
     </message>
     <message>
         <source>. Brindle quits once it is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Brindle se fermera une fois l’emplacement chargé.</translation>
     </message>
     <message>
         <source>. Stopping after this slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Arrêt après cet emplacement.</translation>
     </message>
     <message>
         <source>No unit connected. Please connect your Oblen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil branché. Veuillez brancher votre Oblen.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>The unit is connected, but another program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil est branché, mais un autre programme l’utilise.</translation>
     </message>
     <message>
         <source>The Brindle window&apos;s confirmation pane is open for %1 files: answer it there, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle attend une confirmation pour %1 fichiers&#xa0;: répondez-y, puis réessayez.</translation>
     </message>
     <message>
         <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 est en cours de chargement dans la fenêtre de Brindle&#xa0;: réessayez quand ce sera terminé.</translation>
     </message>
     <message>
         <source>The Brindle window is restoring a setup: try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle restaure une configuration&#xa0;: réessayez quand ce sera terminé.</translation>
     </message>
     <message>
         <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle relit les noms des emplacements après un chargement où l’appareil a cessé de répondre&#xa0;: réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle relit les noms des emplacements après le chargement&#xa0;: réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The Brindle window is clearing IR slots: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle efface des emplacements IR&#xa0;: réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Stopped in the Brindle window. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu dans la fenêtre de Brindle. %1</translation>
     </message>
     <message>
         <source>Clearing slots %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des emplacements %1…</translation>
     </message>
     <message>
         <source>Do you confirm deletion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmez-vous la suppression&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>CheckText</name>
     <message>
         <source>%1: refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: refusé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1&#xa0;: %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>IR (impulse response)</source>
-        <translation type="unfinished"></translation>
+        <translation>IR (réponse impulsionnelle)</translation>
     </message>
     <message>
         <source>AMP (amp model)</source>
-        <translation type="unfinished"></translation>
+        <translation>AMP (modèle d’ampli)</translation>
     </message>
     <message>
         <source>  file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>, 512 points of 24 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>, 512 points de 24 bits</translation>
     </message>
     <message>
         <source>  sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <source>  energy kept: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>  énergie conservée&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>The whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished">Le fichier entier n’a pas pu être converti à 44100 Hz pour l’ajustement.</translation>
+        <translation>Le fichier entier n’a pas pu être converti à 44100 Hz pour l’ajustement.</translation>
     </message>
     <message>
         <source>%1: refused: the whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: refusé&#xa0;: le fichier entier n’a pas pu être converti à 44100 Hz pour l’ajustement.</translation>
     </message>
     <message>
         <source>  shaped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  traitement&#xa0;: %1</translation>
     </message>
     <message>
         <source>  match: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  correspondance&#xa0;: %1</translation>
     </message>
     <message>
         <source>  warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>  attention&#xa0;: </translation>
     </message>
     <message>
         <source>%1 of the 512 points clip at full scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des 512 points saturent à pleine échelle.</translation>
     </message>
     <message>
         <source>%1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des échantillons du fichier dépassent la pleine échelle ou ne sont pas des nombres&#x202f;; le fichier sature.</translation>
     </message>
     <message>
         <source>  exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  exporté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not exported: only impulse responses are written as WAV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non exporté&#xa0;: seules les réponses impulsionnelles s’écrivent en fichiers WAV.</translation>
     </message>
     <message>
         <source>%1: not exported: only impulse responses are written as WAV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: non exporté&#xa0;: seules les réponses impulsionnelles s’écrivent en fichiers WAV.</translation>
     </message>
     <message>
         <source>  name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>--export with several files takes an existing folder, and “%1” is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export avec plusieurs fichiers attend un dossier existant, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
     </message>
     <message>
         <source>Exporting “%1” would overwrite the input “%2”: choose another place. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter «&#xa0;%1&#xa0;» écraserait le fichier d’entrée «&#xa0;%2&#xa0;»&#xa0;: choisissez un autre endroit. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>“%1” and “%2” would both be exported to “%3”: export them one at a time. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» seraient tous deux exportés vers «&#xa0;%3&#xa0;»&#xa0;: exportez-les un par un. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>%1 has one channel, so %2 cannot be used with it: leave --channel out or use --channel 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a qu’un canal, %2 ne peut donc pas s’y appliquer&#xa0;: omettez --channel ou utilisez --channel 1.</translation>
     </message>
     <message>
         <source>the whole file fitted into the 512 points</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier entier ajusté dans les 512 points</translation>
     </message>
     <message>
         <source>the last 64 points faded out</source>
-        <translation type="unfinished"></translation>
+        <translation>fondu sur les 64 derniers points</translation>
     </message>
     <message>
         <source>levelled to a peak of -1 dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau ramené à une crête de -1 dBFS</translation>
     </message>
     <message>
         <source>levelled to the energy of a full-scale impulse</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau ramené à l’énergie d’une impulsion à pleine échelle</translation>
     </message>
     <message>
         <source>check needs at least one file. Run “brindle help check” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>check attend au moins un fichier. Lancez «&#xa0;brindle help check&#xa0;» pour en savoir plus.</translation>
     </message>
 </context>
 <context>
     <name>ClearWords</name>
     <message>
         <source>clear-ir needs at least one slot (27 to 36). Run “brindle help clear-ir” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>clear-ir attend au moins un emplacement (27 à 36). Lancez «&#xa0;brindle help clear-ir&#xa0;» pour en savoir plus.</translation>
     </message>
 </context>
 <context>
     <name>CommandHelp</name>
     <message>
         <source>print the 20 slot labels: IR 27-36, then AMP 56-65</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher les noms des 20 emplacements&#xa0;: IR 27-36, puis AMP 56-65</translation>
     </message>
     <message>
         <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
@@ -533,11 +533,17 @@ did not send shows its slot numbers only, with a warning on stderr (status 5).
 --long adds what this computer&apos;s record says each slot holds (source file, date).
 --json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
 null, changed_outside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une ligne par emplacement, d’abord les emplacements IR 27-36, puis les AMP 56-65.
+Un tableau que l’appareil n’a pas envoyé n’affiche que ses numéros d’emplacement, avec un
+avertissement sur stderr (code de sortie 5).
+--long ajoute ce que le registre de cet ordinateur indique pour chaque emplacement
+(fichier source, date).
+--json affiche un tableau JSON&#xa0;: kind, slot, label, source {file, sha256, loaded} ou
+null, changed_outside.</translation>
     </message>
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>charger des IR (WAV) dans SLOT, SLOT+1, ... (27-36)</translation>
     </message>
     <message>
         <source>Every file is checked before anything is sent; one refused file and nothing is sent
@@ -546,28 +552,36 @@ with the names sent (status 6 when they differ); --no-verify leaves that out (ne
 after an upload that stalled).
 --channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
 Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fichier est vérifié avant tout envoi&#x202f;; un seul fichier refusé et rien n’est envoyé
+(code de sortie 1). Après les chargements, les noms des emplacements sont relus sur
+l’appareil et comparés aux noms envoyés (code de sortie 6 s’ils diffèrent)&#x202f;; --no-verify
+omet cette étape (jamais après un chargement où l’appareil a cessé de répondre).
+--channel choisit le canal d’un fichier stéréo&#xa0;: 1 (par défaut), 2 ou mix (moyenne
+des deux).
+Options&#xa0;: --name NAME (un seul fichier), --fade, --fit, --level peak|energy,
+--channel 1|2|mix, --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
-        <translation type="unfinished"></translation>
+        <translation>charger des modèles d’ampli (.amp) dans SLOT, SLOT+1, ... (56-65)</translation>
     </message>
     <message>
         <source>As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme load-ir, pour les fichiers de modèles .amp. Options&#xa0;: --name NAME (un seul fichier), --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>clear IR slots (no confirmation)</source>
-        <translation type="unfinished"></translation>
+        <translation>effacer des emplacements IR (sans confirmation)</translation>
     </message>
     <message>
         <source>Sends a clearing for each slot, then reads the names back: a slot is reported cleared
 once the unit reads it as empty (status 6 when one does not).</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie un effacement pour chaque emplacement, puis relit les noms&#xa0;: un emplacement est
+indiqué comme effacé dès que l’appareil le lit comme vide (code de sortie 6 sinon).</translation>
     </message>
     <message>
         <source>save what every slot holds to a setup file</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer le contenu des emplacements dans une configuration</translation>
     </message>
     <message>
         <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
@@ -576,11 +590,17 @@ here, an upload that did not finish) are named on stderr with the reason, and li
 the setup by label only. --with-originals keeps the source files too, when they are still
 there unchanged. An existing FILE is replaced.
 Options: --with-originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit une configuration (une archive zip) avec les données exactes que Brindle a envoyées
+à chaque emplacement dont le registre de cet ordinateur connaît le contenu. Les emplacements
+qu’elle ne peut pas contenir (modifiés hors de Brindle, jamais chargés ici, chargement
+inachevé) sont indiqués sur stderr avec la raison, et n’y figurent que par leur nom.
+--with-originals y conserve aussi les fichiers source, s’ils sont toujours là et inchangés.
+Un FILE existant est remplacé.
+Options&#xa0;: --with-originals.</translation>
     </message>
     <message>
         <source>load a setup&apos;s slots back into the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>recharger dans l’appareil les emplacements d’une configuration</translation>
     </message>
     <message>
         <source>The setup is checked whole before anything is sent (status 1 when it is refused). Each slot
@@ -589,31 +609,44 @@ same data under the same name; slots not in the setup are left as they are. Then
 are read back and compared (status 6 when they differ).
 --dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads
 every slot of the setup; --no-verify leaves out the read-back; --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration est vérifiée entièrement avant tout envoi (code de sortie 1 si elle est
+refusée). Chaque emplacement de la configuration est chargé, ou ignoré quand le registre et
+l’appareil montrent qu’il contient déjà les mêmes données sous le même nom&#x202f;; les
+emplacements absents de la configuration restent tels quels. Ensuite, les noms sont relus
+et comparés (code de sortie 6 s’ils diffèrent).
+--dry-run affiche le plan (emplacement, charger ou ignorer, les noms) sans rien envoyer&#x202f;;
+--all charge tous les emplacements de la configuration&#x202f;; --no-verify omet la relecture&#x202f;;
+--quiet.</translation>
     </message>
     <message>
         <source>load a slot&apos;s recorded data again under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>recharger les données d’un emplacement sous un nouveau nom</translation>
     </message>
     <message>
         <source>The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as
 a file&apos;s name. A slot whose content is not known here is refused (status 1).
 Options: --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement (27-36 ou 56-65) reçoit de nouveau les mêmes données sous le nom NAME, formé
+selon les mêmes règles que le nom tiré d’un fichier. Un emplacement dont le contenu
+n’est pas connu ici est refusé (code de sortie 1).
+Options&#xa0;: --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>put the recorded data back into slots</source>
-        <translation type="unfinished"></translation>
+        <translation>remettre dans les emplacements les données du registre</translation>
     </message>
     <message>
         <source>Loads each slot with what this computer&apos;s record says Brindle last loaded into it, also
 over a change made outside Brindle. A slot with nothing recorded is refused (status 1).
 Options: --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge dans chaque emplacement ce que Brindle y a chargé en dernier d’après le registre de
+cet ordinateur, même si l’emplacement a été modifié hors de Brindle depuis. Un emplacement
+sans rien au registre est refusé (code de sortie 1).
+Options&#xa0;: --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>check files without a unit and say what would be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifier des fichiers sans appareil et dire ce qui serait envoyé</translation>
     </message>
     <message>
         <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
@@ -622,24 +655,33 @@ Options: --no-verify, --quiet.</source>
 base name with &quot;.wav&quot; there. An input is never overwritten.
 --json prints one JSON array instead, an object per file (the manual page lists its fields).
 Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne nécessite aucun appareil. Les rapports vont sur stdout, les refus sur stderr (code de
+sortie 1 si un fichier est refusé).
+--export OUT écrit les 512 points exactement tels qu’ils seraient envoyés (WAV mono
+24 bits à 44100 Hz) dans OUT&#x202f;; avec plusieurs fichiers, OUT est un dossier existant, et
+chaque fichier y reçoit son nom de base suivi de «&#xa0;.wav&#xa0;». Un fichier d’entrée n’est
+jamais écrasé.
+--json affiche à la place un tableau JSON, un objet par fichier (la page de manuel en
+détaille les champs).
+Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
     <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher ou installer la règle udev qui permet d’ouvrir l’appareil</translation>
     </message>
     <message>
         <source>--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and
 reloads udev (as root).</source>
-        <translation type="unfinished"></translation>
+        <translation>--print (par défaut) affiche la règle&#x202f;; --install l’écrit dans /etc/udev/rules.d et
+recharge udev (en tant que root).</translation>
     </message>
     <message>
         <source>explain one command</source>
-        <translation type="unfinished"></translation>
+        <translation>expliquer une commande</translation>
     </message>
     <message>
         <source>Explains COMMAND, or lists the commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explique COMMAND, ou liste les commandes.</translation>
     </message>
     <message>
         <source>Exit status:
@@ -651,18 +693,29 @@ reloads udev (as root).</source>
   5  the unit stopped answering, was removed, or its names could not be read
   6  sent, but the names read back do not match what was sent
   7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes de sortie&#xa0;:
+  0  terminé (et, si les noms ont été relus, ils correspondent)
+  1  un fichier ou un nom a été refusé&#xa0;: rien n’a été envoyé
+  2  erreur d’utilisation (aussi&#xa0;: fenêtre demandée sans session graphique)
+  3  aucun appareil trouvé, ou appareil trouvé mais impossible à ouvrir
+  4  l’appareil est utilisé par un autre programme
+  5  l’appareil a cessé de répondre, a été débranché, ou ses noms n’ont pas pu être lus
+  6  envoyé, mais les noms relus ne correspondent pas à ceux envoyés
+  7  interrompu (Ctrl+C, SIGTERM&#x202f;; un lot termine d’abord l’emplacement en cours)</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
         <source>Without a command, Brindle opens its window. While the window holds the unit,
 list, load-ir, load-amp and clear-ir are carried out by the window.
 BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
 “brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans commande, Brindle ouvre sa fenêtre. Tant que la fenêtre utilise l’appareil,
+list, load-ir, load-amp et clear-ir sont exécutées par la fenêtre.
+BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appareil USB.
+«&#xa0;brindle help COMMAND&#xa0;» ou «&#xa0;brindle COMMAND --help&#xa0;» explique une commande.</translation>
     </message>
     <message>
         <source>Usage: brindle %1
@@ -670,171 +723,175 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
 %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: brindle %1
+
+%2.
+
+%3</translation>
     </message>
     <message>
         <source>Loads cabinet impulse responses and amp models into the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge des réponses impulsionnelles de baffle et des modèles d’ampli dans l’appareil.</translation>
     </message>
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
-        <translation type="unfinished"></translation>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule ou help</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 Run “brindle --help” for the commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lancez «&#xa0;brindle --help&#xa0;» pour voir les commandes.</translation>
     </message>
     <message>
         <source>--completion takes bash, zsh or fish, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--completion attend bash, zsh ou fish, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No command was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande n’a été donnée.</translation>
     </message>
     <message>
         <source>help takes one command, such as “brindle help load-ir”.</source>
-        <translation type="unfinished"></translation>
+        <translation>help attend une seule commande, par exemple «&#xa0;brindle help load-ir&#xa0;».</translation>
     </message>
     <message>
         <source>--level takes peak or energy, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--level attend peak ou energy, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--channel takes 1, 2 or mix, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channel attend 1, 2 ou mix, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--export needs a file or a folder to write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export attend un fichier ou un dossier où écrire.</translation>
     </message>
     <message>
         <source>list takes --long or --json, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>list accepte --long ou --json, pas les deux.</translation>
     </message>
     <message>
         <source>list takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>list n’accepte aucun argument.</translation>
     </message>
     <message>
         <source>udev-rule takes --print or --install.</source>
-        <translation type="unfinished"></translation>
+        <translation>udev-rule attend --print ou --install.</translation>
     </message>
     <message>
         <source>“%1” is not a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une commande.</translation>
     </message>
 </context>
 <context>
     <name>CommandText</name>
     <message>
         <source>The IR and AMP slot names could not be read from the unit; unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des emplacements IR et AMP n’ont pas pu être lus sur l’appareil&#x202f;; débranchez l’appareil et rebranchez-le pour les lire.</translation>
     </message>
     <message>
         <source>The %1 slot names could not be read from the unit; unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des emplacements %1 n’ont pas pu être lus sur l’appareil&#x202f;; débranchez l’appareil et rebranchez-le pour les lire.</translation>
     </message>
     <message>
         <source>The file after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier suivant n’a pas été envoyé.</translation>
     </message>
     <message>
         <source>The %1 files after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 fichiers suivants n’ont pas été envoyés.</translation>
     </message>
     <message>
         <source>The unit was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil a été débranché.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
-        <translation type="unfinished">L’emplacement %1 n’a pas été chargé.</translation>
+        <translation>L’emplacement %1 n’a pas été chargé.</translation>
     </message>
     <message>
         <source>Loading %1 into slot %2, slot %3 of %4: waiting for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de %1 dans l’emplacement %2 (emplacement %3 sur %4)&#xa0;: en attente de l’appareil…</translation>
     </message>
     <message>
         <source>Slot %1 loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement %1 chargé&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reading the slot names back…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relecture des noms des emplacements…</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre. Il contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chargement n’a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Slot %1 cleared</source>
-        <translation type="unfinished">Emplacement %1 effacé</translation>
+        <translation>Emplacement %1 effacé</translation>
     </message>
     <message>
         <source>The clearings were sent, but the IR slot names could not be read back to check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les effacements ont été envoyés, mais les noms des emplacements IR n’ont pas pu être relus pour les vérifier.</translation>
     </message>
     <message>
         <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
-        <translation type="unfinished">L’effacement de l’emplacement %1 a été envoyé, mais l’appareil l’indique toujours comme «&#xa0;%2&#xa0;».</translation>
+        <translation>L’effacement de l’emplacement %1 a été envoyé, mais l’appareil l’indique toujours comme «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>No clearing could be sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun effacement n’a pu être envoyé à l’appareil.</translation>
     </message>
     <message>
         <source>The clearing of slot %1 was sent but could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’effacement de l’emplacement %1 a été envoyé, mais n’a pas pu être vérifié.</translation>
     </message>
     <message>
         <source>The clearings of slots %1 were sent but could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les effacements des emplacements %1 ont été envoyés, mais n’ont pas pu être vérifiés.</translation>
     </message>
     <message>
         <source>Slot %1 was not cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 n’a pas été effacé.</translation>
     </message>
     <message>
         <source>Slots %1 were not cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les emplacements %1 n’ont pas été effacés.</translation>
     </message>
     <message>
         <source>%1 (not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non lu)</translation>
     </message>
 </context>
 <context>
     <name>ConnectionWords</name>
     <message>
         <source>No unit found: connect the unit with its USB cable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil trouvé&#xa0;: branchez l’appareil avec son câble USB et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>HandOverText</name>
     <message>
         <source>The Brindle window goes on with the work; its tables show how far it got.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle poursuit le travail&#x202f;; ses tableaux montrent où elle en est.</translation>
     </message>
     <message>
         <source>The Brindle window that holds the unit has not answered for %1 s; what it did is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle qui utilise l’appareil n’a pas répondu depuis %1 s&#x202f;; on ne sait pas ce qu’elle a fait.</translation>
     </message>
     <message>
         <source>The Brindle window that holds the unit answered something this command line does not understand; what it did is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle qui utilise l’appareil a répondu quelque chose que cette ligne de commande ne comprend pas&#x202f;; on ne sait pas ce qu’elle a fait.</translation>
     </message>
     <message>
         <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle qui utilise l’appareil s’est fermée avant d’avoir terminé. Lancez «&#xa0;brindle list&#xa0;» pour voir le contenu des emplacements.</translation>
     </message>
 </context>
 <context>
@@ -856,23 +913,23 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     <name>LockText</name>
     <message>
         <source>Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be locked (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle ne peut pas savoir si un autre programme utilise l’appareil&#xa0;: son fichier de verrou %1 ne peut pas être verrouillé (%2).</translation>
     </message>
     <message>
         <source>Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle ne peut pas savoir si un autre programme utilise l’appareil&#xa0;: son fichier de verrou %1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
         <source>The unit is in use by another Brindle. Close it, or try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil est utilisé par une autre instance de Brindle. Fermez-la, ou réessayez quand elle aura terminé.</translation>
     </message>
     <message>
         <source>The unit is in use by a Brindle command (process %1). Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil est utilisé par une commande Brindle (processus %1). Réessayez quand elle aura terminé.</translation>
     </message>
     <message>
         <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appareil est utilisé par Brindle (processus %1). Fermez-le ou utilisez sa fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -931,172 +988,172 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nterrompre</translation>
     </message>
     <message>
         <source>Finish the slot being loaded and send none of the files after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l’emplacement en cours de chargement et n’envoyer aucun des fichiers suivants</translation>
     </message>
     <message>
         <source>Stop the IR batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre le lot IR</translation>
     </message>
     <message>
         <source>St&amp;op</source>
-        <translation type="unfinished"></translation>
+        <translation>Interr&amp;ompre</translation>
     </message>
     <message>
         <source>Stop the AMP batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre le lot AMP</translation>
     </message>
 </context>
 <context>
     <name>MatchText</name>
     <message>
         <source>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</translation>
     </message>
     <message>
         <source>RMS, 1/6 octave, against the whole file at 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS, 1/6 d’octave, par rapport au fichier entier à 44100 Hz</translation>
     </message>
 </context>
 <context>
     <name>OptionHelp</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>Print the shell completion script for bash, zsh or fish and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le script de complétion du shell pour bash, zsh ou fish et quitter.</translation>
     </message>
     <message>
         <source>No progress lines while loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne de progression pendant le chargement.</translation>
     </message>
     <message>
         <source>The slot name for a single file (at most 10 characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l’emplacement pour un seul fichier (10 caractères au plus).</translation>
     </message>
     <message>
         <source>load-ir: fade out the last 64 of the 512 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir&#xa0;: appliquer un fondu sur les 64 derniers des 512 points.</translation>
     </message>
     <message>
         <source>load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response).</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir, check&#xa0;: ajuster l’IR entière dans les 512 points (phase minimale et ajustement de sa réponse lissée).</translation>
     </message>
     <message>
         <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir&#xa0;: régler le niveau des points&#xa0;: peak (-1 dBFS) ou energy.</translation>
     </message>
     <message>
         <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir, check&#xa0;: le canal d’un fichier stéréo&#xa0;: 1 (par défaut), 2 ou mix.</translation>
     </message>
     <message>
         <source>check: write the 512 points as sent to a WAV file (a folder for several files).</source>
-        <translation type="unfinished"></translation>
+        <translation>check&#xa0;: écrire les 512 points tels qu’envoyés dans un fichier WAV (un dossier pour plusieurs fichiers).</translation>
     </message>
     <message>
         <source>Do not read the names back after loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas relire les noms après le chargement.</translation>
     </message>
     <message>
         <source>save-setup: keep the source files in the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>save-setup&#xa0;: conserver les fichiers source dans la configuration.</translation>
     </message>
     <message>
         <source>restore-setup: print the plan, send nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore-setup&#xa0;: afficher le plan, ne rien envoyer.</translation>
     </message>
     <message>
         <source>restore-setup: load every slot, even those that already match.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore-setup&#xa0;: charger tous les emplacements, même ceux qui correspondent déjà.</translation>
     </message>
     <message>
         <source>list: start with the unit&apos;s identity and add each slot&apos;s source file and date.</source>
-        <translation type="unfinished"></translation>
+        <translation>list&#xa0;: commencer par l’identité de l’appareil et ajouter le fichier source et la date de chaque emplacement.</translation>
     </message>
     <message>
         <source>list, check: print a JSON array.</source>
-        <translation type="unfinished"></translation>
+        <translation>list, check&#xa0;: afficher un tableau JSON.</translation>
     </message>
     <message>
         <source>udev-rule: print the rule (the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>udev-rule&#xa0;: afficher la règle (par défaut).</translation>
     </message>
     <message>
         <source>udev-rule: install the rule (as root).</source>
-        <translation type="unfinished"></translation>
+        <translation>udev-rule&#xa0;: installer la règle (en tant que root).</translation>
     </message>
     <message>
         <source>--fade, --fit and --level belong to load-ir and check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fade, --fit et --level ne s’emploient qu’avec load-ir et check.</translation>
     </message>
     <message>
         <source>--channel belongs to load-ir and check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channel ne s’emploie qu’avec load-ir et check.</translation>
     </message>
     <message>
         <source>--export belongs to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export ne s’emploie qu’avec check.</translation>
     </message>
     <message>
         <source>--print and --install belong to udev-rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>--print et --install ne s’emploient qu’avec udev-rule.</translation>
     </message>
     <message>
         <source>--name belongs to load-ir and load-amp.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name ne s’emploie qu’avec load-ir et load-amp.</translation>
     </message>
     <message>
         <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload.</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-verify ne s’emploie qu’avec load-ir, load-amp, restore-setup, rename et reload.</translation>
     </message>
     <message>
         <source>--with-originals belongs to save-setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-originals ne s’emploie qu’avec save-setup.</translation>
     </message>
     <message>
         <source>--dry-run belongs to restore-setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dry-run ne s’emploie qu’avec restore-setup.</translation>
     </message>
     <message>
         <source>--all belongs to restore-setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>--all ne s’emploie qu’avec restore-setup.</translation>
     </message>
     <message>
         <source>--long belongs to list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--long ne s’emploie qu’avec list.</translation>
     </message>
     <message>
         <source>--json belongs to list and check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json ne s’emploie qu’avec list et check.</translation>
     </message>
 </context>
 <context>
     <name>PlanText</name>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non lu)</translation>
     </message>
     <message>
         <source>%1 load %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 charger %2 -&gt; %3</translation>
     </message>
     <message>
         <source>%1 skip %2 (already holds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorer %2 (déjà présent)</translation>
     </message>
     <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorer %2 (la configuration ne contient pas les données de cet emplacement)</translation>
     </message>
 </context>
 <context>
@@ -1130,51 +1187,51 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     <name>PreparedText</name>
     <message>
         <source>This file is silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est silencieux.</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished">%1 octets</translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>internal IR file, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier IR interne, %1 octets</translation>
     </message>
     <message>
         <source>%1-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits flottants</translation>
     </message>
     <message>
         <source>%1-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished">1 canal</translation>
+        <translation>1 canal</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished">%1 canaux</translation>
+        <translation>%1 canaux</translation>
     </message>
     <message>
         <source>%1 Hz, %2, %3, %4 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz, %2, %3, %4 ms</translation>
     </message>
     <message>
         <source>the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>la totalité des %1 ms, %2, ajustée dans 512 points de 24 bits à 44100 Hz</translation>
     </message>
     <message>
         <source>warning: the 512 points are silent; the unit will play nothing with this IR.</source>
-        <translation type="unfinished"></translation>
+        <translation>attention&#xa0;: les 512 points sont silencieux&#x202f;; l’appareil ne jouera rien avec cette IR.</translation>
     </message>
     <message>
         <source>warning: the 512 points peak at −%1 dBFS; the unit will play this IR very quietly.</source>
-        <translation type="unfinished"></translation>
+        <translation>attention&#xa0;: les 512 points culminent à −%1 dBFS&#x202f;; l’appareil jouera cette IR très faiblement.</translation>
     </message>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1521,182 +1578,182 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     </message>
     <message>
         <source>all (fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>la totalité (ajustée)</translation>
     </message>
 </context>
 <context>
     <name>ReaderText</name>
     <message>
         <source>This file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est vide.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de modèle d’ampli est endommagé&#xa0;: il contient %1 octets, alors qu’un modèle en demande au moins %2.</translation>
     </message>
     <message>
         <source>This is not an amp model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier de modèle d’ampli.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: it has extra bytes at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de modèle d’ampli est endommagé&#xa0;: il contient des octets en trop à la fin.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: its last bytes have changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de modèle d’ampli est endommagé&#xa0;: ses derniers octets ont été modifiés.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: some of its contents have changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de modèle d’ampli est endommagé&#xa0;: une partie de son contenu a été modifiée.</translation>
     </message>
     <message>
         <source>uses an unknown extensible sub-format</source>
-        <translation type="unfinished"></translation>
+        <translation>utilise un sous-format extensible inconnu</translation>
     </message>
     <message>
         <source>sub-format</source>
-        <translation type="unfinished"></translation>
+        <translation>sous-format</translation>
     </message>
     <message>
         <source>format tag</source>
-        <translation type="unfinished"></translation>
+        <translation>code de format</translation>
     </message>
     <message>
         <source>uses an unknown encoding (%1 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>utilise un codage inconnu (%1 0)</translation>
     </message>
     <message>
         <source>is Microsoft ADPCM encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>est codé en Microsoft ADPCM</translation>
     </message>
     <message>
         <source>is A-law encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>est codé en A-law</translation>
     </message>
     <message>
         <source>is µ-law encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>est codé en µ-law</translation>
     </message>
     <message>
         <source>is IMA ADPCM encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>est codé en IMA ADPCM</translation>
     </message>
     <message>
         <source>is MP3 encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>est codé en MP3</translation>
     </message>
     <message>
         <source>uses %1 0x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>utilise le %1 0x%2</translation>
     </message>
     <message>
         <source>This file is too short to be a WAV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est trop court pour être un fichier WAV.</translation>
     </message>
     <message>
         <source>This WAV file %1, which Brindle cannot read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier WAV %1, ce que Brindle ne sait pas lire&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This WAV file holds %1-bit float samples, which Brindle cannot read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier WAV contient des échantillons flottants de %1 bits, que Brindle ne sait pas lire&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This WAV file is cut short: it ends inside its header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier WAV est tronqué&#xa0;: il se termine au milieu de son en-tête.</translation>
     </message>
     <message>
         <source>This IR file is cut short: it holds %1 of the %2 bytes it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier IR est tronqué&#xa0;: il contient %1 des %2 octets nécessaires.</translation>
     </message>
     <message>
         <source>This is not a WAV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier WAV.</translation>
     </message>
     <message>
         <source>This file has no audio data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne contient pas de données audio.</translation>
     </message>
     <message>
         <source>The file is cut short: it holds %1 of the %2 bytes of audio it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est tronqué&#xa0;: il contient %1 des %2 octets audio qu’il annonce.</translation>
     </message>
     <message>
         <source>No file is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n’est chargé.</translation>
     </message>
     <message>
         <source>Sample rate %1 Hz is not supported: use a rate from %2 to %3 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence d’échantillonnage de %1 Hz n’est pas prise en charge&#xa0;: utilisez une fréquence de %2 à %3 Hz.</translation>
     </message>
     <message>
         <source>This file uses %1-bit samples, which are not supported: use 8, 16, 24 or 32 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier utilise des échantillons de %1 bits, qui ne sont pas pris en charge&#xa0;: utilisez 8, 16, 24 ou 32 bits.</translation>
     </message>
     <message>
         <source>This file has no audio channels: use a mono or stereo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’a aucun canal audio&#xa0;: utilisez un fichier mono ou stéréo.</translation>
     </message>
     <message>
         <source>This file has %1 channels, but only mono and stereo files are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier a %1 canaux, mais seuls les fichiers mono et stéréo sont pris en charge.</translation>
     </message>
     <message>
         <source>This file has one channel: channel 2 and the mix of both need a stereo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’a qu’un canal&#xa0;: le canal 2 et le mélange des deux nécessitent un fichier stéréo.</translation>
     </message>
     <message>
         <source>This file could not be converted to 44100 Hz (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’a pas pu être converti à 44100 Hz (%1).</translation>
     </message>
     <message>
         <source>both channels of %1 mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>mélange des %1 canaux</translation>
     </message>
     <message>
         <source>channel %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>canal %1 sur %2</translation>
     </message>
     <message>
         <source>%1 ready-made points (%2) at %3 Hz, as they stand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points tout prêts (%2) à %3 Hz, tels quels</translation>
     </message>
     <message>
         <source>at %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1 Hz</translation>
     </message>
     <message>
         <source>%1 Hz converted to %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz converti en %2 Hz</translation>
     </message>
     <message>
         <source>all %1 of %2, %3, then silence up to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>la totalité des %1, %2, %3, puis silence jusqu’à %4</translation>
     </message>
     <message>
         <source>first %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>premières %1, %2, %3</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>This file is %1, larger than the %2 MiB Brindle reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier fait %1, plus que les %2 Mio que lit Brindle.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être lu.</translation>
     </message>
     <message>
         <source>This file cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être lu (%1).</translation>
     </message>
 </context>
 <context>
@@ -1766,346 +1823,346 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     <name>SetupText</name>
     <message>
         <source>It is not the 24-bit mono 44100 Hz file of 512 points that a setup holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas le fichier mono 24 bits à 44100 Hz de 512 points que contient une configuration.</translation>
     </message>
     <message>
         <source>It is not the model file of 512 words that a setup holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas le fichier de modèle de 512 mots que contient une configuration.</translation>
     </message>
     <message>
         <source>its recorded points are not 24-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>ses points enregistrés ne sont pas en 24 bits</translation>
     </message>
     <message>
         <source>The original %1 is not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’original %1 n’est pas conservé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>another file of that name is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre fichier du même nom est déjà conservé</translation>
     </message>
     <message>
         <source>its name cannot be an archive member</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom n’est pas utilisable dans une archive</translation>
     </message>
     <message>
         <source>%1 can no longer be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut plus être lu</translation>
     </message>
     <message>
         <source>%1 changed since it was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé depuis son chargement</translation>
     </message>
     <message>
         <source>The setup could not be built (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n’a pas pu être créée (%1).</translation>
     </message>
     <message>
         <source>The setup could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n’a pas pu être créée.</translation>
     </message>
     <message>
         <source>The setup could not be written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n’a pas pu être écrite dans %1 (%2).</translation>
     </message>
     <message>
         <source>This is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’existe pas.</translation>
     </message>
     <message>
         <source>This is not a Brindle setup: it is not a zip archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une configuration Brindle&#xa0;: ce n’est pas une archive zip.</translation>
     </message>
     <message>
         <source>This setup is damaged: its archive is cut short or inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration est endommagée&#xa0;: son archive est tronquée ou incohérente.</translation>
     </message>
     <message>
         <source>This setup cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration ne peut pas être lue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>This setup holds %1 members, more than a setup ever holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration contient %1 éléments, plus qu’une configuration n’en contient jamais.</translation>
     </message>
     <message>
         <source>This setup holds a member named “%1”, which a setup never holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration contient un élément nommé «&#xa0;%1&#xa0;», ce qu’une configuration ne contient jamais.</translation>
     </message>
     <message>
         <source>This setup holds the member “%1” twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration contient deux fois l’élément «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>This is not a Brindle setup: it has no manifest.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une configuration Brindle&#xa0;: elle n’a pas de manifest.json.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest is larger than a manifest can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste de cette configuration est plus grand qu’un manifeste ne peut l’être.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste de cette configuration ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest is not a JSON object%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste de cette configuration n’est pas un objet JSON%1.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest does not say its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste de cette configuration n’indique pas son format.</translation>
     </message>
     <message>
         <source>This setup is in format %1, newer than this Brindle reads (format %2): a newer Brindle is needed to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration est au format %1, plus récent que ce que lit ce Brindle (format %2)&#xa0;: une version plus récente de Brindle est nécessaire pour la restaurer.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest lists no slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manifeste de cette configuration ne liste aucun emplacement.</translation>
     </message>
     <message>
         <source>This setup lists a slot of kind “%1”, neither IR nor AMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration liste un emplacement de type «&#xa0;%1&#xa0;», ni IR ni AMP.</translation>
     </message>
     <message>
         <source>This setup lists slot %1 as %2, but %2 slots are %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration indique l’emplacement %1 comme %2, mais les emplacements %2 vont de %3 à %4.</translation>
     </message>
     <message>
         <source>This setup lists slot %1 twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration liste deux fois l’emplacement %1.</translation>
     </message>
     <message>
         <source>This setup gives slot %1 the data “%2”; a setup keeps it as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration attribue à l’emplacement %1 les données «&#xa0;%2&#xa0;»&#x202f;; une configuration les conserve sous %3.</translation>
     </message>
     <message>
         <source>This setup gives slot %1 a name the unit cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration attribue à l’emplacement %1 un nom que l’appareil ne peut pas conserver.</translation>
     </message>
     <message>
         <source>This setup is damaged: %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration est endommagée&#xa0;: %1 manque.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is larger than a slot&apos;s data can be (%2 bytes at most).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans cette configuration, %1 est plus grand que ne peuvent l’être les données d’un emplacement (%2 octets au plus).</translation>
     </message>
     <message>
         <source>This setup is damaged: %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration est endommagée&#xa0;: %1 ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>This setup is damaged: %1 does not match its SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration est endommagée&#xa0;: %1 ne correspond pas à son SHA-256.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans cette configuration, %1 est refusé&#xa0;: %2</translation>
     </message>
     <message>
         <source>This setup holds %1, which its manifest does not list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration contient %1, que son manifeste ne liste pas.</translation>
     </message>
     <message>
         <source>This setup holds the original %1, which no slot names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration contient l’original %1, qu’aucun emplacement ne désigne.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is larger than a source file can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans cette configuration, %1 est plus grand que ne peut l’être un fichier source.</translation>
     </message>
 </context>
 <context>
     <name>SetupWords</name>
     <message>
         <source>Slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1</translation>
     </message>
     <message>
         <source>Slots %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les emplacements %1</translation>
     </message>
     <message>
         <source>save-setup takes one file. Run “brindle help save-setup” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>save-setup attend un seul fichier. Lancez «&#xa0;brindle help save-setup&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>The setup was not saved.</source>
-        <translation type="unfinished">La configuration n’a pas été enregistrée.</translation>
+        <translation>La configuration n’a pas été enregistrée.</translation>
     </message>
     <message>
         <source>%1 is not in the setup: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas dans la configuration&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 are not in the setup: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne sont pas dans la configuration&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Saved %1 of 20 slots to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des 20 emplacements enregistrés dans %2</translation>
     </message>
     <message>
         <source>restore-setup takes one file. Run “brindle help restore-setup” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore-setup attend un seul fichier. Lancez «&#xa0;brindle help restore-setup&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été envoyé.</translation>
     </message>
     <message>
         <source>Slot %1 already holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 contient déjà %2</translation>
     </message>
     <message>
         <source>%1 is left as it is: the setup does not hold its data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reste tel quel&#xa0;: la configuration ne contient pas ses données.</translation>
     </message>
     <message>
         <source>%1 are left as they are: the setup does not hold their data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restent tels quels&#xa0;: la configuration ne contient pas leurs données.</translation>
     </message>
     <message>
         <source>Nothing to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à charger</translation>
     </message>
     <message>
         <source>rename takes a slot and a name. Run “brindle help rename” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>rename attend un emplacement et un nom. Lancez «&#xa0;brindle help rename&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est vide une fois ses espaces retirés&#xa0;: donnez à l’emplacement un nom de 1 à 10 caractères. Rien n’a été envoyé.</translation>
     </message>
     <message>
         <source>Slot %1 cannot be renamed: what it holds is not known here (%2). Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 ne peut pas être renommé&#xa0;: son contenu n’est pas connu ici (%2). Rien n’a été envoyé.</translation>
     </message>
     <message>
         <source>reload needs at least one slot. Run “brindle help reload” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>reload attend au moins un emplacement. Lancez «&#xa0;brindle help reload&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>Slot %1 cannot be reloaded: what it held is not known here (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 ne peut pas être rechargé&#xa0;: son dernier contenu n’est pas connu ici (%2).</translation>
     </message>
 </context>
 <context>
     <name>SlotWords</name>
     <message>
         <source>“%1” is not a slot number: use %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un numéro d’emplacement&#xa0;: utilisez un numéro de %2 à %3.</translation>
     </message>
     <message>
         <source>Slot %1 is not an %2 slot: use %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 n’est pas un emplacement %2&#xa0;: utilisez un numéro de %3 à %4.</translation>
     </message>
 </context>
 <context>
     <name>UdevText</name>
     <message>
         <source>udevadm not found</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm introuvable</translation>
     </message>
     <message>
         <source>udevadm could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm n’a pas pu être lancé</translation>
     </message>
     <message>
         <source>udevadm did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm ne s’est pas terminé</translation>
     </message>
     <message>
         <source>udevadm failed with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm a échoué avec le code %1</translation>
     </message>
 </context>
 <context>
     <name>UploadBatch</name>
     <message>
         <source>Slot %1 reads “%2” on the unit, not “%3”: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 indique «&#xa0;%2&#xa0;» sur l’appareil, et non «&#xa0;%3&#xa0;»&#xa0;: chargez-le de nouveau.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été envoyé.</translation>
     </message>
     <message>
         <source>%1 were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’ont pas été envoyés.</translation>
     </message>
 </context>
 <context>
     <name>UploadWords</name>
     <message>
         <source>Slot %1 may hold part of the new data: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
     </message>
     <message>
         <source>slot %1 is</source>
-        <translation type="unfinished"></translation>
+        <translation>l’emplacement %1 est d’abord terminé</translation>
     </message>
     <message>
         <source>slots %1 and %2 are</source>
-        <translation type="unfinished"></translation>
+        <translation>les emplacements %1 et %2 sont d’abord terminés</translation>
     </message>
     <message>
         <source>Interrupted: %1 finished first. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu&#xa0;: %1. Appuyez de nouveau sur Ctrl+C pour arrêter immédiatement.</translation>
     </message>
     <message>
         <source>Interrupted: %1 finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu&#xa0;: %1&#x202f;; ce qui suit ne sera pas envoyé&#xa0;: %2. Appuyez de nouveau sur Ctrl+C pour arrêter immédiatement.</translation>
     </message>
     <message>
         <source>Interrupted. Every slot was sent; the names were not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu. Chaque emplacement a été envoyé&#x202f;; les noms n’ont pas été relus.</translation>
     </message>
     <message>
         <source>Interrupted. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu. %1</translation>
     </message>
     <message>
         <source>Slot %1 loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement %1 chargé&#xa0;: %2</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre. Il contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
     </message>
     <message>
         <source> The slot of its kind after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> L’emplacement suivant du même type n’a pas été envoyé.</translation>
     </message>
     <message>
         <source> The %1 slots of its kind after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Les %1 emplacements suivants du même type n’ont pas été envoyés.</translation>
     </message>
     <message>
         <source>names verified</source>
-        <translation type="unfinished"></translation>
+        <translation>noms vérifiés</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chargement n’a pas pu démarrer.</translation>
     </message>
     <message>
         <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un numéro d’emplacement&#xa0;: utilisez 27 à 36 (IR) ou 56 à 65 (AMP).</translation>
     </message>
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement %1 n’existe pas&#xa0;: les emplacements IR vont de 27 à 36, les emplacements AMP de 56 à 65.</translation>
     </message>
 </context>
 </TS>
