@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit was removed during its upload, and the slot may hold part of the new data. Load the file again.</source>
-        <translation>Slot %1 wurde nicht geladen: Das Gerät wurde während des Ladens abgezogen, und der Slot kann einen Teil der neuen Daten enthalten. Die Datei erneut laden.</translation>
+        <translation>Slot %1 wurde nicht geladen: Das Gerät wurde während des Ladens abgezogen, und der Slot enthält möglicherweise einen Teil der neuen Daten. Die Datei erneut laden.</translation>
     </message>
     <message>
         <source>Plug the unit in again and Brindle will carry on.</source>
@@ -821,7 +821,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot kann einen Teil der neuen Daten enthalten: ihn erneut laden.</translation>
+        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
@@ -833,7 +833,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>The clearings were sent, but the IR slot names could not be read back to check them.</source>
-        <translation>Das Leeren wurde gesendet, aber die Namen der IR-Slots konnten zur Prüfung nicht zurückgelesen werden.</translation>
+        <translation>Das Leeren wurde gesendet, aber die IR-Slotnamen ließen sich zur Kontrolle nicht zurücklesen.</translation>
     </message>
     <message>
         <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
@@ -2102,7 +2102,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <name>UploadWords</name>
     <message>
         <source>Slot %1 may hold part of the new data: load it again.</source>
-        <translation>Slot %1 kann einen Teil der neuen Daten enthalten: ihn erneut laden.</translation>
+        <translation>Slot %1 enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
     </message>
     <message>
         <source>slot %1 is</source>
@@ -2134,7 +2134,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot kann einen Teil der neuen Daten enthalten: ihn erneut laden.</translation>
+        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
     </message>
     <message>
         <source> The slot of its kind after it was not sent.</source>
