@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Stopping after slot %1: the files after it will not be sent.</source>
-        <translation>Halt nach Slot %1: Die Dateien danach werden nicht gesendet.</translation>
+        <translation>Stopp nach Slot %1: Die Dateien danach werden nicht gesendet.</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 files: %3</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>. Stopping after this slot.</source>
-        <translation>. Halt nach diesem Slot.</translation>
+        <translation>. Stopp nach diesem Slot.</translation>
     </message>
     <message>
         <source>No unit connected. Please connect your Oblen.</source>
@@ -617,7 +617,7 @@ Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und vergl
     </message>
     <message>
         <source>load a slot&apos;s recorded data again under a new name</source>
-        <translation>die aufgezeichneten Daten eines Slots unter neuem Namen erneut laden</translation>
+        <translation>die aufgezeichneten Daten eines Slots unter neuem Namen laden</translation>
     </message>
     <message>
         <source>The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as
@@ -663,7 +663,7 @@ Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
     </message>
     <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
-        <translation>die udev-Regel ausgeben, mit der Benutzer das Gerät öffnen dürfen, oder sie installieren</translation>
+        <translation>die udev-Regel für den Zugriff auf das Gerät ausgeben oder installieren</translation>
     </message>
     <message>
         <source>--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and
@@ -1705,7 +1705,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>both channels of %1 mixed</source>
-        <translation>beiden Kanälen von %1 gemischt</translation>
+        <translation>beiden gemischten Kanälen von %1</translation>
     </message>
     <message>
         <source>channel %1 of %2</source>
