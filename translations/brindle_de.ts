@@ -1183,7 +1183,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <name>PreparedText</name>
     <message>
         <source>This file is silent.</source>
-        <translation>Diese Datei ist still.</translation>
+        <translation>Diese Datei enthält nur Stille.</translation>
     </message>
     <message>
         <source>%1 bytes</source>
@@ -1219,7 +1219,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>warning: the 512 points are silent; the unit will play nothing with this IR.</source>
-        <translation>Warnung: Die 512 Punkte sind still; das Gerät gibt mit dieser IR nichts wieder.</translation>
+        <translation>Warnung: Die 512 Punkte enthalten nur Stille; das Gerät gibt mit dieser IR nichts wieder.</translation>
     </message>
     <message>
         <source>warning: the 512 points peak at −%1 dBFS; the unit will play this IR very quietly.</source>
@@ -1574,7 +1574,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>all (fitted)</source>
-        <translation>alles (eingepasst)</translation>
+        <translation>vollständig (eingepasst)</translation>
     </message>
 </context>
 <context>
@@ -1741,7 +1741,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>This file is %1, larger than the %2 MiB Brindle reads.</source>
-        <translation>Diese Datei ist %1 groß, größer als die %2 MiB, die Brindle liest.</translation>
+        <translation>Diese Datei ist %1 groß und damit größer als die %2 MiB, die Brindle liest.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
@@ -1823,7 +1823,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>It is not the model file of 512 words that a setup holds.</source>
-        <translation>Das ist nicht die Modelldatei mit 512 Wörtern, die ein Setup enthält.</translation>
+        <translation>Das ist nicht die Modelldatei mit 512 Datenwörtern, die ein Setup enthält.</translation>
     </message>
     <message>
         <source>its recorded points are not 24-bit</source>
@@ -1883,7 +1883,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>This setup holds %1 members, more than a setup ever holds.</source>
-        <translation>Dieses Setup enthält %1 Einträge, mehr als ein Setup je enthält.</translation>
+        <translation>Dieses Setup enthält %1 Einträge, mehr, als ein Setup je enthält.</translation>
     </message>
     <message>
         <source>This setup holds a member named “%1”, which a setup never holds.</source>
@@ -1955,7 +1955,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>This setup is damaged: %1 does not match its SHA-256.</source>
-        <translation>Dieses Setup ist beschädigt: %1 passt nicht zu seiner SHA-256.</translation>
+        <translation>Dieses Setup ist beschädigt: %1 stimmt nicht mit seiner SHA-256-Prüfsumme überein.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is refused: %2</source>
@@ -2034,7 +2034,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
-        <translation>Der Name „%1“ ist leer, wenn seine Leerzeichen entfernt sind: dem Slot einen Namen mit 1 bis 10 Zeichen geben. Es wurde nichts gesendet.</translation>
+        <translation>Der Name „%1“ ist ohne seine Leerzeichen leer: dem Slot einen Namen mit 1 bis 10 Zeichen geben. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Slot %1 cannot be renamed: what it holds is not known here (%2). Nothing was sent.</source>
