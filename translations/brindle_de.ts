@@ -5,19 +5,19 @@
     <name>AboutDialog</name>
     <message>
         <source>About Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Brindle</translation>
     </message>
     <message>
         <source>&amp;Manual (also in a terminal: man brindle)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handbuch (auch im Terminal: man brindle)</translation>
     </message>
     <message>
         <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch ist in diesem Brindle nicht enthalten: im Terminal „man brindle“ ausführen.</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
 </context>
 <context>
@@ -268,264 +268,264 @@
     </message>
     <message>
         <source>The unit is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist wieder da.</translation>
     </message>
     <message>
         <source>The unit is back. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist wieder da. %1</translation>
     </message>
     <message>
         <source>&amp;Keep loading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter laden</translation>
     </message>
     <message>
         <source> (%1 of %2 slots)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 von %2 Slots)</translation>
     </message>
     <message>
         <source> (%1 of %2 files)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 von %2 Dateien)</translation>
     </message>
     <message>
         <source>Slot %1 is being loaded%2. Quit after this slot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wird geladen%2. Nach diesem Slot beenden?</translation>
     </message>
     <message>
         <source>Slots %1 and %2 are being loaded. Quit after these slots?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slots %1 und %2 werden geladen. Nach diesen Slots beenden?</translation>
     </message>
     <message>
         <source>Brindle ends as soon as the unit has the whole slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle wird beendet, sobald das Gerät den ganzen Slot erhalten hat.</translation>
     </message>
     <message>
         <source>Brindle ends as soon as the unit has the whole slot; %1 will not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle wird beendet, sobald das Gerät den ganzen Slot erhalten hat; nicht mehr gesendet: %1.</translation>
     </message>
     <message>
         <source>&amp;Quit after this slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach diesem Slot &amp;beenden</translation>
     </message>
     <message>
         <source>&amp;Quit after these slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach diesen Slots &amp;beenden</translation>
     </message>
     <message>
         <source>Brindle quits once slot %1 is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle wird beendet, sobald Slot %1 geladen ist.</translation>
     </message>
     <message>
         <source>Stopping after slot %1: the files after it will not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp nach Slot %1: Die Dateien danach werden nicht gesendet.</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 files: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten nach %1 von %2 Dateien: %3</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit was removed during its upload, and the slot may hold part of the new data. Load the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wurde nicht geladen: Das Gerät wurde während des Ladens abgezogen, und der Slot enthält möglicherweise einen Teil der neuen Daten. Die Datei erneut laden.</translation>
     </message>
     <message>
         <source>Plug the unit in again and Brindle will carry on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wieder anschließen, dann macht Brindle weiter.</translation>
     </message>
     <message>
         <source>The restore was stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung wurde angehalten: %1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Brindle</translation>
     </message>
     <message>
         <source>. Brindle quits once it is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Brindle wird danach beendet.</translation>
     </message>
     <message>
         <source>. Stopping after this slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Stopp nach diesem Slot.</translation>
     </message>
     <message>
         <source>No unit connected. Please connect your Oblen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät angeschlossen. Bitte das Oblen anschließen.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>The unit is connected, but another program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist angeschlossen, aber ein anderes Programm belegt es.</translation>
     </message>
     <message>
         <source>The Brindle window&apos;s confirmation pane is open for %1 files: answer it there, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Brindle-Fenster ist die Bestätigung für %1 Dateien offen: sie dort beantworten, dann erneut versuchen.</translation>
     </message>
     <message>
         <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wird im Brindle-Fenster geladen: erneut versuchen, wenn das fertig ist.</translation>
     </message>
     <message>
         <source>The Brindle window is restoring a setup: try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brindle-Fenster stellt gerade ein Setup wieder her: erneut versuchen, wenn das fertig ist.</translation>
     </message>
     <message>
         <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brindle-Fenster liest die Slotnamen nach einem hängengebliebenen Ladevorgang neu: gleich erneut versuchen.</translation>
     </message>
     <message>
         <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brindle-Fenster liest die Slotnamen nach dem Laden zurück: gleich erneut versuchen.</translation>
     </message>
     <message>
         <source>The Brindle window is clearing IR slots: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brindle-Fenster leert gerade IR-Slots: gleich erneut versuchen.</translation>
     </message>
     <message>
         <source>Stopped in the Brindle window. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Brindle-Fenster angehalten. %1</translation>
     </message>
     <message>
         <source>Clearing slots %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slots %1 werden geleert…</translation>
     </message>
     <message>
         <source>Do you confirm deletion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen?</translation>
     </message>
 </context>
 <context>
     <name>CheckText</name>
     <message>
         <source>%1: refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: abgelehnt: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>IR (impulse response)</source>
-        <translation type="unfinished"></translation>
+        <translation>IR (Impulsantwort)</translation>
     </message>
     <message>
         <source>AMP (amp model)</source>
-        <translation type="unfinished"></translation>
+        <translation>AMP (Verstärkermodell)</translation>
     </message>
     <message>
         <source>  file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Datei: %1</translation>
     </message>
     <message>
         <source>, 512 points of 24 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>, 512 Punkte zu 24 Bit</translation>
     </message>
     <message>
         <source>  sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  gesendet: %1</translation>
     </message>
     <message>
         <source>  energy kept: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>  erhaltene Energie: %1 %</translation>
     </message>
     <message>
         <source>The whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished">Die ganze Datei ließ sich für die Einpassung nicht auf 44100 Hz umrechnen.</translation>
+        <translation>Die ganze Datei ließ sich für die Einpassung nicht auf 44100 Hz umrechnen.</translation>
     </message>
     <message>
         <source>%1: refused: the whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: abgelehnt: Die ganze Datei ließ sich für die Einpassung nicht auf 44100 Hz umrechnen.</translation>
     </message>
     <message>
         <source>  shaped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  geformt: %1</translation>
     </message>
     <message>
         <source>  match: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Übereinstimmung: %1</translation>
     </message>
     <message>
         <source>  warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>  Warnung: </translation>
     </message>
     <message>
         <source>%1 of the 512 points clip at full scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der 512 Punkte übersteuern bei Vollaussteuerung.</translation>
     </message>
     <message>
         <source>%1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Samples der Datei liegen über der Vollaussteuerung oder sind keine Zahl; die Datei übersteuert.</translation>
     </message>
     <message>
         <source>  exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  exportiert: %1</translation>
     </message>
     <message>
         <source>Not exported: only impulse responses are written as WAV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht exportiert: Nur Impulsantworten werden als WAV-Dateien geschrieben.</translation>
     </message>
     <message>
         <source>%1: not exported: only impulse responses are written as WAV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht exportiert: Nur Impulsantworten werden als WAV-Dateien geschrieben.</translation>
     </message>
     <message>
         <source>  name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Name: %1</translation>
     </message>
     <message>
         <source>--export with several files takes an existing folder, and “%1” is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export mit mehreren Dateien erwartet einen vorhandenen Ordner, und „%1“ ist keiner.</translation>
     </message>
     <message>
         <source>Exporting “%1” would overwrite the input “%2”: choose another place. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export von „%1“ würde die Eingabe „%2“ überschreiben: einen anderen Ort wählen. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>“%1” and “%2” would both be exported to “%3”: export them one at a time. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ und „%2“ würden beide nach „%3“ exportiert: sie einzeln exportieren. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>%1 has one channel, so %2 cannot be used with it: leave --channel out or use --channel 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat einen Kanal, daher kann %2 damit nicht verwendet werden: --channel weglassen oder --channel 1 verwenden.</translation>
     </message>
     <message>
         <source>the whole file fitted into the 512 points</source>
-        <translation type="unfinished"></translation>
+        <translation>die ganze Datei in die 512 Punkte eingepasst</translation>
     </message>
     <message>
         <source>the last 64 points faded out</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzten 64 Punkte ausgeblendet</translation>
     </message>
     <message>
         <source>levelled to a peak of -1 dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>auf eine Spitze von -1 dBFS gepegelt</translation>
     </message>
     <message>
         <source>levelled to the energy of a full-scale impulse</source>
-        <translation type="unfinished"></translation>
+        <translation>auf die Energie eines Impulses bei Vollaussteuerung gepegelt</translation>
     </message>
     <message>
         <source>check needs at least one file. Run “brindle help check” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>check braucht mindestens eine Datei. Mehr mit „brindle help check“.</translation>
     </message>
 </context>
 <context>
     <name>ClearWords</name>
     <message>
         <source>clear-ir needs at least one slot (27 to 36). Run “brindle help clear-ir” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>clear-ir braucht mindestens einen Slot (27 bis 36). Mehr mit „brindle help clear-ir“.</translation>
     </message>
 </context>
 <context>
     <name>CommandHelp</name>
     <message>
         <source>print the 20 slot labels: IR 27-36, then AMP 56-65</source>
-        <translation type="unfinished"></translation>
+        <translation>die 20 Slotnamen ausgeben: IR 27-36, dann AMP 56-65</translation>
     </message>
     <message>
         <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
@@ -533,11 +533,17 @@ did not send shows its slot numbers only, with a warning on stderr (status 5).
 --long adds what this computer&apos;s record says each slot holds (source file, date).
 --json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
 null, changed_outside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt eine Zeile je Slot aus, zuerst die IR-Slots 27-36, dann die AMP-Slots 56-65. Eine
+Tabelle, die das Gerät nicht gesendet hat, zeigt nur ihre Slotnummern, mit einer Warnung
+auf stderr (Status 5).
+--long fügt hinzu, was laut Aufzeichnung dieses Computers jeder Slot enthält (Quelldatei,
+Datum).
+--json gibt ein JSON-Array aus: kind, slot, label, source {file, sha256, loaded} oder
+null, changed_outside.</translation>
     </message>
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-Impulsantworten in SLOT, SLOT+1, ... laden (27-36)</translation>
     </message>
     <message>
         <source>Every file is checked before anything is sent; one refused file and nothing is sent
@@ -546,28 +552,34 @@ with the names sent (status 6 when they differ); --no-verify leaves that out (ne
 after an upload that stalled).
 --channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
 Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Datei wird geprüft, bevor etwas gesendet wird; wird eine Datei abgelehnt, wird nichts
+gesendet (Status 1). Nach dem Laden werden die Slotnamen vom Gerät zurückgelesen und mit
+den gesendeten Namen verglichen (Status 6, wenn sie abweichen); --no-verify lässt das weg
+(nie nach einem Ladevorgang, der hängengeblieben ist).
+--channel wählt den Kanal einer Stereodatei: 1 (Standard), 2 oder mix (Mittel aus beiden).
+Optionen: --name NAME (nur eine Datei), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkermodell-Dateien in SLOT, SLOT+1, ... laden (56-65)</translation>
     </message>
     <message>
         <source>As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie load-ir, für .amp-Modelldateien. Optionen: --name NAME (nur eine Datei), --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>clear IR slots (no confirmation)</source>
-        <translation type="unfinished"></translation>
+        <translation>IR-Slots leeren (ohne Rückfrage)</translation>
     </message>
     <message>
         <source>Sends a clearing for each slot, then reads the names back: a slot is reported cleared
 once the unit reads it as empty (status 6 when one does not).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet für jeden Slot ein Leeren und liest dann die Namen zurück: Ein Slot gilt als
+geleert, sobald das Gerät ihn als leer liest (Status 6, wenn einer das nicht ist).</translation>
     </message>
     <message>
         <source>save what every slot holds to a setup file</source>
-        <translation type="unfinished"></translation>
+        <translation>den Inhalt aller Slots in einer Setup-Datei speichern</translation>
     </message>
     <message>
         <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
@@ -576,11 +588,17 @@ here, an upload that did not finish) are named on stderr with the reason, and li
 the setup by label only. --with-originals keeps the source files too, when they are still
 there unchanged. An existing FILE is replaced.
 Options: --with-originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt ein Setup (ein Zip-Archiv) mit genau den Daten, die Brindle an jeden Slot
+gesendet hat, dessen Inhalt die Aufzeichnung dieses Computers kennt. Slots, die es nicht
+aufnehmen kann (außerhalb von Brindle geändert, hier nie geladen, ein nicht abgeschlossener
+Ladevorgang), werden mit dem Grund auf stderr genannt und im Setup nur mit ihrem Namen
+aufgeführt. --with-originals legt auch die Quelldateien bei, wenn sie noch unverändert
+vorhanden sind. Eine vorhandene FILE wird ersetzt.
+Optionen: --with-originals.</translation>
     </message>
     <message>
         <source>load a setup&apos;s slots back into the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>die Slots eines Setups wieder ins Gerät laden</translation>
     </message>
     <message>
         <source>The setup is checked whole before anything is sent (status 1 when it is refused). Each slot
@@ -589,31 +607,43 @@ same data under the same name; slots not in the setup are left as they are. Then
 are read back and compared (status 6 when they differ).
 --dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads
 every slot of the setup; --no-verify leaves out the read-back; --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup wird als Ganzes geprüft, bevor etwas gesendet wird (Status 1, wenn es abgelehnt
+wird). Jeder Slot des Setups wird geladen oder übersprungen, wenn Aufzeichnung und Gerät
+zeigen, dass er schon dieselben Daten unter demselben Namen enthält; Slots, die nicht im
+Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und verglichen
+(Status 6, wenn sie abweichen).
+--dry-run gibt den Plan aus (Slot, laden oder überspringen, die Namen) und sendet nichts;
+--all lädt jeden Slot des Setups; --no-verify lässt das Zurücklesen weg; --quiet.</translation>
     </message>
     <message>
         <source>load a slot&apos;s recorded data again under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>die aufgezeichneten Daten eines Slots unter neuem Namen laden</translation>
     </message>
     <message>
         <source>The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as
 a file&apos;s name. A slot whose content is not known here is refused (status 1).
 Options: --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Slot (27-36 oder 56-65) erhält dieselben Daten erneut unter NAME, gebildet nach
+denselben Regeln wie der Name einer Datei. Ein Slot, dessen Inhalt hier nicht bekannt
+ist, wird abgelehnt (Status 1).
+Optionen: --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>put the recorded data back into slots</source>
-        <translation type="unfinished"></translation>
+        <translation>die aufgezeichneten Daten zurück in Slots laden</translation>
     </message>
     <message>
         <source>Loads each slot with what this computer&apos;s record says Brindle last loaded into it, also
 over a change made outside Brindle. A slot with nothing recorded is refused (status 1).
 Options: --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt jeden Slot mit dem, was Brindle laut Aufzeichnung dieses Computers zuletzt in ihn
+geladen hat, auch über eine Änderung außerhalb von Brindle hinweg. Ein Slot ohne
+Aufzeichnung wird abgelehnt (Status 1).
+Optionen: --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>check files without a unit and say what would be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien ohne Gerät prüfen und zeigen, was gesendet würde</translation>
     </message>
     <message>
         <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
@@ -622,24 +652,32 @@ Options: --no-verify, --quiet.</source>
 base name with &quot;.wav&quot; there. An input is never overwritten.
 --json prints one JSON array instead, an object per file (the manual page lists its fields).
 Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Braucht kein Gerät. Berichte gehen nach stdout, Ablehnungen nach stderr (Status 1, wenn
+eine Datei abgelehnt wird).
+--export OUT schreibt die 512 Punkte genau so, wie sie gesendet würden (24-Bit-Mono-WAV
+mit 44100 Hz), nach OUT; bei mehreren Dateien ist OUT ein vorhandener Ordner, und jede
+Datei erhält dort ihren Basisnamen mit &quot;.wav&quot;. Eine Eingabe wird nie überschrieben.
+--json gibt stattdessen ein JSON-Array aus, ein Objekt je Datei (die Handbuchseite nennt
+seine Felder).
+Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
     <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
-        <translation type="unfinished"></translation>
+        <translation>die udev-Regel für den Zugriff auf das Gerät ausgeben oder installieren</translation>
     </message>
     <message>
         <source>--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and
 reloads udev (as root).</source>
-        <translation type="unfinished"></translation>
+        <translation>--print (Standard) gibt die Regel aus; --install schreibt sie nach /etc/udev/rules.d und
+lädt udev neu (als root).</translation>
     </message>
     <message>
         <source>explain one command</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Befehl erklären</translation>
     </message>
     <message>
         <source>Explains COMMAND, or lists the commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärt COMMAND oder listet die Befehle auf.</translation>
     </message>
     <message>
         <source>Exit status:
@@ -651,18 +689,29 @@ reloads udev (as root).</source>
   5  the unit stopped answering, was removed, or its names could not be read
   6  sent, but the names read back do not match what was sent
   7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status:
+  0  erledigt (und, wo Namen zurückgelesen wurden, stimmen sie überein)
+  1  eine Datei oder ein Name wurde abgelehnt: Es wurde nichts gesendet
+  2  Aufruffehler (auch: Fenster verlangt ohne grafische Sitzung)
+  3  kein Gerät gefunden, oder gefunden, aber nicht zu öffnen
+  4  das Gerät wird von einem anderen Programm verwendet
+  5  das Gerät antwortet nicht mehr, wurde abgezogen, oder seine Namen waren nicht lesbar
+  6  gesendet, aber die zurückgelesenen Namen stimmen nicht mit den gesendeten überein
+  7  unterbrochen (Strg+C, SIGTERM; mehrere Dateien: erst wird der laufende Slot fertig)</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>Without a command, Brindle opens its window. While the window holds the unit,
 list, load-ir, load-amp and clear-ir are carried out by the window.
 BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
 “brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Befehl öffnet Brindle sein Fenster. Solange das Fenster das Gerät belegt, werden
+list, load-ir, load-amp und clear-ir vom Fenster ausgeführt.
+BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle Gerät.
+„brindle help COMMAND“ oder „brindle COMMAND --help“ erklärt einen Befehl.</translation>
     </message>
     <message>
         <source>Usage: brindle %1
@@ -670,171 +719,175 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
 %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: brindle %1
+
+%2.
+
+%3</translation>
     </message>
     <message>
         <source>Loads cabinet impulse responses and amp models into the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt Impulsantworten von Lautsprecherboxen und Verstärkermodelle ins Gerät.</translation>
     </message>
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
-        <translation type="unfinished"></translation>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule oder help</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 Run “brindle --help” for the commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Befehle zeigt „brindle --help“.</translation>
     </message>
     <message>
         <source>--completion takes bash, zsh or fish, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--completion erwartet bash, zsh oder fish, nicht „%1“.</translation>
     </message>
     <message>
         <source>No command was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Befehl angegeben.</translation>
     </message>
     <message>
         <source>help takes one command, such as “brindle help load-ir”.</source>
-        <translation type="unfinished"></translation>
+        <translation>help erwartet einen Befehl, etwa „brindle help load-ir“.</translation>
     </message>
     <message>
         <source>--level takes peak or energy, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--level erwartet peak oder energy, nicht „%1“.</translation>
     </message>
     <message>
         <source>--channel takes 1, 2 or mix, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channel erwartet 1, 2 oder mix, nicht „%1“.</translation>
     </message>
     <message>
         <source>--export needs a file or a folder to write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export braucht eine Datei oder einen Ordner zum Schreiben.</translation>
     </message>
     <message>
         <source>list takes --long or --json, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>list erwartet --long oder --json, nicht beides.</translation>
     </message>
     <message>
         <source>list takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>list erwartet keine Argumente.</translation>
     </message>
     <message>
         <source>udev-rule takes --print or --install.</source>
-        <translation type="unfinished"></translation>
+        <translation>udev-rule erwartet --print oder --install.</translation>
     </message>
     <message>
         <source>“%1” is not a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Befehl.</translation>
     </message>
 </context>
 <context>
     <name>CommandText</name>
     <message>
         <source>The IR and AMP slot names could not be read from the unit; unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen der IR- und AMP-Slots konnten nicht vom Gerät gelesen werden; das Gerät abziehen und wieder anschließen, um sie zu lesen.</translation>
     </message>
     <message>
         <source>The %1 slot names could not be read from the unit; unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen der %1-Slots konnten nicht vom Gerät gelesen werden; das Gerät abziehen und wieder anschließen, um sie zu lesen.</translation>
     </message>
     <message>
         <source>The file after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei danach wurde nicht gesendet.</translation>
     </message>
     <message>
         <source>The %1 files after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 Dateien danach wurden nicht gesendet.</translation>
     </message>
     <message>
         <source>The unit was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wurde abgezogen.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
-        <translation type="unfinished">Slot %1 wurde nicht geladen.</translation>
+        <translation>Slot %1 wurde nicht geladen.</translation>
     </message>
     <message>
         <source>Loading %1 into slot %2, slot %3 of %4: waiting for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird in Slot %2 geladen, Slot %3 von %4: Warten auf das Gerät…</translation>
     </message>
     <message>
         <source>Slot %1 loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 geladen: %2</translation>
     </message>
     <message>
         <source>Reading the slot names back…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotnamen werden zurückgelesen…</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ladevorgang konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Slot %1 cleared</source>
-        <translation type="unfinished">Slot %1 geleert</translation>
+        <translation>Slot %1 geleert</translation>
     </message>
     <message>
         <source>The clearings were sent, but the IR slot names could not be read back to check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leeren wurde gesendet, aber die IR-Slotnamen ließen sich zur Kontrolle nicht zurücklesen.</translation>
     </message>
     <message>
         <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
-        <translation type="unfinished">Für Slot %1 wurde das Leeren gesendet, aber das Gerät meldet ihn noch immer als „%2“.</translation>
+        <translation>Für Slot %1 wurde das Leeren gesendet, aber das Gerät meldet ihn noch immer als „%2“.</translation>
     </message>
     <message>
         <source>No clearing could be sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Leeren an das Gerät gesendet werden.</translation>
     </message>
     <message>
         <source>The clearing of slot %1 was sent but could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leeren von Slot %1 wurde gesendet, konnte aber nicht geprüft werden.</translation>
     </message>
     <message>
         <source>The clearings of slots %1 were sent but could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leeren der Slots %1 wurde gesendet, konnte aber nicht geprüft werden.</translation>
     </message>
     <message>
         <source>Slot %1 was not cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wurde nicht geleert.</translation>
     </message>
     <message>
         <source>Slots %1 were not cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Slots %1 wurden nicht geleert.</translation>
     </message>
     <message>
         <source>%1 (not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht gelesen)</translation>
     </message>
 </context>
 <context>
     <name>ConnectionWords</name>
     <message>
         <source>No unit found: connect the unit with its USB cable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät gefunden: das Gerät mit seinem USB-Kabel anschließen und erneut versuchen.</translation>
     </message>
 </context>
 <context>
     <name>HandOverText</name>
     <message>
         <source>The Brindle window goes on with the work; its tables show how far it got.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brindle-Fenster setzt die Arbeit fort; seine Tabellen zeigen, wie weit es gekommen ist.</translation>
     </message>
     <message>
         <source>The Brindle window that holds the unit has not answered for %1 s; what it did is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brindle-Fenster, das das Gerät belegt, hat seit %1 s nicht geantwortet; was es getan hat, ist unbekannt.</translation>
     </message>
     <message>
         <source>The Brindle window that holds the unit answered something this command line does not understand; what it did is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brindle-Fenster, das das Gerät belegt, hat etwas geantwortet, das diese Befehlszeile nicht versteht; was es getan hat, ist unbekannt.</translation>
     </message>
     <message>
         <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brindle-Fenster, das das Gerät belegt, wurde geschlossen, bevor es fertig war. Mit „brindle list“ nachsehen, was die Slots enthalten.</translation>
     </message>
 </context>
 <context>
@@ -856,23 +909,23 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     <name>LockText</name>
     <message>
         <source>Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be locked (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle kann nicht feststellen, ob ein anderes Programm das Gerät verwendet: Seine Sperrdatei %1 kann nicht gesperrt werden (%2).</translation>
     </message>
     <message>
         <source>Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle kann nicht feststellen, ob ein anderes Programm das Gerät verwendet: Seine Sperrdatei %1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <source>The unit is in use by another Brindle. Close it, or try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wird von einem anderen Brindle verwendet. Dieses schließen oder erneut versuchen, wenn es fertig ist.</translation>
     </message>
     <message>
         <source>The unit is in use by a Brindle command (process %1). Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wird von einem Brindle-Befehl verwendet (Prozess %1). Erneut versuchen, wenn er fertig ist.</translation>
     </message>
     <message>
         <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wird von Brindle verwendet (Prozess %1). Brindle schließen oder sein Fenster verwenden.</translation>
     </message>
 </context>
 <context>
@@ -931,172 +984,172 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>Finish the slot being loaded and send none of the files after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Slot, der gerade geladen wird, fertig laden und keine der Dateien danach senden</translation>
     </message>
     <message>
         <source>Stop the IR batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden der IR-Dateien anhalten</translation>
     </message>
     <message>
         <source>St&amp;op</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;opp</translation>
     </message>
     <message>
         <source>Stop the AMP batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden der AMP-Dateien anhalten</translation>
     </message>
 </context>
 <context>
     <name>MatchText</name>
     <message>
         <source>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</translation>
     </message>
     <message>
         <source>RMS, 1/6 octave, against the whole file at 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS, 1/6 Oktave, verglichen mit der ganzen Datei bei 44100 Hz</translation>
     </message>
 </context>
 <context>
     <name>OptionHelp</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <source>Print the shell completion script for bash, zsh or fish and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Shell-Vervollständigungsskript für bash, zsh oder fish ausgeben und beenden.</translation>
     </message>
     <message>
         <source>No progress lines while loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fortschrittszeilen beim Laden.</translation>
     </message>
     <message>
         <source>The slot name for a single file (at most 10 characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Slotname für eine einzelne Datei (höchstens 10 Zeichen).</translation>
     </message>
     <message>
         <source>load-ir: fade out the last 64 of the 512 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir: die letzten 64 der 512 Punkte ausblenden.</translation>
     </message>
     <message>
         <source>load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response).</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir, check: die ganze IR in die 512 Punkte einpassen (minimalphasig und eine Einpassung ihres geglätteten Frequenzgangs).</translation>
     </message>
     <message>
         <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir: die Punkte pegeln: peak (-1 dBFS) oder energy.</translation>
     </message>
     <message>
         <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir, check: der Kanal einer Stereodatei: 1 (Standard), 2 oder mix.</translation>
     </message>
     <message>
         <source>check: write the 512 points as sent to a WAV file (a folder for several files).</source>
-        <translation type="unfinished"></translation>
+        <translation>check: die 512 Punkte wie gesendet in eine WAV-Datei schreiben (ein Ordner bei mehreren Dateien).</translation>
     </message>
     <message>
         <source>Do not read the names back after loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen nach dem Laden nicht zurücklesen.</translation>
     </message>
     <message>
         <source>save-setup: keep the source files in the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>save-setup: die Quelldateien ins Setup aufnehmen.</translation>
     </message>
     <message>
         <source>restore-setup: print the plan, send nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore-setup: den Plan ausgeben, nichts senden.</translation>
     </message>
     <message>
         <source>restore-setup: load every slot, even those that already match.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore-setup: jeden Slot laden, auch die, die schon übereinstimmen.</translation>
     </message>
     <message>
         <source>list: start with the unit&apos;s identity and add each slot&apos;s source file and date.</source>
-        <translation type="unfinished"></translation>
+        <translation>list: mit der Kennung des Geräts beginnen und zu jedem Slot Quelldatei und Datum hinzufügen.</translation>
     </message>
     <message>
         <source>list, check: print a JSON array.</source>
-        <translation type="unfinished"></translation>
+        <translation>list, check: ein JSON-Array ausgeben.</translation>
     </message>
     <message>
         <source>udev-rule: print the rule (the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>udev-rule: die Regel ausgeben (Standard).</translation>
     </message>
     <message>
         <source>udev-rule: install the rule (as root).</source>
-        <translation type="unfinished"></translation>
+        <translation>udev-rule: die Regel installieren (als root).</translation>
     </message>
     <message>
         <source>--fade, --fit and --level belong to load-ir and check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fade, --fit und --level gehören zu load-ir und check.</translation>
     </message>
     <message>
         <source>--channel belongs to load-ir and check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channel gehört zu load-ir und check.</translation>
     </message>
     <message>
         <source>--export belongs to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export gehört zu check.</translation>
     </message>
     <message>
         <source>--print and --install belong to udev-rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>--print und --install gehören zu udev-rule.</translation>
     </message>
     <message>
         <source>--name belongs to load-ir and load-amp.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name gehört zu load-ir und load-amp.</translation>
     </message>
     <message>
         <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload.</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-verify gehört zu load-ir, load-amp, restore-setup, rename und reload.</translation>
     </message>
     <message>
         <source>--with-originals belongs to save-setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-originals gehört zu save-setup.</translation>
     </message>
     <message>
         <source>--dry-run belongs to restore-setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dry-run gehört zu restore-setup.</translation>
     </message>
     <message>
         <source>--all belongs to restore-setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>--all gehört zu restore-setup.</translation>
     </message>
     <message>
         <source>--long belongs to list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--long gehört zu list.</translation>
     </message>
     <message>
         <source>--json belongs to list and check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json gehört zu list und check.</translation>
     </message>
 </context>
 <context>
     <name>PlanText</name>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht gelesen)</translation>
     </message>
     <message>
         <source>%1 load %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laden %2 -&gt; %3</translation>
     </message>
     <message>
         <source>%1 skip %2 (already holds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 überspringen %2 (schon enthalten)</translation>
     </message>
     <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 überspringen %2 (das Setup enthält die Daten dieses Slots nicht)</translation>
     </message>
 </context>
 <context>
@@ -1130,51 +1183,51 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     <name>PreparedText</name>
     <message>
         <source>This file is silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält nur Stille.</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished">%1 Byte</translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <source>internal IR file, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>interne IR-Datei, %1 Byte</translation>
     </message>
     <message>
         <source>%1-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bit Gleitkomma</translation>
     </message>
     <message>
         <source>%1-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bit</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished">1 Kanal</translation>
+        <translation>1 Kanal</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished">%1 Kanäle</translation>
+        <translation>%1 Kanäle</translation>
     </message>
     <message>
         <source>%1 Hz, %2, %3, %4 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz, %2, %3, %4 ms</translation>
     </message>
     <message>
         <source>the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>die ganzen %1 ms aus %2, eingepasst in 512 Punkte zu 24 Bit bei 44100 Hz</translation>
     </message>
     <message>
         <source>warning: the 512 points are silent; the unit will play nothing with this IR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Die 512 Punkte enthalten nur Stille; das Gerät gibt mit dieser IR nichts wieder.</translation>
     </message>
     <message>
         <source>warning: the 512 points peak at −%1 dBFS; the unit will play this IR very quietly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Die Spitze der 512 Punkte liegt bei −%1 dBFS; das Gerät gibt diese IR sehr leise wieder.</translation>
     </message>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1521,182 +1574,182 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     </message>
     <message>
         <source>all (fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>vollständig (eingepasst)</translation>
     </message>
 </context>
 <context>
     <name>ReaderText</name>
     <message>
         <source>This file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist leer.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Verstärkermodell-Datei ist beschädigt: Sie enthält %1 Byte, ein Modell braucht mindestens %2.</translation>
     </message>
     <message>
         <source>This is not an amp model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Verstärkermodell-Datei.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: it has extra bytes at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Verstärkermodell-Datei ist beschädigt: Sie hat überzählige Bytes am Ende.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: its last bytes have changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Verstärkermodell-Datei ist beschädigt: Ihre letzten Bytes wurden verändert.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: some of its contents have changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Verstärkermodell-Datei ist beschädigt: Ein Teil ihres Inhalts wurde verändert.</translation>
     </message>
     <message>
         <source>uses an unknown extensible sub-format</source>
-        <translation type="unfinished"></translation>
+        <translation>verwendet ein unbekanntes erweiterbares Subformat</translation>
     </message>
     <message>
         <source>sub-format</source>
-        <translation type="unfinished"></translation>
+        <translation>Subformat</translation>
     </message>
     <message>
         <source>format tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Format-Tag</translation>
     </message>
     <message>
         <source>uses an unknown encoding (%1 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>verwendet eine unbekannte Kodierung (%1 0)</translation>
     </message>
     <message>
         <source>is Microsoft ADPCM encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>ist Microsoft-ADPCM-kodiert</translation>
     </message>
     <message>
         <source>is A-law encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>ist A-law-kodiert</translation>
     </message>
     <message>
         <source>is µ-law encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>ist µ-law-kodiert</translation>
     </message>
     <message>
         <source>is IMA ADPCM encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>ist IMA-ADPCM-kodiert</translation>
     </message>
     <message>
         <source>is MP3 encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>ist MP3-kodiert</translation>
     </message>
     <message>
         <source>uses %1 0x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>verwendet %1 0x%2</translation>
     </message>
     <message>
         <source>This file is too short to be a WAV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist zu kurz für eine WAV-Datei.</translation>
     </message>
     <message>
         <source>This WAV file %1, which Brindle cannot read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese WAV-Datei %1, was Brindle nicht lesen kann: %2.</translation>
     </message>
     <message>
         <source>This WAV file holds %1-bit float samples, which Brindle cannot read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese WAV-Datei enthält %1-Bit-Gleitkomma-Samples, die Brindle nicht lesen kann: %2.</translation>
     </message>
     <message>
         <source>This WAV file is cut short: it ends inside its header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese WAV-Datei ist abgeschnitten: Sie endet mitten im Header.</translation>
     </message>
     <message>
         <source>This IR file is cut short: it holds %1 of the %2 bytes it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese IR-Datei ist abgeschnitten: Sie enthält %1 der %2 Byte, die sie braucht.</translation>
     </message>
     <message>
         <source>This is not a WAV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine WAV-Datei.</translation>
     </message>
     <message>
         <source>This file has no audio data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält keine Audiodaten.</translation>
     </message>
     <message>
         <source>The file is cut short: it holds %1 of the %2 bytes of audio it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist abgeschnitten: Sie enthält %1 der %2 Byte Audiodaten, die sie angibt.</translation>
     </message>
     <message>
         <source>No file is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei geladen.</translation>
     </message>
     <message>
         <source>Sample rate %1 Hz is not supported: use a rate from %2 to %3 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abtastrate %1 Hz wird nicht unterstützt: eine Abtastrate von %2 bis %3 Hz verwenden.</translation>
     </message>
     <message>
         <source>This file uses %1-bit samples, which are not supported: use 8, 16, 24 or 32 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei verwendet %1-Bit-Samples, die nicht unterstützt werden: 8, 16, 24 oder 32 Bit verwenden.</translation>
     </message>
     <message>
         <source>This file has no audio channels: use a mono or stereo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat keine Audiokanäle: eine Mono- oder Stereodatei verwenden.</translation>
     </message>
     <message>
         <source>This file has %1 channels, but only mono and stereo files are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat %1 Kanäle, unterstützt werden aber nur Mono- und Stereodateien.</translation>
     </message>
     <message>
         <source>This file has one channel: channel 2 and the mix of both need a stereo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat einen Kanal: Kanal 2 und die Mischung beider brauchen eine Stereodatei.</translation>
     </message>
     <message>
         <source>This file could not be converted to 44100 Hz (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei konnte nicht auf 44100 Hz umgerechnet werden (%1).</translation>
     </message>
     <message>
         <source>both channels of %1 mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>beiden gemischten Kanälen von %1</translation>
     </message>
     <message>
         <source>channel %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 von %2</translation>
     </message>
     <message>
         <source>%1 ready-made points (%2) at %3 Hz, as they stand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fertige Punkte (%2) bei %3 Hz, unverändert</translation>
     </message>
     <message>
         <source>at %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 Hz</translation>
     </message>
     <message>
         <source>%1 Hz converted to %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz umgerechnet auf %2 Hz</translation>
     </message>
     <message>
         <source>all %1 of %2, %3, then silence up to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>alle %1 aus %2, %3, dann Stille bis %4</translation>
     </message>
     <message>
         <source>first %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>erste %1 aus %2, %3</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine normale Datei.</translation>
     </message>
     <message>
         <source>This file is %1, larger than the %2 MiB Brindle reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist %1 groß und damit größer als die %2 MiB, die Brindle liest.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>This file cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht gelesen werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -1766,346 +1819,346 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     <name>SetupText</name>
     <message>
         <source>It is not the 24-bit mono 44100 Hz file of 512 points that a setup holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist nicht die 24-Bit-Mono-Datei mit 44100 Hz und 512 Punkten, die ein Setup enthält.</translation>
     </message>
     <message>
         <source>It is not the model file of 512 words that a setup holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist nicht die Modelldatei mit 512 Datenwörtern, die ein Setup enthält.</translation>
     </message>
     <message>
         <source>its recorded points are not 24-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>die aufgezeichneten Punkte passen nicht in 24 Bit</translation>
     </message>
     <message>
         <source>The original %1 is not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Original %1 wird nicht beigelegt: %2.</translation>
     </message>
     <message>
         <source>another file of that name is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere Datei mit diesem Namen ist schon beigelegt</translation>
     </message>
     <message>
         <source>its name cannot be an archive member</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname taugt nicht als Archiveintrag</translation>
     </message>
     <message>
         <source>%1 can no longer be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr lesbar</translation>
     </message>
     <message>
         <source>%1 changed since it was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Laden verändert</translation>
     </message>
     <message>
         <source>The setup could not be built (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup konnte nicht erstellt werden (%1).</translation>
     </message>
     <message>
         <source>The setup could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The setup could not be written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup konnte nicht nach %1 geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>This is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Datei.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>This is not a Brindle setup: it is not a zip archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist kein Brindle-Setup: Es ist kein Zip-Archiv.</translation>
     </message>
     <message>
         <source>This setup is damaged: its archive is cut short or inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup ist beschädigt: Sein Archiv ist abgeschnitten oder widersprüchlich.</translation>
     </message>
     <message>
         <source>This setup cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>This setup holds %1 members, more than a setup ever holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup enthält %1 Einträge, mehr, als ein Setup je enthält.</translation>
     </message>
     <message>
         <source>This setup holds a member named “%1”, which a setup never holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup enthält einen Eintrag namens „%1“, den ein Setup nie enthält.</translation>
     </message>
     <message>
         <source>This setup holds the member “%1” twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup enthält den Eintrag „%1“ zweimal.</translation>
     </message>
     <message>
         <source>This is not a Brindle setup: it has no manifest.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist kein Brindle-Setup: Es hat keine manifest.json.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest is larger than a manifest can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Manifest dieses Setups ist größer, als ein Manifest sein kann.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Manifest dieses Setups kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest is not a JSON object%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Manifest dieses Setups ist kein JSON-Objekt%1.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest does not say its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Manifest dieses Setups gibt sein Format nicht an.</translation>
     </message>
     <message>
         <source>This setup is in format %1, newer than this Brindle reads (format %2): a newer Brindle is needed to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup hat das Format %1, das neuer ist, als dieses Brindle lesen kann (Format %2): Zum Wiederherstellen wird ein neueres Brindle gebraucht.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest lists no slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Manifest dieses Setups führt keine Slots auf.</translation>
     </message>
     <message>
         <source>This setup lists a slot of kind “%1”, neither IR nor AMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup führt einen Slot der Art „%1“ auf, weder IR noch AMP.</translation>
     </message>
     <message>
         <source>This setup lists slot %1 as %2, but %2 slots are %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup führt Slot %1 als %2 auf, aber %2-Slots sind %3 bis %4.</translation>
     </message>
     <message>
         <source>This setup lists slot %1 twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup führt Slot %1 zweimal auf.</translation>
     </message>
     <message>
         <source>This setup gives slot %1 the data “%2”; a setup keeps it as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup gibt Slot %1 die Daten „%2“; ein Setup legt sie als %3 ab.</translation>
     </message>
     <message>
         <source>This setup gives slot %1 a name the unit cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup gibt Slot %1 einen Namen, den das Gerät nicht aufnehmen kann.</translation>
     </message>
     <message>
         <source>This setup is damaged: %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup ist beschädigt: %1 fehlt.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is larger than a slot&apos;s data can be (%2 bytes at most).</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Setup ist %1 größer, als die Daten eines Slots sein können (höchstens %2 Byte).</translation>
     </message>
     <message>
         <source>This setup is damaged: %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup ist beschädigt: %1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>This setup is damaged: %1 does not match its SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup ist beschädigt: %1 stimmt nicht mit seiner SHA-256-Prüfsumme überein.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Setup wird %1 abgelehnt: %2</translation>
     </message>
     <message>
         <source>This setup holds %1, which its manifest does not list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup enthält %1, aber sein Manifest führt das nicht auf.</translation>
     </message>
     <message>
         <source>This setup holds the original %1, which no slot names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup enthält das Original %1, aber kein Slot nennt es.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is larger than a source file can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Setup ist %1 größer, als eine Quelldatei sein kann.</translation>
     </message>
 </context>
 <context>
     <name>SetupWords</name>
     <message>
         <source>Slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1</translation>
     </message>
     <message>
         <source>Slots %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slots %1</translation>
     </message>
     <message>
         <source>save-setup takes one file. Run “brindle help save-setup” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>save-setup erwartet eine Datei. Mehr mit „brindle help save-setup“.</translation>
     </message>
     <message>
         <source>The setup was not saved.</source>
-        <translation type="unfinished">Das Setup wurde nicht gespeichert.</translation>
+        <translation>Das Setup wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1 is not in the setup: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht im Setup: %2.</translation>
     </message>
     <message>
         <source>%1 are not in the setup: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sind nicht im Setup: %2.</translation>
     </message>
     <message>
         <source>Saved %1 of 20 slots to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 20 Slots in %2 gespeichert</translation>
     </message>
     <message>
         <source>restore-setup takes one file. Run “brindle help restore-setup” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore-setup erwartet eine Datei. Mehr mit „brindle help restore-setup“.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Slot %1 already holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält schon %2</translation>
     </message>
     <message>
         <source>%1 is left as it is: the setup does not hold its data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bleibt unverändert: Das Setup enthält seine Daten nicht.</translation>
     </message>
     <message>
         <source>%1 are left as they are: the setup does not hold their data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bleiben unverändert: Das Setup enthält ihre Daten nicht.</translation>
     </message>
     <message>
         <source>Nothing to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu laden</translation>
     </message>
     <message>
         <source>rename takes a slot and a name. Run “brindle help rename” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>rename erwartet einen Slot und einen Namen. Mehr mit „brindle help rename“.</translation>
     </message>
     <message>
         <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ ist ohne seine Leerzeichen leer: dem Slot einen Namen mit 1 bis 10 Zeichen geben. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Slot %1 cannot be renamed: what it holds is not known here (%2). Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 kann nicht umbenannt werden: Was er enthält, ist hier nicht bekannt (%2). Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>reload needs at least one slot. Run “brindle help reload” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>reload braucht mindestens einen Slot. Mehr mit „brindle help reload“.</translation>
     </message>
     <message>
         <source>Slot %1 cannot be reloaded: what it held is not known here (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 kann nicht erneut geladen werden: Was er enthielt, ist hier nicht bekannt (%2).</translation>
     </message>
 </context>
 <context>
     <name>SlotWords</name>
     <message>
         <source>“%1” is not a slot number: use %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Slotnummer: %2 bis %3 verwenden.</translation>
     </message>
     <message>
         <source>Slot %1 is not an %2 slot: use %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 ist kein %2-Slot: %3 bis %4 verwenden.</translation>
     </message>
 </context>
 <context>
     <name>UdevText</name>
     <message>
         <source>udevadm not found</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm nicht gefunden</translation>
     </message>
     <message>
         <source>udevadm could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>udevadm did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm wurde nicht fertig</translation>
     </message>
     <message>
         <source>udevadm failed with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm ist mit Status %1 fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>UploadBatch</name>
     <message>
         <source>Slot %1 reads “%2” on the unit, not “%3”: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 heißt auf dem Gerät „%2“, nicht „%3“: ihn erneut laden.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1 was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gesendet.</translation>
     </message>
     <message>
         <source>%1 were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurden nicht gesendet.</translation>
     </message>
 </context>
 <context>
     <name>UploadWords</name>
     <message>
         <source>Slot %1 may hold part of the new data: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
     </message>
     <message>
         <source>slot %1 is</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wird</translation>
     </message>
     <message>
         <source>slots %1 and %2 are</source>
-        <translation type="unfinished"></translation>
+        <translation>Slots %1 und %2 werden</translation>
     </message>
     <message>
         <source>Interrupted: %1 finished first. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen: %1 noch fertig geladen. Zum sofortigen Beenden erneut Strg+C drücken.</translation>
     </message>
     <message>
         <source>Interrupted: %1 finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen: %1 noch fertig geladen; nicht mehr gesendet: %2. Zum sofortigen Beenden erneut Strg+C drücken.</translation>
     </message>
     <message>
         <source>Interrupted. Every slot was sent; the names were not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen. Jeder Slot wurde gesendet; die Namen wurden nicht zurückgelesen.</translation>
     </message>
     <message>
         <source>Interrupted. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen. %1</translation>
     </message>
     <message>
         <source>Slot %1 loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 geladen: %2</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
     </message>
     <message>
         <source> The slot of its kind after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Der folgende Slot seiner Art wurde nicht gesendet.</translation>
     </message>
     <message>
         <source> The %1 slots of its kind after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die %1 folgenden Slots seiner Art wurden nicht gesendet.</translation>
     </message>
     <message>
         <source>names verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen geprüft</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ladevorgang konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Slotnummer: 27 bis 36 (IR) oder 56 bis 65 (AMP) verwenden.</translation>
     </message>
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Slot %1: IR-Slots sind 27 bis 36, AMP-Slots 56 bis 65.</translation>
     </message>
 </context>
 </TS>
