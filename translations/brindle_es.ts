@@ -525,7 +525,7 @@
     <name>CommandHelp</name>
     <message>
         <source>print the 20 slot labels: IR 27-36, then AMP 56-65</source>
-        <translation>mostrar las 20 etiquetas de ranura: IR 27-36 y luego AMP 56-65</translation>
+        <translation>mostrar las 20 etiquetas: IR 27-36 y luego AMP 56-65</translation>
     </message>
     <message>
         <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
@@ -600,7 +600,7 @@ Opciones: --with-originals.</translation>
     </message>
     <message>
         <source>load a setup&apos;s slots back into the unit</source>
-        <translation>volver a cargar en la unidad las ranuras de una configuración</translation>
+        <translation>restaurar en la unidad las ranuras de una configuración</translation>
     </message>
     <message>
         <source>The setup is checked whole before anything is sent (status 1 when it is refused). Each slot
@@ -619,7 +619,7 @@ carga todas las ranuras de la configuración; --no-verify omite la relectura; --
     </message>
     <message>
         <source>load a slot&apos;s recorded data again under a new name</source>
-        <translation>volver a cargar los datos registrados de una ranura con otro nombre</translation>
+        <translation>volver a cargar los datos de una ranura con otro nombre</translation>
     </message>
     <message>
         <source>The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as
@@ -665,7 +665,7 @@ Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
     </message>
     <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
-        <translation>mostrar la regla udev que permite a los usuarios abrir la unidad, o instalarla</translation>
+        <translation>mostrar o instalar la regla udev que da acceso a la unidad</translation>
     </message>
     <message>
         <source>--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and
