@@ -5,19 +5,19 @@
     <name>AboutDialog</name>
     <message>
         <source>About Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Brindle</translation>
     </message>
     <message>
         <source>&amp;Manual (also in a terminal: man brindle)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual (también en un terminal: man brindle)</translation>
     </message>
     <message>
         <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este Brindle no incluye el manual: ejecutar «man brindle» en un terminal.</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
 </context>
 <context>
@@ -268,264 +268,264 @@
     </message>
     <message>
         <source>The unit is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad vuelve a estar conectada.</translation>
     </message>
     <message>
         <source>The unit is back. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad vuelve a estar conectada. %1</translation>
     </message>
     <message>
         <source>&amp;Keep loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir &amp;cargando</translation>
     </message>
     <message>
         <source> (%1 of %2 slots)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 de %2 ranuras)</translation>
     </message>
     <message>
         <source> (%1 of %2 files)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 de %2 archivos)</translation>
     </message>
     <message>
         <source>Slot %1 is being loaded%2. Quit after this slot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está cargando la ranura %1%2. ¿Salir después de esta ranura?</translation>
     </message>
     <message>
         <source>Slots %1 and %2 are being loaded. Quit after these slots?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se están cargando las ranuras %1 y %2. ¿Salir después de estas ranuras?</translation>
     </message>
     <message>
         <source>Brindle ends as soon as the unit has the whole slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle se cerrará en cuanto la unidad tenga la ranura completa.</translation>
     </message>
     <message>
         <source>Brindle ends as soon as the unit has the whole slot; %1 will not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle se cerrará en cuanto la unidad tenga la ranura completa; se cancelará el envío de %1.</translation>
     </message>
     <message>
         <source>&amp;Quit after this slot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir después de esta ranura</translation>
     </message>
     <message>
         <source>&amp;Quit after these slots</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir después de estas ranuras</translation>
     </message>
     <message>
         <source>Brindle quits once slot %1 is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle se cerrará cuando termine de cargarse la ranura %1.</translation>
     </message>
     <message>
         <source>Stopping after slot %1: the files after it will not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detiene después de la ranura %1: los archivos siguientes no se enviarán.</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2 files: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga detenida después de %1 de %2 archivos: %3</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit was removed during its upload, and the slot may hold part of the new data. Load the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 no se cargó: la unidad se desconectó durante la carga y la ranura puede contener parte de los datos nuevos. Hay que volver a cargar el archivo.</translation>
     </message>
     <message>
         <source>Plug the unit in again and Brindle will carry on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al volver a conectar la unidad, Brindle continuará.</translation>
     </message>
     <message>
         <source>The restore was stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauración se detuvo: %1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Brindle</translation>
     </message>
     <message>
         <source>. Brindle quits once it is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Brindle se cerrará cuando termine de cargarse.</translation>
     </message>
     <message>
         <source>. Stopping after this slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Se detendrá después de esta ranura.</translation>
     </message>
     <message>
         <source>No unit connected. Please connect your Oblen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna unidad conectada. Conectar la unidad Oblen.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>The unit is connected, but another program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad está conectada, pero otro programa la está usando.</translation>
     </message>
     <message>
         <source>The Brindle window&apos;s confirmation pane is open for %1 files: answer it there, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle tiene abierta la confirmación de %1 archivos: responderla allí y volver a intentarlo.</translation>
     </message>
     <message>
         <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle está cargando la ranura %1: volver a intentarlo cuando termine.</translation>
     </message>
     <message>
         <source>The Brindle window is restoring a setup: try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle está restaurando una configuración: volver a intentarlo cuando termine.</translation>
     </message>
     <message>
         <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle está volviendo a leer los nombres de las ranuras tras una carga en la que la unidad dejó de responder: volver a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle está releyendo los nombres de las ranuras después de la carga: volver a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>The Brindle window is clearing IR slots: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle está vaciando ranuras IR: volver a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>Stopped in the Brindle window. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo desde la ventana de Brindle. %1</translation>
     </message>
     <message>
         <source>Clearing slots %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciando las ranuras %1…</translation>
     </message>
     <message>
         <source>Do you confirm deletion?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Confirmar el vaciado?</translation>
     </message>
 </context>
 <context>
     <name>CheckText</name>
     <message>
         <source>%1: refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: rechazado: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>IR (impulse response)</source>
-        <translation type="unfinished"></translation>
+        <translation>IR (respuesta al impulso)</translation>
     </message>
     <message>
         <source>AMP (amp model)</source>
-        <translation type="unfinished"></translation>
+        <translation>AMP (modelo de amplificador)</translation>
     </message>
     <message>
         <source>  file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  archivo: %1</translation>
     </message>
     <message>
         <source>, 512 points of 24 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>, 512 puntos de 24 bits</translation>
     </message>
     <message>
         <source>  sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  enviado: %1</translation>
     </message>
     <message>
         <source>  energy kept: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>  energía conservada: %1&#xa0;%</translation>
     </message>
     <message>
         <source>The whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished">No se pudo convertir el archivo completo a 44100 Hz para el ajuste.</translation>
+        <translation>No se pudo convertir el archivo completo a 44100 Hz para el ajuste.</translation>
     </message>
     <message>
         <source>%1: refused: the whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: rechazado: no se pudo convertir el archivo completo a 44100 Hz para el ajuste.</translation>
     </message>
     <message>
         <source>  shaped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  procesado: %1</translation>
     </message>
     <message>
         <source>  match: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  coincidencia: %1</translation>
     </message>
     <message>
         <source>  warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>  aviso: </translation>
     </message>
     <message>
         <source>%1 of the 512 points clip at full scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de los 512 puntos están a fondo de escala y saturan.</translation>
     </message>
     <message>
         <source>%1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de las muestras del archivo superan el fondo de escala o no son un número; el archivo satura.</translation>
     </message>
     <message>
         <source>  exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  exportado: %1</translation>
     </message>
     <message>
         <source>Not exported: only impulse responses are written as WAV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se exportó: solo las respuestas al impulso se escriben como archivos WAV.</translation>
     </message>
     <message>
         <source>%1: not exported: only impulse responses are written as WAV files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se exportó: solo las respuestas al impulso se escriben como archivos WAV.</translation>
     </message>
     <message>
         <source>  name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  nombre: %1</translation>
     </message>
     <message>
         <source>--export with several files takes an existing folder, and “%1” is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con varios archivos, --export necesita una carpeta existente, y «%1» no lo es.</translation>
     </message>
     <message>
         <source>Exporting “%1” would overwrite the input “%2”: choose another place. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar «%1» sobrescribiría el archivo de entrada «%2»: elegir otro destino. No se escribió nada.</translation>
     </message>
     <message>
         <source>“%1” and “%2” would both be exported to “%3”: export them one at a time. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» y «%2» se exportarían los dos a «%3»: exportarlos de uno en uno. No se escribió nada.</translation>
     </message>
     <message>
         <source>%1 has one channel, so %2 cannot be used with it: leave --channel out or use --channel 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene un solo canal, así que no admite %2: omitir --channel o usar --channel 1.</translation>
     </message>
     <message>
         <source>the whole file fitted into the 512 points</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo completo ajustado a los 512 puntos</translation>
     </message>
     <message>
         <source>the last 64 points faded out</source>
-        <translation type="unfinished"></translation>
+        <translation>últimos 64 puntos desvanecidos</translation>
     </message>
     <message>
         <source>levelled to a peak of -1 dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel: pico a -1 dBFS</translation>
     </message>
     <message>
         <source>levelled to the energy of a full-scale impulse</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel: energía de un impulso a fondo de escala</translation>
     </message>
     <message>
         <source>check needs at least one file. Run “brindle help check” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>check necesita al menos un archivo. Ejecutar «brindle help check» para más información.</translation>
     </message>
 </context>
 <context>
     <name>ClearWords</name>
     <message>
         <source>clear-ir needs at least one slot (27 to 36). Run “brindle help clear-ir” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>clear-ir necesita al menos una ranura (de 27 a 36). Ejecutar «brindle help clear-ir» para más información.</translation>
     </message>
 </context>
 <context>
     <name>CommandHelp</name>
     <message>
         <source>print the 20 slot labels: IR 27-36, then AMP 56-65</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar las 20 etiquetas: IR 27-36 y luego AMP 56-65</translation>
     </message>
     <message>
         <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
@@ -533,11 +533,17 @@ did not send shows its slot numbers only, with a warning on stderr (status 5).
 --long adds what this computer&apos;s record says each slot holds (source file, date).
 --json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
 null, changed_outside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una línea por ranura: primero las ranuras IR 27-36 y luego las AMP 56-65. De una
+tabla que la unidad no envió solo se muestran los números de ranura, con un aviso en
+stderr (estado 5).
+--long añade lo que el registro de este equipo dice que contiene cada ranura (archivo de
+origen, fecha).
+--json muestra un array JSON: kind, slot, label, source {file, sha256, loaded} o null,
+changed_outside.</translation>
     </message>
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>cargar respuestas al impulso WAV en SLOT, SLOT+1, ... (27-36)</translation>
     </message>
     <message>
         <source>Every file is checked before anything is sent; one refused file and nothing is sent
@@ -546,28 +552,36 @@ with the names sent (status 6 when they differ); --no-verify leaves that out (ne
 after an upload that stalled).
 --channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
 Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada archivo se comprueba antes de enviar nada; si se rechaza un solo archivo, no se
+envía nada (estado 1). Después de las cargas se releen de la unidad los nombres de las
+ranuras y se comparan con los enviados (estado 6 si difieren); --no-verify lo omite
+(nunca después de una carga en la que la unidad dejó de responder).
+--channel elige el canal de un archivo estéreo: 1 (predeterminado), 2 o mix (la media de
+ambos).
+Opciones: --name NAME (solo con un archivo), --fade, --fit, --level peak|energy,
+--channel 1|2|mix, --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
-        <translation type="unfinished"></translation>
+        <translation>cargar modelos de amplificador en SLOT, SLOT+1, ... (56-65)</translation>
     </message>
     <message>
         <source>As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como load-ir, para archivos de modelo .amp. Opciones: --name NAME (solo con un archivo), --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>clear IR slots (no confirmation)</source>
-        <translation type="unfinished"></translation>
+        <translation>vaciar ranuras IR (sin confirmación)</translation>
     </message>
     <message>
         <source>Sends a clearing for each slot, then reads the names back: a slot is reported cleared
 once the unit reads it as empty (status 6 when one does not).</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía un vaciado a cada ranura y después relee los nombres: una ranura se da por vaciada
+cuando la unidad la lee como vacía (estado 6 si alguna no lo está).</translation>
     </message>
     <message>
         <source>save what every slot holds to a setup file</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar el contenido de las ranuras en una configuración</translation>
     </message>
     <message>
         <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
@@ -576,11 +590,17 @@ here, an upload that did not finish) are named on stderr with the reason, and li
 the setup by label only. --with-originals keeps the source files too, when they are still
 there unchanged. An existing FILE is replaced.
 Options: --with-originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una configuración (un archivo zip) con los datos exactos que Brindle envió a
+cada ranura cuyo contenido conoce el registro de este equipo. Las ranuras que no puede
+incluir (cambiadas fuera de Brindle, nunca cargadas aquí, con una carga que no terminó)
+se indican en stderr con el motivo, y la configuración solo las lista por su etiqueta.
+--with-originals guarda también los archivos de origen, si siguen en su sitio sin
+cambios. Un FILE existente se sustituye.
+Opciones: --with-originals.</translation>
     </message>
     <message>
         <source>load a setup&apos;s slots back into the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurar en la unidad las ranuras de una configuración</translation>
     </message>
     <message>
         <source>The setup is checked whole before anything is sent (status 1 when it is refused). Each slot
@@ -589,31 +609,43 @@ same data under the same name; slots not in the setup are left as they are. Then
 are read back and compared (status 6 when they differ).
 --dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads
 every slot of the setup; --no-verify leaves out the read-back; --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración se comprueba entera antes de enviar nada (estado 1 si se rechaza). Cada
+ranura de la configuración se carga, o se omite si el registro y la unidad muestran que
+ya contiene los mismos datos con el mismo nombre; las ranuras que no están en la
+configuración se quedan como están. Después se releen los nombres y se comparan
+(estado 6 si difieren).
+--dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no envía nada; --all
+carga todas las ranuras de la configuración; --no-verify omite la relectura; --quiet.</translation>
     </message>
     <message>
         <source>load a slot&apos;s recorded data again under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>volver a cargar los datos de una ranura con otro nombre</translation>
     </message>
     <message>
         <source>The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as
 a file&apos;s name. A slot whose content is not known here is refused (status 1).
 Options: --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura (27-36 o 56-65) recibe de nuevo los mismos datos con el nombre NAME, formado con
+las mismas reglas que el nombre de un archivo. Una ranura cuyo contenido no se conoce aquí
+se rechaza (estado 1).
+Opciones: --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>put the recorded data back into slots</source>
-        <translation type="unfinished"></translation>
+        <translation>volver a poner en las ranuras los datos registrados</translation>
     </message>
     <message>
         <source>Loads each slot with what this computer&apos;s record says Brindle last loaded into it, also
 over a change made outside Brindle. A slot with nothing recorded is refused (status 1).
 Options: --no-verify, --quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga en cada ranura lo que, según el registro de este equipo, Brindle cargó en ella por
+última vez, aunque se haya cambiado fuera de Brindle. Una ranura sin nada registrado se
+rechaza (estado 1).
+Opciones: --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>check files without a unit and say what would be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>comprobar archivos sin la unidad e indicar qué se enviaría</translation>
     </message>
     <message>
         <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
@@ -622,24 +654,32 @@ Options: --no-verify, --quiet.</source>
 base name with &quot;.wav&quot; there. An input is never overwritten.
 --json prints one JSON array instead, an object per file (the manual page lists its fields).
 Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation type="unfinished"></translation>
+        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
+rechaza alguno).
+--export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
+24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
+recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
+--json muestra en su lugar un array JSON, con un objeto por archivo (la página del
+manual describe sus campos).
+Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
     <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar o instalar la regla udev que da acceso a la unidad</translation>
     </message>
     <message>
         <source>--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and
 reloads udev (as root).</source>
-        <translation type="unfinished"></translation>
+        <translation>--print (predeterminado) muestra la regla; --install la escribe en /etc/udev/rules.d y
+recarga udev (como root).</translation>
     </message>
     <message>
         <source>explain one command</source>
-        <translation type="unfinished"></translation>
+        <translation>explicar un comando</translation>
     </message>
     <message>
         <source>Explains COMMAND, or lists the commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica COMMAND o lista los comandos.</translation>
     </message>
     <message>
         <source>Exit status:
@@ -651,18 +691,29 @@ reloads udev (as root).</source>
   5  the unit stopped answering, was removed, or its names could not be read
   6  sent, but the names read back do not match what was sent
   7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida:
+  0  hecho (y, si se releyeron los nombres, coinciden)
+  1  se rechazó un archivo o un nombre: no se envió nada
+  2  error de uso (también: se pidió la ventana sin una sesión gráfica)
+  3  no se encontró ninguna unidad, o se encontró pero no se puede abrir
+  4  otro programa está usando la unidad
+  5  la unidad dejó de responder, se desconectó o no se pudieron leer sus nombres
+  6  enviado, pero los nombres releídos no coinciden con lo enviado
+  7  interrumpido (Ctrl+C, SIGTERM; un lote termina antes la ranura que se está cargando)</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>Without a command, Brindle opens its window. While the window holds the unit,
 list, load-ir, load-amp and clear-ir are carried out by the window.
 BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
 “brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin un comando, Brindle abre su ventana. Mientras la ventana tiene la unidad, es la
+ventana la que lleva a cabo list, load-ir, load-amp y clear-ir.
+BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
+«brindle help COMMAND» o «brindle COMMAND --help» explica un comando.</translation>
     </message>
     <message>
         <source>Usage: brindle %1
@@ -670,171 +721,175 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
 %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brindle %1
+
+%2.
+
+%3</translation>
     </message>
     <message>
         <source>Loads cabinet impulse responses and amp models into the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga en la unidad respuestas al impulso de pantalla y modelos de amplificador.</translation>
     </message>
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
-        <translation type="unfinished"></translation>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule o help</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 Run “brindle --help” for the commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ejecutar «brindle --help» para ver los comandos.</translation>
     </message>
     <message>
         <source>--completion takes bash, zsh or fish, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--completion admite bash, zsh o fish, no «%1».</translation>
     </message>
     <message>
         <source>No command was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún comando.</translation>
     </message>
     <message>
         <source>help takes one command, such as “brindle help load-ir”.</source>
-        <translation type="unfinished"></translation>
+        <translation>help admite un solo comando, como en «brindle help load-ir».</translation>
     </message>
     <message>
         <source>--level takes peak or energy, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--level admite peak o energy, no «%1».</translation>
     </message>
     <message>
         <source>--channel takes 1, 2 or mix, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channel admite 1, 2 o mix, no «%1».</translation>
     </message>
     <message>
         <source>--export needs a file or a folder to write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export necesita un archivo o una carpeta donde escribir.</translation>
     </message>
     <message>
         <source>list takes --long or --json, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>list admite --long o --json, no ambos.</translation>
     </message>
     <message>
         <source>list takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>list no admite argumentos.</translation>
     </message>
     <message>
         <source>udev-rule takes --print or --install.</source>
-        <translation type="unfinished"></translation>
+        <translation>udev-rule admite --print o --install.</translation>
     </message>
     <message>
         <source>“%1” is not a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un comando.</translation>
     </message>
 </context>
 <context>
     <name>CommandText</name>
     <message>
         <source>The IR and AMP slot names could not be read from the unit; unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer de la unidad los nombres de las ranuras IR y AMP; para leerlos, desconectar la unidad y volver a conectarla.</translation>
     </message>
     <message>
         <source>The %1 slot names could not be read from the unit; unplug the unit and connect it again to read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer de la unidad los nombres de las ranuras %1; para leerlos, desconectar la unidad y volver a conectarla.</translation>
     </message>
     <message>
         <source>The file after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo siguiente no se envió.</translation>
     </message>
     <message>
         <source>The %1 files after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los %1 archivos siguientes no se enviaron.</translation>
     </message>
     <message>
         <source>The unit was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad se desconectó.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
-        <translation type="unfinished">La ranura %1 no se cargó.</translation>
+        <translation>La ranura %1 no se cargó.</translation>
     </message>
     <message>
         <source>Loading %1 into slot %2, slot %3 of %4: waiting for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando %1 en la ranura %2, ranura %3 de %4: esperando a la unidad…</translation>
     </message>
     <message>
         <source>Slot %1 loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura %1 cargada: %2</translation>
     </message>
     <message>
         <source>Reading the slot names back…</source>
-        <translation type="unfinished"></translation>
+        <translation>Releyendo los nombres de las ranuras…</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 no se cargó: la unidad dejó de responder. Puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la carga.</translation>
     </message>
     <message>
         <source>Slot %1 cleared</source>
-        <translation type="unfinished">Ranura %1 vaciada</translation>
+        <translation>Ranura %1 vaciada</translation>
     </message>
     <message>
         <source>The clearings were sent, but the IR slot names could not be read back to check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se enviaron los vaciados, pero no se pudieron releer los nombres de las ranuras IR para comprobarlos.</translation>
     </message>
     <message>
         <source>Slot %1 was sent a clearing, but the unit still reads it as “%2”.</source>
-        <translation type="unfinished">Se envió el vaciado a la ranura %1, pero la unidad sigue indicando «%2» en ella.</translation>
+        <translation>Se envió el vaciado a la ranura %1, pero la unidad sigue indicando «%2» en ella.</translation>
     </message>
     <message>
         <source>No clearing could be sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar ningún vaciado a la unidad.</translation>
     </message>
     <message>
         <source>The clearing of slot %1 was sent but could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vaciado de la ranura %1 se envió, pero no se pudo comprobar.</translation>
     </message>
     <message>
         <source>The clearings of slots %1 were sent but could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los vaciados de las ranuras %1 se enviaron, pero no se pudieron comprobar.</translation>
     </message>
     <message>
         <source>Slot %1 was not cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 no se vació.</translation>
     </message>
     <message>
         <source>Slots %1 were not cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ranuras %1 no se vaciaron.</translation>
     </message>
     <message>
         <source>%1 (not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sin leer)</translation>
     </message>
 </context>
 <context>
     <name>ConnectionWords</name>
     <message>
         <source>No unit found: connect the unit with its USB cable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna unidad: conectar la unidad con su cable USB y volver a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>HandOverText</name>
     <message>
         <source>The Brindle window goes on with the work; its tables show how far it got.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle sigue con el trabajo; sus tablas muestran hasta dónde ha llegado.</translation>
     </message>
     <message>
         <source>The Brindle window that holds the unit has not answered for %1 s; what it did is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle que tiene la unidad lleva %1 s sin responder; no se sabe qué hizo.</translation>
     </message>
     <message>
         <source>The Brindle window that holds the unit answered something this command line does not understand; what it did is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle que tiene la unidad respondió algo que esta línea de comandos no entiende; no se sabe qué hizo.</translation>
     </message>
     <message>
         <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle que tiene la unidad se cerró antes de terminar. Ejecutar «brindle list» para ver qué contienen las ranuras.</translation>
     </message>
 </context>
 <context>
@@ -856,23 +911,23 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     <name>LockText</name>
     <message>
         <source>Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be locked (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle no puede saber si otro programa está usando la unidad: su archivo de bloqueo %1 no se puede bloquear (%2).</translation>
     </message>
     <message>
         <source>Brindle cannot tell whether another program uses the unit: its lock file %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle no puede saber si otro programa está usando la unidad: su archivo de bloqueo %1 no se puede abrir (%2).</translation>
     </message>
     <message>
         <source>The unit is in use by another Brindle. Close it, or try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro Brindle está usando la unidad. Cerrarlo o volver a intentarlo cuando termine.</translation>
     </message>
     <message>
         <source>The unit is in use by a Brindle command (process %1). Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un comando de Brindle (proceso %1) está usando la unidad. Volver a intentarlo cuando termine.</translation>
     </message>
     <message>
         <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brindle (proceso %1) está usando la unidad. Cerrarlo o usar su ventana.</translation>
     </message>
 </context>
 <context>
@@ -931,172 +986,172 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>Finish the slot being loaded and send none of the files after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar la ranura que se está cargando y no enviar ninguno de los archivos siguientes</translation>
     </message>
     <message>
         <source>Stop the IR batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el lote IR</translation>
     </message>
     <message>
         <source>St&amp;op</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;tener</translation>
     </message>
     <message>
         <source>Stop the AMP batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el lote AMP</translation>
     </message>
 </context>
 <context>
     <name>MatchText</name>
     <message>
         <source>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</translation>
     </message>
     <message>
         <source>RMS, 1/6 octave, against the whole file at 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS, 1/6 de octava, frente al archivo completo a 44100 Hz</translation>
     </message>
 </context>
 <context>
     <name>OptionHelp</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
         <source>Print the shell completion script for bash, zsh or fish and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el script de autocompletado de la shell para bash, zsh o fish y salir.</translation>
     </message>
     <message>
         <source>No progress lines while loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin líneas de progreso durante la carga.</translation>
     </message>
     <message>
         <source>The slot name for a single file (at most 10 characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la ranura para un único archivo (10 caracteres como máximo).</translation>
     </message>
     <message>
         <source>load-ir: fade out the last 64 of the 512 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir: desvanecer los últimos 64 de los 512 puntos.</translation>
     </message>
     <message>
         <source>load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response).</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir, check: ajustar la IR completa a los 512 puntos (fase mínima y ajuste de su respuesta suavizada).</translation>
     </message>
     <message>
         <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir: nivel de los puntos: peak (-1 dBFS) o energy.</translation>
     </message>
     <message>
         <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>load-ir, check: el canal de un archivo estéreo: 1 (predeterminado), 2 o mix.</translation>
     </message>
     <message>
         <source>check: write the 512 points as sent to a WAV file (a folder for several files).</source>
-        <translation type="unfinished"></translation>
+        <translation>check: escribir los 512 puntos tal como se envían en un archivo WAV (una carpeta si hay varios archivos).</translation>
     </message>
     <message>
         <source>Do not read the names back after loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>No releer los nombres después de cargar.</translation>
     </message>
     <message>
         <source>save-setup: keep the source files in the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>save-setup: guardar también los archivos de origen en la configuración.</translation>
     </message>
     <message>
         <source>restore-setup: print the plan, send nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore-setup: mostrar el plan sin enviar nada.</translation>
     </message>
     <message>
         <source>restore-setup: load every slot, even those that already match.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore-setup: cargar todas las ranuras, incluso las que ya coinciden.</translation>
     </message>
     <message>
         <source>list: start with the unit&apos;s identity and add each slot&apos;s source file and date.</source>
-        <translation type="unfinished"></translation>
+        <translation>list: empezar por la identidad de la unidad y añadir el archivo de origen y la fecha de cada ranura.</translation>
     </message>
     <message>
         <source>list, check: print a JSON array.</source>
-        <translation type="unfinished"></translation>
+        <translation>list, check: mostrar un array JSON.</translation>
     </message>
     <message>
         <source>udev-rule: print the rule (the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>udev-rule: mostrar la regla (predeterminado).</translation>
     </message>
     <message>
         <source>udev-rule: install the rule (as root).</source>
-        <translation type="unfinished"></translation>
+        <translation>udev-rule: instalar la regla (como root).</translation>
     </message>
     <message>
         <source>--fade, --fit and --level belong to load-ir and check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fade, --fit y --level solo sirven con load-ir y check.</translation>
     </message>
     <message>
         <source>--channel belongs to load-ir and check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channel solo sirve con load-ir y check.</translation>
     </message>
     <message>
         <source>--export belongs to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export solo sirve con check.</translation>
     </message>
     <message>
         <source>--print and --install belong to udev-rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>--print y --install solo sirven con udev-rule.</translation>
     </message>
     <message>
         <source>--name belongs to load-ir and load-amp.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name solo sirve con load-ir y load-amp.</translation>
     </message>
     <message>
         <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload.</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-verify solo sirve con load-ir, load-amp, restore-setup, rename y reload.</translation>
     </message>
     <message>
         <source>--with-originals belongs to save-setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-originals solo sirve con save-setup.</translation>
     </message>
     <message>
         <source>--dry-run belongs to restore-setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dry-run solo sirve con restore-setup.</translation>
     </message>
     <message>
         <source>--all belongs to restore-setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>--all solo sirve con restore-setup.</translation>
     </message>
     <message>
         <source>--long belongs to list.</source>
-        <translation type="unfinished"></translation>
+        <translation>--long solo sirve con list.</translation>
     </message>
     <message>
         <source>--json belongs to list and check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json solo sirve con list y check.</translation>
     </message>
 </context>
 <context>
     <name>PlanText</name>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin leer)</translation>
     </message>
     <message>
         <source>%1 load %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cargar %2 -&gt; %3</translation>
     </message>
     <message>
         <source>%1 skip %2 (already holds it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omitir %2 (ya lo contiene)</translation>
     </message>
     <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omitir %2 (la configuración no contiene los datos de esta ranura)</translation>
     </message>
 </context>
 <context>
@@ -1130,51 +1185,51 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     <name>PreparedText</name>
     <message>
         <source>This file is silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo solo contiene silencio.</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished">%1 bytes</translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>internal IR file, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo IR interno, %1 bytes</translation>
     </message>
     <message>
         <source>%1-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits en coma flotante</translation>
     </message>
     <message>
         <source>%1-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished">1 canal</translation>
+        <translation>1 canal</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished">%1 canales</translation>
+        <translation>%1 canales</translation>
     </message>
     <message>
         <source>%1 Hz, %2, %3, %4 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz, %2, %3, %4 ms</translation>
     </message>
     <message>
         <source>the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>los %1 ms completos, %2, ajustados a 512 puntos de 24 bits a 44100 Hz</translation>
     </message>
     <message>
         <source>warning: the 512 points are silent; the unit will play nothing with this IR.</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: los 512 puntos están en silencio; la unidad no reproducirá nada con esta IR.</translation>
     </message>
     <message>
         <source>warning: the 512 points peak at −%1 dBFS; the unit will play this IR very quietly.</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: el pico de los 512 puntos es de −%1 dBFS; la unidad reproducirá esta IR a muy bajo volumen.</translation>
     </message>
     <message>
         <source>“%1” could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -1521,182 +1576,182 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     </message>
     <message>
         <source>all (fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>toda (ajustada)</translation>
     </message>
 </context>
 <context>
     <name>ReaderText</name>
     <message>
         <source>This file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo está vacío.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de modelo de amplificador está dañado: contiene %1 bytes, y un modelo necesita al menos %2.</translation>
     </message>
     <message>
         <source>This is not an amp model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un archivo de modelo de amplificador.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: it has extra bytes at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de modelo de amplificador está dañado: tiene bytes de más al final.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: its last bytes have changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de modelo de amplificador está dañado: sus últimos bytes han cambiado.</translation>
     </message>
     <message>
         <source>This amp model file is damaged: some of its contents have changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de modelo de amplificador está dañado: parte de su contenido ha cambiado.</translation>
     </message>
     <message>
         <source>uses an unknown extensible sub-format</source>
-        <translation type="unfinished"></translation>
+        <translation>usa un subformato extensible desconocido</translation>
     </message>
     <message>
         <source>sub-format</source>
-        <translation type="unfinished"></translation>
+        <translation>código de subformato</translation>
     </message>
     <message>
         <source>format tag</source>
-        <translation type="unfinished"></translation>
+        <translation>código de formato</translation>
     </message>
     <message>
         <source>uses an unknown encoding (%1 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>usa una codificación desconocida (%1 0)</translation>
     </message>
     <message>
         <source>is Microsoft ADPCM encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>está codificado en Microsoft ADPCM</translation>
     </message>
     <message>
         <source>is A-law encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>está codificado en ley A</translation>
     </message>
     <message>
         <source>is µ-law encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>está codificado en ley µ</translation>
     </message>
     <message>
         <source>is IMA ADPCM encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>está codificado en IMA ADPCM</translation>
     </message>
     <message>
         <source>is MP3 encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>está codificado en MP3</translation>
     </message>
     <message>
         <source>uses %1 0x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>usa el %1 0x%2</translation>
     </message>
     <message>
         <source>This file is too short to be a WAV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo es demasiado corto para ser un archivo WAV.</translation>
     </message>
     <message>
         <source>This WAV file %1, which Brindle cannot read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo WAV %1 y Brindle no puede leerlo: %2.</translation>
     </message>
     <message>
         <source>This WAV file holds %1-bit float samples, which Brindle cannot read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo WAV contiene muestras de %1 bits en coma flotante, que Brindle no puede leer: %2.</translation>
     </message>
     <message>
         <source>This WAV file is cut short: it ends inside its header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo WAV está incompleto: termina dentro de su cabecera.</translation>
     </message>
     <message>
         <source>This IR file is cut short: it holds %1 of the %2 bytes it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo IR está incompleto: contiene %1 de los %2 bytes que necesita.</translation>
     </message>
     <message>
         <source>This is not a WAV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un archivo WAV.</translation>
     </message>
     <message>
         <source>This file has no audio data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no tiene datos de audio.</translation>
     </message>
     <message>
         <source>The file is cut short: it holds %1 of the %2 bytes of audio it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está incompleto: contiene %1 de los %2 bytes de audio que declara.</translation>
     </message>
     <message>
         <source>No file is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo cargado.</translation>
     </message>
     <message>
         <source>Sample rate %1 Hz is not supported: use a rate from %2 to %3 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia de muestreo de %1 Hz no es compatible: usar una frecuencia de %2 a %3 Hz.</translation>
     </message>
     <message>
         <source>This file uses %1-bit samples, which are not supported: use 8, 16, 24 or 32 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo usa muestras de %1 bits, que no son compatibles: usar 8, 16, 24 o 32 bits.</translation>
     </message>
     <message>
         <source>This file has no audio channels: use a mono or stereo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no tiene canales de audio: usar un archivo mono o estéreo.</translation>
     </message>
     <message>
         <source>This file has %1 channels, but only mono and stereo files are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo tiene %1 canales, pero solo se admiten archivos mono y estéreo.</translation>
     </message>
     <message>
         <source>This file has one channel: channel 2 and the mix of both need a stereo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo tiene un solo canal: el canal 2 y la mezcla de ambos necesitan un archivo estéreo.</translation>
     </message>
     <message>
         <source>This file could not be converted to 44100 Hz (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo convertir este archivo a 44100 Hz (%1).</translation>
     </message>
     <message>
         <source>both channels of %1 mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>mezcla de los %1 canales</translation>
     </message>
     <message>
         <source>channel %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>canal %1 de %2</translation>
     </message>
     <message>
         <source>%1 ready-made points (%2) at %3 Hz, as they stand</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntos ya preparados (%2) a %3 Hz, tal cual</translation>
     </message>
     <message>
         <source>at %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 Hz</translation>
     </message>
     <message>
         <source>%1 Hz converted to %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz convertidos a %2 Hz</translation>
     </message>
     <message>
         <source>all %1 of %2, %3, then silence up to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>los %1 completos, %2, %3, y después silencio hasta %4</translation>
     </message>
     <message>
         <source>first %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>los primeros %1, %2, %3</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un archivo normal.</translation>
     </message>
     <message>
         <source>This file is %1, larger than the %2 MiB Brindle reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo ocupa %1, más de los %2 MiB que Brindle puede leer.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este archivo.</translation>
     </message>
     <message>
         <source>This file cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este archivo (%1).</translation>
     </message>
 </context>
 <context>
@@ -1766,346 +1821,346 @@ BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
     <name>SetupText</name>
     <message>
         <source>It is not the 24-bit mono 44100 Hz file of 512 points that a setup holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es el archivo mono de 24 bits a 44100 Hz y 512 puntos que contiene una configuración.</translation>
     </message>
     <message>
         <source>It is not the model file of 512 words that a setup holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es el archivo de modelo de 512 palabras que contiene una configuración.</translation>
     </message>
     <message>
         <source>its recorded points are not 24-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>sus puntos registrados no son de 24 bits</translation>
     </message>
     <message>
         <source>The original %1 is not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guarda el original %1: %2.</translation>
     </message>
     <message>
         <source>another file of that name is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>ya se guarda otro archivo con ese nombre</translation>
     </message>
     <message>
         <source>its name cannot be an archive member</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre no puede usarse como entrada del archivo zip</translation>
     </message>
     <message>
         <source>%1 can no longer be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no se puede leer</translation>
     </message>
     <message>
         <source>%1 changed since it was loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiado desde que se cargó</translation>
     </message>
     <message>
         <source>The setup could not be built (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la configuración (%1).</translation>
     </message>
     <message>
         <source>The setup could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la configuración.</translation>
     </message>
     <message>
         <source>The setup could not be written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la configuración en %1 (%2).</translation>
     </message>
     <message>
         <source>This is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un archivo.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese archivo no existe.</translation>
     </message>
     <message>
         <source>This is not a Brindle setup: it is not a zip archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es una configuración de Brindle: no es un archivo zip.</translation>
     </message>
     <message>
         <source>This setup is damaged: its archive is cut short or inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración está dañada: su archivo zip está incompleto o es incoherente.</translation>
     </message>
     <message>
         <source>This setup cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer esta configuración: %1.</translation>
     </message>
     <message>
         <source>This setup holds %1 members, more than a setup ever holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración contiene %1 entradas, más de las que llega a tener una configuración.</translation>
     </message>
     <message>
         <source>This setup holds a member named “%1”, which a setup never holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración contiene una entrada llamada «%1», que una configuración nunca contiene.</translation>
     </message>
     <message>
         <source>This setup holds the member “%1” twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración contiene dos veces la entrada «%1».</translation>
     </message>
     <message>
         <source>This is not a Brindle setup: it has no manifest.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es una configuración de Brindle: no tiene manifest.json.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest is larger than a manifest can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto de esta configuración es más grande de lo que puede ser un manifiesto.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el manifiesto de esta configuración: %1.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest is not a JSON object%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto de esta configuración no es un objeto JSON%1.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest does not say its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto de esta configuración no indica su formato.</translation>
     </message>
     <message>
         <source>This setup is in format %1, newer than this Brindle reads (format %2): a newer Brindle is needed to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración tiene el formato %1, más reciente que el que lee este Brindle (formato %2): para restaurarla hace falta un Brindle más reciente.</translation>
     </message>
     <message>
         <source>This setup&apos;s manifest lists no slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto de esta configuración no lista ninguna ranura.</translation>
     </message>
     <message>
         <source>This setup lists a slot of kind “%1”, neither IR nor AMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración lista una ranura de tipo «%1», que no es ni IR ni AMP.</translation>
     </message>
     <message>
         <source>This setup lists slot %1 as %2, but %2 slots are %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración lista la ranura %1 como %2, pero las ranuras %2 van de la %3 a la %4.</translation>
     </message>
     <message>
         <source>This setup lists slot %1 twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración lista dos veces la ranura %1.</translation>
     </message>
     <message>
         <source>This setup gives slot %1 the data “%2”; a setup keeps it as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración asigna a la ranura %1 los datos «%2»; una configuración los guarda como %3.</translation>
     </message>
     <message>
         <source>This setup gives slot %1 a name the unit cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración asigna a la ranura %1 un nombre que la unidad no admite.</translation>
     </message>
     <message>
         <source>This setup is damaged: %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración está dañada: falta %1.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is larger than a slot&apos;s data can be (%2 bytes at most).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 de esta configuración es más grande de lo que pueden ser los datos de una ranura (%2 bytes como máximo).</translation>
     </message>
     <message>
         <source>This setup is damaged: %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración está dañada: no se puede leer %1 (%2).</translation>
     </message>
     <message>
         <source>This setup is damaged: %1 does not match its SHA-256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración está dañada: %1 no coincide con su SHA-256.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechaza el archivo %1 de esta configuración: %2</translation>
     </message>
     <message>
         <source>This setup holds %1, which its manifest does not list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración contiene %1, que su manifiesto no lista.</translation>
     </message>
     <message>
         <source>This setup holds the original %1, which no slot names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración contiene el original %1, que no corresponde a ninguna ranura.</translation>
     </message>
     <message>
         <source>This setup&apos;s %1 is larger than a source file can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 de esta configuración es más grande de lo que puede ser un archivo de origen.</translation>
     </message>
 </context>
 <context>
     <name>SetupWords</name>
     <message>
         <source>Slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1</translation>
     </message>
     <message>
         <source>Slots %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ranuras %1</translation>
     </message>
     <message>
         <source>save-setup takes one file. Run “brindle help save-setup” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>save-setup admite un solo archivo. Ejecutar «brindle help save-setup» para más información.</translation>
     </message>
     <message>
         <source>The setup was not saved.</source>
-        <translation type="unfinished">La configuración no se guardó.</translation>
+        <translation>La configuración no se guardó.</translation>
     </message>
     <message>
         <source>%1 is not in the setup: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en la configuración: %2.</translation>
     </message>
     <message>
         <source>%1 are not in the setup: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no están en la configuración: %2.</translation>
     </message>
     <message>
         <source>Saved %1 of 20 slots to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración guardada en %2 con %1 de las 20 ranuras</translation>
     </message>
     <message>
         <source>restore-setup takes one file. Run “brindle help restore-setup” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>restore-setup admite un solo archivo. Ejecutar «brindle help restore-setup» para más información.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se envió nada.</translation>
     </message>
     <message>
         <source>Slot %1 already holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 ya contiene %2</translation>
     </message>
     <message>
         <source>%1 is left as it is: the setup does not hold its data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se queda como está: la configuración no contiene sus datos.</translation>
     </message>
     <message>
         <source>%1 are left as they are: the setup does not hold their data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se quedan como están: la configuración no contiene sus datos.</translation>
     </message>
     <message>
         <source>Nothing to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que cargar</translation>
     </message>
     <message>
         <source>rename takes a slot and a name. Run “brindle help rename” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>rename admite una ranura y un nombre. Ejecutar «brindle help rename» para más información.</translation>
     </message>
     <message>
         <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre «%1» queda vacío al quitarle los espacios: la ranura necesita un nombre de 1 a 10 caracteres. No se envió nada.</translation>
     </message>
     <message>
         <source>Slot %1 cannot be renamed: what it holds is not known here (%2). Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 no se puede renombrar: aquí no se sabe qué contiene (%2). No se envió nada.</translation>
     </message>
     <message>
         <source>reload needs at least one slot. Run “brindle help reload” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>reload necesita al menos una ranura. Ejecutar «brindle help reload» para más información.</translation>
     </message>
     <message>
         <source>Slot %1 cannot be reloaded: what it held is not known here (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 no se puede volver a cargar: aquí no se sabe qué contenía (%2).</translation>
     </message>
 </context>
 <context>
     <name>SlotWords</name>
     <message>
         <source>“%1” is not a slot number: use %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de ranura: usar un número de %2 a %3.</translation>
     </message>
     <message>
         <source>Slot %1 is not an %2 slot: use %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 no es una ranura %2: usar un número de %3 a %4.</translation>
     </message>
 </context>
 <context>
     <name>UdevText</name>
     <message>
         <source>udevadm not found</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró udevadm</translation>
     </message>
     <message>
         <source>udevadm could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar udevadm</translation>
     </message>
     <message>
         <source>udevadm did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm no terminó</translation>
     </message>
     <message>
         <source>udevadm failed with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>udevadm falló con el estado %1</translation>
     </message>
 </context>
 <context>
     <name>UploadBatch</name>
     <message>
         <source>Slot %1 reads “%2” on the unit, not “%3”: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 indica «%2» en la unidad, no «%3»: hay que volver a cargarla.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1 was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se envió.</translation>
     </message>
     <message>
         <source>%1 were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se enviaron.</translation>
     </message>
 </context>
 <context>
     <name>UploadWords</name>
     <message>
         <source>Slot %1 may hold part of the new data: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
     </message>
     <message>
         <source>slot %1 is</source>
-        <translation type="unfinished"></translation>
+        <translation>la ranura %1</translation>
     </message>
     <message>
         <source>slots %1 and %2 are</source>
-        <translation type="unfinished"></translation>
+        <translation>las ranuras %1 y %2</translation>
     </message>
     <message>
         <source>Interrupted: %1 finished first. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido: primero se termina la carga de %1. Pulsar Ctrl+C otra vez para terminar de inmediato.</translation>
     </message>
     <message>
         <source>Interrupted: %1 finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido: primero se termina la carga de %1; se cancela el envío de %2. Pulsar Ctrl+C otra vez para terminar de inmediato.</translation>
     </message>
     <message>
         <source>Interrupted. Every slot was sent; the names were not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido. Se enviaron todas las ranuras; los nombres no se releyeron.</translation>
     </message>
     <message>
         <source>Interrupted. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido. %1</translation>
     </message>
     <message>
         <source>Slot %1 loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura %1 cargada: %2</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 no se cargó: la unidad dejó de responder. Puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
     </message>
     <message>
         <source> The slot of its kind after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> La ranura siguiente del mismo tipo no se envió.</translation>
     </message>
     <message>
         <source> The %1 slots of its kind after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Las %1 ranuras siguientes del mismo tipo no se enviaron.</translation>
     </message>
     <message>
         <source>names verified</source>
-        <translation type="unfinished"></translation>
+        <translation>nombres comprobados</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la carga.</translation>
     </message>
     <message>
         <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de ranura: usar de 27 a 36 (IR) o de 56 a 65 (AMP).</translation>
     </message>
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la ranura %1: las ranuras IR van de la 27 a la 36, y las AMP, de la 56 a la 65.</translation>
     </message>
 </context>
 </TS>
