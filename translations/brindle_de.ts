@@ -21,6 +21,37 @@
     </message>
 </context>
 <context>
+    <name>AboutWords</name>
+    <message>
+        <source>Loads cabinet impulse responses and amp models into an amp-modelling unit over USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty, to the extent permitted by law.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit: %1, %2, release %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no product name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No unit connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrindleAppDelegate</name>
     <message>
         <source>Slot %1 loaded</source>
@@ -870,6 +901,14 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>No unit found: connect the unit with its USB cable and try again.</source>
         <translation>Kein Gerät gefunden: das Gerät mit seinem USB-Kabel anschließen und erneut versuchen.</translation>
     </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. %1</source>
+        <translation type="unfinished">Unterbrochen. %1</translation>
+    </message>
 </context>
 <context>
     <name>HandOverText</name>
@@ -903,6 +942,69 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>Waiting for the unit…</source>
         <translation>Warten auf das Gerät…</translation>
+    </message>
+</context>
+<context>
+    <name>LoadWords</name>
+    <message>
+        <source>Slot %1 may hold part of the new data: load it again.</source>
+        <translation type="unfinished">Slot %1 enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
+    </message>
+    <message>
+        <source> Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the whole file could not be converted to 44100 Hz for the fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation type="unfinished">Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: 1 of the %1 files was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1 of the %2 files were refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a slot and at least one file. Run “brindle help %1” for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files do not fit from slot %2 on: only 1 slot is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files do not fit from slot %2 on: only %3 slots are left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name names a single file; %1 were given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
+        <translation type="unfinished">Der Name „%1“ ist ohne seine Leerzeichen leer: dem Slot einen Namen mit 1 bis 10 Zeichen geben. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. Every file was sent; the names were not read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. %1</source>
+        <translation type="unfinished">Unterbrochen. %1</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +1853,10 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>This file cannot be read (%1).</source>
         <translation>Diese Datei kann nicht gelesen werden (%1).</translation>
     </message>
+    <message>
+        <source>save it as PCM (16 or 24-bit) or 32-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoreDialog</name>
@@ -2096,6 +2202,10 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>%1 were not sent.</source>
         <translation>%1 wurden nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

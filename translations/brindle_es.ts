@@ -21,6 +21,37 @@
     </message>
 </context>
 <context>
+    <name>AboutWords</name>
+    <message>
+        <source>Loads cabinet impulse responses and amp models into an amp-modelling unit over USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty, to the extent permitted by law.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit: %1, %2, release %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no product name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No unit connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrindleAppDelegate</name>
     <message>
         <source>Slot %1 loaded</source>
@@ -872,6 +903,14 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>No unit found: connect the unit with its USB cable and try again.</source>
         <translation>No se encontró ninguna unidad: conectar la unidad con su cable USB y volver a intentarlo.</translation>
     </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. %1</source>
+        <translation type="unfinished">Interrumpido. %1</translation>
+    </message>
 </context>
 <context>
     <name>HandOverText</name>
@@ -905,6 +944,69 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>Waiting for the unit…</source>
         <translation>Esperando a la unidad…</translation>
+    </message>
+</context>
+<context>
+    <name>LoadWords</name>
+    <message>
+        <source>Slot %1 may hold part of the new data: load it again.</source>
+        <translation type="unfinished">La ranura %1 puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
+    </message>
+    <message>
+        <source> Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the whole file could not be converted to 44100 Hz for the fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation type="unfinished">No se envió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: 1 of the %1 files was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1 of the %2 files were refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a slot and at least one file. Run “brindle help %1” for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files do not fit from slot %2 on: only 1 slot is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files do not fit from slot %2 on: only %3 slots are left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name names a single file; %1 were given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
+        <translation type="unfinished">El nombre «%1» queda vacío al quitarle los espacios: la ranura necesita un nombre de 1 a 10 caracteres. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. Every file was sent; the names were not read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. %1</source>
+        <translation type="unfinished">Interrumpido. %1</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +1855,10 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>This file cannot be read (%1).</source>
         <translation>No se puede leer este archivo (%1).</translation>
     </message>
+    <message>
+        <source>save it as PCM (16 or 24-bit) or 32-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoreDialog</name>
@@ -2098,6 +2204,10 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>%1 were not sent.</source>
         <translation>%1 no se enviaron.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,37 @@
     </message>
 </context>
 <context>
+    <name>AboutWords</name>
+    <message>
+        <source>Loads cabinet impulse responses and amp models into an amp-modelling unit over USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty, to the extent permitted by law.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit: %1, %2, release %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no product name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No unit connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrindleAppDelegate</name>
     <message>
         <source>Slot %1 loaded</source>
@@ -874,6 +905,14 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>No unit found: connect the unit with its USB cable and try again.</source>
         <translation>Aucun appareil trouvé&#xa0;: branchez l’appareil avec son câble USB et réessayez.</translation>
     </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. %1</source>
+        <translation type="unfinished">Interrompu. %1</translation>
+    </message>
 </context>
 <context>
     <name>HandOverText</name>
@@ -907,6 +946,69 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>Waiting for the unit…</source>
         <translation>En attente de l’appareil…</translation>
+    </message>
+</context>
+<context>
+    <name>LoadWords</name>
+    <message>
+        <source>Slot %1 may hold part of the new data: load it again.</source>
+        <translation type="unfinished">L’emplacement %1 contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source> Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the whole file could not be converted to 44100 Hz for the fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation type="unfinished">Rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: 1 of the %1 files was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1 of the %2 files were refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a slot and at least one file. Run “brindle help %1” for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files do not fit from slot %2 on: only 1 slot is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files do not fit from slot %2 on: only %3 slots are left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name names a single file; %1 were given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
+        <translation type="unfinished">Le nom «&#xa0;%1&#xa0;» est vide une fois ses espaces retirés&#xa0;: donnez à l’emplacement un nom de 1 à 10 caractères. Rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. Every file was sent; the names were not read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted. %1</source>
+        <translation type="unfinished">Interrompu. %1</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1857,10 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>This file cannot be read (%1).</source>
         <translation>Ce fichier ne peut pas être lu (%1).</translation>
     </message>
+    <message>
+        <source>save it as PCM (16 or 24-bit) or 32-bit float</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoreDialog</name>
@@ -2100,6 +2206,10 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>%1 were not sent.</source>
         <translation>%1 n’ont pas été envoyés.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

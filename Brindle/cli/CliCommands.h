@@ -94,5 +94,3 @@ void printLine(const QString& line);
 // A path as the user typed it, fit for one output line: control characters
 // (a newline in a file name) are shown as "?".
 QString shownPath(const QString& path);
-// "1 slot", "2 slots".
-QString counted(int n, const QString& one, const QString& many);

@@ -251,11 +251,6 @@ QString shownPath(const QString& path)
     return shown;
 }
 
-QString counted(int n, const QString& one, const QString& many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
 int runCommandLine(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

@@ -7,12 +7,19 @@
 #include "UnitConnection.h"
 #include "UploadBatch.h"
 
+#include <QCoreApplication>
+
+// The load commands' words, translated under a context of their own.
+struct LoadWords {
+    Q_DECLARE_TR_FUNCTIONS(LoadWords)
+};
+
 namespace {
 
 // The interrupt note while `slot` loads: what a second Ctrl+C would leave.
 QString slotMayHoldPart(int slot, const UploadBatch& batch)
 {
-    const QString note = QStringLiteral("Slot %1 may hold part of the new data: load it again.").arg(slot);
+    const QString note = LoadWords::tr("Slot %1 may hold part of the new data: load it again.").arg(slot);
     if (!batch.stopRequested())
         return note;
     const QString notSent = UploadBatch::notSentSentence(batch.itemsAfterRunning());
@@ -31,7 +38,7 @@ Outcome prepareAll(UploadKind kind, const QStringList& files, const CliOptions& 
     for (const QString& path : files) {
         const PreparedFile file = prepareArgument(kind, path, options);
         if (file.channelNotInFile) {
-            printError(channelNotInFileSentence(path, options) + QStringLiteral(" Nothing was sent."));
+            printError(channelNotInFileSentence(path, options) + LoadWords::tr(" Nothing was sent."));
             return Outcome::Usage;
         }
         if (!file.usable()) {
@@ -44,7 +51,7 @@ Outcome prepareAll(UploadKind kind, const QStringList& files, const CliOptions& 
         const QString opened = options.rawArguments.contains(path) ? QString::fromUtf8(options.rawArguments.value(path)) : path;
         const auto points = ir ? pointsToSend(file, options.fade, levelMode(options), options.fit) : std::optional(file.words);
         if (!points) {
-            refusals << QStringLiteral("%1: the whole file could not be converted to 44100 Hz for the fit.").arg(shownPath(path));
+            refusals << LoadWords::tr("%1: the whole file could not be converted to 44100 Hz for the fit.").arg(shownPath(path));
             continue;
         }
         UploadBatch::Item item{*points, file.name, SlotSource::ofFile(opened, shaping)};
@@ -56,10 +63,9 @@ Outcome prepareAll(UploadKind kind, const QStringList& files, const CliOptions& 
         return Outcome::Ready;
     for (const QString& refusal : refusals)
         printError(refusal);
-    printError(files.size() == 1 ? QStringLiteral("Nothing was sent.")
-                                 : QStringLiteral("Nothing was sent: %1 of the %2 files %3 refused.")
-                                       .arg(refusals.size()).arg(files.size())
-                                       .arg(refusals.size() == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+    printError(files.size() == 1        ? LoadWords::tr("Nothing was sent.")
+               : refusals.size() == 1 ? LoadWords::tr("Nothing was sent: 1 of the %1 files was refused.").arg(files.size())
+                                      : LoadWords::tr("Nothing was sent: %1 of the %2 files were refused.").arg(refusals.size()).arg(files.size()));
     return Outcome::Refused;
 }
 
@@ -70,7 +76,7 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
     const UploadKind kind = ir ? UploadKind::IR : UploadKind::AMP;
     const QString command = ir ? QStringLiteral("load-ir") : QStringLiteral("load-amp");
     if (arguments.size() < 2) {
-        printError(QStringLiteral("%1 needs a slot and at least one file. Run “brindle help %1” for more.").arg(command));
+        printError(LoadWords::tr("%1 needs a slot and at least one file. Run “brindle help %1” for more.").arg(command));
         return kExitUsage;
     }
     const auto firstRow = slotRow(kind, arguments.first());
@@ -79,18 +85,17 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
     const QStringList files = arguments.mid(1);
     const int fit = SlotNames::kRows - *firstRow;
     if (files.size() > fit) {
-        printError(QStringLiteral("%1 files do not fit from slot %2 on: only %3 %4 left.")
-                       .arg(files.size()).arg(SlotNames::firstSlot(kind) + *firstRow)
-                       .arg(counted(fit, QStringLiteral("slot"), QStringLiteral("slots")))
-                       .arg(fit == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+        const int from = SlotNames::firstSlot(kind) + *firstRow;
+        printError(fit == 1 ? LoadWords::tr("%1 files do not fit from slot %2 on: only 1 slot is left.").arg(files.size()).arg(from)
+                            : LoadWords::tr("%1 files do not fit from slot %2 on: only %3 slots are left.").arg(files.size()).arg(from).arg(fit));
         return kExitUsage;
     }
     if (!options.name.isNull() && files.size() != 1) {
-        printError(QStringLiteral("--name names a single file; %1 were given.").arg(files.size()));
+        printError(LoadWords::tr("--name names a single file; %1 were given.").arg(files.size()));
         return kExitUsage;
     }
     if (!options.name.isNull() && brindle::files::shortName(options.name, ir).isEmpty()) {
-        printError(QStringLiteral("The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.")
+        printError(LoadWords::tr("The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.")
                        .arg(shownPath(options.name)));
         return kExitRefused;
     }
@@ -125,8 +130,8 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
                 const int slot = SlotNames::firstSlot(kind) + row;
                 const QList<UploadBatch::NotSent> notSent = running->itemsAfterRunning();
                 out.error(notSent.isEmpty()
-                    ? QStringLiteral("Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.").arg(slot)
-                    : QStringLiteral("Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.")
+                    ? LoadWords::tr("Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.").arg(slot)
+                    : LoadWords::tr("Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.")
                           .arg(slot).arg(UploadBatch::listOfNotSent(notSent)));
                 setInterruptNote(slotMayHoldPart(slot, *running));
             });
@@ -135,8 +140,8 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
         });
         QObject::connect(running, &UploadBatch::itemLoaded, [] { setInterruptNote({}); });
         QObject::connect(running, &UploadBatch::halted, [&out](const QList<UploadBatch::NotSent>& notSent) {
-            out.error(notSent.isEmpty() ? QStringLiteral("Interrupted. Every file was sent; the names were not read back.")
-                                        : QStringLiteral("Interrupted. ") + UploadBatch::notSentSentence(notSent));
+            out.error(notSent.isEmpty() ? LoadWords::tr("Interrupted. Every file was sent; the names were not read back.")
+                                        : LoadWords::tr("Interrupted. %1").arg(UploadBatch::notSentSentence(notSent)));
             out.finish(kExitInterrupted);
         });
         // Reading the names back: Ctrl+C ends at once.

@@ -91,7 +91,7 @@ void catchInterruptions()
 
 void setInterruptNote(const QString& note)
 {
-    const QByteArray text = (note.isEmpty() ? QStringLiteral("Interrupted.") : QStringLiteral("Interrupted. ") + note).toUtf8() + '\n';
+    const QByteArray text = (note.isEmpty() ? ConnectionWords::tr("Interrupted.") : ConnectionWords::tr("Interrupted. %1").arg(note)).toUtf8() + '\n';
     sigset_t block, previous;
     sigemptyset(&block);
     sigaddset(&block, SIGINT);

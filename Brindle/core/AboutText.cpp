@@ -2,7 +2,13 @@
 
 #include "QZHidClass.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
+
+// The program's and the unit's facts, translated under a context of their own.
+struct AboutWords {
+    Q_DECLARE_TR_FUNCTIONS(AboutWords)
+};
 
 namespace brindle::core {
 
@@ -24,8 +30,8 @@ QStringList programFacts()
 {
     return {
         QStringLiteral("Brindle %1").arg(QStringLiteral(BRINDLE_VERSION)),
-        QStringLiteral("Loads cabinet impulse responses and amp models into an amp-modelling unit over USB."),
-        QStringLiteral("Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). "
+        AboutWords::tr("Loads cabinet impulse responses and amp models into an amp-modelling unit over USB."),
+        AboutWords::tr("Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). "
                        "There is no warranty, to the extent permitted by law."),
         QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
     };
@@ -35,16 +41,16 @@ QString unitIdentityText(const HidDeviceIdentity& identity)
 {
     const QString product = reported(identity.product);
     const QString serial = reported(identity.serial);
-    return QStringLiteral("Unit: %1, %2, release %3")
-        .arg(product.isEmpty() ? QStringLiteral("no product name") : product,
-             serial.isEmpty() ? QStringLiteral("no serial number") : QStringLiteral("serial number %1").arg(serial))
+    return AboutWords::tr("Unit: %1, %2, release %3")
+        .arg(product.isEmpty() ? AboutWords::tr("no product name") : product,
+             serial.isEmpty() ? AboutWords::tr("no serial number") : AboutWords::tr("serial number %1").arg(serial))
         .arg(identity.release);
 }
 
 QString heldUnitText()
 {
     if (!isOpenDevice.load())
-        return QStringLiteral("No unit connected.");
+        return AboutWords::tr("No unit connected.");
     return unitIdentityText(HID_Identity());
 }
 

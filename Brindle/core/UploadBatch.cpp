@@ -197,7 +197,7 @@ QString UploadBatch::listOfNotSent(const QList<NotSent>& notSent)
         for (QChar& c : file)
             if (c.category() == QChar::Other_Control)
                 c = u'?';
-        items << QStringLiteral("%1 (slot %2)").arg(file).arg(each.slot);
+        items << tr("%1 (slot %2)").arg(file).arg(each.slot);
     }
     if (items.size() < 2)
         return items.value(0);

@@ -186,7 +186,8 @@ QString encodingClause(std::optional<std::uint16_t> code, bool extensible)
 }
 
 // What to do with a file in an encoding the reader does not decode.
-constexpr auto kSaveAs = QLatin1StringView("save it as PCM (16 or 24-bit) or 32-bit float");
+// What to do about an encoding Brindle cannot read, said in its refusals.
+QString saveAsAdvice() { return ReaderText::tr("save it as PCM (16 or 24-bit) or 32-bit float"); }
 
 // Where the walk over the chunk list from byte 12 got.
 struct ChunkWalk {
@@ -255,11 +256,11 @@ QString QZIRFile::errorString() const
     case Refusal::TooShort: return ReaderText::tr("This file is too short to be a WAV file.");
     case Refusal::Encoding:
         return ReaderText::tr("This WAV file %1, which Brindle cannot read: %2.")
-            .arg(encodingClause(m_formatCode, m_extensible), kSaveAs);
+            .arg(encodingClause(m_formatCode, m_extensible), saveAsAdvice());
     case Refusal::FloatWidth:
         return ReaderText::tr("This WAV file holds %1-bit float samples, which Brindle cannot read: %2.")
             .arg(m_refusalValue)
-            .arg(kSaveAs);
+            .arg(saveAsAdvice());
     case Refusal::HeaderCutShort: return ReaderText::tr("This WAV file is cut short: it ends inside its header.");
     case Refusal::InternalCutShort:
         return ReaderText::tr("This IR file is cut short: it holds %1 of the %2 bytes it needs.")

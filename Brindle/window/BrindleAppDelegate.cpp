@@ -218,8 +218,11 @@ void BrindleAppDelegate::setUpWindow()
         stopButton(kind)->hide();
         connect(stopButton(kind), &QPushButton::clicked, this, [this, kind] { stopBatch(kind); });
     }
-    for (QPushButton* button : {addIR(), deleteIR(), addAMP(), stopButton(UploadKind::IR), stopButton(UploadKind::AMP)})
+    for (QPushButton* button : {addIR(), deleteIR(), addAMP(), stopButton(UploadKind::IR), stopButton(UploadKind::AMP)}) {
         button->setAutoDefault(true); // Enter on a focused button presses it, like Space
+        // Never narrower than its text: a longer translation widens the column instead.
+        button->setSizePolicy(QSizePolicy::Minimum, button->sizePolicy().verticalPolicy());
+    }
     setUpKeyboard();
     showPreview()->setChecked(QSettings().value(kPreviewKey, true).toBool());
     connect(showPreview(), &QCheckBox::toggled, this, [](bool on) { QSettings().setValue(kPreviewKey, on); });
