@@ -2,6 +2,7 @@
 
 #include "IrAnalysis.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,11 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+// What the record says of a slot, translated under a context of its own.
+struct RecordWords {
+    Q_DECLARE_TR_FUNCTIONS(RecordWords)
+};
 
 namespace {
 
@@ -118,15 +124,15 @@ QString SlotShaping::text() const
 {
     QStringList parts;
     if (channel == QLatin1String("2"))
-        parts << QStringLiteral("channel 2");
+        parts << RecordWords::tr("channel 2");
     else if (channel == QLatin1String("mix"))
-        parts << QStringLiteral("channels mixed");
+        parts << RecordWords::tr("channels mixed");
     if (fit)
-        parts << QStringLiteral("fit");
+        parts << RecordWords::tr("fit");
     if (fade)
-        parts << QStringLiteral("fade");
+        parts << RecordWords::tr("fade");
     if (!level.isEmpty())
-        parts << QStringLiteral("level %1").arg(level);
+        parts << RecordWords::tr("level %1").arg(level);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -178,13 +184,13 @@ QByteArray SlotContent::wordsSha256() const
 QString SlotContent::describe() const
 {
     if (state == State::NotLoadedHere)
-        return QStringLiteral("not loaded by Brindle on this computer");
+        return RecordWords::tr("not loaded by Brindle on this computer");
     if (changedOutside)
-        return QStringLiteral("changed outside Brindle");
+        return RecordWords::tr("changed outside Brindle");
     const QString when = QLocale(QLocale::English).toString(recorded.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
     switch (state) {
-    case State::Empty: return QStringLiteral("cleared, %1").arg(when);
-    case State::Unknown: return QStringLiteral("an upload did not finish, %1: load it again").arg(when);
+    case State::Empty: return RecordWords::tr("cleared, %1").arg(when);
+    case State::Unknown: return RecordWords::tr("an upload did not finish, %1: load it again").arg(when);
     case State::Known: {
         QStringList parts{source.fileName, when};
         if (const QString shaping = source.shaping.text(); !shaping.isEmpty())
@@ -379,8 +385,8 @@ bool SlotRecord::load(QString* notice)
         aside = stamp + QStringLiteral("-%1").arg(n);
     const bool moved = QFile::rename(filePath(), aside);
     if (notice)
-        *notice = moved ? QStringLiteral("The record of what this unit's slots hold could not be read; it was kept as %1 and a new one started.").arg(aside)
-                        : QStringLiteral("The record of what this unit's slots hold could not be read; a new one was started.");
+        *notice = moved ? RecordWords::tr("The record of what this unit's slots hold could not be read; it was kept as %1 and a new one started.").arg(aside)
+                        : RecordWords::tr("The record of what this unit's slots hold could not be read; a new one was started.");
     return false;
 }
 
@@ -391,13 +397,13 @@ bool SlotRecord::save(QString* error) const
     const QString path = filePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         if (error)
-            *error = QStringLiteral("The folder %1 cannot be made.").arg(QFileInfo(path).absolutePath());
+            *error = RecordWords::tr("The folder %1 cannot be made.").arg(QFileInfo(path).absolutePath());
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(toJson()).toJson()) < 0 || !file.commit()) {
         if (error)
-            *error = QStringLiteral("The record of this unit's slots could not be written (%1).").arg(file.errorString());
+            *error = RecordWords::tr("The record of this unit's slots could not be written (%1).").arg(file.errorString());
         return false;
     }
     return true;
