@@ -1863,6 +1863,61 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
 </context>
 <context>
+    <name>RecordWords</name>
+    <message>
+        <source>channel 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channels mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not loaded by Brindle on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed outside Brindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cleared, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an upload did not finish, %1: load it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record of what this unit&apos;s slots hold could not be read; it was kept as %1 and a new one started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record of what this unit&apos;s slots hold could not be read; a new one was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record of this unit&apos;s slots could not be written (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RestoreDialog</name>
     <message>
         <source>not in the setup: untouched</source>
