@@ -398,6 +398,18 @@
         <source>Do you confirm deletion?</source>
         <translation>Löschen bestätigen?</translation>
     </message>
+    <message>
+        <source>Setup restored: 1 slot loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup restored: %1 slots loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -2048,6 +2060,38 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>Slot %1 cannot be reloaded: what it held is not known here (%2).</source>
         <translation>Slot %1 kann nicht erneut geladen werden: Was er enthielt, ist hier nicht bekannt (%2).</translation>
     </message>
+    <message>
+        <source>Loading %1 into slot %2: waiting for the unit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 loaded: %2</source>
+        <translation type="unfinished">Slot %1 geladen: %2</translation>
+    </message>
+    <message>
+        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
+        <translation type="unfinished">Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
+    </message>
+    <message>
+        <source>The slot of its kind after it was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 slots of its kind after it were not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the slot names back…</source>
+        <translation type="unfinished">Slotnamen werden zurückgelesen…</translation>
+    </message>
+    <message>
+        <source>names verified</source>
+        <translation type="unfinished">Namen geprüft</translation>
+    </message>
+    <message>
+        <source>The upload could not be started.</source>
+        <translation type="unfinished">Der Ladevorgang konnte nicht gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>SlotWords</name>
@@ -2130,27 +2174,27 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>Slot %1 loaded: %2</source>
-        <translation>Slot %1 geladen: %2</translation>
+        <translation type="vanished">Slot %1 geladen: %2</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
+        <translation type="vanished">Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
     </message>
     <message>
         <source> The slot of its kind after it was not sent.</source>
-        <translation> Der folgende Slot seiner Art wurde nicht gesendet.</translation>
+        <translation type="vanished"> Der folgende Slot seiner Art wurde nicht gesendet.</translation>
     </message>
     <message>
         <source> The %1 slots of its kind after it were not sent.</source>
-        <translation> Die %1 folgenden Slots seiner Art wurden nicht gesendet.</translation>
+        <translation type="vanished"> Die %1 folgenden Slots seiner Art wurden nicht gesendet.</translation>
     </message>
     <message>
         <source>names verified</source>
-        <translation>Namen geprüft</translation>
+        <translation type="vanished">Namen geprüft</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
-        <translation>Der Ladevorgang konnte nicht gestartet werden.</translation>
+        <translation type="vanished">Der Ladevorgang konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>
