@@ -350,13 +350,26 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
     // with the reason, and nothing of it goes out.
     app.importFiles(UploadKind::IR, 1, {monoIr(dir, "b.wav"), monoIr(dir, "c.wav"), monoIr(dir, "d.wav")});
     QVERIFY(app.session().sequencer(UploadKind::IR).isRunning());
+    Child dryWhileBusy({"restore-setup", setup, "--dry-run"}); // the plan only: said all the same
     const Run refused = runBrindle({"restore-setup", setup, "--all"});
     QCOMPARE(refused.status, 4);
     QVERIFY2(refused.err.endsWith(" is being loaded in the Brindle window: try again when it is done.\n"), qPrintable(refused.err));
     QCOMPARE(refused.out, QString());
+    const Run dry = dryWhileBusy.finished();
+    QCOMPARE(dry.status, 0);
+    QVERIFY2(dry.out.startsWith("27 skip 27.A (already holds it)\n"), qPrintable(dry.out + dry.err));
     QTRY_VERIFY_WITH_TIMEOUT(app.busyReason(UploadKind::IR).isEmpty(), kWaitMs);
     QCOMPARE(unit.irSlot(0).dataFramesReceived, 9);
     QCOMPARE(unit.ampSlot(0).dataFramesReceived, 8);
+
+    // A plan is said while the window reloads slots for another command line.
+    Child reload({"reload", "27", "56"});
+    QTRY_COMPARE_WITH_TIMEOUT(app.busyReason(UploadKind::AMP),
+                              QString("The Brindle window is loading slots again from its record: try again when it is done."), kWaitMs);
+    const Run planWhileReloading = runBrindle({"restore-setup", setup, "--dry-run"});
+    QCOMPARE(planWhileReloading.status, 0);
+    QCOMPARE(planWhileReloading.out.count('\n'), 20);
+    QCOMPARE(reload.finished().status, 0);
 }
 
 void HandOverTest::malformedRequestsNeverReachTheUnit()

@@ -113,6 +113,7 @@ public:
     // starts on the window's own run, shown as the window's restore is; a
     // Stop here is said through `out`. False when nothing started.
     bool runHandedUploads(bool ofSetup, const std::function<bool(RestoreRun&)>& start, CommandOutput& out, QObject* context);
+    RestoreRun& restoreRun() { return m_restore; }
     // Where the command line finds this window (empty while no unit is held).
     QString commandSocket() const;
 

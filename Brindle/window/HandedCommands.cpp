@@ -91,7 +91,13 @@ void HandedCommands::carryOut(const CommandChannel::Request& request, CommandRep
     case Command::RestoreSetup: {
         // Read here, from the command line's path: the plan is made against this window's record and names.
         const std::optional<Setup> setup = SetupReport::read(request.path, request.shownPath, *reply);
-        if (!setup || (!request.dryRun && refusedAsBusy({UploadKind::IR, UploadKind::AMP})))
+        if (!setup)
+            return;
+        if (request.dryRun) { // the plan only: nothing goes to the unit, so it is said even while the window loads
+            SetupReport::restore(session, m_app.restoreRun(), *setup, request.all, true, request.verify, *reply, reply);
+            return;
+        }
+        if (refusedAsBusy({UploadKind::IR, UploadKind::AMP}))
             return;
         runUploads(true, [&](RestoreRun& run) {
             return SetupReport::restore(session, run, *setup, request.all, request.dryRun, request.verify, *reply, reply);
