@@ -400,15 +400,15 @@
     </message>
     <message>
         <source>Setup restored: 1 slot loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración restaurada: 1 ranura cargada.</translation>
     </message>
     <message>
         <source>Setup restored: %1 slots loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración restaurada: %1 ranuras cargadas.</translation>
     </message>
     <message>
         <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de Brindle está volviendo a cargar ranuras desde su registro: volver a intentarlo cuando termine.</translation>
     </message>
 </context>
 <context>
@@ -2064,35 +2064,35 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     </message>
     <message>
         <source>Loading %1 into slot %2: waiting for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando %1 en la ranura %2: esperando a la unidad…</translation>
     </message>
     <message>
         <source>Slot %1 loaded: %2</source>
-        <translation type="unfinished">Ranura %1 cargada: %2</translation>
+        <translation>Ranura %1 cargada: %2</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="unfinished">La ranura %1 no se cargó: la unidad dejó de responder. Puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
+        <translation>La ranura %1 no se cargó: la unidad dejó de responder. Puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
     </message>
     <message>
         <source>The slot of its kind after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura siguiente del mismo tipo no se envió.</translation>
     </message>
     <message>
         <source>The %1 slots of its kind after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 ranuras siguientes del mismo tipo no se enviaron.</translation>
     </message>
     <message>
         <source>Reading the slot names back…</source>
-        <translation type="unfinished">Releyendo los nombres de las ranuras…</translation>
+        <translation>Releyendo los nombres de las ranuras…</translation>
     </message>
     <message>
         <source>names verified</source>
-        <translation type="unfinished">nombres comprobados</translation>
+        <translation>nombres comprobados</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
-        <translation type="unfinished">No se pudo iniciar la carga.</translation>
+        <translation>No se pudo iniciar la carga.</translation>
     </message>
 </context>
 <context>
@@ -2173,30 +2173,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>Interrupted. %1</source>
         <translation>Interrumpido. %1</translation>
-    </message>
-    <message>
-        <source>Slot %1 loaded: %2</source>
-        <translation type="vanished">Ranura %1 cargada: %2</translation>
-    </message>
-    <message>
-        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="vanished">La ranura %1 no se cargó: la unidad dejó de responder. Puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
-    </message>
-    <message>
-        <source> The slot of its kind after it was not sent.</source>
-        <translation type="vanished"> La ranura siguiente del mismo tipo no se envió.</translation>
-    </message>
-    <message>
-        <source> The %1 slots of its kind after it were not sent.</source>
-        <translation type="vanished"> Las %1 ranuras siguientes del mismo tipo no se enviaron.</translation>
-    </message>
-    <message>
-        <source>names verified</source>
-        <translation type="vanished">nombres comprobados</translation>
-    </message>
-    <message>
-        <source>The upload could not be started.</source>
-        <translation type="vanished">No se pudo iniciar la carga.</translation>
     </message>
     <message>
         <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>

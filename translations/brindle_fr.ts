@@ -400,15 +400,15 @@
     </message>
     <message>
         <source>Setup restored: 1 slot loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration restaurée&#xa0;: 1 emplacement chargé.</translation>
     </message>
     <message>
         <source>Setup restored: %1 slots loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration restaurée&#xa0;: %1 emplacements chargés.</translation>
     </message>
     <message>
         <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de Brindle recharge des emplacements depuis son registre&#xa0;: réessayez quand ce sera terminé.</translation>
     </message>
 </context>
 <context>
@@ -2066,35 +2066,35 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
     <message>
         <source>Loading %1 into slot %2: waiting for the unit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de %1 dans l’emplacement %2&#xa0;: en attente de l’appareil…</translation>
     </message>
     <message>
         <source>Slot %1 loaded: %2</source>
-        <translation type="unfinished">Emplacement %1 chargé&#xa0;: %2</translation>
+        <translation>Emplacement %1 chargé&#xa0;: %2</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="unfinished">L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre. Il contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
+        <translation>L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre. Il contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
     </message>
     <message>
         <source>The slot of its kind after it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement suivant du même type n’a pas été envoyé.</translation>
     </message>
     <message>
         <source>The %1 slots of its kind after it were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 emplacements suivants du même type n’ont pas été envoyés.</translation>
     </message>
     <message>
         <source>Reading the slot names back…</source>
-        <translation type="unfinished">Relecture des noms des emplacements…</translation>
+        <translation>Relecture des noms des emplacements…</translation>
     </message>
     <message>
         <source>names verified</source>
-        <translation type="unfinished">noms vérifiés</translation>
+        <translation>noms vérifiés</translation>
     </message>
     <message>
         <source>The upload could not be started.</source>
-        <translation type="unfinished">Le chargement n’a pas pu démarrer.</translation>
+        <translation>Le chargement n’a pas pu démarrer.</translation>
     </message>
 </context>
 <context>
@@ -2175,30 +2175,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>Interrupted. %1</source>
         <translation>Interrompu. %1</translation>
-    </message>
-    <message>
-        <source>Slot %1 loaded: %2</source>
-        <translation type="vanished">Emplacement %1 chargé&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation type="vanished">L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre. Il contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
-    </message>
-    <message>
-        <source> The slot of its kind after it was not sent.</source>
-        <translation type="vanished"> L’emplacement suivant du même type n’a pas été envoyé.</translation>
-    </message>
-    <message>
-        <source> The %1 slots of its kind after it were not sent.</source>
-        <translation type="vanished"> Les %1 emplacements suivants du même type n’ont pas été envoyés.</translation>
-    </message>
-    <message>
-        <source>names verified</source>
-        <translation type="vanished">noms vérifiés</translation>
-    </message>
-    <message>
-        <source>The upload could not be started.</source>
-        <translation type="vanished">Le chargement n’a pas pu démarrer.</translation>
     </message>
     <message>
         <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>
