@@ -4,7 +4,8 @@
 // is refused before it is read, a refusal says why, and a request taken is
 // one the window may carry out: slots within the kind's range and no more
 // files than slots left, IR slots for a clearing (each once), names as the
-// slot-name rules make them, IR words of 24 bits. A request taken reads the
+// slot-name rules make them, IR words of 24 bits, absolute paths for the
+// setup files, slots of the unit for a rename or reload (each once). A request taken reads the
 // same when written again, so what the command line sends is what the
 // window takes.
 #include "CommandChannel.h"
@@ -47,6 +48,21 @@ void checkTaken(const CommandChannel::Request& request)
         for (int row : request.rows)
             require(row >= 0 && row < SlotNames::kRows && request.rows.count(row) == 1);
         break;
+    case Command::SaveSetup:
+    case Command::RestoreSetup:
+        require(request.path.startsWith(u'/') && !request.path.contains(QChar(0)));
+        break;
+    case Command::Rename: {
+        require(request.slotRows.size() == 1);
+        const QString name = QString::fromLatin1(request.name);
+        require(!name.isEmpty() && brindle::files::shortName(name, request.slotRows.first().first == UploadKind::IR) == name);
+        [[fallthrough]];
+    }
+    case Command::Reload:
+        require(!request.slotRows.isEmpty() && request.slotRows.size() <= 2 * SlotNames::kRows);
+        for (const auto& slot : request.slotRows)
+            require(slot.second >= 0 && slot.second < SlotNames::kRows && request.slotRows.count(slot) == 1);
+        break;
     }
 }
 
@@ -61,7 +77,9 @@ void checkWrittenAgain(const CommandChannel::Request& request)
     require(again.has_value());
     require(again->command == request.command && again->format == request.format && again->kind == request.kind
             && again->firstRow == request.firstRow && again->verify == request.verify && again->rows == request.rows
-            && again->items.size() == request.items.size());
+            && again->items.size() == request.items.size() && again->path == request.path && again->shownPath == request.shownPath
+            && again->withOriginals == request.withOriginals && again->all == request.all && again->dryRun == request.dryRun
+            && again->slotRows == request.slotRows && again->name == request.name);
     for (std::size_t i = 0; i < request.items.size(); ++i) {
         const UploadBatch::Item& a = request.items[i];
         const UploadBatch::Item& b = again->items[i];

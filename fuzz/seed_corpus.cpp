@@ -302,6 +302,10 @@ std::vector<QByteArray> requestSeeds()
         message(R"({"version":1,"command":"load","kind":"IR","first_slot":27,"verify":true,"items":[)" + item + "," + item + "]}"),
         message(R"({"version":1,"command":"load","kind":"AMP","first_slot":65,"verify":false,"items":[)" + item + "]}"),
         message(R"({"version":1,"command":"clear-ir","slots":[27,36,30]})") + list,
+        message(R"({"version":1,"command":"save-setup","path":"/tmp/gig.brindle","shown":"gig.brindle","with_originals":true})"),
+        message(R"({"version":1,"command":"restore-setup","path":"/tmp/gig.brindle","shown":"gig.brindle","all":false,"dry_run":true,"verify":true})"),
+        message(R"({"version":1,"command":"rename","slot":56,"name":"CRUNCH","verify":true})") + list,
+        message(R"({"version":1,"command":"reload","slots":[27,65,30],"verify":false})"),
         message(R"({"version":2,"command":"list","format":"plain"})"),
         list.left(7),
     };

@@ -405,6 +405,7 @@ void AppTest::removedUnitComesBack()
 void AppTest::stopInABatch()
 {
     VirtualUnitSettings settings;
+    settings.serial = testUnitSerial(); // a unit of its own: parallel tests do not contend for it
     settings.loadingMs = 50;
     settings.frameDelayMs = 150; // an upload takes 0.6 s
     VirtualUnit& unit = *new VirtualUnit(settings);

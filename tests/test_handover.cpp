@@ -198,6 +198,7 @@ class HandOverTest : public QObject {
     Q_OBJECT
 private slots:
     void commandLineWorkIsDoneByTheWindow();
+    void setupCommandsAreCarriedOutByTheWindow();
     void malformedRequestsNeverReachTheUnit();
     void aSecondWindowSaysTheUnitIsInUse();
 };
@@ -283,6 +284,94 @@ void HandOverTest::commandLineWorkIsDoneByTheWindow()
     QVERIFY(missing.err.endsWith("Nothing was sent.\n"));
 }
 
+void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
+{
+    VirtualUnit& unit = *new VirtualUnit(unitSettings(200));
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    QTemporaryDir dir;
+    const QString amp = dir.filePath("lead.amp");
+    QFile ampFile(amp);
+    QVERIFY(ampFile.open(QIODevice::WriteOnly) && ampFile.write(model::file(model::Words{7, 8, 9})) > 0);
+    ampFile.close();
+    // The window's record learns what 27 and 56 hold (the command line's
+    // loads go through it too).
+    QCOMPARE(runBrindle({"load-ir", "27", monoIr(dir, "a.wav")}).status, 0);
+    QCOMPARE(runBrindle({"load-amp", "56", amp}).status, 0);
+    const QString setup = dir.filePath("gig.brindle");
+
+    // Each command as the window carries it out: what the command line
+    // prints and its status (its own words alone), the window's labels, and
+    // what the unit got.
+    const struct {
+        QStringList arguments;
+        QString out;
+        QString errStart;
+        int status;
+        int irRow;
+        QString irLabel;  // empty: as it was
+        int irFrames;   // data frames slot 27 has received so far
+        int ampFrames;  // and slot 56
+    } steps[] = {
+        {{"save-setup", setup}, "Saved 2 of 20 slots to " + setup + "\n", "Slots 28, 29", 0, 0, "27.A", 3, 4},
+        {{"rename", "27", "Tone"}, "Slot 27 loaded: TONE\nnames verified\n", "", 0, 0, "27.TONE", 6, 4},
+        {{"reload", "56", "--no-verify"}, "Slot 56 loaded: lead\n", "", 0, 0, "27.TONE", 6, 8},
+        {{"restore-setup", setup, "--dry-run"}, "", "", 0, 0, "27.TONE", 6, 8},
+        {{"restore-setup", setup}, "Slot 56 already holds 56.LEAD\nSlot 27 loaded: A\nnames verified\n", "Slots 28, 29", 0, 0, "27.A", 9, 8},
+        {{"rename", "29", "X"}, "", "Slot 29 cannot be renamed: what it holds is not known here (not loaded by Brindle on this computer). Nothing was sent.\n", 1, 2, "", 9, 8},
+        {{"reload", "30"}, "", "Slot 30 cannot be reloaded", 1, 3, "", 9, 8},
+    };
+    for (const auto& step : steps) {
+        const auto framesBefore = unit.receivedFrames().size();
+        const QString labelBefore = label(app, UploadKind::IR, step.irRow);
+        const Run run = runBrindle(step.arguments);
+        const QString what = step.arguments.join(' ');
+        QVERIFY2(run.status == step.status, qPrintable(what + ": " + run.err));
+        if (step.arguments.contains("--dry-run")) {
+            // The plan, made against the window's record; nothing reaches the unit.
+            const QStringList plan = run.out.split('\n', Qt::SkipEmptyParts);
+            QCOMPARE(plan.size(), 20);
+            QCOMPARE(plan[0], QString("27 load 27.TONE -> 27.A"));
+            QCOMPARE(plan[10], QString("56 skip 56.LEAD (already holds it)"));
+            QCOMPARE(unit.receivedFrames().size(), framesBefore);
+        } else {
+            QCOMPARE(run.out, step.out);
+        }
+        QVERIFY2(step.errStart.isEmpty() ? run.err.isEmpty() : run.err.startsWith(step.errStart), qPrintable(what + ": " + run.err));
+        QCOMPARE(label(app, UploadKind::IR, step.irRow), step.irLabel.isEmpty() ? labelBefore : step.irLabel);
+        QCOMPARE(unit.irSlot(0).dataFramesReceived, step.irFrames);
+        QCOMPARE(unit.ampSlot(0).dataFramesReceived, step.ampFrames);
+    }
+    QCOMPARE(label(app, UploadKind::AMP, 0), QString("56.LEAD"));
+    QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(unit.irSlot(0).name.data()), 1), QString("A"));
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("Setup restored: 1 slot loaded, names verified."));
+
+    // While the window loads IRs, a restore from the terminal is refused
+    // with the reason, and nothing of it goes out.
+    app.importFiles(UploadKind::IR, 1, {monoIr(dir, "b.wav"), monoIr(dir, "c.wav"), monoIr(dir, "d.wav")});
+    QVERIFY(app.session().sequencer(UploadKind::IR).isRunning());
+    Child dryWhileBusy({"restore-setup", setup, "--dry-run"}); // the plan only: said all the same
+    const Run refused = runBrindle({"restore-setup", setup, "--all"});
+    QCOMPARE(refused.status, 4);
+    QVERIFY2(refused.err.endsWith(" is being loaded in the Brindle window: try again when it is done.\n"), qPrintable(refused.err));
+    QCOMPARE(refused.out, QString());
+    const Run dry = dryWhileBusy.finished();
+    QCOMPARE(dry.status, 0);
+    QVERIFY2(dry.out.startsWith("27 skip 27.A (already holds it)\n"), qPrintable(dry.out + dry.err));
+    QTRY_VERIFY_WITH_TIMEOUT(app.busyReason(UploadKind::IR).isEmpty(), kWaitMs);
+    QCOMPARE(unit.irSlot(0).dataFramesReceived, 9);
+    QCOMPARE(unit.ampSlot(0).dataFramesReceived, 8);
+
+    // A plan is said while the window reloads slots for another command line.
+    Child reload({"reload", "27", "56"});
+    QTRY_COMPARE_WITH_TIMEOUT(app.busyReason(UploadKind::AMP),
+                              QString("The Brindle window is loading slots again from its record: try again when it is done."), kWaitMs);
+    const Run planWhileReloading = runBrindle({"restore-setup", setup, "--dry-run"});
+    QCOMPARE(planWhileReloading.status, 0);
+    QCOMPARE(planWhileReloading.out.count('\n'), 20);
+    QCOMPARE(reload.finished().status, 0);
+}
+
 void HandOverTest::malformedRequestsNeverReachTheUnit()
 {
     VirtualUnit& unit = *new VirtualUnit(unitSettings());
@@ -328,6 +417,16 @@ void HandOverTest::malformedRequestsNeverReachTheUnit()
         {"past the last slot", with("first_slot", 37), "a load into slots outside the IR slots"},
         {"a clearing of an AMP slot", CommandChannel::frame({{"command", "clear-ir"}, {"slots", QJsonArray{60}}}),
          "a clearing of a slot that is not an IR slot, or of one twice"},
+        {"a save to a relative path", CommandChannel::frame({{"command", "save-setup"}, {"path", "gig.brindle"}, {"shown", "gig.brindle"}, {"with_originals", false}}),
+         "a save-setup without an absolute path or its options"},
+        {"a restore without its options", CommandChannel::frame({{"command", "restore-setup"}, {"path", "/tmp/gig.brindle"}, {"shown", "gig.brindle"}}),
+         "a restore-setup without an absolute path or its options"},
+        {"a rename to a name not made by the rules", CommandChannel::frame({{"command", "rename"}, {"slot", 27}, {"name", "tone"}, {"verify", true}}),
+         "a slot name the unit is not sent"},
+        {"a rename of slot 40", CommandChannel::frame({{"command", "rename"}, {"slot", 40}, {"name", "TONE"}, {"verify", true}}),
+         "a rename without a slot of the unit, a name or verify"},
+        {"a reload of one slot twice", CommandChannel::frame({{"command", "reload"}, {"slots", QJsonArray{56, 56}}, {"verify", true}}),
+         "a reload of a slot the unit does not have, or of one twice"},
     };
     qInstallMessageHandler(keepWarnings);
     const auto framesBefore = unit.receivedFrames().size();

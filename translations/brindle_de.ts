@@ -429,6 +429,18 @@
         <source>Do you confirm deletion?</source>
         <translation>Löschen bestätigen?</translation>
     </message>
+    <message>
+        <source>Setup restored: 1 slot loaded.</source>
+        <translation>Setup wiederhergestellt: 1 Slot geladen.</translation>
+    </message>
+    <message>
+        <source>Setup restored: %1 slots loaded.</source>
+        <translation>Setup wiederhergestellt: %1 Slots geladen.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
+        <translation>Das Brindle-Fenster lädt gerade Slots aus seinen Aufzeichnungen neu: erneut versuchen, wenn das fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -2209,6 +2221,38 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>Slot %1 cannot be reloaded: what it held is not known here (%2).</source>
         <translation>Slot %1 kann nicht erneut geladen werden: Was er enthielt, ist hier nicht bekannt (%2).</translation>
     </message>
+    <message>
+        <source>Loading %1 into slot %2: waiting for the unit…</source>
+        <translation>%1 wird in Slot %2 geladen: Warten auf das Gerät…</translation>
+    </message>
+    <message>
+        <source>Slot %1 loaded: %2</source>
+        <translation>Slot %1 geladen: %2</translation>
+    </message>
+    <message>
+        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
+        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
+    </message>
+    <message>
+        <source>The slot of its kind after it was not sent.</source>
+        <translation>Der folgende Slot seiner Art wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The %1 slots of its kind after it were not sent.</source>
+        <translation>Die %1 folgenden Slots seiner Art wurden nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Reading the slot names back…</source>
+        <translation>Slotnamen werden zurückgelesen…</translation>
+    </message>
+    <message>
+        <source>names verified</source>
+        <translation>Namen geprüft</translation>
+    </message>
+    <message>
+        <source>The upload could not be started.</source>
+        <translation>Der Ladevorgang konnte nicht gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>SlotWords</name>
@@ -2292,30 +2336,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>Interrupted. %1</source>
         <translation>Unterbrochen. %1</translation>
-    </message>
-    <message>
-        <source>Slot %1 loaded: %2</source>
-        <translation>Slot %1 geladen: %2</translation>
-    </message>
-    <message>
-        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
-    </message>
-    <message>
-        <source> The slot of its kind after it was not sent.</source>
-        <translation> Der folgende Slot seiner Art wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <source> The %1 slots of its kind after it were not sent.</source>
-        <translation> Die %1 folgenden Slots seiner Art wurden nicht gesendet.</translation>
-    </message>
-    <message>
-        <source>names verified</source>
-        <translation>Namen geprüft</translation>
-    </message>
-    <message>
-        <source>The upload could not be started.</source>
-        <translation>Der Ladevorgang konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>

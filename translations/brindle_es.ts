@@ -429,6 +429,18 @@
         <source>Do you confirm deletion?</source>
         <translation>¿Confirmar el vaciado?</translation>
     </message>
+    <message>
+        <source>Setup restored: 1 slot loaded.</source>
+        <translation>Configuración restaurada: 1 ranura cargada.</translation>
+    </message>
+    <message>
+        <source>Setup restored: %1 slots loaded.</source>
+        <translation>Configuración restaurada: %1 ranuras cargadas.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
+        <translation>La ventana de Brindle está volviendo a cargar ranuras desde su registro: volver a intentarlo cuando termine.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -2211,6 +2223,38 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>Slot %1 cannot be reloaded: what it held is not known here (%2).</source>
         <translation>La ranura %1 no se puede volver a cargar: aquí no se sabe qué contenía (%2).</translation>
     </message>
+    <message>
+        <source>Loading %1 into slot %2: waiting for the unit…</source>
+        <translation>Cargando %1 en la ranura %2: esperando a la unidad…</translation>
+    </message>
+    <message>
+        <source>Slot %1 loaded: %2</source>
+        <translation>Ranura %1 cargada: %2</translation>
+    </message>
+    <message>
+        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
+        <translation>La ranura %1 no se cargó: la unidad dejó de responder. Puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
+    </message>
+    <message>
+        <source>The slot of its kind after it was not sent.</source>
+        <translation>La ranura siguiente del mismo tipo no se envió.</translation>
+    </message>
+    <message>
+        <source>The %1 slots of its kind after it were not sent.</source>
+        <translation>Las %1 ranuras siguientes del mismo tipo no se enviaron.</translation>
+    </message>
+    <message>
+        <source>Reading the slot names back…</source>
+        <translation>Releyendo los nombres de las ranuras…</translation>
+    </message>
+    <message>
+        <source>names verified</source>
+        <translation>nombres comprobados</translation>
+    </message>
+    <message>
+        <source>The upload could not be started.</source>
+        <translation>No se pudo iniciar la carga.</translation>
+    </message>
 </context>
 <context>
     <name>SlotWords</name>
@@ -2294,30 +2338,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>Interrupted. %1</source>
         <translation>Interrumpido. %1</translation>
-    </message>
-    <message>
-        <source>Slot %1 loaded: %2</source>
-        <translation>Ranura %1 cargada: %2</translation>
-    </message>
-    <message>
-        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation>La ranura %1 no se cargó: la unidad dejó de responder. Puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
-    </message>
-    <message>
-        <source> The slot of its kind after it was not sent.</source>
-        <translation> La ranura siguiente del mismo tipo no se envió.</translation>
-    </message>
-    <message>
-        <source> The %1 slots of its kind after it were not sent.</source>
-        <translation> Las %1 ranuras siguientes del mismo tipo no se enviaron.</translation>
-    </message>
-    <message>
-        <source>names verified</source>
-        <translation>nombres comprobados</translation>
-    </message>
-    <message>
-        <source>The upload could not be started.</source>
-        <translation>No se pudo iniciar la carga.</translation>
     </message>
     <message>
         <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>

@@ -429,6 +429,18 @@
         <source>Do you confirm deletion?</source>
         <translation>Confirmez-vous la suppression&#x202f;?</translation>
     </message>
+    <message>
+        <source>Setup restored: 1 slot loaded.</source>
+        <translation>Configuration restaurée&#xa0;: 1 emplacement chargé.</translation>
+    </message>
+    <message>
+        <source>Setup restored: %1 slots loaded.</source>
+        <translation>Configuration restaurée&#xa0;: %1 emplacements chargés.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
+        <translation>La fenêtre de Brindle recharge des emplacements depuis son registre&#xa0;: réessayez quand ce sera terminé.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -2213,6 +2225,38 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>Slot %1 cannot be reloaded: what it held is not known here (%2).</source>
         <translation>L’emplacement %1 ne peut pas être rechargé&#xa0;: son dernier contenu n’est pas connu ici (%2).</translation>
     </message>
+    <message>
+        <source>Loading %1 into slot %2: waiting for the unit…</source>
+        <translation>Chargement de %1 dans l’emplacement %2&#xa0;: en attente de l’appareil…</translation>
+    </message>
+    <message>
+        <source>Slot %1 loaded: %2</source>
+        <translation>Emplacement %1 chargé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
+        <translation>L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre. Il contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>The slot of its kind after it was not sent.</source>
+        <translation>L’emplacement suivant du même type n’a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The %1 slots of its kind after it were not sent.</source>
+        <translation>Les %1 emplacements suivants du même type n’ont pas été envoyés.</translation>
+    </message>
+    <message>
+        <source>Reading the slot names back…</source>
+        <translation>Relecture des noms des emplacements…</translation>
+    </message>
+    <message>
+        <source>names verified</source>
+        <translation>noms vérifiés</translation>
+    </message>
+    <message>
+        <source>The upload could not be started.</source>
+        <translation>Le chargement n’a pas pu démarrer.</translation>
+    </message>
 </context>
 <context>
     <name>SlotWords</name>
@@ -2296,30 +2340,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>Interrupted. %1</source>
         <translation>Interrompu. %1</translation>
-    </message>
-    <message>
-        <source>Slot %1 loaded: %2</source>
-        <translation>Emplacement %1 chargé&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.</source>
-        <translation>L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre. Il contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
-    </message>
-    <message>
-        <source> The slot of its kind after it was not sent.</source>
-        <translation> L’emplacement suivant du même type n’a pas été envoyé.</translation>
-    </message>
-    <message>
-        <source> The %1 slots of its kind after it were not sent.</source>
-        <translation> Les %1 emplacements suivants du même type n’ont pas été envoyés.</translation>
-    </message>
-    <message>
-        <source>names verified</source>
-        <translation>noms vérifiés</translation>
-    </message>
-    <message>
-        <source>The upload could not be started.</source>
-        <translation>Le chargement n’a pas pu démarrer.</translation>
     </message>
     <message>
         <source>“%1” is not a slot number: use 27 to 36 (IR) or 56 to 65 (AMP).</source>

@@ -1,14 +1,17 @@
 // save-setup, restore-setup, rename and reload: the commands that work from
-// the slot record (what this computer knows each slot holds).
+// the slot record (what this computer knows each slot holds). What they say
+// and do is SetupReport's, here and in the window that holds the unit; the
+// window is handed only the command (a path, a slot, a name), since it works
+// from its own record and reads the setup file itself.
 #include "CliCommands.h"
-#include "RestorePlan.h"
-#include "Setup.h"
+#include "SetupReport.h"
 #include "ShortName.h"
 #include "SlotUploads.h"
+#include "TerminalOutput.h"
 #include "UnitConnection.h"
 
 #include <QCoreApplication>
-#include <QHash>
+#include <QFileInfo>
 
 // The setup commands' words, translated under a context of their own.
 struct SetupWords {
@@ -17,23 +20,14 @@ struct SetupWords {
 
 namespace {
 
-// A command that trusts the record needs both name lists: without them a
-// slot changed outside Brindle cannot be told from one that was not.
-void refuseWithoutNames(const QStringList& unread, const QString& what)
-{
-    if (unread.isEmpty())
-        return;
-    printError(unreadNamesSentence(unread) + QStringLiteral(" ") + what);
-    finish(kExitUnitFailed);
-}
+using Command = CommandChannel::Request::Command;
 
-// "Slot 29", "Slots 29, 30, 56": slots that share one reason are named in one sentence.
-QString slotsText(const QList<int>& numbers)
+CommandChannel::Request handOver(Command command, const CliOptions& options)
 {
-    QStringList texts;
-    for (int n : numbers)
-        texts << QString::number(n);
-    return (numbers.size() == 1 ? SetupWords::tr("Slot %1") : SetupWords::tr("Slots %1")).arg(texts.join(QStringLiteral(", ")));
+    CommandChannel::Request request;
+    request.command = command;
+    request.verify = !options.noVerify;
+    return request;
 }
 
 } // namespace
@@ -44,36 +38,18 @@ int runSaveSetup(const QStringList& arguments, const CliOptions& options)
         printError(SetupWords::tr("save-setup takes one file. Run “brindle help save-setup” for more."));
         return kExitUsage;
     }
-    const QString path = arguments.first();
-    UnitConnection connection([path, options](UnitSession& session, const QStringList& unread) {
-        refuseWithoutNames(unread, SetupWords::tr("The setup was not saved."));
-        QList<SetupGap> gaps;
-        const Setup setup = setupFromRecord(session.record(), UnitLabels::reportedBy(session.names()), &gaps);
-        // Said before saving: which slots the setup cannot hold, and why.
-        QStringList reasons;
-        QHash<QString, QList<int>> byReason;
-        for (const SetupGap& gap : std::as_const(gaps)) {
-            if (!byReason.contains(gap.reason))
-                reasons << gap.reason;
-            byReason[gap.reason] << gap.slot;
-        }
-        for (const QString& reason : std::as_const(reasons)) {
-            const QList<int>& numbers = byReason.value(reason);
-            printError((numbers.size() == 1 ? SetupWords::tr("%1 is not in the setup: %2.") : SetupWords::tr("%1 are not in the setup: %2."))
-                           .arg(slotsText(numbers), reason));
-        }
-        QStringList skipped;
-        QString error;
-        const QList<SetupOriginal> originals = options.withOriginals ? originalsOf(session.record()) : QList<SetupOriginal>{};
-        if (!writeSetup(setup, path, originals, &skipped, &error)) {
-            printError(error);
-            finish(kExitRefused);
-        }
-        for (const QString& sentence : std::as_const(skipped))
-            printError(sentence);
-        printLine(SetupWords::tr("Saved %1 of 20 slots to %2").arg(setup.heldCount()).arg(shownPath(path)));
-        finish(kExitDone);
+    // Absolute, so that a window started elsewhere writes where the user meant.
+    const QString path = QFileInfo(arguments.first()).absoluteFilePath();
+    const QString shown = shownPath(arguments.first());
+    TerminalOutput out(options.quiet);
+    UnitConnection connection([path, shown, options, &out](UnitSession& session, const QStringList& unread) {
+        SetupReport::save(session, unread, path, shown, options.withOriginals, out);
     });
+    CommandChannel::Request request = handOver(Command::SaveSetup, options);
+    request.path = path;
+    request.shownPath = shown;
+    request.withOriginals = options.withOriginals;
+    connection.setHandOver(request, out);
     return connection.run();
 }
 
@@ -83,47 +59,24 @@ int runRestoreSetup(const QStringList& arguments, const CliOptions& options)
         printError(SetupWords::tr("restore-setup takes one file. Run “brindle help restore-setup” for more."));
         return kExitUsage;
     }
-    // The setup is read and checked before the unit is even asked for its names.
-    QString error;
-    const std::optional<Setup> setup = readSetup(arguments.first(), &error);
-    if (!setup) {
-        printError(QStringLiteral("%1: %2").arg(shownPath(arguments.first()), error));
-        printError(SetupWords::tr("Nothing was sent."));
-        return kExitRefused;
-    }
-    UnitConnection connection([setup = *setup, options](UnitSession& session, const QStringList&) {
-        const RestorePlan plan = planRestore(setup, session.record(), UnitLabels::reportedBy(session.names()), options.all);
-        if (options.dryRun) {
-            for (const RestoreStep& step : plan.steps)
-                printLine(step.line());
-            finish(kExitDone);
-        }
-        std::vector<RestoreRun::Upload> uploads;
-        QList<int> notHeld;
-        for (const RestoreStep& step : plan.steps) {
-            const SetupSlot* wanted = setup.find(step.kind, step.slot);
-            switch (step.action) {
-            case RestoreStep::Action::Skip:
-                printLine(SetupWords::tr("Slot %1 already holds %2").arg(step.slot).arg(step.will));
-                break;
-            case RestoreStep::Action::NotHeld:
-                notHeld << step.slot;
-                break;
-            case RestoreStep::Action::Load:
-                uploads.push_back({step.kind, step.row(), {wanted->words, wanted->name, wanted->recordSource()}});
-                break;
-            }
-        }
-        if (!notHeld.isEmpty())
-            printError((notHeld.size() == 1 ? SetupWords::tr("%1 is left as it is: the setup does not hold its data.")
-                                            : SetupWords::tr("%1 are left as they are: the setup does not hold their data."))
-                           .arg(slotsText(notHeld)));
-        if (uploads.empty()) {
-            printLine(SetupWords::tr("Nothing to load"));
-            finish(kExitDone);
-        }
-        runSlotUploads(session, std::move(uploads), options);
+    const QString path = QFileInfo(arguments.first()).absoluteFilePath();
+    const QString shown = shownPath(arguments.first());
+    TerminalOutput out(options.quiet);
+    // The setup is read and checked before the unit is even asked for its
+    // names; a window it is handed to reads it again from the same path.
+    const std::optional<Setup> setup = SetupReport::read(path, shown, out);
+    if (!setup)
+        return kExitRefused; // said, and finished
+    UnitConnection connection([setup = *setup, options, &out](UnitSession& session, const QStringList&) {
+        SetupReport::restore(session, *interruptibleRun(session, out), setup, options.all, options.dryRun, !options.noVerify, out,
+                             &session);
     });
+    CommandChannel::Request request = handOver(Command::RestoreSetup, options);
+    request.path = path;
+    request.shownPath = shown;
+    request.all = options.all;
+    request.dryRun = options.dryRun;
+    connection.setHandOver(request, out);
     return connection.run();
 }
 
@@ -136,25 +89,20 @@ int runRename(const QStringList& arguments, const CliOptions& options)
     const auto slot = anySlotRow(arguments[0]);
     if (!slot)
         return kExitUsage;
-    // Named variables, not a structured binding: lambdas below capture them.
-    const UploadKind kind = slot->first;
-    const int row = slot->second;
-    const QByteArray name = brindle::files::shortName(arguments[1], kind == UploadKind::IR).toLatin1();
+    const QByteArray name = brindle::files::shortName(arguments[1], slot->first == UploadKind::IR).toLatin1();
     if (name.isEmpty()) {
         printError(SetupWords::tr("The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.")
                        .arg(shownPath(arguments[1])));
         return kExitRefused;
     }
-    UnitConnection connection([kind, row, name, options](UnitSession& session, const QStringList& unread) {
-        refuseWithoutNames(unread, SetupWords::tr("Nothing was sent."));
-        const SlotContent& content = session.record().slot(kind, row);
-        const int number = SlotNames::firstSlot(kind) + row;
-        if (!content.isKnown()) {
-            printError(SetupWords::tr("Slot %1 cannot be renamed: what it holds is not known here (%2). Nothing was sent.").arg(number).arg(content.describe()));
-            finish(kExitRefused);
-        }
-        runSlotUploads(session, {{kind, row, {content.words, name, content.source}}}, options);
+    TerminalOutput out(options.quiet);
+    UnitConnection connection([slot = *slot, name, options, &out](UnitSession& session, const QStringList& unread) {
+        SetupReport::rename(session, *interruptibleRun(session, out), unread, slot, name, !options.noVerify, out, &session);
     });
+    CommandChannel::Request request = handOver(Command::Rename, options);
+    request.slotRows << *slot;
+    request.name = name;
+    connection.setHandOver(request, out);
     return connection.run();
 }
 
@@ -172,25 +120,12 @@ int runReload(const QStringList& arguments, const CliOptions& options)
         if (!asked.contains(*slot))
             asked << *slot;
     }
-    UnitConnection connection([asked, options](UnitSession& session, const QStringList&) {
-        std::vector<RestoreRun::Upload> uploads;
-        QStringList refusals;
-        for (const auto& [kind, row] : asked) {
-            const SlotContent& content = session.record().slot(kind, row);
-            // The recorded words are put back, also over a change made outside Brindle.
-            if (content.state != SlotContent::State::Known)
-                refusals << SetupWords::tr("Slot %1 cannot be reloaded: what it held is not known here (%2).")
-                                .arg(SlotNames::firstSlot(kind) + row).arg(content.describe());
-            else
-                uploads.push_back({kind, row, {content.words, content.name, content.source}});
-        }
-        if (!refusals.isEmpty()) {
-            for (const QString& refusal : std::as_const(refusals))
-                printError(refusal);
-            printError(SetupWords::tr("Nothing was sent."));
-            finish(kExitRefused);
-        }
-        runSlotUploads(session, std::move(uploads), options);
+    TerminalOutput out(options.quiet);
+    UnitConnection connection([asked, options, &out](UnitSession& session, const QStringList&) {
+        SetupReport::reload(session, *interruptibleRun(session, out), asked, !options.noVerify, out, &session);
     });
+    CommandChannel::Request request = handOver(Command::Reload, options);
+    request.slotRows = asked;
+    connection.setHandOver(request, out);
     return connection.run();
 }

@@ -1,15 +1,19 @@
-// Loading slots of both kinds for restore-setup, rename and reload: prints
-// "Slot N loaded: NAME" as the unit acknowledges each, reads the names back
-// and compares them (unless --no-verify), and ends the process with the
-// status: 0 done, 5 a stall or unread names, 6 a name that does not match.
+// Loading slots of both kinds for restore-setup, rename and reload (see
+// SetupReport, which says what comes of the uploads): the command line's own
+// part is Ctrl+C, which lets the slots being loaded finish, sends nothing
+// after them and ends with status 7.
 #pragma once
 
 #include "CliCommands.h"
 #include "RestoreRun.h"
 
-#include <vector>
+#include <optional>
+#include <utility>
 
-void runSlotUploads(UnitSession& session, std::vector<RestoreRun::Upload> uploads, const CliOptions& options);
+class TerminalOutput;
+
+// A run for the session whose interruption is said through `out`.
+RestoreRun* interruptibleRun(UnitSession& session, TerminalOutput& out);
 
 // The row of a slot of either kind ("27" IR, "56" AMP), or nothing after
 // printing why it is not one.

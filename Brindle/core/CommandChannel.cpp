@@ -24,6 +24,10 @@ QString commandName(Request::Command command)
     switch (command) {
     case Request::Command::Load: return QStringLiteral("load");
     case Request::Command::ClearIr: return QStringLiteral("clear-ir");
+    case Request::Command::SaveSetup: return QStringLiteral("save-setup");
+    case Request::Command::RestoreSetup: return QStringLiteral("restore-setup");
+    case Request::Command::Rename: return QStringLiteral("rename");
+    case Request::Command::Reload: return QStringLiteral("reload");
     case Request::Command::List: break;
     }
     return QStringLiteral("list");
@@ -42,6 +46,43 @@ std::optional<int> rowOf(UploadKind kind, const QJsonValue& value)
 bool shortText(const QJsonValue& value)
 {
     return value.isString() && value.toString().size() <= kLongestText;
+}
+
+// A slot of either kind and its row.
+std::optional<std::pair<UploadKind, int>> anySlotOf(const QJsonValue& value)
+{
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
+        if (const std::optional<int> row = rowOf(kind, value))
+            return std::pair{kind, *row};
+    return std::nullopt;
+}
+
+QJsonValue slotNumber(const std::pair<UploadKind, int>& slot)
+{
+    return SlotNames::firstSlot(slot.first) + slot.second;
+}
+
+// A file to save to or restore from: an absolute path of this user's files,
+// and how the command line shows it.
+bool pathTaken(const QJsonObject& message, Request& request)
+{
+    const QJsonValue path = message.value(QStringLiteral("path"));
+    const QJsonValue shown = message.value(QStringLiteral("shown"));
+    if (!shortText(path) || !shortText(shown))
+        return false;
+    request.path = path.toString();
+    request.shownPath = shown.toString();
+    return request.path.startsWith(u'/') && !request.path.contains(QChar(0));
+}
+
+bool flagsTaken(const QJsonObject& message, std::initializer_list<const char*> keys)
+{
+    return std::all_of(keys.begin(), keys.end(), [&message](const char* key) { return message.value(QLatin1String(key)).isBool(); });
+}
+
+bool flag(const QJsonObject& message, const char* key)
+{
+    return message.value(QLatin1String(key)).toBool();
 }
 
 // One item of a load: the name and words exactly as the command line would
@@ -144,6 +185,31 @@ QJsonObject Request::toJson() const
         message.insert(QStringLiteral("slots"), numbers);
         break;
     }
+    case Command::SaveSetup:
+        message.insert(QStringLiteral("path"), path);
+        message.insert(QStringLiteral("shown"), shownPath);
+        message.insert(QStringLiteral("with_originals"), withOriginals);
+        break;
+    case Command::RestoreSetup:
+        message.insert(QStringLiteral("path"), path);
+        message.insert(QStringLiteral("shown"), shownPath);
+        message.insert(QStringLiteral("all"), all);
+        message.insert(QStringLiteral("dry_run"), dryRun);
+        message.insert(QStringLiteral("verify"), verify);
+        break;
+    case Command::Rename:
+        message.insert(QStringLiteral("slot"), slotRows.isEmpty() ? QJsonValue() : slotNumber(slotRows.first()));
+        message.insert(QStringLiteral("name"), QString::fromLatin1(name));
+        message.insert(QStringLiteral("verify"), verify);
+        break;
+    case Command::Reload: {
+        QJsonArray numbers;
+        for (const auto& slot : slotRows)
+            numbers.append(slotNumber(slot));
+        message.insert(QStringLiteral("slots"), numbers);
+        message.insert(QStringLiteral("verify"), verify);
+        break;
+    }
     }
     return message;
 }
@@ -197,6 +263,50 @@ std::optional<Request> Request::fromJson(const QJsonObject& message, QString* wh
                 return refuse(QStringLiteral("a clearing of a slot that is not an IR slot, or of one twice"));
             request.rows << *row;
         }
+        return request;
+    }
+    if (command == QLatin1String("save-setup")) {
+        request.command = Command::SaveSetup;
+        if (!pathTaken(message, request) || !flagsTaken(message, {"with_originals"}))
+            return refuse(QStringLiteral("a save-setup without an absolute path or its options"));
+        request.withOriginals = flag(message, "with_originals");
+        return request;
+    }
+    if (command == QLatin1String("restore-setup")) {
+        request.command = Command::RestoreSetup;
+        if (!pathTaken(message, request) || !flagsTaken(message, {"all", "dry_run", "verify"}))
+            return refuse(QStringLiteral("a restore-setup without an absolute path or its options"));
+        request.all = flag(message, "all");
+        request.dryRun = flag(message, "dry_run");
+        request.verify = flag(message, "verify");
+        return request;
+    }
+    if (command == QLatin1String("rename")) {
+        request.command = Command::Rename;
+        const std::optional<std::pair<UploadKind, int>> slot = anySlotOf(message.value(QStringLiteral("slot")));
+        const QJsonValue name = message.value(QStringLiteral("name"));
+        if (!slot || !name.isString() || !flagsTaken(message, {"verify"}))
+            return refuse(QStringLiteral("a rename without a slot of the unit, a name or verify"));
+        // A name the rules for slot names would not make (so not one the unit should get).
+        if (name.toString().isEmpty() || brindle::files::shortName(name.toString(), slot->first == UploadKind::IR) != name.toString())
+            return refuse(QStringLiteral("a slot name the unit is not sent"));
+        request.slotRows << *slot;
+        request.name = name.toString().toLatin1();
+        request.verify = flag(message, "verify");
+        return request;
+    }
+    if (command == QLatin1String("reload")) {
+        request.command = Command::Reload;
+        const QJsonArray numbers = message.value(QStringLiteral("slots")).toArray();
+        if (numbers.isEmpty() || numbers.size() > 2 * SlotNames::kRows || !flagsTaken(message, {"verify"}))
+            return refuse(QStringLiteral("a reload of no slots or too many, or without verify"));
+        for (const QJsonValue& number : numbers) {
+            const std::optional<std::pair<UploadKind, int>> slot = anySlotOf(number);
+            if (!slot || request.slotRows.contains(*slot))
+                return refuse(QStringLiteral("a reload of a slot the unit does not have, or of one twice"));
+            request.slotRows << *slot;
+        }
+        request.verify = flag(message, "verify");
         return request;
     }
     return refuse(QStringLiteral("a command the window does not carry out (“%1”)").arg(command.left(40)));

@@ -14,12 +14,21 @@
 //              "words": BASE64 (512 little-endian words), "source": {...},
 //              "shaping": {...}}]} (source and shaping as in the slot record)
 //             {"command": "clear-ir", "slots": [27, 28]}
+//             {"command": "save-setup", "path": ABSOLUTE PATH, "shown": TEXT,
+//              "with_originals": false}
+//             {"command": "restore-setup", "path": ABSOLUTE PATH, "shown": TEXT,
+//              "all": false, "dry_run": false, "verify": true}
+//             {"command": "rename", "slot": 56, "name": "CRUNCH", "verify": true}
+//             {"command": "reload", "slots": [27, 56], "verify": true}
 //   answers   {"stdout": LINE}, {"stderr": SENTENCE}, {"progress": TEXT},
 //             and last {"status": N}
 //
 // The command line prepares every file itself (so its checks, names and
-// shaping are exactly those it applies alone) and sends the words; the
-// window answers with the command line's own words (CommandReport) and
+// shaping are exactly those it applies alone) and sends the words. The
+// setup commands send no slot data: the window saves and restores through
+// the file at the path given ("shown" is the path as the user typed it, for
+// the lines said about it) and renames and reloads from its own record,
+// which knows what each slot holds. The window answers with the command line's own words (CommandReport) and
 // status. Anything else is refused before it reaches the unit.
 //
 // Threads: any (plain functions over values).
@@ -52,14 +61,21 @@ enum class Take { Message, Incomplete, Refused };
 Take takeMessage(QByteArray& buffer, QJsonObject* message, QString* why);
 
 struct Request {
-    enum class Command { List, Load, ClearIr };
+    enum class Command { List, Load, ClearIr, SaveSetup, RestoreSetup, Rename, Reload };
     Command command = Command::List;
     CommandReport::ListFormat format = CommandReport::ListFormat::Plain;  // list
     UploadKind kind = UploadKind::IR;                                     // load
     int firstRow = 0;                                                     // load
-    bool verify = true;                                                   // load
+    bool verify = true;                                                   // load, restore-setup, rename, reload
     std::vector<UploadBatch::Item> items;                                 // load
     QList<int> rows;                                                      // clear-ir: IR rows
+    QString path;                   // save-setup, restore-setup: absolute
+    QString shownPath;              // the path as the command line shows it
+    bool withOriginals = false;     // save-setup
+    bool all = false;               // restore-setup
+    bool dryRun = false;            // restore-setup
+    QList<std::pair<UploadKind, int>> slotRows;  // rename (one), reload: kind and row
+    QByteArray name;                // rename
 
     QJsonObject toJson() const;
     // The request `message` holds, or nothing with the reason in `why`: a

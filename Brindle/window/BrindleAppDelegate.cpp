@@ -890,6 +890,7 @@ void BrindleAppDelegate::restoreSetupFrom(const QString& path)
         for (const RestoreStep& step : pane->plan().steps)
             if (const SetupSlot* wanted = setup.find(step.kind, step.slot); wanted && step.action == RestoreStep::Action::Load)
                 uploads.push_back({step.kind, step.row(), {wanted->words, wanted->name, wanted->recordSource()}});
+        m_restoreOfSetup = true;
         if (m_restore.start(std::move(uploads), true))
             setStatusOfBoth(tr("Restoring the setup…"));
         updateButtons();
@@ -916,11 +917,14 @@ void BrindleAppDelegate::restoreEnded(const RestoreRun::Outcome& outcome)
         setStatusOfBoth(lines.join(QLatin1Char(' ')), true);
         return;
     }
-    if (stopped)
-        return;
+    if (stopped || !m_restoreOfSetup)
+        return; // slots from the record: each kind's line says which was loaded
     const int loaded = static_cast<int>(outcome.loaded.size());
-    setStatusOfBoth(loaded == 1 ? tr("Setup restored: 1 slot loaded, names verified.")
-                                : tr("Setup restored: %1 slots loaded, names verified.").arg(loaded));
+    if (!outcome.namesReadBack) // --no-verify from the command line
+        setStatusOfBoth(loaded == 1 ? tr("Setup restored: 1 slot loaded.") : tr("Setup restored: %1 slots loaded.").arg(loaded));
+    else
+        setStatusOfBoth(loaded == 1 ? tr("Setup restored: 1 slot loaded, names verified.")
+                                    : tr("Setup restored: %1 slots loaded, names verified.").arg(loaded));
 }
 
 void BrindleAppDelegate::setUpRowActions(UploadKind kind)
@@ -1161,7 +1165,8 @@ QString BrindleAppDelegate::busyReason(UploadKind kind) const
     if (sequencer.isRunning())
         return tr("Slot %1 is being loaded in the Brindle window: try again when it is done.").arg(SlotNames::firstSlot(kind) + sequencer.runningRow());
     if (m_restore.isRunning())
-        return tr("The Brindle window is restoring a setup: try again when it is done.");
+        return m_restoreOfSetup ? tr("The Brindle window is restoring a setup: try again when it is done.")
+                                : tr("The Brindle window is loading slots again from its record: try again when it is done.");
     if (sequencer.isHeld())
         return tr("The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.");
     if (batch(kind).isRunning())
@@ -1205,6 +1210,24 @@ QList<int> BrindleAppDelegate::clearHandedSlots(const QList<int>& rows, CommandO
                                                    : tr("Clearing slots %1…").arg(slotNumbers.join(QStringLiteral(", "))));
     updateButtons();
     return sent;
+}
+
+bool BrindleAppDelegate::runHandedUploads(bool ofSetup, const std::function<bool(RestoreRun&)>& start, CommandOutput& out,
+                                          QObject* context)
+{
+    if (m_restore.isRunning())
+        return false; // busyReason said so before
+    m_restoreOfSetup = ofSetup;
+    // Stop (or quitting after this slot) here ends the command's uploads too.
+    connect(&m_restore, &RestoreRun::halted, context, [&out](const QList<UploadBatch::NotSent>& notSent) {
+        if (!notSent.isEmpty())
+            out.error(tr("Stopped in the Brindle window. %1").arg(UploadBatch::notSentSentence(notSent)));
+    });
+    const bool started = start(m_restore);
+    if (started && ofSetup)
+        setStatusOfBoth(tr("Restoring the setup…"));
+    updateButtons();
+    return started;
 }
 
 QString BrindleAppDelegate::commandSocket() const

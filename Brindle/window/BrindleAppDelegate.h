@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,11 @@ public:
     bool loadHandedFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items, bool verify, CommandOutput& out,
                          QObject* context);
     QList<int> clearHandedSlots(const QList<int>& rows, CommandOutput& out, QObject* context);
+    // Uploads of both kinds (a restore, a rename, a reload) that `start`
+    // starts on the window's own run, shown as the window's restore is; a
+    // Stop here is said through `out`. False when nothing started.
+    bool runHandedUploads(bool ofSetup, const std::function<bool(RestoreRun&)>& start, CommandOutput& out, QObject* context);
+    RestoreRun& restoreRun() { return m_restore; }
     // Where the command line finds this window (empty while no unit is held).
     QString commandSocket() const;
 
@@ -210,6 +216,7 @@ private:
     QAction* m_saveSetup = nullptr;
     QAction* m_restoreSetup = nullptr;
     RestoreRun m_restore{m_session};
+    bool m_restoreOfSetup = true;  // m_restore puts a setup back (else slots from the record)
     QAction* m_loadAgain[2] = {nullptr, nullptr};
     UploadBatch m_irBatch{m_session, UploadKind::IR};
     UploadBatch m_ampBatch{m_session, UploadKind::AMP};

@@ -1,6 +1,7 @@
 #include "HandedCommands.h"
 
 #include "BrindleAppDelegate.h"
+#include "SetupReport.h"
 
 HandedCommands::HandedCommands(BrindleAppDelegate& app)
     : QObject(&app), m_app(app)
@@ -32,6 +33,21 @@ void HandedCommands::carryOut(const CommandChannel::Request& request, CommandRep
     }
     std::erase_if(m_running, [](const Running& each) { return !each.reply; });
     UnitSession& session = m_app.session();
+    // Refused with the reason, status 4, while an upload of one of `kinds` runs here.
+    auto refusedAsBusy = [this, reply](std::initializer_list<UploadKind> kinds) {
+        for (UploadKind kind : kinds)
+            if (const QString reason = m_app.busyReason(kind); !reason.isEmpty()) {
+                reply->error(reason);
+                reply->finish(kExitInUse);
+                return true;
+            }
+        return false;
+    };
+    // Uploads from the record or a setup: a removal says which were cut off, as alone.
+    auto runUploads = [this, reply](bool ofSetup, const std::function<bool(RestoreRun&)>& start) {
+        if (m_app.runHandedUploads(ofSetup, start, *reply, reply))
+            m_running.push_back({reply, [](const QList<int>& cutOff) { return CommandReport::removalSentence(cutOff); }});
+    };
     switch (request.command) {
     case Command::List:
         CommandReport::reportList(session, m_app.unreadNames(), request.format, *reply);
@@ -67,6 +83,44 @@ void HandedCommands::carryOut(const CommandChannel::Request& request, CommandRep
             m_running.push_back({reply, [rows, sent](const QList<int>&) {
                 return CommandReport::removalSentence({}, CommandReport::clearingsRemovalNote(rows, sent));
             }});
+        return;
+    }
+    case Command::SaveSetup:
+        SetupReport::save(session, m_app.unreadNames(), request.path, request.shownPath, request.withOriginals, *reply);
+        return;
+    case Command::RestoreSetup: {
+        // Read here, from the command line's path: the plan is made against this window's record and names.
+        const std::optional<Setup> setup = SetupReport::read(request.path, request.shownPath, *reply);
+        if (!setup)
+            return;
+        if (request.dryRun) { // the plan only: nothing goes to the unit, so it is said even while the window loads
+            SetupReport::restore(session, m_app.restoreRun(), *setup, request.all, true, request.verify, *reply, reply);
+            return;
+        }
+        if (refusedAsBusy({UploadKind::IR, UploadKind::AMP}))
+            return;
+        runUploads(true, [&](RestoreRun& run) {
+            return SetupReport::restore(session, run, *setup, request.all, request.dryRun, request.verify, *reply, reply);
+        });
+        return;
+    }
+    case Command::Rename: {
+        const auto slot = request.slotRows.first();
+        if (refusedAsBusy({slot.first}))
+            return;
+        const QStringList unread = m_app.unreadNames();
+        runUploads(false, [&](RestoreRun& run) {
+            return SetupReport::rename(session, run, unread, slot, request.name, request.verify, *reply, reply);
+        });
+        return;
+    }
+    case Command::Reload: {
+        for (const auto& slot : request.slotRows)
+            if (refusedAsBusy({slot.first}))
+                return;
+        runUploads(false, [&](RestoreRun& run) {
+            return SetupReport::reload(session, run, request.slotRows, request.verify, *reply, reply);
+        });
         return;
     }
     }

@@ -1,5 +1,6 @@
 // Work the command line hands to the window that holds the unit (`list`,
-// `load-ir`, `load-amp`, `clear-ir` from a terminal): carried out as if the
+// `load-ir`, `load-amp`, `clear-ir`, `save-setup`, `restore-setup`, `rename`
+// and `reload` from a terminal): carried out as if the
 // user had started it here (the rows show "(loading…)", the status lines
 // follow it, the buttons wait) but without the confirmation pane, since the
 // terminal already chose; answered in the command line's own words and with

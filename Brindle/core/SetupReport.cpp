@@ -1,0 +1,214 @@
+#include "SetupReport.h"
+
+#include "RestorePlan.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QObject>
+
+// The setup commands' words, translated under a context of their own.
+struct SetupWords {
+    Q_DECLARE_TR_FUNCTIONS(SetupWords)
+};
+
+namespace SetupReport {
+
+namespace {
+
+// A command that trusts the record needs both name lists: without them a
+// slot changed outside Brindle cannot be told from one that was not.
+bool refusedWithoutNames(const QStringList& unread, const QString& what, CommandOutput& out)
+{
+    if (unread.isEmpty())
+        return false;
+    out.error(CommandReport::unreadNamesSentence(unread) + QStringLiteral(" ") + what);
+    out.finish(kExitUnitFailed);
+    return true;
+}
+
+// "Slot 29", "Slots 29, 30, 56": slots that share one reason are named in one sentence.
+QString slotsText(const QList<int>& numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return (numbers.size() == 1 ? SetupWords::tr("Slot %1") : SetupWords::tr("Slots %1")).arg(texts.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void save(const UnitSession& session, const QStringList& unread, const QString& path, const QString& shown,
+          bool withOriginals, CommandOutput& out)
+{
+    if (refusedWithoutNames(unread, SetupWords::tr("The setup was not saved."), out))
+        return;
+    QList<SetupGap> gaps;
+    const Setup setup = setupFromRecord(session.record(), UnitLabels::reportedBy(session.names()), &gaps);
+    // Said before saving: which slots the setup cannot hold, and why.
+    QStringList reasons;
+    QHash<QString, QList<int>> byReason;
+    for (const SetupGap& gap : std::as_const(gaps)) {
+        if (!byReason.contains(gap.reason))
+            reasons << gap.reason;
+        byReason[gap.reason] << gap.slot;
+    }
+    for (const QString& reason : std::as_const(reasons)) {
+        const QList<int>& numbers = byReason.value(reason);
+        out.error((numbers.size() == 1 ? SetupWords::tr("%1 is not in the setup: %2.") : SetupWords::tr("%1 are not in the setup: %2."))
+                      .arg(slotsText(numbers), reason));
+    }
+    QStringList skipped;
+    QString error;
+    const QList<SetupOriginal> originals = withOriginals ? originalsOf(session.record()) : QList<SetupOriginal>{};
+    if (!writeSetup(setup, path, originals, &skipped, &error)) {
+        out.error(error);
+        out.finish(kExitRefused);
+        return;
+    }
+    for (const QString& sentence : std::as_const(skipped))
+        out.error(sentence);
+    out.line(SetupWords::tr("Saved %1 of 20 slots to %2").arg(setup.heldCount()).arg(shown));
+    out.finish(kExitDone);
+}
+
+std::optional<Setup> read(const QString& path, const QString& shown, CommandOutput& out)
+{
+    QString error;
+    std::optional<Setup> setup = readSetup(path, &error);
+    if (!setup) {
+        out.error(QStringLiteral("%1: %2").arg(shown, error));
+        out.error(SetupWords::tr("Nothing was sent."));
+        out.finish(kExitRefused);
+    }
+    return setup;
+}
+
+bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool all, bool dryRun, bool verify,
+             CommandOutput& out, QObject* context)
+{
+    const RestorePlan plan = planRestore(setup, session.record(), UnitLabels::reportedBy(session.names()), all);
+    if (dryRun) {
+        for (const RestoreStep& step : plan.steps)
+            out.line(step.line());
+        out.finish(kExitDone);
+        return false;
+    }
+    std::vector<RestoreRun::Upload> loads;
+    QList<int> notHeld;
+    for (const RestoreStep& step : plan.steps) {
+        const SetupSlot* wanted = setup.find(step.kind, step.slot);
+        switch (step.action) {
+        case RestoreStep::Action::Skip:
+            out.line(SetupWords::tr("Slot %1 already holds %2").arg(step.slot).arg(step.will));
+            break;
+        case RestoreStep::Action::NotHeld:
+            notHeld << step.slot;
+            break;
+        case RestoreStep::Action::Load:
+            loads.push_back({step.kind, step.row(), {wanted->words, wanted->name, wanted->recordSource()}});
+            break;
+        }
+    }
+    if (!notHeld.isEmpty())
+        out.error((notHeld.size() == 1 ? SetupWords::tr("%1 is left as it is: the setup does not hold its data.")
+                                       : SetupWords::tr("%1 are left as they are: the setup does not hold their data."))
+                      .arg(slotsText(notHeld)));
+    if (loads.empty()) {
+        out.line(SetupWords::tr("Nothing to load"));
+        out.finish(kExitDone);
+        return false;
+    }
+    return uploads(session, run, std::move(loads), verify, out, context);
+}
+
+bool rename(UnitSession& session, RestoreRun& run, const QStringList& unread, std::pair<UploadKind, int> slot,
+            const QByteArray& name, bool verify, CommandOutput& out, QObject* context)
+{
+    if (refusedWithoutNames(unread, SetupWords::tr("Nothing was sent."), out))
+        return false;
+    const auto [kind, row] = slot;
+    const SlotContent& content = session.record().slot(kind, row);
+    if (!content.isKnown()) {
+        out.error(SetupWords::tr("Slot %1 cannot be renamed: what it holds is not known here (%2). Nothing was sent.")
+                      .arg(SlotNames::firstSlot(kind) + row).arg(content.describe()));
+        out.finish(kExitRefused);
+        return false;
+    }
+    return uploads(session, run, {{kind, row, {content.words, name, content.source}}}, verify, out, context);
+}
+
+bool reload(UnitSession& session, RestoreRun& run, const QList<std::pair<UploadKind, int>>& asked, bool verify,
+            CommandOutput& out, QObject* context)
+{
+    std::vector<RestoreRun::Upload> loads;
+    QStringList refusals;
+    for (const auto& [kind, row] : asked) {
+        const SlotContent& content = session.record().slot(kind, row);
+        // The recorded words are put back, also over a change made outside Brindle.
+        if (content.state != SlotContent::State::Known)
+            refusals << SetupWords::tr("Slot %1 cannot be reloaded: what it held is not known here (%2).")
+                            .arg(SlotNames::firstSlot(kind) + row).arg(content.describe());
+        else
+            loads.push_back({kind, row, {content.words, content.name, content.source}});
+    }
+    if (!refusals.isEmpty()) {
+        for (const QString& refusal : std::as_const(refusals))
+            out.error(refusal);
+        out.error(SetupWords::tr("Nothing was sent."));
+        out.finish(kExitRefused);
+        return false;
+    }
+    return uploads(session, run, std::move(loads), verify, out, context);
+}
+
+bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Upload> uploads, bool verify,
+             CommandOutput& out, QObject* context)
+{
+    RestoreRun* running = &run;
+    QObject::connect(&session, &UnitSession::uploadProgress, context, [running, &out](UploadKind kind, int slot, int, int, const QString& name) {
+        if (running->batch(kind).positionOf(slot) > 0) // not an upload of the window's own
+
+            out.progress(SetupWords::tr("Loading %1 into slot %2: waiting for the unit…").arg(name).arg(slot));
+    });
+    QObject::connect(running, &RestoreRun::itemLoaded, context, [&out](UploadKind, int slot, const QString& name) {
+        out.line(SetupWords::tr("Slot %1 loaded: %2").arg(slot).arg(name));
+    });
+    QObject::connect(running, &RestoreRun::stopped, context, [&out](UploadKind, int slot, const QString&, int notSent) {
+        const QString sentence = SetupWords::tr("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
+        if (notSent == 1)
+            out.error(sentence + u' ' + SetupWords::tr("The slot of its kind after it was not sent."));
+        else if (notSent > 1)
+            out.error(sentence + u' ' + SetupWords::tr("The %1 slots of its kind after it were not sent.").arg(notSent));
+        else
+            out.error(sentence);
+    });
+    QObject::connect(running, &RestoreRun::uploadsFinished, context, [verify, &out] {
+        if (verify)
+            out.progress(SetupWords::tr("Reading the slot names back…"));
+    });
+    QObject::connect(running, &RestoreRun::ended, context, [&out](const RestoreRun::Outcome& outcome) {
+        for (const auto& mismatch : outcome.mismatched)
+            out.error(UploadBatch::mismatchSentence(mismatch));
+        if (!outcome.unread.isEmpty())
+            out.error(CommandReport::unreadNamesSentence(outcome.unread));
+        if (!outcome.stalled.isEmpty() || !outcome.unread.isEmpty())
+            out.finish(kExitUnitFailed);
+        else if (!outcome.mismatched.isEmpty())
+            out.finish(kExitMismatch);
+        else if (outcome.stopped) // stopped in the window (the command line alone ends as it stops)
+            out.finish(kExitInterrupted);
+        else {
+            // Only the names can be read back, so only they are claimed.
+            if (outcome.namesReadBack)
+                out.line(SetupWords::tr("names verified"));
+            out.finish(kExitDone);
+        }
+    });
+    if (run.start(std::move(uploads), verify))
+        return true;
+    out.error(SetupWords::tr("The upload could not be started."));
+    out.finish(kExitUnitFailed);
+    return false;
+}
+
+} // namespace SetupReport

@@ -1,0 +1,58 @@
+// What save-setup, restore-setup, rename and reload say and do on the unit,
+// made here once whether the command line runs them itself or the window
+// that holds the unit carries them out for it (see CommandChannel): both
+// work from their own slot record and the unit's names, and say the same
+// lines through a CommandOutput, ending with the same status.
+//
+// Threads: main thread only.
+#pragma once
+
+#include "CommandReport.h"
+#include "RestoreRun.h"
+#include "Setup.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QObject;
+
+namespace SetupReport {
+
+// Saves the setup the record and the unit's names make to `path` (shown as
+// `shown`): first which slots it cannot hold and why, then "Saved 12 of 20
+// slots to PATH"; finishes with 0, 3 (not written) or 5 (names in `unread`).
+void save(const UnitSession& session, const QStringList& unread, const QString& path, const QString& shown,
+          bool withOriginals, CommandOutput& out);
+
+// The setup in `path`, read and checked; nothing, said and finished with 3,
+// when it cannot be restored from.
+std::optional<Setup> read(const QString& path, const QString& shown, CommandOutput& out);
+
+// Plans the restore of `setup` against the record and the names: with
+// `dryRun` the plan's lines (finished, 0), else the slots skipped and those
+// the setup does not hold are said, and the rest loaded through `run`.
+// True when uploads started (their end is said by uploads()).
+bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool all, bool dryRun, bool verify,
+             CommandOutput& out, QObject* context);
+// Sends the recorded content of `slot` again under `name`; refused (3) when
+// the record does not know it, or (5) without both name lists.
+bool rename(UnitSession& session, RestoreRun& run, const QStringList& unread, std::pair<UploadKind, int> slot,
+            const QByteArray& name, bool verify, CommandOutput& out, QObject* context);
+// Sends the recorded content of the `asked` slots again as it was; refused (3) when
+// the record does not know one of them.
+bool reload(UnitSession& session, RestoreRun& run, const QList<std::pair<UploadKind, int>>& asked, bool verify,
+            CommandOutput& out, QObject* context);
+
+// Starts `uploads` on `run` and says what comes of them: the progress line,
+// "Slot 27 loaded: NAME" as each is acknowledged, a stall, the names compared
+// and "names verified"; finishes with 0, 5 (a stall, unread names, or the run
+// could not start), 6 (a name that differs) or 7 (stopped before its last
+// upload). A stop and a removal are said by the caller.
+bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Upload> uploads, bool verify,
+             CommandOutput& out, QObject* context);
+
+} // namespace SetupReport
