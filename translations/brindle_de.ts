@@ -24,31 +24,31 @@
     <name>AboutWords</name>
     <message>
         <source>Loads cabinet impulse responses and amp models into an amp-modelling unit over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt Impulsantworten von Lautsprecherboxen und Verstärkermodelle über USB in ein Amp-Modeling-Gerät.</translation>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty, to the extent permitted by law.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later). Soweit gesetzlich zulässig, besteht keinerlei Gewährleistung.</translation>
     </message>
     <message>
         <source>Unit: %1, %2, release %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät: %1, %2, Version %3</translation>
     </message>
     <message>
         <source>no product name</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Produktname</translation>
     </message>
     <message>
         <source>no serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Seriennummer</translation>
     </message>
     <message>
         <source>serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer %1</translation>
     </message>
     <message>
         <source>No unit connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät angeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -915,11 +915,11 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>Interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen.</translation>
     </message>
     <message>
         <source>Interrupted. %1</source>
-        <translation type="unfinished">Unterbrochen. %1</translation>
+        <translation>Unterbrochen. %1</translation>
     </message>
 </context>
 <context>
@@ -960,63 +960,63 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <name>LoadWords</name>
     <message>
         <source>Slot %1 may hold part of the new data: load it again.</source>
-        <translation type="unfinished">Slot %1 enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
+        <translation>Slot %1 enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
     </message>
     <message>
         <source> Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>%1: the whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die ganze Datei ließ sich für die Einpassung nicht auf 44100 Hz umrechnen.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished">Es wurde nichts gesendet.</translation>
+        <translation>Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Nothing was sent: 1 of the %1 files was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gesendet: 1 der %1 Dateien wurde abgelehnt.</translation>
     </message>
     <message>
         <source>Nothing was sent: %1 of the %2 files were refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gesendet: %1 der %2 Dateien wurden abgelehnt.</translation>
     </message>
     <message>
         <source>%1 needs a slot and at least one file. Run “brindle help %1” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Slot und mindestens eine Datei. Mehr mit „brindle help %1“.</translation>
     </message>
     <message>
         <source>%1 files do not fit from slot %2 on: only 1 slot is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien passen nicht ab Slot %2: Es bleibt nur noch 1 Slot.</translation>
     </message>
     <message>
         <source>%1 files do not fit from slot %2 on: only %3 slots are left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien passen nicht ab Slot %2: Es bleiben nur noch %3 Slots.</translation>
     </message>
     <message>
         <source>--name names a single file; %1 were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name benennt eine einzelne Datei; angegeben wurden %1.</translation>
     </message>
     <message>
         <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
-        <translation type="unfinished">Der Name „%1“ ist ohne seine Leerzeichen leer: dem Slot einen Namen mit 1 bis 10 Zeichen geben. Es wurde nichts gesendet.</translation>
+        <translation>Der Name „%1“ ist ohne seine Leerzeichen leer: dem Slot einen Namen mit 1 bis 10 Zeichen geben. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen: Slot %1, der letzte, wird noch fertig geladen. Zum sofortigen Beenden erneut Strg+C drücken.</translation>
     </message>
     <message>
         <source>Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen: Slot %1 wird noch fertig geladen; nicht mehr gesendet: %2. Zum sofortigen Beenden erneut Strg+C drücken.</translation>
     </message>
     <message>
         <source>Interrupted. Every file was sent; the names were not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen. Jede Datei wurde gesendet; die Namen wurden nicht zurückgelesen.</translation>
     </message>
     <message>
         <source>Interrupted. %1</source>
-        <translation type="unfinished">Unterbrochen. %1</translation>
+        <translation>Unterbrochen. %1</translation>
     </message>
 </context>
 <context>
@@ -1867,62 +1867,62 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>save it as PCM (16 or 24-bit) or 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>sie als PCM (16 oder 24 Bit) oder 32-Bit-Gleitkomma speichern</translation>
     </message>
 </context>
 <context>
     <name>RecordWords</name>
     <message>
         <source>channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 2</translation>
     </message>
     <message>
         <source>channels mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle gemischt</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>eingepasst</translation>
     </message>
     <message>
         <source>fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende ausgeblendet</translation>
     </message>
     <message>
         <source>level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel %1</translation>
     </message>
     <message>
         <source>not loaded by Brindle on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht von Brindle auf diesem Computer geladen</translation>
     </message>
     <message>
         <source>changed outside Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb von Brindle geändert</translation>
     </message>
     <message>
         <source>cleared, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geleert, %1</translation>
     </message>
     <message>
         <source>an upload did not finish, %1: load it again</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ladevorgang wurde nicht abgeschlossen, %1: den Slot erneut laden</translation>
     </message>
     <message>
         <source>The record of what this unit&apos;s slots hold could not be read; it was kept as %1 and a new one started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung dessen, was die Slots dieses Geräts enthalten, konnte nicht gelesen werden; sie wurde als %1 aufbewahrt und eine neue begonnen.</translation>
     </message>
     <message>
         <source>The record of what this unit&apos;s slots hold could not be read; a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung dessen, was die Slots dieses Geräts enthalten, konnte nicht gelesen werden; eine neue wurde begonnen.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The record of this unit&apos;s slots could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung der Slots dieses Geräts konnte nicht geschrieben werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -2304,7 +2304,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>%1 (slot %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Slot %2)</translation>
     </message>
 </context>
 <context>
