@@ -24,31 +24,31 @@
     <name>AboutWords</name>
     <message>
         <source>Loads cabinet impulse responses and amp models into an amp-modelling unit over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge des réponses impulsionnelles de baffle et des modèles d’ampli dans un appareil de modélisation d’ampli par USB.</translation>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty, to the extent permitted by law.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence&#xa0;: GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later). Aucune garantie n’est fournie, dans les limites permises par la loi.</translation>
     </message>
     <message>
         <source>Unit: %1, %2, release %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil&#xa0;: %1, %2, version %3</translation>
     </message>
     <message>
         <source>no product name</source>
-        <translation type="unfinished"></translation>
+        <translation>sans nom de produit</translation>
     </message>
     <message>
         <source>no serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>sans numéro de série</translation>
     </message>
     <message>
         <source>serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de série %1</translation>
     </message>
     <message>
         <source>No unit connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil branché.</translation>
     </message>
 </context>
 <context>
@@ -919,11 +919,11 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
     <message>
         <source>Interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu.</translation>
     </message>
     <message>
         <source>Interrupted. %1</source>
-        <translation type="unfinished">Interrompu. %1</translation>
+        <translation>Interrompu. %1</translation>
     </message>
 </context>
 <context>
@@ -964,63 +964,63 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <name>LoadWords</name>
     <message>
         <source>Slot %1 may hold part of the new data: load it again.</source>
-        <translation type="unfinished">L’emplacement %1 contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
+        <translation>L’emplacement %1 contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
     </message>
     <message>
         <source> Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien n’a été envoyé.</translation>
     </message>
     <message>
         <source>%1: the whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le fichier entier n’a pas pu être converti à 44100 Hz pour l’ajustement.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished">Rien n’a été envoyé.</translation>
+        <translation>Rien n’a été envoyé.</translation>
     </message>
     <message>
         <source>Nothing was sent: 1 of the %1 files was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été envoyé&#xa0;: 1 fichier sur %1 a été refusé.</translation>
     </message>
     <message>
         <source>Nothing was sent: %1 of the %2 files were refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été envoyé&#xa0;: %1 fichiers sur %2 ont été refusés.</translation>
     </message>
     <message>
         <source>%1 needs a slot and at least one file. Run “brindle help %1” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un emplacement et au moins un fichier. Lancez «&#xa0;brindle help %1&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>%1 files do not fit from slot %2 on: only 1 slot is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste qu’un emplacement.</translation>
     </message>
     <message>
         <source>%1 files do not fit from slot %2 on: only %3 slots are left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste que %3 emplacements.</translation>
     </message>
     <message>
         <source>--name names a single file; %1 were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name ne nomme qu’un seul fichier&#x202f;; %1 ont été donnés.</translation>
     </message>
     <message>
         <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
-        <translation type="unfinished">Le nom «&#xa0;%1&#xa0;» est vide une fois ses espaces retirés&#xa0;: donnez à l’emplacement un nom de 1 à 10 caractères. Rien n’a été envoyé.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est vide une fois ses espaces retirés&#xa0;: donnez à l’emplacement un nom de 1 à 10 caractères. Rien n’a été envoyé.</translation>
     </message>
     <message>
         <source>Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu&#xa0;: l’emplacement %1, le dernier, est d’abord terminé. Appuyez de nouveau sur Ctrl+C pour arrêter immédiatement.</translation>
     </message>
     <message>
         <source>Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu&#xa0;: l’emplacement %1 est d’abord terminé&#x202f;; ce qui suit ne sera pas envoyé&#xa0;: %2. Appuyez de nouveau sur Ctrl+C pour arrêter immédiatement.</translation>
     </message>
     <message>
         <source>Interrupted. Every file was sent; the names were not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu. Chaque fichier a été envoyé&#x202f;; les noms n’ont pas été relus.</translation>
     </message>
     <message>
         <source>Interrupted. %1</source>
-        <translation type="unfinished">Interrompu. %1</translation>
+        <translation>Interrompu. %1</translation>
     </message>
 </context>
 <context>
@@ -1871,62 +1871,62 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
     <message>
         <source>save it as PCM (16 or 24-bit) or 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrez-le en PCM (16 ou 24 bits) ou en virgule flottante 32 bits</translation>
     </message>
 </context>
 <context>
     <name>RecordWords</name>
     <message>
         <source>channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>canal 2</translation>
     </message>
     <message>
         <source>channels mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>canaux mélangés</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ajusté</translation>
     </message>
     <message>
         <source>fade</source>
-        <translation type="unfinished"></translation>
+        <translation>fondu</translation>
     </message>
     <message>
         <source>level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1</translation>
     </message>
     <message>
         <source>not loaded by Brindle on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>non chargé par Brindle sur cet ordinateur</translation>
     </message>
     <message>
         <source>changed outside Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié hors de Brindle</translation>
     </message>
     <message>
         <source>cleared, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>effacé, %1</translation>
     </message>
     <message>
         <source>an upload did not finish, %1: load it again</source>
-        <translation type="unfinished"></translation>
+        <translation>un chargement n’a pas abouti, %1&#xa0;: chargez-le de nouveau</translation>
     </message>
     <message>
         <source>The record of what this unit&apos;s slots hold could not be read; it was kept as %1 and a new one started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre du contenu des emplacements de cet appareil n’a pas pu être lu&#x202f;; il a été conservé sous %1 et un nouveau registre a été créé.</translation>
     </message>
     <message>
         <source>The record of what this unit&apos;s slots hold could not be read; a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre du contenu des emplacements de cet appareil n’a pas pu être lu&#x202f;; un nouveau registre a été créé.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>The record of this unit&apos;s slots could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre des emplacements de cet appareil n’a pas pu être écrit (%1).</translation>
     </message>
 </context>
 <context>
@@ -2308,7 +2308,7 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
     <message>
         <source>%1 (slot %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (emplacement %2)</translation>
     </message>
 </context>
 <context>
