@@ -24,31 +24,31 @@
     <name>AboutWords</name>
     <message>
         <source>Loads cabinet impulse responses and amp models into an amp-modelling unit over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga respuestas al impulso de pantalla y modelos de amplificador en una unidad de modelado de amplificadores por USB.</translation>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty, to the extent permitted by law.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia: GNU General Public License, versión 3 o posterior (GPL-3.0-or-later). No hay ninguna garantía, en la medida en que lo permita la ley.</translation>
     </message>
     <message>
         <source>Unit: %1, %2, release %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad: %1, %2, versión %3</translation>
     </message>
     <message>
         <source>no product name</source>
-        <translation type="unfinished"></translation>
+        <translation>sin nombre de producto</translation>
     </message>
     <message>
         <source>no serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>sin número de serie</translation>
     </message>
     <message>
         <source>serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de serie %1</translation>
     </message>
     <message>
         <source>No unit connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna unidad conectada.</translation>
     </message>
 </context>
 <context>
@@ -917,11 +917,11 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     </message>
     <message>
         <source>Interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido.</translation>
     </message>
     <message>
         <source>Interrupted. %1</source>
-        <translation type="unfinished">Interrumpido. %1</translation>
+        <translation>Interrumpido. %1</translation>
     </message>
 </context>
 <context>
@@ -962,63 +962,63 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <name>LoadWords</name>
     <message>
         <source>Slot %1 may hold part of the new data: load it again.</source>
-        <translation type="unfinished">La ranura %1 puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
+        <translation>La ranura %1 puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
     </message>
     <message>
         <source> Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> No se envió nada.</translation>
     </message>
     <message>
         <source>%1: the whole file could not be converted to 44100 Hz for the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se pudo convertir el archivo completo a 44100 Hz para el ajuste.</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished">No se envió nada.</translation>
+        <translation>No se envió nada.</translation>
     </message>
     <message>
         <source>Nothing was sent: 1 of the %1 files was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se envió nada: se rechazó 1 de los %1 archivos.</translation>
     </message>
     <message>
         <source>Nothing was sent: %1 of the %2 files were refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se envió nada: se rechazaron %1 de los %2 archivos.</translation>
     </message>
     <message>
         <source>%1 needs a slot and at least one file. Run “brindle help %1” for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una ranura y al menos un archivo. Ejecutar «brindle help %1» para más información.</translation>
     </message>
     <message>
         <source>%1 files do not fit from slot %2 on: only 1 slot is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos no caben a partir de la ranura %2: solo queda 1 ranura.</translation>
     </message>
     <message>
         <source>%1 files do not fit from slot %2 on: only %3 slots are left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos no caben a partir de la ranura %2: solo quedan %3 ranuras.</translation>
     </message>
     <message>
         <source>--name names a single file; %1 were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name da nombre a un solo archivo; se indicaron %1.</translation>
     </message>
     <message>
         <source>The name “%1” is empty once its spaces are trimmed: give the slot a name of 1 to 10 characters. Nothing was sent.</source>
-        <translation type="unfinished">El nombre «%1» queda vacío al quitarle los espacios: la ranura necesita un nombre de 1 a 10 caracteres. No se envió nada.</translation>
+        <translation>El nombre «%1» queda vacío al quitarle los espacios: la ranura necesita un nombre de 1 a 10 caracteres. No se envió nada.</translation>
     </message>
     <message>
         <source>Interrupted: slot %1, the last, is finished first. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido: primero se termina la carga de la ranura %1, la última. Pulsar Ctrl+C otra vez para terminar de inmediato.</translation>
     </message>
     <message>
         <source>Interrupted: slot %1 is finished first; %2 will not be sent. Press Ctrl+C again to end at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido: primero se termina la carga de la ranura %1; se cancela el envío de %2. Pulsar Ctrl+C otra vez para terminar de inmediato.</translation>
     </message>
     <message>
         <source>Interrupted. Every file was sent; the names were not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido. Se enviaron todos los archivos; los nombres no se releyeron.</translation>
     </message>
     <message>
         <source>Interrupted. %1</source>
-        <translation type="unfinished">Interrumpido. %1</translation>
+        <translation>Interrumpido. %1</translation>
     </message>
 </context>
 <context>
@@ -1869,62 +1869,62 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     </message>
     <message>
         <source>save it as PCM (16 or 24-bit) or 32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>hay que guardarlo como PCM (16 o 24 bits) o en coma flotante de 32 bits</translation>
     </message>
 </context>
 <context>
     <name>RecordWords</name>
     <message>
         <source>channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>canal 2</translation>
     </message>
     <message>
         <source>channels mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>canales mezclados</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustado</translation>
     </message>
     <message>
         <source>fade</source>
-        <translation type="unfinished"></translation>
+        <translation>final desvanecido</translation>
     </message>
     <message>
         <source>level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel %1</translation>
     </message>
     <message>
         <source>not loaded by Brindle on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>no se cargó con Brindle en este equipo</translation>
     </message>
     <message>
         <source>changed outside Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>se modificó fuera de Brindle</translation>
     </message>
     <message>
         <source>cleared, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se vació, %1</translation>
     </message>
     <message>
         <source>an upload did not finish, %1: load it again</source>
-        <translation type="unfinished"></translation>
+        <translation>una carga no se completó, %1: hay que volver a cargar la ranura</translation>
     </message>
     <message>
         <source>The record of what this unit&apos;s slots hold could not be read; it was kept as %1 and a new one started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el registro del contenido de las ranuras de esta unidad; se guardó como %1 y se empezó uno nuevo.</translation>
     </message>
     <message>
         <source>The record of what this unit&apos;s slots hold could not be read; a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el registro del contenido de las ranuras de esta unidad; se empezó uno nuevo.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>The record of this unit&apos;s slots could not be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el registro de las ranuras de esta unidad (%1).</translation>
     </message>
 </context>
 <context>
@@ -2306,7 +2306,7 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     </message>
     <message>
         <source>%1 (slot %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ranura %2)</translation>
     </message>
 </context>
 <context>
