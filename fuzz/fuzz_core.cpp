@@ -587,7 +587,7 @@ public:
         if (b.next >= static_cast<int>(b.items.size())) {
             m_due.batchFinished[index] = true;
             b.awaitingNames = true;
-            readBackNames(std::nullopt);
+            batchAsksForNames(kind);
             return;
         }
         const int nextRow = b.firstRow + b.next;
@@ -598,7 +598,7 @@ public:
         } else {
             b.outcome.notSent = static_cast<int>(b.items.size()) - b.next + 1;
             b.awaitingNames = true;
-            readBackNames(std::nullopt);
+            batchAsksForNames(kind);
         }
     }
 
@@ -847,6 +847,18 @@ private:
         track.heldOnStall = m.phase == Phase::Ready;
         track.stalledDuringReadBack = m.readBack;
         readBackNames(kind);
+    }
+
+    // A batch asks for the names once the news at hand has been handled: in
+    // a hand-over queued behind those already waiting, and only if it still
+    // awaits them then (a read-back running before may have ended it).
+    void batchAsksForNames(UploadKind kind)
+    {
+        handOver([this, kind] {
+            const BatchModel& b = m_batches[kindIndex(kind)];
+            if (b.running && b.awaitingNames)
+                readBackNames(std::nullopt);
+        });
     }
 
     void sendRequest()
