@@ -3,6 +3,24 @@
 #include "UnitLog.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace {
+
+// The slot number as text with room for `more` characters after it, so a
+// label costs one allocation however it is made up.
+QString slotNumber(int slot, qsizetype more)
+{
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), slot).ptr;
+    QString text;
+    text.reserve((end - digits) + more);
+    text.append(QLatin1StringView(digits, end - digits));
+    return text;
+}
+
+} // namespace
 
 QString SlotNames::slotLabel(int slot, const QString& name)
 {
@@ -11,7 +29,8 @@ QString SlotNames::slotLabel(int slot, const QString& name)
     // Character by character: upper-casing the whole string would turn a
     // "ß" from the unit's bytes into "SS", and a label would then hold more
     // characters than its record has bytes.
-    QString label = QString::number(slot) + QLatin1Char('.') + name;
+    QString label = slotNumber(slot, 1 + name.size());
+    label.append(QLatin1Char('.')).append(name);
     for (QChar& c : label)
         c = c.toUpper();
     return label;
@@ -19,13 +38,16 @@ QString SlotNames::slotLabel(int slot, const QString& name)
 
 QString SlotNames::nameOfField(const QByteArray& bytes)
 {
-    const QByteArray field = bytes.left(kNameRecord);
-    return QString::fromLatin1(field.constData(), static_cast<qsizetype>(qstrnlen(field.constData(), field.size())));
+    const qsizetype field = std::min<qsizetype>(bytes.size(), kNameRecord);
+    return QString::fromLatin1(bytes.constData(), static_cast<qsizetype>(qstrnlen(bytes.constData(), field)));
 }
 
 QString SlotNames::emptyLabel(int slot)
 {
-    return QString::number(slot) + QStringLiteral("EMPTY");
+    const QLatin1StringView empty("EMPTY");
+    QString label = slotNumber(slot, empty.size());
+    label.append(empty);
+    return label;
 }
 
 bool SlotNames::sameLabel(const QString& a, const QString& b)
@@ -38,13 +60,11 @@ QString SlotNames::shown(UploadKind kind, int row, const Row& state)
     const int slot = firstSlot(kind) + row;
     if (state.loading)
         return slotLabel(slot, state.loadingName) + QStringLiteral(" (loading…)");
+    if (!state.clearing && !state.incomplete)
+        return state.reported;
     // Before any list the row is blank; a mark still needs its slot number.
     const QString base = state.reported.isEmpty() ? QString::number(slot) : state.reported;
-    if (state.clearing)
-        return base + QStringLiteral(" (clearing…)");
-    if (state.incomplete)
-        return base + QStringLiteral(" (incomplete: load it again)");
-    return state.reported;
+    return base + (state.clearing ? QStringLiteral(" (clearing…)") : QStringLiteral(" (incomplete: load it again)"));
 }
 
 QString SlotNames::label(UploadKind kind, int row) const
@@ -176,7 +196,8 @@ std::size_t SlotNames::applyAmpRecords(const std::uint8_t* bytes, std::size_t co
 {
     const std::size_t taken = std::min<std::size_t>(kRows * kNameRecord, count);
     std::array<QString, kRows> labels;
-    QString accumulator;
+    QString accumulator; // one buffer for every record of the list
+    accumulator.reserve(kNameRecord);
     for (std::size_t i = 0; i < taken; ++i) {
         // A zero byte adds nothing; bytes from 0x80 are Latin-1 characters.
         if (const std::uint8_t byte = bytes[i])
@@ -184,7 +205,7 @@ std::size_t SlotNames::applyAmpRecords(const std::uint8_t* bytes, std::size_t co
         qCInfo(unitLog).noquote() << accumulator;
         if (i % kNameRecord == kNameRecord - 1) {
             labels[i / kNameRecord] = slotLabel(kFirstAmpSlot + static_cast<int>(i / kNameRecord), accumulator);
-            accumulator.clear();
+            accumulator.resize(0);
         }
     }
     const std::size_t records = taken / kNameRecord;

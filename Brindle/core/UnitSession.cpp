@@ -275,10 +275,12 @@ void UnitSession::finishStartup()
 {
     m_nameListWait.stop();
     m_phase = Phase::Ready;
-    QStringList lines;
-    for (const QString& label : m_names.labels(UploadKind::IR))
-        lines << QStringLiteral("    \"%1\"").arg(label);
-    qCInfo(unitLog).noquote() << QStringLiteral("(\n%1\n)").arg(lines.join(QStringLiteral(",\n")));
+    if (unitLog().isInfoEnabled()) { // the lines are made only for a log that is on
+        QStringList lines;
+        for (const QString& label : m_names.labels(UploadKind::IR))
+            lines << QStringLiteral("    \"%1\"").arg(label);
+        qCInfo(unitLog).noquote() << QStringLiteral("(\n%1\n)").arg(lines.join(QStringLiteral(",\n")));
+    }
     emit ready(unreadKinds());
 }
 

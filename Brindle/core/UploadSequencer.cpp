@@ -45,6 +45,7 @@ bool UploadSequencer::start(int row, const Words& words, const QByteArray& name)
         m_words = words;
         std::memset(m_nameField, 0, sizeof m_nameField);
         std::memcpy(m_nameField, name.constData(), std::min<std::size_t>(name.size(), sizeof m_nameField - 1));
+        m_name = QString::fromLatin1(m_nameField, static_cast<qsizetype>(strnlen(m_nameField, SlotNames::kNameRecord)));
         m_row = row;
         m_tick = 1;
         ++m_upload;
@@ -156,6 +157,7 @@ void UploadSequencer::resetForTests()
         m_tick = 0;
         m_row = -1;
         m_held = false;
+        m_name.clear();
         ++m_upload;
     }
     m_watchdog.stop();
@@ -169,7 +171,7 @@ bool UploadSequencer::isCurrent(unsigned upload) const
 
 QString UploadSequencer::nameLocked() const
 {
-    return QString::fromLatin1(m_nameField, static_cast<qsizetype>(strnlen(m_nameField, SlotNames::kNameRecord)));
+    return m_name;
 }
 
 UploadSequencer::Frame UploadSequencer::buildFrameLocked()
@@ -195,9 +197,13 @@ UploadSequencer::Frame UploadSequencer::buildFrameLocked()
         buffer[kLengthHigh] = 0x00;
         std::memcpy(buffer + kBody, m_nameField, SlotNames::kNameRecord);
     } else {
+        // Through locals: a store through the byte pointer could otherwise
+        // alias the members, so each would be read again for every byte.
         const int shift = m_firstShift - 8 * (m_tick - 1);
+        const std::uint32_t* words = m_words.data();
+        std::uint8_t* body = buffer + kBody;
         for (std::size_t k = 0; k < kPlaneBytes; ++k)
-            buffer[kBody + k] = static_cast<std::uint8_t>((m_words[k] >> shift) & 0xFF);
+            body[k] = static_cast<std::uint8_t>((words[k] >> shift) & 0xFF);
     }
     std::memcpy(frame.bytes.data(), buffer, frame.bytes.size());
     frame.valid = true;
