@@ -329,8 +329,9 @@ inline void parserStream(std::span<const std::uint8_t> in, std::size_t maxPayloa
 __attribute__((no_sanitize("coverage", "address", "undefined")))
 inline std::uint16_t frameCheck(const std::uint8_t* data, std::size_t count)
 {
-    static const auto table = [] {
-        std::array<std::uint16_t, 256> t{};
+    // A plain array: std::array's operator[] is a call of its own, and instrumented.
+    static const std::uint16_t* const table = [] {
+        static std::uint16_t t[256];
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t reg = i << 8;
             for (int bit = 0; bit < 8; ++bit)
