@@ -21,6 +21,13 @@ constexpr std::size_t kRow = 5;
 constexpr std::size_t kStep = 6;
 constexpr std::size_t kBody = 7;
 
+// Byte plane `shift` of the 512 words, most significant bits first.
+void writePlane(const UploadSequencer::Words& words, int shift, std::uint8_t* out)
+{
+    for (std::size_t k = 0; k < kPlaneBytes; ++k)
+        out[k] = static_cast<std::uint8_t>((words[k] >> shift) & 0xFF);
+}
+
 } // namespace
 
 UploadSequencer::UploadSequencer(UploadKind kind, QObject* parent)
@@ -197,13 +204,7 @@ UploadSequencer::Frame UploadSequencer::buildFrameLocked()
         buffer[kLengthHigh] = 0x00;
         std::memcpy(buffer + kBody, m_nameField, SlotNames::kNameRecord);
     } else {
-        // Through locals: a store through the byte pointer could otherwise
-        // alias the members, so each would be read again for every byte.
-        const int shift = m_firstShift - 8 * (m_tick - 1);
-        const std::uint32_t* words = m_words.data();
-        std::uint8_t* body = buffer + kBody;
-        for (std::size_t k = 0; k < kPlaneBytes; ++k)
-            body[k] = static_cast<std::uint8_t>((words[k] >> shift) & 0xFF);
+        writePlane(m_words, m_firstShift - 8 * (m_tick - 1), buffer + kBody);
     }
     std::memcpy(frame.bytes.data(), buffer, frame.bytes.size());
     frame.valid = true;
