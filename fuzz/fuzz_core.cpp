@@ -282,6 +282,13 @@ const UploadSequencer::Words& wordsFor(bool amp, std::uint8_t seed)
 }
 
 using Item = UploadBatch::Item;
+
+// An upload as the operations and the model keep it: its words are the ones
+// made once for its seed, so it is handed around without copying them.
+struct Load {
+    const UploadSequencer::Words* words = nullptr;
+    QByteArray name;
+};
 using Phase = UnitSession::Phase;
 using Outcome = UploadBatch::Outcome;
 
@@ -296,7 +303,7 @@ struct Deadline {
 struct Track {
     bool active = false;   // an upload of this kind runs
     int row = -1;
-    Item item;
+    Load item;
     ShortText name;        // the name the slot takes
     int next = 1;          // the lowest step the next frame may carry; past the name step, none
     bool seen[6] = {};     // the steps whose frames went out
@@ -316,7 +323,7 @@ struct Track {
 struct BatchModel {
     bool running = false;
     bool awaitingNames = false;
-    std::vector<Item> items;
+    std::vector<Load> items;
     int firstRow = 0;
     int next = 0;          // the item to start next
     Outcome outcome;
@@ -488,22 +495,26 @@ public:
 
     // ---- Operations ----
 
-    void upload(UploadKind kind, int row, const Item& item)
+    void upload(UploadKind kind, int row, const Load& item)
     {
         const bool expected = mayStart(kind, row);
-        const bool started = m_session.upload(kind, row, item.words, item.name);
+        const bool started = m_session.upload(kind, row, *item.words, item.name);
         require(started == expected);
         if (started)
             begin(kind, row, item);
         checkpoint();
     }
 
-    void batch(UploadKind kind, int firstRow, std::vector<Item> items)
+    void batch(UploadKind kind, int firstRow, std::vector<Load> items)
     {
         BatchModel& b = m_batches[kindIndex(kind)];
         const int count = static_cast<int>(items.size());
         const bool expected = !b.running && firstRow + count <= SlotNames::kRows && mayStart(kind, firstRow);
-        const bool started = rig->batch[kindIndex(kind)]->start(firstRow, items);
+        std::vector<Item> files;
+        files.reserve(items.size());
+        for (const Load& item : items)
+            files.push_back(Item{*item.words, item.name, {}});
+        const bool started = rig->batch[kindIndex(kind)]->start(firstRow, std::move(files));
         require(started == expected);
         if (started) {
             begin(kind, firstRow, items.front());
@@ -721,7 +732,7 @@ public:
             return;
         }
         const int nextRow = b.firstRow + b.next;
-        const Item& item = b.items[b.next];
+        const Load& item = b.items[b.next];
         ++b.next;
         if (mayStart(kind, nextRow)) {
             begin(kind, nextRow, item);
@@ -826,7 +837,7 @@ public:
         require(outcome.loaded == due->loaded && outcome.stalledSlot == due->stalledSlot && outcome.notSent == due->notSent);
         require(outcome.unread == due->unread);
         const bool zeroInName = std::any_of(m_endedItems[kindIndex(kind)].begin(), m_endedItems[kindIndex(kind)].end(),
-                                            [](const Item& item) { return item.name.first(std::min<qsizetype>(item.name.size(), SlotNames::kNameRecord)).contains('\0'); });
+                                            [](const Load& item) { return item.name.first(std::min<qsizetype>(item.name.size(), SlotNames::kNameRecord)).contains('\0'); });
         if (!kCheckMismatchOfNameWithZero && zeroInName) {
             due.reset();
             return;
@@ -913,7 +924,7 @@ private:
     }
 
     // An upload has started: its first frame has been built (and sent, if a unit is held).
-    void begin(UploadKind kind, int row, const Item& item)
+    void begin(UploadKind kind, int row, const Load& item)
     {
         Track& track = m_tracks[kindIndex(kind)];
         track.active = true;
@@ -1184,7 +1195,7 @@ private:
             return;
         for (int step = 1; step <= nameStep(kind); ++step)
             require(track.seen[step]);
-        require(planesRebuild(track.planes, nameStep(kind) - 1, track.item.words.data()));
+        require(planesRebuild(track.planes, nameStep(kind) - 1, track.item.words->data()));
     }
 
     // ---- Checks after every step ----
@@ -1303,7 +1314,7 @@ private:
             require(std::memcmp(body, field, sizeof field) == 0);
         } else {
             require(n == 515);
-            require(isPlane(body, track.item.words.data(), 8 * (nameStep(kind) - 1 - step)));
+            require(isPlane(body, track.item.words->data(), 8 * (nameStep(kind) - 1 - step)));
             std::memcpy(track.planes[step], body, sizeof track.planes[step]);
         }
         track.seen[step] = true;
@@ -1330,7 +1341,7 @@ private:
     std::optional<CoreClock::TimePoint> m_stalledAt[2];
     bool m_namesSinceStall[2] = {};
     bool m_stalledDuringReadBack[2] = {};
-    std::vector<Item> m_endedItems[2]; // the items of the batch whose end is due
+    std::vector<Load> m_endedItems[2]; // the items of the batch whose end is due
 public:
     bool m_labelsMayDiffer = true; // the session announced new labels, or a row of the model changed
 };
@@ -1458,7 +1469,7 @@ void flush(Pending& pending, std::uint32_t& reportState, CoreRun& run)
     pending.stream.clear();
 }
 
-std::optional<Item> readItem(Reader& in, bool amp)
+std::optional<Load> readItem(Reader& in, bool amp)
 {
     if (!in.has(1))
         return std::nullopt;
@@ -1466,7 +1477,7 @@ std::optional<Item> readItem(Reader& in, bool amp)
     const auto name = in.lengthLed(coreinput::kMaxNameLength + 1);
     if (!name)
         return std::nullopt;
-    return Item{wordsFor(amp, seed), QByteArray(reinterpret_cast<const char*>(name->data()), static_cast<qsizetype>(name->size())), {}};
+    return Load{&wordsFor(amp, seed), QByteArray(reinterpret_cast<const char*>(name->data()), static_cast<qsizetype>(name->size()))};
 }
 
 void runOperations(Reader& in, std::uint32_t reportState, CoreRun& run)
@@ -1518,7 +1529,8 @@ void runOperations(Reader& in, std::uint32_t reportState, CoreRun& run)
             const std::uint8_t target = in.byte();
             const bool amp = target & 1;
             const int count = in.byte() % coreinput::kMaxBatchItems + 1;
-            std::vector<Item> items;
+            std::vector<Load> items;
+            items.reserve(static_cast<std::size_t>(count));
             for (int i = 0; i < count; ++i) {
                 auto item = readItem(in, amp);
                 if (!item)
