@@ -536,7 +536,7 @@ public:
         if (cleared) {
             m_clearRow = row;
             m.rows[0][row].clearing = true;
-            m_labelsMayDiffer = true;
+            m_labelsMayDiffer[0] = true;
             m.clearing = {row};
             readBackNames(std::nullopt);
         }
@@ -714,7 +714,7 @@ public:
         require(track.finishDue);
         track.finishDue = false;
         requireWholeUpload(kind, track);
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[index] = true;
         RowModel& row = m.rows[index][track.row];
         row.reported = slotLabelOf(slot, track.name.view());
         row.loading = false;
@@ -935,7 +935,7 @@ private:
         std::fill(std::begin(track.seen), std::end(track.seen), false);
         track.lost = false;
         ++track.upload;
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[kindIndex(kind)] = true;
         RowModel& r = m.rows[kindIndex(kind)][row];
         r.loading = true;
         r.loadingName = track.name;
@@ -961,7 +961,7 @@ private:
     // An upload that ended without its name frame acknowledged.
     void unfinished(UploadKind kind, int row)
     {
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[kindIndex(kind)] = true;
         RowModel& r = m.rows[kindIndex(kind)][row];
         r.loading = false;
         r.incomplete = true;
@@ -1156,13 +1156,13 @@ private:
         }
         m.clearing.clear();
         m_due.clearings = result;
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[0] = true;
     }
 
     // A name list: only complete records are taken, up to ten.
     void takeRecords(UploadKind kind, std::span<const std::uint8_t> data)
     {
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[kindIndex(kind)] = true;
         const std::size_t records = std::min<std::size_t>(SlotNames::kRows, data.size() / SlotNames::kNameRecord);
         const int first = SlotNames::firstSlot(kind);
         for (std::size_t i = 0; i < records; ++i) {
@@ -1269,14 +1269,15 @@ private:
         return reads(label, base.view(), r.clearing ? kClearingSuffix : kIncompleteSuffix);
     }
 
-    // The labels are compared again only when the session said they changed
-    // or the model's rows changed, and always once an input has ended.
+    // A kind's labels are compared again only when the session said they
+    // changed or the model's rows of that kind changed, and always once an
+    // input has ended.
     void checkLabels(bool always = false)
     {
-        if (!always && !m_labelsMayDiffer)
-            return;
-        m_labelsMayDiffer = false;
         for (UploadKind kind : kKinds) {
+            if (!always && !m_labelsMayDiffer[kindIndex(kind)])
+                continue;
+            m_labelsMayDiffer[kindIndex(kind)] = false;
             const auto labels = m_session.names().labels(kind);
             for (int row = 0; row < SlotNames::kRows; ++row)
                 require(showsModel(labels[row], kind, row));
@@ -1343,7 +1344,7 @@ private:
     bool m_stalledDuringReadBack[2] = {};
     std::vector<Load> m_endedItems[2]; // the items of the batch whose end is due
 public:
-    bool m_labelsMayDiffer = true; // the session announced new labels, or a row of the model changed
+    bool m_labelsMayDiffer[2] = {true, true}; // by kind: the session announced new labels, or a row of the model changed
 };
 
 Rig::Rig()
@@ -1360,7 +1361,7 @@ Rig::Rig()
         current->clearingsChecked(cleared, notCleared, unread);
     });
     QObject::connect(s, &UnitSession::unitRemoved, [](const QList<int>& cutOff) { current->unitRemovedSignal(cutOff); });
-    QObject::connect(s, &UnitSession::labelsChanged, [](UploadKind) { current->m_labelsMayDiffer = true; });
+    QObject::connect(s, &UnitSession::labelsChanged, [](UploadKind kind) { current->m_labelsMayDiffer[kindIndex(kind)] = true; });
     QObject::connect(s, &UnitSession::unitMissing, [s](const QString&) { require(s->phase() == Phase::UnitMissing); });
     for (UploadKind kind : kKinds) {
         batch[kindIndex(kind)] = std::make_unique<UploadBatch>(session, kind);

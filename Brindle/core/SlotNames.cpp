@@ -20,20 +20,31 @@ QString slotNumber(int slot, qsizetype more)
     return text;
 }
 
+// "28.MYCAB", or "28EMPTY" for an empty name, then `tail`. Upper-cased
+// character by character: upper-casing the whole string would turn a "ß"
+// from the unit's bytes into "SS", and a label would then hold more
+// characters than its record has bytes.
+template <typename Name>
+QString labelOf(int slot, Name name, QStringView tail = {})
+{
+    const QLatin1StringView empty("EMPTY");
+    QString label = slotNumber(slot, (name.isEmpty() ? empty.size() : 1 + name.size()) + tail.size());
+    if (name.isEmpty()) {
+        label.append(empty);
+    } else {
+        label.append(QLatin1Char('.'));
+        for (const auto c : name)
+            label.append(QChar(c).toUpper());
+    }
+    label.append(tail);
+    return label;
+}
+
 } // namespace
 
 QString SlotNames::slotLabel(int slot, const QString& name)
 {
-    if (name.isEmpty())
-        return emptyLabel(slot);
-    // Character by character: upper-casing the whole string would turn a
-    // "ß" from the unit's bytes into "SS", and a label would then hold more
-    // characters than its record has bytes.
-    QString label = slotNumber(slot, 1 + name.size());
-    label.append(QLatin1Char('.')).append(name);
-    for (QChar& c : label)
-        c = c.toUpper();
-    return label;
+    return labelOf(slot, QStringView(name));
 }
 
 QString SlotNames::nameOfField(const QByteArray& bytes)
@@ -44,10 +55,7 @@ QString SlotNames::nameOfField(const QByteArray& bytes)
 
 QString SlotNames::emptyLabel(int slot)
 {
-    const QLatin1StringView empty("EMPTY");
-    QString label = slotNumber(slot, empty.size());
-    label.append(empty);
-    return label;
+    return labelOf(slot, QStringView());
 }
 
 bool SlotNames::sameLabel(const QString& a, const QString& b)
@@ -59,12 +67,20 @@ QString SlotNames::shown(UploadKind kind, int row, const Row& state)
 {
     const int slot = firstSlot(kind) + row;
     if (state.loading)
-        return slotLabel(slot, state.loadingName) + QStringLiteral(" (loading…)");
+        return labelOf(slot, QStringView(state.loadingName), u" (loading…)");
     if (!state.clearing && !state.incomplete)
         return state.reported;
+    const QStringView mark = state.clearing ? QStringView(u" (clearing…)") : QStringView(u" (incomplete: load it again)");
     // Before any list the row is blank; a mark still needs its slot number.
-    const QString base = state.reported.isEmpty() ? QString::number(slot) : state.reported;
-    return base + (state.clearing ? QStringLiteral(" (clearing…)") : QStringLiteral(" (incomplete: load it again)"));
+    QString label;
+    if (state.reported.isEmpty()) {
+        label = slotNumber(slot, mark.size());
+    } else {
+        label.reserve(state.reported.size() + mark.size());
+        label.append(state.reported);
+    }
+    label.append(mark);
+    return label;
 }
 
 QString SlotNames::label(UploadKind kind, int row) const
@@ -186,7 +202,7 @@ std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t cou
         char work[kNameRecord + 1] = {};
         for (std::size_t b = 0; b < kNameRecord; ++b)
             work[b] = static_cast<char>(bytes[kNameRecord * i + b] & 0x7F);
-        labels[i] = slotLabel(kFirstIrSlot + static_cast<int>(i), QString::fromLatin1(work));
+        labels[i] = labelOf(kFirstIrSlot + static_cast<int>(i), QLatin1StringView(work));
     }
     setReportedRecords(UploadKind::IR, labels, records);
     return records;
