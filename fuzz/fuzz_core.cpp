@@ -377,26 +377,35 @@ struct Due {
     std::optional<QList<int>> removed;
 };
 
-// Counts the events delivered on the main thread, so that hand-overs queued
-// while others are delivered are delivered too before a step is checked
-// (one pass of sendPostedEvents leaves them for the next, as an event loop
-// would not for long).
-class DeliveryCounter : public QObject {
+// No event loop runs: the target delivers the posted events itself and
+// moves time by hand, so this dispatcher has nothing to wait on. Posting an
+// event only notes that something is queued (the platform's dispatcher
+// would write to its wake-up descriptor every time).
+class NoEventLoop : public QAbstractEventDispatcher {
 public:
-    std::uint64_t delivered = 0;
-    bool eventFilter(QObject*, QEvent*) override
-    {
-        ++delivered;
-        return false;
-    }
+    bool posted = false; // an event was posted since the last delivery began
+
+    bool processEvents(QEventLoop::ProcessEventsFlags) override { return false; }
+    void registerSocketNotifier(QSocketNotifier*) override { require(!"a socket notifier"); }
+    void unregisterSocketNotifier(QSocketNotifier*) override {}
+    void registerTimer(int, qint64, Qt::TimerType, QObject*) override { require(!"a timer on the event loop"); }
+    bool unregisterTimer(int) override { return false; }
+    bool unregisterTimers(QObject*) override { return false; }
+    QList<TimerInfo> registeredTimers(QObject*) const override { return {}; }
+    int remainingTime(int) override { return -1; }
+    void wakeUp() override { posted = true; }
+    void interrupt() override {}
 };
 
-DeliveryCounter deliveries;
+NoEventLoop* eventLoop = nullptr; // owned by the application once set
 
+// Delivers the queued hand-overs, and those they queue in turn, before a
+// step is checked: one pass of sendPostedEvents leaves what is posted
+// during it for the next, as an event loop would not for long.
 void deliverQueued()
 {
-    for (std::uint64_t before = ~std::uint64_t{0}; before != deliveries.delivered;) {
-        before = deliveries.delivered;
+    while (eventLoop->posted) {
+        eventLoop->posted = false;
         QCoreApplication::sendPostedEvents();
     }
 }
@@ -1559,36 +1568,18 @@ void runOperations(Reader& in, std::uint32_t reportState, CoreRun& run)
     flush(pending, reportState, run);
 }
 
-// No event loop runs: the target delivers the posted events itself
-// (deliverQueued) and moves time by hand, so this dispatcher has nothing to
-// wait on and nobody to wake. The platform's would write to its wake-up
-// descriptor for every event posted.
-class NoEventLoop : public QAbstractEventDispatcher {
-public:
-    bool processEvents(QEventLoop::ProcessEventsFlags) override { return false; }
-    void registerSocketNotifier(QSocketNotifier*) override { require(!"a socket notifier"); }
-    void unregisterSocketNotifier(QSocketNotifier*) override {}
-    void registerTimer(int, qint64, Qt::TimerType, QObject*) override { require(!"a timer on the event loop"); }
-    bool unregisterTimer(int) override { return false; }
-    bool unregisterTimers(QObject*) override { return false; }
-    QList<TimerInfo> registeredTimers(QObject*) const override { return {}; }
-    int remainingTime(int) override { return -1; }
-    void wakeUp() override {}
-    void interrupt() override {}
-};
-
 void setUpOnce()
 {
     static int argc = 1;
     static char name[] = "fuzz_core";
     static char* argv[] = {name, nullptr};
-    QCoreApplication::setEventDispatcher(new NoEventLoop);
+    eventLoop = new NoEventLoop;
+    QCoreApplication::setEventDispatcher(eventLoop);
     static QCoreApplication app(argc, argv); // for the session's queued hand-overs
     HidAccess_Use(&unit);
     setLinkThreadStarter(recordThreadStart);
     CoreClock::useManualTime();
     SlotRecord::setPersistent(false); // no input writes a file
-    app.installEventFilter(&deliveries);
 }
 
 } // namespace
