@@ -1584,6 +1584,28 @@ void setUpOnce()
 
 } // namespace
 
+// Without -max_len, libFuzzer lets inputs grow to 4096 bytes, hundreds of
+// operations each, and a run spends its time on few long inputs. What the
+// target drives fits well below that: a start-up, a batch of three uploads
+// with every acknowledgement, and the read-back's two full name lists come
+// to about 400 bytes (the seeds keep within the default too). A -max_len
+// given on the command line still wins.
+constexpr const char* kDefaultMaxLen = "-max_len=512";
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    for (int i = 1; i < *argc; ++i)
+        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0)
+            return 0;
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, const_cast<char*>(kDefaultMaxLen));
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size() - 1);
+    *argv = args.data();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool ready = (setUpOnce(), true);
