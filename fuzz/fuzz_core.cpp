@@ -242,10 +242,11 @@ bool reads(QStringView text, QStringView head, QStringView tail)
     return text.size() == head.size() + tail.size() && text.startsWith(head) && text.endsWith(tail);
 }
 
-// The oracle's loops over whole planes of words are left out of the coverage
-// instrumentation: they hold no branch for the fuzzer to find, and a trace
-// call per byte would cost more than the code under test.
-#define NOT_TRACED __attribute__((no_sanitize("coverage")))
+// The oracle's loops over whole planes of words are not instrumented, as
+// the frame check is not (FuzzInput.h): they hold no branch for the fuzzer
+// to find and read only the target's own buffers, and the checks on every
+// byte cost more than the code under test.
+#define NOT_TRACED __attribute__((no_sanitize("coverage", "address", "undefined")))
 
 // Whether `body` holds the byte plane of `words` at `shift`.
 NOT_TRACED bool isPlane(const std::uint8_t* body, const std::uint32_t* words, int shift)
