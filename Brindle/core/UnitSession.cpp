@@ -112,7 +112,7 @@ void UnitSession::afterUnitWait()
 void UnitSession::openRecord()
 {
     m_serial = QString::fromStdString(HID_SerialNumber());
-    m_record = SlotRecord(m_serial);
+    m_record.reset(m_serial);
     QString notice;
     if (!m_record.load(&notice))
         emit recordNotice(notice);
@@ -367,7 +367,7 @@ void UnitSession::resetForTests()
     m_phase = Phase::Idle;
     m_unitKey.clear();
     m_names.clear();
-    m_record = SlotRecord();
+    m_record.reset();
     m_savePending = false;
     for (RunningUpload& running : m_running)
         running = {};
