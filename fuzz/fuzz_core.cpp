@@ -589,7 +589,7 @@ public:
                 row = RowModel{};
                 row.incomplete = incomplete;
             }
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[0] = m_labelsMayDiffer[1] = true;
     }
 
     void unitRemoved()
