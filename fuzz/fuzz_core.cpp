@@ -242,14 +242,13 @@ bool reads(QStringView text, QStringView head, QStringView tail)
     return text.size() == head.size() + tail.size() && text.startsWith(head) && text.endsWith(tail);
 }
 
-// The oracle's loops over whole planes of words are not instrumented, as
-// the frame check is not (FuzzInput.h): they hold no branch for the fuzzer
-// to find and read only the target's own buffers, and the checks on every
-// byte cost more than the code under test.
-#define NOT_TRACED __attribute__((no_sanitize("coverage", "address", "undefined")))
+// The oracle's loops over whole planes of words run uninstrumented, as the
+// frame check does (FuzzInput.h): they read only the target's own buffers,
+// and a check on every byte cost more than the code under test.
+#define UNCHECKED_LOOP __attribute__((no_sanitize("coverage", "address", "undefined")))
 
 // Whether `body` holds the byte plane of `words` at `shift`.
-NOT_TRACED bool isPlane(const std::uint8_t* body, const std::uint32_t* words, int shift)
+UNCHECKED_LOOP bool isPlane(const std::uint8_t* body, const std::uint32_t* words, int shift)
 {
     for (std::size_t k = 0; k < 512; ++k)
         if (body[k] != static_cast<std::uint8_t>(words[k] >> shift))
@@ -258,7 +257,7 @@ NOT_TRACED bool isPlane(const std::uint8_t* body, const std::uint32_t* words, in
 }
 
 // Whether planes 1 to `count`, most significant first, make up `words`.
-NOT_TRACED bool planesRebuild(const std::uint8_t (*planes)[512], int count, const std::uint32_t* words)
+UNCHECKED_LOOP bool planesRebuild(const std::uint8_t (*planes)[512], int count, const std::uint32_t* words)
 {
     for (std::size_t k = 0; k < 512; ++k) {
         std::uint32_t word = 0;
@@ -455,7 +454,7 @@ public:
 };
 
 // The session, its batches and the target's connections to their signals,
-// built once and reset before each input.
+// built once and reset as each input ends.
 struct Rig {
     Tap tap;
     ModelQueue modelQueue; // receives the model's own hand-overs
