@@ -324,24 +324,35 @@ inline void parserStream(std::span<const std::uint8_t> in, std::size_t maxPayloa
 
 // A frame's check (CRC-16/CCITT from 0, inverted at the end, over bytes 2
 // to n+3), computed apart from the link's own CRC code, so that a fault in
-// it shows as a frame refused or changed. Not instrumented: it would cost
-// more per byte than the code under test and offers no branches to find.
+// it shows as a frame refused or changed. Four bytes a step, through tables
+// for a byte followed by none to three more (each table is the one before
+// fed a zero byte). Not instrumented: it would cost more per byte than the
+// code under test and offers no branches to find.
 __attribute__((no_sanitize("coverage", "address", "undefined")))
 inline std::uint16_t frameCheck(const std::uint8_t* data, std::size_t count)
 {
-    static const auto table = [] {
-        std::array<std::uint16_t, 256> t{};
+    // Plain arrays: std::array's operator[] is a call of its own, and instrumented.
+    using Tables = std::uint16_t[4][256];
+    static const Tables& table = *[] {
+        static Tables t;
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t reg = i << 8;
             for (int bit = 0; bit < 8; ++bit)
                 reg = (reg & 0x8000) ? (reg << 1) ^ 0x1021 : reg << 1;
-            t[i] = static_cast<std::uint16_t>(reg);
+            t[0][i] = static_cast<std::uint16_t>(reg);
         }
-        return t;
+        for (int k = 1; k < 4; ++k)
+            for (int i = 0; i < 256; ++i)
+                t[k][i] = static_cast<std::uint16_t>((t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 8]);
+        return &t;
     }();
     std::uint16_t reg = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        reg = static_cast<std::uint16_t>(table[((reg >> 8) ^ data[i]) & 0xFF] ^ (reg << 8));
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        reg = static_cast<std::uint16_t>(table[3][(reg >> 8) ^ data[i]] ^ table[2][(reg & 0xFF) ^ data[i + 1]]
+                                         ^ table[1][data[i + 2]] ^ table[0][data[i + 3]]);
+    for (; i < count; ++i)
+        reg = static_cast<std::uint16_t>(table[0][((reg >> 8) ^ data[i]) & 0xFF] ^ (reg << 8));
     return static_cast<std::uint16_t>(reg ^ 0xFFFF);
 }
 

@@ -61,13 +61,13 @@
 #include "UnitSession.h"
 #include "UploadBatch.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,9 +77,9 @@ namespace {
 
 constexpr std::size_t kReportDataBytes = kHidReportSize - 1;
 constexpr HidDeviceRef kUnit = 1;
-const QString kLoadingSuffix = QStringLiteral(" (loading…)");
-const QString kClearingSuffix = QStringLiteral(" (clearing…)");
-const QString kIncompleteSuffix = QStringLiteral(" (incomplete: load it again)");
+constexpr QStringView kLoadingSuffix = u" (loading…)";
+constexpr QStringView kClearingSuffix = u" (clearing…)";
+constexpr QStringView kIncompleteSuffix = u" (incomplete: load it again)";
 // A stall while a read-back already runs adds its request to that one; the
 // hold lasts until the stall's own read-back has ended, even when the one
 // before gave up.
@@ -153,33 +153,142 @@ int nameStep(UploadKind kind)
     return kind == UploadKind::IR ? 4 : 5;
 }
 
+// A name or label of the model: at most 16 characters, held inline, so the
+// model builds and compares them without allocating.
+class ShortText {
+public:
+    static constexpr qsizetype kCapacity = 16;
+
+    ShortText& operator+=(char16_t c)
+    {
+        require(m_size < kCapacity);
+        m_chars[static_cast<std::size_t>(m_size++)] = c;
+        return *this;
+    }
+    ShortText& operator+=(QStringView text)
+    {
+        for (QChar c : text)
+            *this += c.unicode();
+        return *this;
+    }
+    QStringView view() const { return QStringView(m_chars.data(), m_size); }
+    bool isEmpty() const { return m_size == 0; }
+    QString toString() const { return view().toString(); }
+
+private:
+    std::array<char16_t, kCapacity> m_chars{};
+    qsizetype m_size = 0;
+};
+
 // The name a slot takes from an upload: up to ten bytes, to the first zero.
-QString shortName(const QByteArray& name)
+ShortText shortName(const QByteArray& name)
 {
-    const QByteArray field = name.first(std::min<qsizetype>(name.size(), SlotNames::kNameRecord));
-    return QString::fromLatin1(field.constData(), static_cast<qsizetype>(strnlen(field.constData(), field.size())));
+    ShortText text;
+    for (qsizetype b = 0; b < std::min<qsizetype>(name.size(), SlotNames::kNameRecord) && name[b] != 0; ++b)
+        text += static_cast<char16_t>(static_cast<std::uint8_t>(name[b]));
+    return text;
 }
 
 // The names in the unit's records: an IR record loses bit 7 of each byte and
 // ends at its first zero; an AMP record takes every byte but zero as Latin-1.
-QString irRecordName(const std::uint8_t* record)
+ShortText irRecordName(const std::uint8_t* record)
 {
-    QString name;
+    ShortText name;
     for (std::size_t b = 0; b < SlotNames::kNameRecord && (record[b] & 0x7F) != 0; ++b)
-        name += QChar(record[b] & 0x7F);
+        name += static_cast<char16_t>(record[b] & 0x7F);
     return name;
 }
 
-QString ampRecordName(const std::uint8_t* record)
+ShortText ampRecordName(const std::uint8_t* record)
 {
-    QString name;
+    ShortText name;
     for (std::size_t b = 0; b < SlotNames::kNameRecord; ++b)
         if (record[b] != 0)
-            name += QChar(record[b]);
+            name += static_cast<char16_t>(record[b]);
     return name;
+}
+
+// "NN": the slot's number.
+ShortText slotNumber(int slot)
+{
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + slot % 10);
+        slot /= 10;
+    } while (slot > 0);
+    ShortText number;
+    while (count > 0)
+        number += static_cast<char16_t>(digits[--count]);
+    return number;
+}
+
+// A slot's label: "NN.NAME", upper-cased character by character so that it
+// keeps one character per name byte, or "NNEMPTY" without a name.
+ShortText slotLabelOf(int slot, QStringView name)
+{
+    ShortText label = slotNumber(slot);
+    if (name.isEmpty())
+        return label += u"EMPTY";
+    label += u'.';
+    for (QChar c : name)
+        label += c.toUpper().unicode();
+    return label;
+}
+
+// Whether `text` reads `head` followed by `tail`.
+bool reads(QStringView text, QStringView head, QStringView tail)
+{
+    return text.size() == head.size() + tail.size() && text.startsWith(head) && text.endsWith(tail);
+}
+
+// The oracle's loops over whole planes of words run uninstrumented, as the
+// frame check does (FuzzInput.h): they read only the target's own buffers,
+// and a check on every byte cost more than the code under test.
+#define UNCHECKED_LOOP __attribute__((no_sanitize("coverage", "address", "undefined")))
+
+// Whether `body` holds the byte plane of `words` at `shift`.
+UNCHECKED_LOOP bool isPlane(const std::uint8_t* body, const std::uint32_t* words, int shift)
+{
+    for (std::size_t k = 0; k < 512; ++k)
+        if (body[k] != static_cast<std::uint8_t>(words[k] >> shift))
+            return false;
+    return true;
+}
+
+// Whether planes 1 to `count`, most significant first, make up `words`.
+UNCHECKED_LOOP bool planesRebuild(const std::uint8_t (*planes)[512], int count, const std::uint32_t* words)
+{
+    for (std::size_t k = 0; k < 512; ++k) {
+        std::uint32_t word = 0;
+        for (int plane = 1; plane <= count; ++plane)
+            word = (word << 8) | planes[plane][k];
+        if (word != words[k])
+            return false;
+    }
+    return true;
+}
+
+// The words of each kind and seed, made once.
+const UploadSequencer::Words& wordsFor(bool amp, std::uint8_t seed)
+{
+    static UploadSequencer::Words words[2][256];
+    static bool made[2][256];
+    if (!made[amp][seed]) {
+        words[amp][seed] = coreinput::wordsOf(amp, seed);
+        made[amp][seed] = true;
+    }
+    return words[amp][seed];
 }
 
 using Item = UploadBatch::Item;
+
+// An upload as the operations and the model keep it: its words are the ones
+// made once for its seed, so it is handed around without copying them.
+struct Load {
+    const UploadSequencer::Words* words = nullptr;
+    QByteArray name;
+};
 using Phase = UnitSession::Phase;
 using Outcome = UploadBatch::Outcome;
 
@@ -194,11 +303,11 @@ struct Deadline {
 struct Track {
     bool active = false;   // an upload of this kind runs
     int row = -1;
-    Item item;
-    QString name;          // the name the slot takes
+    Load item;
+    ShortText name;        // the name the slot takes
     int next = 1;          // the lowest step the next frame may carry; past the name step, none
     bool seen[6] = {};     // the steps whose frames went out
-    std::array<std::uint8_t, 512> planes[5]{};
+    std::uint8_t planes[5][512]{}; // the data frames' bodies, by step
     bool lost = false;     // a frame was built while no unit was held, so it never went out
     int step = 0;          // the step of the frame last built
     CoreClock::TimePoint builtAt;
@@ -214,7 +323,7 @@ struct Track {
 struct BatchModel {
     bool running = false;
     bool awaitingNames = false;
-    std::vector<Item> items;
+    std::vector<Load> items;
     int firstRow = 0;
     int next = 0;          // the item to start next
     Outcome outcome;
@@ -222,8 +331,8 @@ struct BatchModel {
 
 // What a row shows, made of the unit's last word and what is done to it.
 struct RowModel {
-    QString reported;
-    QString loadingName;
+    ShortText reported;    // empty before any list
+    ShortText loadingName;
     bool loading = false;
     bool clearing = false;
     bool incomplete = false;
@@ -251,9 +360,9 @@ struct SessionModel {
 
 // What the session is to emit next, as the model foresees it.
 struct Due {
-    std::deque<double> progress;
+    QList<double> progress; // QList: nothing allocated while empty
     std::optional<QStringList> ready;
-    std::deque<QStringList> namesReadBack;
+    QList<QStringList> namesReadBack;
     std::optional<Outcome> ended[2];
     bool stopped[2] = {};
     int stoppedSlot[2] = {-1, -1};
@@ -268,29 +377,68 @@ struct Due {
     std::optional<QList<int>> removed;
 };
 
-// Counts the events delivered on the main thread, so that hand-overs queued
-// while others are delivered are delivered too before a step is checked
-// (one pass of sendPostedEvents leaves them for the next, as an event loop
-// would not for long).
-class DeliveryCounter : public QObject {
+// No event loop runs: the target delivers the posted events itself and
+// moves time by hand, so this dispatcher has nothing to wait on. Posting an
+// event only notes that something is queued (the platform's dispatcher
+// would write to its wake-up descriptor every time).
+class NoEventLoop : public QAbstractEventDispatcher {
 public:
-    std::uint64_t delivered = 0;
-    bool eventFilter(QObject*, QEvent*) override
-    {
-        ++delivered;
-        return false;
-    }
+    bool posted = false; // an event was posted since the last delivery began
+
+    bool processEvents(QEventLoop::ProcessEventsFlags) override { return false; }
+    void registerSocketNotifier(QSocketNotifier*) override { require(!"a socket notifier"); }
+    void unregisterSocketNotifier(QSocketNotifier*) override {}
+    void registerTimer(int, qint64, Qt::TimerType, QObject*) override { require(!"a timer on the event loop"); }
+    bool unregisterTimer(int) override { return false; }
+    bool unregisterTimers(QObject*) override { return false; }
+    QList<TimerInfo> registeredTimers(QObject*) const override { return {}; }
+    int remainingTime(int) override { return -1; }
+    void wakeUp() override { posted = true; }
+    void interrupt() override {}
 };
 
-DeliveryCounter deliveries;
+NoEventLoop* eventLoop = nullptr; // owned by the application once set
 
+// Delivers the queued hand-overs, and those they queue in turn, before a
+// step is checked: one pass of sendPostedEvents leaves what is posted
+// during it for the next, as an event loop would not for long.
 void deliverQueued()
 {
-    for (std::uint64_t before = ~std::uint64_t{0}; before != deliveries.delivered;) {
-        before = deliveries.delivered;
+    while (eventLoop->posted) {
+        eventLoop->posted = false;
         QCoreApplication::sendPostedEvents();
     }
 }
+
+// The model's share of a hand-over: one event, posted to the model's queue
+// in order with the session's own queued calls.
+class HandOver : public QEvent {
+public:
+    static constexpr QEvent::Type kType = QEvent::User;
+    HandOver() : QEvent(kType) {}
+    virtual void run() = 0;
+};
+
+template <typename F>
+class HandOverOf final : public HandOver {
+public:
+    explicit HandOverOf(F f) : m_f(std::move(f)) {}
+    void run() override { m_f(); }
+
+private:
+    F m_f;
+};
+
+class ModelQueue : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != HandOver::kType)
+            return QObject::event(e);
+        static_cast<HandOver*>(e)->run();
+        return true;
+    }
+};
 
 class CoreRun;
 CoreRun* current = nullptr;
@@ -306,10 +454,10 @@ public:
 };
 
 // The session, its batches and the target's connections to their signals,
-// built once and reset before each input.
+// built once and reset as each input ends.
 struct Rig {
     Tap tap;
-    QObject modelQueue; // receives the model's own hand-overs
+    ModelQueue modelQueue; // receives the model's own hand-overs
     UnitSession session;
     std::unique_ptr<UploadBatch> batch[2];
 
@@ -356,22 +504,26 @@ public:
 
     // ---- Operations ----
 
-    void upload(UploadKind kind, int row, const Item& item)
+    void upload(UploadKind kind, int row, const Load& item)
     {
         const bool expected = mayStart(kind, row);
-        const bool started = m_session.upload(kind, row, item.words, item.name);
+        const bool started = m_session.upload(kind, row, *item.words, item.name);
         require(started == expected);
         if (started)
             begin(kind, row, item);
         checkpoint();
     }
 
-    void batch(UploadKind kind, int firstRow, std::vector<Item> items)
+    void batch(UploadKind kind, int firstRow, std::vector<Load> items)
     {
         BatchModel& b = m_batches[kindIndex(kind)];
         const int count = static_cast<int>(items.size());
         const bool expected = !b.running && firstRow + count <= SlotNames::kRows && mayStart(kind, firstRow);
-        const bool started = rig->batch[kindIndex(kind)]->start(firstRow, items);
+        std::vector<Item> files;
+        files.reserve(items.size());
+        for (const Load& item : items)
+            files.push_back(Item{*item.words, item.name, {}});
+        const bool started = rig->batch[kindIndex(kind)]->start(firstRow, std::move(files));
         require(started == expected);
         if (started) {
             begin(kind, firstRow, items.front());
@@ -393,7 +545,7 @@ public:
         if (cleared) {
             m_clearRow = row;
             m.rows[0][row].clearing = true;
-            m_labelsMayDiffer = true;
+            m_labelsMayDiffer[0] = true;
             m.clearing = {row};
             readBackNames(std::nullopt);
         }
@@ -436,7 +588,7 @@ public:
                 row = RowModel{};
                 row.incomplete = incomplete;
             }
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[0] = m_labelsMayDiffer[1] = true;
     }
 
     void unitRemoved()
@@ -498,13 +650,11 @@ public:
         const std::span<const std::uint8_t> data = payload.subspan(1);
         if (command == kCmdProgress && !data.empty()) {
             m_lastProgress = data[0];
-            const double progress = UnitSession::progressOfReport(data[0]);
-            const AnswerPart part = data[0] == 0 ? AnswerPart::Start : data[0] >= 199 ? AnswerPart::End : AnswerPart::Middle;
-            handOver([this, progress, part] {
-                answerReport(part);
+            handOver([this, value = data[0]] {
+                answerReport(value == 0 ? AnswerPart::Start : value >= 199 ? AnswerPart::End : AnswerPart::Middle);
                 if (m.phase == Phase::Loading) {
                     arm(m.nameWait, UnitSession::kNameListWait);
-                    m_due.progress.push_back(progress);
+                    m_due.progress.push_back(UnitSession::progressOfReport(value));
                 } else if (m.readBack) {
                     arm(m.nameWait, UnitSession::kNameListWait);
                 }
@@ -569,13 +719,13 @@ public:
         const int index = kindIndex(kind);
         Track& track = m_tracks[index];
         require(track.row >= 0 && slot == SlotNames::firstSlot(kind) + track.row);
-        require(name == track.name);
+        require(name == track.name.view());
         require(track.finishDue);
         track.finishDue = false;
         requireWholeUpload(kind, track);
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[index] = true;
         RowModel& row = m.rows[index][track.row];
-        row.reported = SlotNames::slotLabel(slot, name);
+        row.reported = slotLabelOf(slot, track.name.view());
         row.loading = false;
         row.incomplete = false;
         // The batch goes on within this signal; it is connected after the target.
@@ -587,18 +737,18 @@ public:
         if (b.next >= static_cast<int>(b.items.size())) {
             m_due.batchFinished[index] = true;
             b.awaitingNames = true;
-            readBackNames(std::nullopt);
+            batchAsksForNames(kind);
             return;
         }
         const int nextRow = b.firstRow + b.next;
-        const Item& item = b.items[b.next];
+        const Load& item = b.items[b.next];
         ++b.next;
         if (mayStart(kind, nextRow)) {
             begin(kind, nextRow, item);
         } else {
             b.outcome.notSent = static_cast<int>(b.items.size()) - b.next + 1;
             b.awaitingNames = true;
-            readBackNames(std::nullopt);
+            batchAsksForNames(kind);
         }
     }
 
@@ -607,7 +757,7 @@ public:
         Track& track = m_tracks[kindIndex(kind)];
         require(track.stallDue);
         track.stallDue = false;
-        require(slot == SlotNames::firstSlot(kind) + track.row && name == track.name);
+        require(slot == SlotNames::firstSlot(kind) + track.row && name == track.name.view());
         require(CoreClock::now() == track.builtAt + UploadSequencer::kAcknowledgementTimeout);
         // The hold is followed from the session's stall on, not the model's foresight of it.
         const int index = kindIndex(kind);
@@ -671,7 +821,7 @@ public:
         m_due.itemLoaded[index] = 0;
         require(count == static_cast<int>(b.items.size()));
         require(slot == SlotNames::firstSlot(kind) + b.firstRow + position - 1);
-        require(name == shortName(b.items[position - 1].name));
+        require(name == shortName(b.items[position - 1].name).view());
     }
 
     void batchFinished(UploadKind kind)
@@ -696,7 +846,7 @@ public:
         require(outcome.loaded == due->loaded && outcome.stalledSlot == due->stalledSlot && outcome.notSent == due->notSent);
         require(outcome.unread == due->unread);
         const bool zeroInName = std::any_of(m_endedItems[kindIndex(kind)].begin(), m_endedItems[kindIndex(kind)].end(),
-                                            [](const Item& item) { return item.name.first(std::min<qsizetype>(item.name.size(), SlotNames::kNameRecord)).contains('\0'); });
+                                            [](const Load& item) { return item.name.first(std::min<qsizetype>(item.name.size(), SlotNames::kNameRecord)).contains('\0'); });
         if (!kCheckMismatchOfNameWithZero && zeroInName) {
             due.reset();
             return;
@@ -722,7 +872,7 @@ private:
     template <typename F>
     void handOver(F&& f)
     {
-        QMetaObject::invokeMethod(&rig->modelQueue, std::forward<F>(f), Qt::QueuedConnection);
+        QCoreApplication::postEvent(&rig->modelQueue, new HandOverOf<std::decay_t<F>>(std::forward<F>(f)));
     }
 
     enum class Timer { UnitWait, NameWait, IrWatchdog, AmpWatchdog };
@@ -783,7 +933,7 @@ private:
     }
 
     // An upload has started: its first frame has been built (and sent, if a unit is held).
-    void begin(UploadKind kind, int row, const Item& item)
+    void begin(UploadKind kind, int row, const Load& item)
     {
         Track& track = m_tracks[kindIndex(kind)];
         track.active = true;
@@ -794,7 +944,7 @@ private:
         std::fill(std::begin(track.seen), std::end(track.seen), false);
         track.lost = false;
         ++track.upload;
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[kindIndex(kind)] = true;
         RowModel& r = m.rows[kindIndex(kind)][row];
         r.loading = true;
         r.loadingName = track.name;
@@ -820,7 +970,7 @@ private:
     // An upload that ended without its name frame acknowledged.
     void unfinished(UploadKind kind, int row)
     {
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[kindIndex(kind)] = true;
         RowModel& r = m.rows[kindIndex(kind)][row];
         r.loading = false;
         r.incomplete = true;
@@ -847,6 +997,18 @@ private:
         track.heldOnStall = m.phase == Phase::Ready;
         track.stalledDuringReadBack = m.readBack;
         readBackNames(kind);
+    }
+
+    // A batch asks for the names once the news at hand has been handled: in
+    // a hand-over queued behind those already waiting, and only if it still
+    // awaits them then (a read-back running before may have ended it).
+    void batchAsksForNames(UploadKind kind)
+    {
+        handOver([this, kind] {
+            const BatchModel& b = m_batches[kindIndex(kind)];
+            if (b.running && b.awaitingNames)
+                readBackNames(std::nullopt);
+        });
     }
 
     void sendRequest()
@@ -975,10 +1137,10 @@ private:
             return outcome;
         for (int slot : std::as_const(outcome.loaded)) {
             const int row = slot - SlotNames::firstSlot(kind);
-            const QString sent = SlotNames::slotLabel(slot, shortName(b.items[row - b.firstRow].name));
-            const QString& reported = m.rows[kindIndex(kind)][row].reported;
-            if (!SlotNames::sameLabel(sent, reported))
-                outcome.mismatched.append({slot, sent, reported});
+            const ShortText sent = slotLabelOf(slot, shortName(b.items[row - b.firstRow].name).view());
+            const ShortText& reported = m.rows[kindIndex(kind)][row].reported;
+            if (sent.view().compare(reported.view(), Qt::CaseInsensitive) != 0)
+                outcome.mismatched.append({slot, sent.toString(), reported.toString()});
         }
         return outcome;
     }
@@ -994,7 +1156,7 @@ private:
             RowModel& r = m.rows[0][row];
             r.clearing = false;
             const int slot = SlotNames::kFirstIrSlot + row;
-            if (irRead && r.reported == SlotNames::emptyLabel(slot)) {
+            if (irRead && r.reported.view() == slotLabelOf(slot, {}).view()) {
                 r.incomplete = false;
                 result.cleared << slot;
             } else {
@@ -1003,19 +1165,19 @@ private:
         }
         m.clearing.clear();
         m_due.clearings = result;
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[0] = true;
     }
 
     // A name list: only complete records are taken, up to ten.
     void takeRecords(UploadKind kind, std::span<const std::uint8_t> data)
     {
-        m_labelsMayDiffer = true;
+        m_labelsMayDiffer[kindIndex(kind)] = true;
         const std::size_t records = std::min<std::size_t>(SlotNames::kRows, data.size() / SlotNames::kNameRecord);
         const int first = SlotNames::firstSlot(kind);
         for (std::size_t i = 0; i < records; ++i) {
             const std::uint8_t* record = data.data() + i * SlotNames::kNameRecord;
-            const QString name = kind == UploadKind::IR ? irRecordName(record) : ampRecordName(record);
-            m.rows[kindIndex(kind)][i].reported = SlotNames::slotLabel(first + static_cast<int>(i), name);
+            const ShortText name = kind == UploadKind::IR ? irRecordName(record) : ampRecordName(record);
+            m.rows[kindIndex(kind)][i].reported = slotLabelOf(first + static_cast<int>(i), name.view());
         }
     }
 
@@ -1042,13 +1204,7 @@ private:
             return;
         for (int step = 1; step <= nameStep(kind); ++step)
             require(track.seen[step]);
-        const int planes = nameStep(kind) - 1;
-        for (std::size_t k = 0; k < 512; ++k) {
-            std::uint32_t word = 0;
-            for (int plane = 1; plane <= planes; ++plane)
-                word = (word << 8) | track.planes[plane][k];
-            require(word == track.item.words[k]);
-        }
+        require(planesRebuild(track.planes, nameStep(kind) - 1, track.item.words->data()));
     }
 
     // ---- Checks after every step ----
@@ -1109,31 +1265,31 @@ private:
         return rank(after) >= rank(before);
     }
 
-    QString expectedLabel(UploadKind kind, int row) const
+    // Whether `label` is the one the model gives the row.
+    bool showsModel(QStringView label, UploadKind kind, int row) const
     {
         const RowModel& r = m.rows[kindIndex(kind)][row];
         const int slot = SlotNames::firstSlot(kind) + row;
         if (r.loading)
-            return SlotNames::slotLabel(slot, r.loadingName) + kLoadingSuffix;
-        const QString base = r.reported.isEmpty() ? QString::number(slot) : r.reported;
-        if (r.clearing)
-            return base + kClearingSuffix;
-        if (r.incomplete)
-            return base + kIncompleteSuffix;
-        return r.reported;
+            return reads(label, slotLabelOf(slot, r.loadingName.view()).view(), kLoadingSuffix);
+        if (!r.clearing && !r.incomplete)
+            return label == r.reported.view();
+        const ShortText base = r.reported.isEmpty() ? slotNumber(slot) : r.reported;
+        return reads(label, base.view(), r.clearing ? kClearingSuffix : kIncompleteSuffix);
     }
 
-    // The labels are compared again only when the session said they changed
-    // or the model's rows changed, and always once an input has ended.
+    // A kind's labels are compared again only when the session said they
+    // changed or the model's rows of that kind changed, and always once an
+    // input has ended.
     void checkLabels(bool always = false)
     {
-        if (!always && !m_labelsMayDiffer)
-            return;
-        m_labelsMayDiffer = false;
         for (UploadKind kind : kKinds) {
+            if (!always && !m_labelsMayDiffer[kindIndex(kind)])
+                continue;
+            m_labelsMayDiffer[kindIndex(kind)] = false;
             const auto labels = m_session.names().labels(kind);
             for (int row = 0; row < SlotNames::kRows; ++row)
-                require(labels[row] == expectedLabel(kind, row));
+                require(showsModel(labels[row], kind, row));
         }
     }
 
@@ -1168,12 +1324,8 @@ private:
             require(std::memcmp(body, field, sizeof field) == 0);
         } else {
             require(n == 515);
-            const int shift = 8 * (nameStep(kind) - 1 - step);
-            std::array<std::uint8_t, 512> plane;
-            for (std::size_t k = 0; k < plane.size(); ++k)
-                plane[k] = static_cast<std::uint8_t>(track.item.words[k] >> shift);
-            require(std::memcmp(body, plane.data(), plane.size()) == 0);
-            std::memcpy(track.planes[step].data(), body, 512);
+            require(isPlane(body, track.item.words->data(), 8 * (nameStep(kind) - 1 - step)));
+            std::memcpy(track.planes[step], body, sizeof track.planes[step]);
         }
         track.seen[step] = true;
         track.next = step + 1; // past the name frame nothing more may go out
@@ -1199,9 +1351,9 @@ private:
     std::optional<CoreClock::TimePoint> m_stalledAt[2];
     bool m_namesSinceStall[2] = {};
     bool m_stalledDuringReadBack[2] = {};
-    std::vector<Item> m_endedItems[2]; // the items of the batch whose end is due
+    std::vector<Load> m_endedItems[2]; // the items of the batch whose end is due
 public:
-    bool m_labelsMayDiffer = true; // the session announced new labels, or a row of the model changed
+    bool m_labelsMayDiffer[2] = {true, true}; // by kind: the session announced new labels, or a row of the model changed
 };
 
 Rig::Rig()
@@ -1218,7 +1370,7 @@ Rig::Rig()
         current->clearingsChecked(cleared, notCleared, unread);
     });
     QObject::connect(s, &UnitSession::unitRemoved, [](const QList<int>& cutOff) { current->unitRemovedSignal(cutOff); });
-    QObject::connect(s, &UnitSession::labelsChanged, [](UploadKind) { current->m_labelsMayDiffer = true; });
+    QObject::connect(s, &UnitSession::labelsChanged, [](UploadKind kind) { current->m_labelsMayDiffer[kindIndex(kind)] = true; });
     QObject::connect(s, &UnitSession::unitMissing, [s](const QString&) { require(s->phase() == Phase::UnitMissing); });
     for (UploadKind kind : kKinds) {
         batch[kindIndex(kind)] = std::make_unique<UploadBatch>(session, kind);
@@ -1327,7 +1479,7 @@ void flush(Pending& pending, std::uint32_t& reportState, CoreRun& run)
     pending.stream.clear();
 }
 
-std::optional<Item> readItem(Reader& in, bool amp)
+std::optional<Load> readItem(Reader& in, bool amp)
 {
     if (!in.has(1))
         return std::nullopt;
@@ -1335,7 +1487,7 @@ std::optional<Item> readItem(Reader& in, bool amp)
     const auto name = in.lengthLed(coreinput::kMaxNameLength + 1);
     if (!name)
         return std::nullopt;
-    return Item{coreinput::wordsOf(amp, seed), QByteArray(reinterpret_cast<const char*>(name->data()), static_cast<qsizetype>(name->size())), {}};
+    return Load{&wordsFor(amp, seed), QByteArray(reinterpret_cast<const char*>(name->data()), static_cast<qsizetype>(name->size()))};
 }
 
 void runOperations(Reader& in, std::uint32_t reportState, CoreRun& run)
@@ -1387,7 +1539,8 @@ void runOperations(Reader& in, std::uint32_t reportState, CoreRun& run)
             const std::uint8_t target = in.byte();
             const bool amp = target & 1;
             const int count = in.byte() % coreinput::kMaxBatchItems + 1;
-            std::vector<Item> items;
+            std::vector<Load> items;
+            items.reserve(static_cast<std::size_t>(count));
             for (int i = 0; i < count; ++i) {
                 auto item = readItem(in, amp);
                 if (!item)
@@ -1420,15 +1573,50 @@ void setUpOnce()
     static int argc = 1;
     static char name[] = "fuzz_core";
     static char* argv[] = {name, nullptr};
+    eventLoop = new NoEventLoop;
+    QCoreApplication::setEventDispatcher(eventLoop);
     static QCoreApplication app(argc, argv); // for the session's queued hand-overs
     HidAccess_Use(&unit);
     setLinkThreadStarter(recordThreadStart);
     CoreClock::useManualTime();
     SlotRecord::setPersistent(false); // no input writes a file
-    app.installEventFilter(&deliveries);
 }
 
 } // namespace
+
+// AddressSanitizer records the stack of every allocation and free, to show
+// them in a report; an input makes about seventy allocations (labels, queued
+// hand-overs), and that recording was a tenth of the run. Finding faults
+// does not need it: every access is still checked, and every fault still
+// stops the run with its own stack and the input saved. To see where the
+// memory of a fault was allocated and freed, run the saved input again with
+// ASAN_OPTIONS=malloc_context_size=30 (ASAN_OPTIONS overrides this).
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=0";
+}
+
+// Without -max_len, libFuzzer lets inputs grow to 4096 bytes, hundreds of
+// operations each, and a run spends its time on few long inputs. What the
+// target drives fits well below that: a start-up, a batch of three uploads
+// with every acknowledgement, and the read-back's two full name lists come
+// to about 400 bytes (the seeds keep within the default too). A -max_len
+// given on the command line still wins.
+constexpr const char* kDefaultMaxLen = "-max_len=512";
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    for (int i = 1; i < *argc; ++i)
+        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0)
+            return 0;
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, const_cast<char*>(kDefaultMaxLen));
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size() - 1);
+    *argv = args.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -1452,15 +1640,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     unit.bytes.clear();
     threadStarts = {};
 
-    if (kReuseSession && rig) {
-        rig->reset();
-    } else {
+    if (!kReuseSession) {
         delete rig;
-        rig = new Rig;
+        rig = nullptr;
     }
+    if (!rig)
+        rig = new Rig;
 
-    Reader in(std::span<const std::uint8_t>(data + coreinput::kHeader, size - coreinput::kHeader));
-    CoreRun run(started, held);
-    runOperations(in, reportState, run);
+    {
+        Reader in(std::span<const std::uint8_t>(data + coreinput::kHeader, size - coreinput::kHeader));
+        CoreRun run(started, held);
+        runOperations(in, reportState, run);
+    }
+    // Reset as the input ends rather than as the next begins, so that an
+    // input frees what it allocated: libFuzzer runs an input that ends with
+    // more allocations than frees a second time, looking for a leak.
+    rig->reset();
     return 0;
 }

@@ -222,6 +222,8 @@ std::vector<QByteArray> coreSeeds()
     const QByteArray irNames = reply(2, nameRecords({"clean", "room", "v30", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"}));
     const QByteArray ampNames = reply(3, nameRecords({"warm drive", "crunch", "jazz", "edge", "lead", "gain", "bright", "glassy", "thick", "bass amp"}));
     const QByteArray startup = progress(0) + progress(0x63) + irNames + ampNames + progress(0xC7);
+    const QByteArray shortIrNames = reply(2, nameRecords({"clean", "room", "held"}));
+    const QByteArray shortAmpNames = reply(3, nameRecords({"warm drive", "crunch", "amp"}));
     // Bytes from 0x80 in both lists: the IR list drops bit 7, the AMP list
     // takes them as Latin-1 ("ß" must stay one character in the label).
     const QByteArray highNames = reply(2, QByteArray(100, '\xC1')) + reply(3, QByteArray(100, '\xDF'))
@@ -272,11 +274,12 @@ std::vector<QByteArray> coreSeeds()
         header(0, 9, startHeld) + timePasses(2000) + startup + clearIr(2) + upload(false, 2, 1, "Refused") + progress(0)
             + reply(2, nameRecords({"clean", "room", "", "blue", "open", "closed", "bass", "tweed", "mic", "ribbon"}))
             + ampNames + progress(0xC7),
-        // An IR stall reads back; an AMP upload stalls while that read-back runs, and the unit answers late.
+        // An IR stall reads back; an AMP upload stalls while that read-back runs, and the unit answers late
+        // (with lists of three records, so that the seed keeps within the default -max_len).
         header(0, 4, startHeld) + timePasses(2000) + startup + upload(false, 1, 2, "Held") + timePasses(3000)
             + upload(true, 2, 3, "Amp") + timePasses(1000) + upload(false, 1, 2, "Refused") + timePasses(2000)
-            + progress(0) + irNames + ampNames + progress(0xC7) + timePasses(4000) + progress(0) + irNames + ampNames
-            + progress(0xC7) + upload(true, 2, 3, "Again") + acks(true),
+            + progress(0) + shortIrNames + shortAmpNames + progress(0xC7) + timePasses(4000) + progress(0) + shortIrNames
+            + shortAmpNames + progress(0xC7) + upload(true, 2, 3, "Again") + acks(true),
     };
 }
 

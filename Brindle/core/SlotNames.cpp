@@ -3,29 +3,59 @@
 #include "UnitLog.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace {
+
+// The slot number as text with room for `more` characters after it, so a
+// label costs one allocation however it is made up.
+QString slotNumber(int slot, qsizetype more)
+{
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), slot).ptr;
+    QString text;
+    text.reserve((end - digits) + more);
+    text.append(QLatin1StringView(digits, end - digits));
+    return text;
+}
+
+// "28.MYCAB", or "28EMPTY" for an empty name, then `tail`. Upper-cased
+// character by character: upper-casing the whole string would turn a "ß"
+// from the unit's bytes into "SS", and a label would then hold more
+// characters than its record has bytes.
+template <typename Name>
+QString labelOf(int slot, Name name, QStringView tail = {})
+{
+    const QLatin1StringView empty("EMPTY");
+    QString label = slotNumber(slot, (name.isEmpty() ? empty.size() : 1 + name.size()) + tail.size());
+    if (name.isEmpty()) {
+        label.append(empty);
+    } else {
+        label.append(QLatin1Char('.'));
+        for (const auto c : name)
+            label.append(QChar(c).toUpper());
+    }
+    label.append(tail);
+    return label;
+}
+
+} // namespace
 
 QString SlotNames::slotLabel(int slot, const QString& name)
 {
-    if (name.isEmpty())
-        return emptyLabel(slot);
-    // Character by character: upper-casing the whole string would turn a
-    // "ß" from the unit's bytes into "SS", and a label would then hold more
-    // characters than its record has bytes.
-    QString label = QString::number(slot) + QLatin1Char('.') + name;
-    for (QChar& c : label)
-        c = c.toUpper();
-    return label;
+    return labelOf(slot, QStringView(name));
 }
 
 QString SlotNames::nameOfField(const QByteArray& bytes)
 {
-    const QByteArray field = bytes.left(kNameRecord);
-    return QString::fromLatin1(field.constData(), static_cast<qsizetype>(qstrnlen(field.constData(), field.size())));
+    const qsizetype field = std::min<qsizetype>(bytes.size(), kNameRecord);
+    return QString::fromLatin1(bytes.constData(), static_cast<qsizetype>(qstrnlen(bytes.constData(), field)));
 }
 
 QString SlotNames::emptyLabel(int slot)
 {
-    return QString::number(slot) + QStringLiteral("EMPTY");
+    return labelOf(slot, QStringView());
 }
 
 bool SlotNames::sameLabel(const QString& a, const QString& b)
@@ -37,14 +67,20 @@ QString SlotNames::shown(UploadKind kind, int row, const Row& state)
 {
     const int slot = firstSlot(kind) + row;
     if (state.loading)
-        return slotLabel(slot, state.loadingName) + QStringLiteral(" (loading…)");
+        return labelOf(slot, QStringView(state.loadingName), u" (loading…)");
+    if (!state.clearing && !state.incomplete)
+        return state.reported;
+    const QStringView mark = state.clearing ? QStringView(u" (clearing…)") : QStringView(u" (incomplete: load it again)");
     // Before any list the row is blank; a mark still needs its slot number.
-    const QString base = state.reported.isEmpty() ? QString::number(slot) : state.reported;
-    if (state.clearing)
-        return base + QStringLiteral(" (clearing…)");
-    if (state.incomplete)
-        return base + QStringLiteral(" (incomplete: load it again)");
-    return state.reported;
+    QString label;
+    if (state.reported.isEmpty()) {
+        label = slotNumber(slot, mark.size());
+    } else {
+        label.reserve(state.reported.size() + mark.size());
+        label.append(state.reported);
+    }
+    label.append(mark);
+    return label;
 }
 
 QString SlotNames::label(UploadKind kind, int row) const
@@ -166,7 +202,7 @@ std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t cou
         char work[kNameRecord + 1] = {};
         for (std::size_t b = 0; b < kNameRecord; ++b)
             work[b] = static_cast<char>(bytes[kNameRecord * i + b] & 0x7F);
-        labels[i] = slotLabel(kFirstIrSlot + static_cast<int>(i), QString::fromLatin1(work));
+        labels[i] = labelOf(kFirstIrSlot + static_cast<int>(i), QLatin1StringView(work));
     }
     setReportedRecords(UploadKind::IR, labels, records);
     return records;
@@ -176,7 +212,8 @@ std::size_t SlotNames::applyAmpRecords(const std::uint8_t* bytes, std::size_t co
 {
     const std::size_t taken = std::min<std::size_t>(kRows * kNameRecord, count);
     std::array<QString, kRows> labels;
-    QString accumulator;
+    QString accumulator; // one buffer for every record of the list
+    accumulator.reserve(kNameRecord);
     for (std::size_t i = 0; i < taken; ++i) {
         // A zero byte adds nothing; bytes from 0x80 are Latin-1 characters.
         if (const std::uint8_t byte = bytes[i])
@@ -184,7 +221,7 @@ std::size_t SlotNames::applyAmpRecords(const std::uint8_t* bytes, std::size_t co
         qCInfo(unitLog).noquote() << accumulator;
         if (i % kNameRecord == kNameRecord - 1) {
             labels[i / kNameRecord] = slotLabel(kFirstAmpSlot + static_cast<int>(i / kNameRecord), accumulator);
-            accumulator.clear();
+            accumulator.resize(0);
         }
     }
     const std::size_t records = taken / kNameRecord;

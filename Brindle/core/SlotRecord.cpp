@@ -232,7 +232,24 @@ const SlotContent& SlotRecord::slot(UploadKind kind, int row) const
 
 SlotContent& SlotRecord::at(UploadKind kind, int row)
 {
+    m_slotsBlank = false;
     return (kind == UploadKind::IR ? m_ir : m_amp)[static_cast<std::size_t>(row)];
+}
+
+void SlotRecord::forgetSlots()
+{
+    if (m_slotsBlank)
+        return;
+    m_ir.fill({});
+    m_amp.fill({});
+    m_slotsBlank = true;
+}
+
+void SlotRecord::reset(QString unitId, QString folder)
+{
+    m_unitId = std::move(unitId);
+    m_folder = std::move(folder);
+    forgetSlots();
 }
 
 void SlotRecord::recordUpload(UploadKind kind, int row, const SlotSource& source, const UploadSequencer::Words& words,
@@ -280,14 +297,14 @@ bool SlotRecord::compareLabels(UploadKind kind, const std::array<QString, SlotNa
 {
     bool changed = false;
     for (int row = 0; row < SlotNames::kRows; ++row) {
-        SlotContent& content = at(kind, row);
+        const SlotContent& content = slot(kind, row);
         if (reported[static_cast<std::size_t>(row)].isEmpty())
             continue; // this row's name did not come
         if (content.state != SlotContent::State::Known && content.state != SlotContent::State::Empty)
             continue;
         const bool differs = !SlotNames::sameLabel(content.label, reported[static_cast<std::size_t>(row)]);
         if (differs != content.changedOutside) {
-            content.changedOutside = differs;
+            at(kind, row).changedOutside = differs;
             changed = true;
         }
     }
@@ -355,13 +372,13 @@ bool SlotRecord::fromJson(const QJsonObject& object)
     }
     m_ir = ir;
     m_amp = amp;
+    m_slotsBlank = false;
     return true;
 }
 
 bool SlotRecord::load(QString* notice)
 {
-    m_ir.fill({});
-    m_amp.fill({});
+    forgetSlots();
     if (!persistentRecords)
         return true;
     QFile file(filePath());
@@ -377,8 +394,7 @@ bool SlotRecord::load(QString* notice)
     if (usable)
         return true;
     // Keep the damaged file for whoever wants to look at it, and start afresh.
-    m_ir.fill({});
-    m_amp.fill({});
+    forgetSlots();
     const QString stamp = filePath() + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = stamp;
     for (int n = 2; QFile::exists(aside); ++n)

@@ -97,6 +97,9 @@ public:
     // The record of `unitId` (a serial number; empty for a unit without one)
     // in `folder` (empty: the user's data folder). Nothing is read yet.
     explicit SlotRecord(QString unitId = {}, QString folder = {});
+    // As if made anew for `unitId` in `folder`; slots never written since
+    // the record was made cost nothing to forget.
+    void reset(QString unitId = {}, QString folder = {});
 
     const QString& unitId() const { return m_unitId; }
     QString filePath() const;
@@ -129,7 +132,10 @@ public:
     bool compareLabels(UploadKind kind, const std::array<QString, SlotNames::kRows>& reported);
 
 private:
+    // The slot to be written (marks the slots as written).
     SlotContent& at(UploadKind kind, int row);
+    // Every slot back to "not loaded here".
+    void forgetSlots();
     QJsonObject toJson() const;
     bool fromJson(const QJsonObject& object);
 
@@ -137,4 +143,5 @@ private:
     QString m_folder;
     std::array<SlotContent, SlotNames::kRows> m_ir;
     std::array<SlotContent, SlotNames::kRows> m_amp;
+    bool m_slotsBlank = true;  // no slot written since made or forgotten
 };

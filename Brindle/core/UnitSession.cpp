@@ -112,7 +112,7 @@ void UnitSession::afterUnitWait()
 void UnitSession::openRecord()
 {
     m_serial = QString::fromStdString(HID_SerialNumber());
-    m_record = SlotRecord(m_serial);
+    m_record.reset(m_serial);
     QString notice;
     if (!m_record.load(&notice))
         emit recordNotice(notice);
@@ -275,10 +275,12 @@ void UnitSession::finishStartup()
 {
     m_nameListWait.stop();
     m_phase = Phase::Ready;
-    QStringList lines;
-    for (const QString& label : m_names.labels(UploadKind::IR))
-        lines << QStringLiteral("    \"%1\"").arg(label);
-    qCInfo(unitLog).noquote() << QStringLiteral("(\n%1\n)").arg(lines.join(QStringLiteral(",\n")));
+    if (unitLog().isInfoEnabled()) { // the lines are made only for a log that is on
+        QStringList lines;
+        for (const QString& label : m_names.labels(UploadKind::IR))
+            lines << QStringLiteral("    \"%1\"").arg(label);
+        qCInfo(unitLog).noquote() << QStringLiteral("(\n%1\n)").arg(lines.join(QStringLiteral(",\n")));
+    }
     emit ready(unreadKinds());
 }
 
@@ -365,7 +367,7 @@ void UnitSession::resetForTests()
     m_phase = Phase::Idle;
     m_unitKey.clear();
     m_names.clear();
-    m_record = SlotRecord();
+    m_record.reset();
     m_savePending = false;
     for (RunningUpload& running : m_running)
         running = {};

@@ -45,6 +45,7 @@ bool UploadBatch::start(int firstRow, std::vector<Item> items)
     if (m_running || items.empty() || firstRow < 0 || firstRow + static_cast<int>(items.size()) > SlotNames::kRows)
         return false;
     std::vector<std::pair<int, Item>> rows;
+    rows.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
         rows.emplace_back(firstRow + static_cast<int>(i), std::move(items[i]));
     return start(std::move(rows));

@@ -21,6 +21,13 @@ constexpr std::size_t kRow = 5;
 constexpr std::size_t kStep = 6;
 constexpr std::size_t kBody = 7;
 
+// Byte plane `shift` of the 512 words, most significant bits first.
+void writePlane(const UploadSequencer::Words& words, int shift, std::uint8_t* out)
+{
+    for (std::size_t k = 0; k < kPlaneBytes; ++k)
+        out[k] = static_cast<std::uint8_t>((words[k] >> shift) & 0xFF);
+}
+
 } // namespace
 
 UploadSequencer::UploadSequencer(UploadKind kind, QObject* parent)
@@ -45,6 +52,7 @@ bool UploadSequencer::start(int row, const Words& words, const QByteArray& name)
         m_words = words;
         std::memset(m_nameField, 0, sizeof m_nameField);
         std::memcpy(m_nameField, name.constData(), std::min<std::size_t>(name.size(), sizeof m_nameField - 1));
+        m_name = QString::fromLatin1(m_nameField, static_cast<qsizetype>(strnlen(m_nameField, SlotNames::kNameRecord)));
         m_row = row;
         m_tick = 1;
         ++m_upload;
@@ -156,6 +164,7 @@ void UploadSequencer::resetForTests()
         m_tick = 0;
         m_row = -1;
         m_held = false;
+        m_name.clear();
         ++m_upload;
     }
     m_watchdog.stop();
@@ -169,7 +178,7 @@ bool UploadSequencer::isCurrent(unsigned upload) const
 
 QString UploadSequencer::nameLocked() const
 {
-    return QString::fromLatin1(m_nameField, static_cast<qsizetype>(strnlen(m_nameField, SlotNames::kNameRecord)));
+    return m_name;
 }
 
 UploadSequencer::Frame UploadSequencer::buildFrameLocked()
@@ -195,9 +204,7 @@ UploadSequencer::Frame UploadSequencer::buildFrameLocked()
         buffer[kLengthHigh] = 0x00;
         std::memcpy(buffer + kBody, m_nameField, SlotNames::kNameRecord);
     } else {
-        const int shift = m_firstShift - 8 * (m_tick - 1);
-        for (std::size_t k = 0; k < kPlaneBytes; ++k)
-            buffer[kBody + k] = static_cast<std::uint8_t>((m_words[k] >> shift) & 0xFF);
+        writePlane(m_words, m_firstShift - 8 * (m_tick - 1), buffer + kBody);
     }
     std::memcpy(frame.bytes.data(), buffer, frame.bytes.size());
     frame.valid = true;

@@ -102,6 +102,7 @@ private:
     int m_row = -1;             // the row this upload latched when it started (selectRow, per kind)
     Words m_words{};            // irdatabuff; for AMP a copy of the reader's AmpPiontBuff, taken at start
     char m_nameField[kNameFieldSize] = {};  // SendIRFileName / SendAMPFileName
+    QString m_name;             // the name the slot takes from m_nameField, made once per upload
     std::chrono::steady_clock::time_point m_sentAt;
     unsigned m_upload = 0;      // counts uploads, so news of an ended one is dropped
 
