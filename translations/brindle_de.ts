@@ -1118,6 +1118,21 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
 </context>
 <context>
+    <name>MarkWords</name>
+    <message>
+        <source> (loading…)</source>
+        <translation> (wird geladen…)</translation>
+    </message>
+    <message>
+        <source> (clearing…)</source>
+        <translation> (wird geleert…)</translation>
+    </message>
+    <message>
+        <source> (incomplete: load it again)</source>
+        <translation> (unvollständig: erneut laden)</translation>
+    </message>
+</context>
+<context>
     <name>MatchText</name>
     <message>
         <source>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</source>

@@ -1120,6 +1120,21 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     </message>
 </context>
 <context>
+    <name>MarkWords</name>
+    <message>
+        <source> (loading…)</source>
+        <translation> (cargando…)</translation>
+    </message>
+    <message>
+        <source> (clearing…)</source>
+        <translation> (vaciando…)</translation>
+    </message>
+    <message>
+        <source> (incomplete: load it again)</source>
+        <translation> (incompleta: hay que volver a cargarla)</translation>
+    </message>
+</context>
+<context>
     <name>MatchText</name>
     <message>
         <source>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</source>

@@ -1122,6 +1122,21 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
 </context>
 <context>
+    <name>MarkWords</name>
+    <message>
+        <source> (loading…)</source>
+        <translation> (chargement…)</translation>
+    </message>
+    <message>
+        <source> (clearing…)</source>
+        <translation> (effacement…)</translation>
+    </message>
+    <message>
+        <source> (incomplete: load it again)</source>
+        <translation> (incomplet&#xa0;: à recharger)</translation>
+    </message>
+</context>
+<context>
     <name>MatchText</name>
     <message>
         <source>80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB</source>

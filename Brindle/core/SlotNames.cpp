@@ -2,9 +2,16 @@
 
 #include "UnitLog.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+
+// The rows' marks, translated under a context of their own.
+struct MarkWords {
+    Q_DECLARE_TR_FUNCTIONS(MarkWords)
+};
 
 namespace {
 
@@ -63,14 +70,34 @@ bool SlotNames::sameLabel(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The marks are made once, in the user's language: it does not change while
+// Brindle runs, and labels are made often.
+const QString& SlotNames::loadingMark()
+{
+    static const QString mark = MarkWords::tr(" (loading…)");
+    return mark;
+}
+
+const QString& SlotNames::clearingMark()
+{
+    static const QString mark = MarkWords::tr(" (clearing…)");
+    return mark;
+}
+
+const QString& SlotNames::incompleteMark()
+{
+    static const QString mark = MarkWords::tr(" (incomplete: load it again)");
+    return mark;
+}
+
 QString SlotNames::shown(UploadKind kind, int row, const Row& state)
 {
     const int slot = firstSlot(kind) + row;
     if (state.loading)
-        return labelOf(slot, QStringView(state.loadingName), u" (loading…)");
+        return labelOf(slot, QStringView(state.loadingName), loadingMark());
     if (!state.clearing && !state.incomplete)
         return state.reported;
-    const QStringView mark = state.clearing ? QStringView(u" (clearing…)") : QStringView(u" (incomplete: load it again)");
+    const QStringView mark = state.clearing ? clearingMark() : incompleteMark();
     // Before any list the row is blank; a mark still needs its slot number.
     QString label;
     if (state.reported.isEmpty()) {

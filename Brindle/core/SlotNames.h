@@ -44,6 +44,11 @@ public:
     // "28.MYCAB": the slot number, a full stop and the upper-cased name;
     // an empty name gives emptyLabel.
     static QString slotLabel(int slot, const QString& name);
+    // What a row adds to its label while loading, while its clearing awaits
+    // its check, and after an upload that did not finish: " (loading…)".
+    static const QString& loadingMark();
+    static const QString& clearingMark();
+    static const QString& incompleteMark();
     // The name a slot takes from the bytes of a name frame: at most ten,
     // ending at a zero byte as on the unit.
     static QString nameOfField(const QByteArray& bytes);

@@ -252,7 +252,8 @@ void BrindleAppDelegate::setUpTable(QTableView* table, SlotTableModel* model)
     table->verticalHeader()->setMinimumSectionSize(rowHeight);
     table->setMinimumHeight(rowHeight * SlotTableModel::kRows + 2 * table->frameWidth());
     // Wide enough for the longest label a row can show, a typical name with its mark.
-    table->setMinimumWidth(table->fontMetrics().horizontalAdvance(QStringLiteral("00.GREENBACKS (incomplete: load it again)")) + 20);
+    table->setMinimumWidth(table->fontMetrics().horizontalAdvance(SlotNames::slotLabel(0, QStringLiteral("GREENBACKS"))
+                                                                  + SlotNames::incompleteMark()) + 20);
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
     table->setAcceptDrops(true);
