@@ -355,6 +355,18 @@ void UnitSession::checkClearings(const QStringList& unread)
     emit clearingsChecked(cleared, notCleared, unread);
 }
 
+void UnitSession::forgetNameRequests()
+{
+    m_irNamesArrived = false;
+    m_ampNamesArrived = false;
+    m_requestRepeated = false;
+    m_answersPending = 0;
+    m_answerOpen = false;
+    m_lastPartEnded = false;
+    m_readBack = false;
+    m_readBackAgain = false;
+}
+
 void UnitSession::resetForTests()
 {
     QCoreApplication::removePostedEvents(this);
@@ -372,14 +384,7 @@ void UnitSession::resetForTests()
     for (RunningUpload& running : m_running)
         running = {};
     m_presetParaValue.store(0);
-    m_irNamesArrived = false;
-    m_ampNamesArrived = false;
-    m_requestRepeated = false;
-    m_answersPending = 0;
-    m_answerOpen = false;
-    m_lastPartEnded = false;
-    m_readBack = false;
-    m_readBackAgain = false;
+    forgetNameRequests();
     m_holds[0] = m_holds[1] = false;
     m_clearing.clear();
 }
@@ -416,14 +421,7 @@ void UnitSession::forgetDepartedUnit()
     // it must be over before this unit's answer can arrive.
     if (!DUP_AwaitLoopOfDepartedUnit(std::chrono::milliseconds(500)))
         qCInfo(unitLog, "the receive loop of the unit that went has not ended");
-    m_irNamesArrived = false;
-    m_ampNamesArrived = false;
-    m_requestRepeated = false;
-    m_answersPending = 0;
-    m_answerOpen = false;
-    m_lastPartEnded = false;
-    m_readBack = false;
-    m_readBackAgain = false;
+    forgetNameRequests();
     for (UploadSequencer* each : {&m_ir, &m_amp}) {
         each->release(); // a stall's read-back will not come from the unit that went
         m_holds[kindIndex(each->kind())] = false;

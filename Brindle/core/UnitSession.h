@@ -144,6 +144,9 @@ signals:
     void uploadStalled(UploadKind kind, int slot, const QString& name);
 
 private:
+    // Forgets every slot-name request and answer in flight: a new start-up
+    // (a unit that came back, or a test's fresh session) asks anew.
+    void forgetNameRequests();
     void afterUnitWait();
     void beginLoading();
     void sendSlotNameRequest();
