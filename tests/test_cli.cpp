@@ -437,8 +437,8 @@ void CliTest::interruptions()
     QTemporaryDir dir;
     const QStringList three = {irFile(dir, "a.wav", 3), irFile(dir, "b.wav", 5), irFile(dir, "c.wav", 7)};
     // A unit of its own; a first run gives reload a record to work from.
-    const QString unit = unitWithState(dir, "INTERRUPT01") + ",frame_ms=250";
-    QCOMPARE(brindle(QStringList{"load-ir", "27"} + three, unit).status, 0);
+    const QString unit = unitWithState(dir, "INTERRUPT01");
+    QCOMPARE(brindle(QStringList{"load-ir", "27"} + three, unit + ",frame_ms=250").status, 0);
     const QString finishing = "Interrupted: slot 27 is finished first; b.wav (slot 28) and c.wav (slot 29) will not be sent. "
                               "Press Ctrl+C again to end at once.\n";
     struct Case {
@@ -447,6 +447,9 @@ void CliTest::interruptions()
         QList<int> signalsSent;  // one after another, once the first upload frame has gone out
         QString out, err;
         int wholeRows;           // rows 0, 1, … whose four frames went out
+        // The unit's time per frame: a case that ends at once gets a slow
+        // unit, so its slot cannot finish first however late the signal lands.
+        int frameMs = 250;
     };
     const Case cases[] = {
         {"reload of three slots, Ctrl+C", {"reload", "27", "28", "29"}, {SIGINT}, "Slot 27 loaded: A\n",
@@ -456,14 +459,14 @@ void CliTest::interruptions()
         {"batch, SIGTERM", QStringList{"load-ir", "27"} + three, {SIGTERM}, "Slot 27 loaded: A\n",
          finishing + "Interrupted. b.wav (slot 28) and c.wav (slot 29) were not sent.\n", 1},
         {"batch, Ctrl+C twice", QStringList{"load-ir", "27"} + three, {SIGINT, SIGINT}, "",
-         finishing + "Interrupted. Slot 27 may hold part of the new data: load it again. b.wav (slot 28) and c.wav (slot 29) were not sent.\n", 0},
+         finishing + "Interrupted. Slot 27 may hold part of the new data: load it again. b.wav (slot 28) and c.wav (slot 29) were not sent.\n", 0, 2500},
         {"single upload, SIGTERM", {"load-ir", "27", three[0]}, {SIGTERM}, "",
-         "Interrupted. Slot 27 may hold part of the new data: load it again.\n", 0},
+         "Interrupted. Slot 27 may hold part of the new data: load it again.\n", 0, 2500},
     };
     for (const Case& c : cases) {
         const QString log = dir.filePath(QString::fromLatin1(c.label) + ".log");
         QProcess child;
-        child.setProcessEnvironment(childEnvironment(unit, log));
+        child.setProcessEnvironment(childEnvironment(unit + QStringLiteral(",frame_ms=%1").arg(c.frameMs), log));
         child.start(QStringLiteral(BRINDLE_PROGRAM), c.arguments);
         QVERIFY(child.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!uploadFrames(loggedFrames(log), 0xE1, 0).empty(), 10000);
