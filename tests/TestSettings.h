@@ -1,7 +1,11 @@
 // Settings for a test process: a folder of its own (tests run in parallel,
 // and one test's last folder must not be another's), starting empty, with
-// the confirmation pane off unless a test asks for it.
+// the confirmation pane off unless a test asks for it; and the program's
+// texts as the program installs them (English's plural forms come from a
+// translation too), in the language CTest gives every test.
 #pragma once
+
+#include "Translations.h"
 
 #include <QFile>
 #include <QSettings>
@@ -18,6 +22,7 @@ inline void useTestSettings()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     QSettings().setValue("preview/show", false);
+    installTranslations();
 }
 
 // A serial number of this test process's own for a test unit: a unit is

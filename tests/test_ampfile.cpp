@@ -1,7 +1,9 @@
 #include "AMPFile.h"
 #include "ModelWriter.h"
 #include "PathKinds.h"
+#include "Translations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +13,30 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
+
+// The sentences as the program shows them: an application object with the
+// program's translations (the English plural forms are one of them).
+class ProgramTexts : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test_ampfile";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QCoreApplication>(argc, argv);
+        installTranslations();
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
+const auto* const kProgramTexts = ::testing::AddGlobalTestEnvironment(new ProgramTexts);
 
 using Words = model::Words;
 

@@ -118,18 +118,6 @@
         <translation>Brindle-Setups (*.brindle)</translation>
     </message>
     <message>
-        <source>%1 %2: %3.</source>
-        <translation>%1 %2: %3.</translation>
-    </message>
-    <message>
-        <source>Slot</source>
-        <translation>Slot</translation>
-    </message>
-    <message>
-        <source>Slots</source>
-        <translation>Slots</translation>
-    </message>
-    <message>
         <source>The setup will hold %1 of the 20 slots.</source>
         <translation>Das Setup wird %1 der 20 Slots enthalten.</translation>
     </message>
@@ -170,14 +158,6 @@
         <translation>Setup wird wiederhergestellt…</translation>
     </message>
     <message>
-        <source>Setup restored: 1 slot loaded, names verified.</source>
-        <translation>Setup wiederhergestellt: 1 Slot geladen, Namen geprüft.</translation>
-    </message>
-    <message>
-        <source>Setup restored: %1 slots loaded, names verified.</source>
-        <translation>Setup wiederhergestellt: %1 Slots geladen, Namen geprüft.</translation>
-    </message>
-    <message>
         <source>&amp;Rename…</source>
         <translation>&amp;Umbenennen…</translation>
     </message>
@@ -214,24 +194,12 @@
         <translation>Es wurde nichts geladen.</translation>
     </message>
     <message>
-        <source>%1 files were chosen, but only %2 fit from slot %3 on.</source>
-        <translation>%1 Dateien wurden gewählt, aber ab Slot %3 ist nur für %2 Platz.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Cannot load %1: nothing was loaded.</source>
         <translation>%1 kann nicht geladen werden: Es wurde nichts geladen.</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded: 1 of the %1 files cannot be used.</source>
-        <translation>Es wurde nichts geladen: 1 der %1 Dateien ist nicht verwendbar.</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded: %1 of the %2 files cannot be used.</source>
-        <translation>Es wurde nichts geladen: %1 der %2 Dateien sind nicht verwendbar.</translation>
     </message>
     <message>
         <source>%1 is an amp model: drop it on the AMP table.</source>
@@ -248,14 +216,6 @@
     <message>
         <source>Loading %1 into slot %2: %3 of %4</source>
         <translation>%1 wird in Slot %2 geladen: %3 von %4</translation>
-    </message>
-    <message>
-        <source> The file after it was not sent.</source>
-        <translation> Die Datei danach wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <source> The %1 files after it were not sent.</source>
-        <translation> Die %1 Dateien danach wurden nicht gesendet.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
@@ -422,24 +382,54 @@
         <translation>Im Brindle-Fenster angehalten. %1</translation>
     </message>
     <message>
-        <source>Clearing slots %1…</source>
-        <translation>Slots %1 werden geleert…</translation>
-    </message>
-    <message>
         <source>Do you confirm deletion?</source>
         <translation>Löschen bestätigen?</translation>
     </message>
     <message>
-        <source>Setup restored: 1 slot loaded.</source>
-        <translation>Setup wiederhergestellt: 1 Slot geladen.</translation>
-    </message>
-    <message>
-        <source>Setup restored: %1 slots loaded.</source>
-        <translation>Setup wiederhergestellt: %1 Slots geladen.</translation>
-    </message>
-    <message>
         <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
         <translation>Das Brindle-Fenster lädt gerade Slots aus seinen Aufzeichnungen neu: erneut versuchen, wenn das fertig ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1: %2.</source>
+        <translation>
+            <numerusform>Slot %1: %2.</numerusform>
+            <numerusform>Slots %1: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Setup restored: %n slot(s) loaded.</source>
+        <translation>
+            <numerusform>Setup wiederhergestellt: %n Slot geladen.</numerusform>
+            <numerusform>Setup wiederhergestellt: %n Slots geladen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Setup restored: %n slot(s) loaded, names verified.</source>
+        <translation>
+            <numerusform>Setup wiederhergestellt: %n Slot geladen, Namen geprüft.</numerusform>
+            <numerusform>Setup wiederhergestellt: %n Slots geladen, Namen geprüft.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files were chosen, but only %n fit(s) from slot %2 on.</source>
+        <translation>
+            <numerusform>%1 Dateien wurden gewählt, aber ab Slot %2 ist nur für %n Platz.</numerusform>
+            <numerusform>%1 Dateien wurden gewählt, aber ab Slot %2 ist nur für %n Platz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was loaded: %n of the %1 files cannot be used.</source>
+        <translation>
+            <numerusform>Es wurde nichts geladen: %n der %1 Dateien ist nicht verwendbar.</numerusform>
+            <numerusform>Es wurde nichts geladen: %n der %1 Dateien sind nicht verwendbar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing slot(s) %1…</source>
+        <translation>
+            <numerusform>Slot %1 wird geleert…</numerusform>
+            <numerusform>Slots %1 werden geleert…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -497,14 +487,6 @@
         <translation>  Warnung: </translation>
     </message>
     <message>
-        <source>%1 of the 512 points clip at full scale.</source>
-        <translation>%1 der 512 Punkte übersteuern bei Vollaussteuerung.</translation>
-    </message>
-    <message>
-        <source>%1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation>%1 der Samples der Datei liegen über der Vollaussteuerung oder sind keine Zahl; die Datei übersteuert.</translation>
-    </message>
-    <message>
         <source>  exported: %1</source>
         <translation>  exportiert: %1</translation>
     </message>
@@ -555,6 +537,20 @@
     <message>
         <source>check needs at least one file. Run “brindle help check” for more.</source>
         <translation>check braucht mindestens eine Datei. Mehr mit „brindle help check“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the 512 points clip at full scale.</source>
+        <translation>
+            <numerusform>%n der 512 Punkte übersteuert bei Vollaussteuerung.</numerusform>
+            <numerusform>%n der 512 Punkte übersteuern bei Vollaussteuerung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
+        <translation>
+            <numerusform>%n der Samples der Datei liegt über der Vollaussteuerung oder ist keine Zahl; die Datei übersteuert.</numerusform>
+            <numerusform>%n der Samples der Datei liegen über der Vollaussteuerung oder sind keine Zahl; die Datei übersteuert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -835,14 +831,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Die Namen der %1-Slots konnten nicht vom Gerät gelesen werden; das Gerät abziehen und wieder anschließen, um sie zu lesen.</translation>
     </message>
     <message>
-        <source>The file after it was not sent.</source>
-        <translation>Die Datei danach wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <source>The %1 files after it were not sent.</source>
-        <translation>Die %1 Dateien danach wurden nicht gesendet.</translation>
-    </message>
-    <message>
         <source>The unit was removed.</source>
         <translation>Das Gerät wurde abgezogen.</translation>
     </message>
@@ -887,24 +875,29 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Es konnte kein Leeren an das Gerät gesendet werden.</translation>
     </message>
     <message>
-        <source>The clearing of slot %1 was sent but could not be checked.</source>
-        <translation>Das Leeren von Slot %1 wurde gesendet, konnte aber nicht geprüft werden.</translation>
-    </message>
-    <message>
-        <source>The clearings of slots %1 were sent but could not be checked.</source>
-        <translation>Das Leeren der Slots %1 wurde gesendet, konnte aber nicht geprüft werden.</translation>
-    </message>
-    <message>
-        <source>Slot %1 was not cleared.</source>
-        <translation>Slot %1 wurde nicht geleert.</translation>
-    </message>
-    <message>
-        <source>Slots %1 were not cleared.</source>
-        <translation>Die Slots %1 wurden nicht geleert.</translation>
-    </message>
-    <message>
         <source>%1 (not read)</source>
         <translation>%1 (nicht gelesen)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) after it were not sent.</source>
+        <translation>
+            <numerusform>Die Datei danach wurde nicht gesendet.</numerusform>
+            <numerusform>Die %n Dateien danach wurden nicht gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clearing(s) of slot(s) %1 were sent but could not be checked.</source>
+        <translation>
+            <numerusform>Das Leeren von Slot %1 wurde gesendet, konnte aber nicht geprüft werden.</numerusform>
+            <numerusform>Das Leeren der Slots %1 wurde gesendet, konnte aber nicht geprüft werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1 were not cleared.</source>
+        <translation>
+            <numerusform>Slot %1 wurde nicht geleert.</numerusform>
+            <numerusform>Die Slots %1 wurden nicht geleert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -975,24 +968,8 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Es wurde nichts gesendet.</translation>
     </message>
     <message>
-        <source>Nothing was sent: 1 of the %1 files was refused.</source>
-        <translation>Es wurde nichts gesendet: 1 der %1 Dateien wurde abgelehnt.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: %1 of the %2 files were refused.</source>
-        <translation>Es wurde nichts gesendet: %1 der %2 Dateien wurden abgelehnt.</translation>
-    </message>
-    <message>
         <source>%1 needs a slot and at least one file. Run “brindle help %1” for more.</source>
         <translation>%1 braucht einen Slot und mindestens eine Datei. Mehr mit „brindle help %1“.</translation>
-    </message>
-    <message>
-        <source>%1 files do not fit from slot %2 on: only 1 slot is left.</source>
-        <translation>%1 Dateien passen nicht ab Slot %2: Es bleibt nur noch 1 Slot.</translation>
-    </message>
-    <message>
-        <source>%1 files do not fit from slot %2 on: only %3 slots are left.</source>
-        <translation>%1 Dateien passen nicht ab Slot %2: Es bleiben nur noch %3 Slots.</translation>
     </message>
     <message>
         <source>--name names a single file; %1 were given.</source>
@@ -1017,6 +994,20 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>Interrupted. %1</source>
         <translation>Unterbrochen. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: %n of the %1 files were refused.</source>
+        <translation>
+            <numerusform>Es wurde nichts gesendet: %n der %1 Dateien wurde abgelehnt.</numerusform>
+            <numerusform>Es wurde nichts gesendet: %n der %1 Dateien wurden abgelehnt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files do not fit from slot %2 on: only %n slot(s) are left.</source>
+        <translation>
+            <numerusform>%1 Dateien passen nicht ab Slot %2: Es bleibt nur noch %n Slot.</numerusform>
+            <numerusform>%1 Dateien passen nicht ab Slot %2: Es bleiben nur noch %n Slots.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1331,14 +1322,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>%1 Bit</translation>
     </message>
     <message>
-        <source>1 channel</source>
-        <translation>1 Kanal</translation>
-    </message>
-    <message>
-        <source>%1 channels</source>
-        <translation>%1 Kanäle</translation>
-    </message>
-    <message>
         <source>%1 Hz, %2, %3, %4 ms</source>
         <translation>%1 Hz, %2, %3, %4 ms</translation>
     </message>
@@ -1358,6 +1341,13 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>“%1” could not be written: %2.</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanäle</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -1374,28 +1364,8 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>%1, derzeit %2</translation>
     </message>
     <message>
-        <source>1 channel</source>
-        <translation>1 Kanal</translation>
-    </message>
-    <message>
-        <source>%1 channels</source>
-        <translation>%1 Kanäle</translation>
-    </message>
-    <message>
         <source>%1 Hz, %2 bits, %3, %4 ms</source>
         <translation>%1 Hz, %2 Bit, %3, %4 ms</translation>
-    </message>
-    <message>
-        <source>Warning: %1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation>Warnung: %1 Samples der Datei liegen über der Vollaussteuerung oder sind keine Zahl; die Datei übersteuert.</translation>
-    </message>
-    <message>
-        <source>Warning: 1 of the 512 points is at full scale; the file clips.</source>
-        <translation>Warnung: 1 der 512 Punkte liegt bei Vollaussteuerung; die Datei übersteuert.</translation>
-    </message>
-    <message>
-        <source>Warning: %1 of the 512 points are at full scale; the file clips.</source>
-        <translation>Warnung: %1 der 512 Punkte liegen bei Vollaussteuerung; die Datei übersteuert.</translation>
     </message>
     <message>
         <source>Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB quieter than at its own rate: Brindle keeps the sample values, and fewer of them cover the same time. “Level” (peak or energy) evens it out.</source>
@@ -1705,16 +1675,33 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>all (fitted)</source>
         <translation>vollständig (eingepasst)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning: %n of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
+        <translation>
+            <numerusform>Warnung: %n Sample der Datei liegt über der Vollaussteuerung oder ist keine Zahl; die Datei übersteuert.</numerusform>
+            <numerusform>Warnung: %n Samples der Datei liegen über der Vollaussteuerung oder sind keine Zahl; die Datei übersteuert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning: %n of the 512 points are at full scale; the file clips.</source>
+        <translation>
+            <numerusform>Warnung: %n der 512 Punkte liegt bei Vollaussteuerung; die Datei übersteuert.</numerusform>
+            <numerusform>Warnung: %n der 512 Punkte liegen bei Vollaussteuerung; die Datei übersteuert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReaderText</name>
     <message>
         <source>This file is empty.</source>
         <translation>Diese Datei ist leer.</translation>
-    </message>
-    <message>
-        <source>This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.</source>
-        <translation>Diese Verstärkermodell-Datei ist beschädigt: Sie enthält %1 Byte, ein Modell braucht mindestens %2.</translation>
     </message>
     <message>
         <source>This is not an amp model file.</source>
@@ -1884,6 +1871,13 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>save it as PCM (16 or 24-bit) or 32-bit float</source>
         <translation>sie als PCM (16 oder 24 Bit) oder 32-Bit-Gleitkomma speichern</translation>
     </message>
+    <message numerus="yes">
+        <source>This amp model file is damaged: it holds %n byte(s), and a model needs at least %1.</source>
+        <translation>
+            <numerusform>Diese Verstärkermodell-Datei ist beschädigt: Sie enthält %n Byte, ein Modell braucht mindestens %1.</numerusform>
+            <numerusform>Diese Verstärkermodell-Datei ist beschädigt: Sie enthält %n Byte, ein Modell braucht mindestens %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -1938,6 +1932,11 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>The record of this unit&apos;s slots could not be written (%1).</source>
         <translation>Die Aufzeichnung der Slots dieses Geräts konnte nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <comment>QDateTime format of when a slot was loaded</comment>
+        <translation>d. MMM yyyy, HH:mm</translation>
     </message>
 </context>
 <context>
@@ -1994,13 +1993,12 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>Every slot of the setup already holds its data: nothing will be sent.</source>
         <translation>Jeder Slot des Setups enthält bereits seine Daten: Es wird nichts gesendet.</translation>
     </message>
-    <message>
-        <source>1 slot will be loaded; the others stay as they are.</source>
-        <translation>1 Slot wird geladen; die übrigen bleiben, wie sie sind.</translation>
-    </message>
-    <message>
-        <source>%1 slots will be loaded; the others stay as they are.</source>
-        <translation>%1 Slots werden geladen; die übrigen bleiben, wie sie sind.</translation>
+    <message numerus="yes">
+        <source>%n slot(s) will be loaded; the others stay as they are.</source>
+        <translation>
+            <numerusform>%n Slot wird geladen; die übrigen bleiben, wie sie sind.</numerusform>
+            <numerusform>%n Slots werden geladen; die übrigen bleiben, wie sie sind.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2165,14 +2163,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
 <context>
     <name>SetupWords</name>
     <message>
-        <source>Slot %1</source>
-        <translation>Slot %1</translation>
-    </message>
-    <message>
-        <source>Slots %1</source>
-        <translation>Slots %1</translation>
-    </message>
-    <message>
         <source>save-setup takes one file. Run “brindle help save-setup” for more.</source>
         <translation>save-setup erwartet eine Datei. Mehr mit „brindle help save-setup“.</translation>
     </message>
@@ -2180,13 +2170,12 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>The setup was not saved.</source>
         <translation>Das Setup wurde nicht gespeichert.</translation>
     </message>
-    <message>
-        <source>%1 is not in the setup: %2.</source>
-        <translation>%1 ist nicht im Setup: %2.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 are not in the setup: %2.</source>
-        <translation>%1 sind nicht im Setup: %2.</translation>
+        <translation>
+            <numerusform>%1 ist nicht im Setup: %2.</numerusform>
+            <numerusform>%1 sind nicht im Setup: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Saved %1 of 20 slots to %2</source>
@@ -2204,13 +2193,12 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>Slot %1 already holds %2</source>
         <translation>Slot %1 enthält schon %2</translation>
     </message>
-    <message>
-        <source>%1 is left as it is: the setup does not hold its data.</source>
-        <translation>%1 bleibt unverändert: Das Setup enthält seine Daten nicht.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 are left as they are: the setup does not hold their data.</source>
-        <translation>%1 bleiben unverändert: Das Setup enthält ihre Daten nicht.</translation>
+        <translation>
+            <numerusform>%1 bleibt unverändert: Das Setup enthält seine Daten nicht.</numerusform>
+            <numerusform>%1 bleiben unverändert: Das Setup enthält ihre Daten nicht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to load</source>
@@ -2249,14 +2237,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr. Der Slot enthält möglicherweise einen Teil der neuen Daten: ihn erneut laden.</translation>
     </message>
     <message>
-        <source>The slot of its kind after it was not sent.</source>
-        <translation>Der folgende Slot seiner Art wurde nicht gesendet.</translation>
-    </message>
-    <message>
-        <source>The %1 slots of its kind after it were not sent.</source>
-        <translation>Die %1 folgenden Slots seiner Art wurden nicht gesendet.</translation>
-    </message>
-    <message>
         <source>Reading the slot names back…</source>
         <translation>Slotnamen werden zurückgelesen…</translation>
     </message>
@@ -2267,6 +2247,20 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>The upload could not be started.</source>
         <translation>Der Ladevorgang konnte nicht gestartet werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1</source>
+        <translation>
+            <numerusform>Slot %1</numerusform>
+            <numerusform>Slots %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n slot(s) of its kind after it were not sent.</source>
+        <translation>
+            <numerusform>Der folgende Slot seiner Art wurde nicht gesendet.</numerusform>
+            <numerusform>Die %n folgenden Slots seiner Art wurden nicht gesendet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2309,13 +2303,12 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
-    <message>
-        <source>%1 was not sent.</source>
-        <translation>%1 wurde nicht gesendet.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 were not sent.</source>
-        <translation>%1 wurden nicht gesendet.</translation>
+        <translation>
+            <numerusform>%1 wurde nicht gesendet.</numerusform>
+            <numerusform>%1 wurden nicht gesendet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (slot %2)</source>

@@ -118,18 +118,6 @@
         <translation>Configuraciones de Brindle (*.brindle)</translation>
     </message>
     <message>
-        <source>%1 %2: %3.</source>
-        <translation>%1 %2: %3.</translation>
-    </message>
-    <message>
-        <source>Slot</source>
-        <translation>Ranura</translation>
-    </message>
-    <message>
-        <source>Slots</source>
-        <translation>Ranuras</translation>
-    </message>
-    <message>
         <source>The setup will hold %1 of the 20 slots.</source>
         <translation>La configuración contendrá %1 de las 20 ranuras.</translation>
     </message>
@@ -170,14 +158,6 @@
         <translation>Restaurando la configuración…</translation>
     </message>
     <message>
-        <source>Setup restored: 1 slot loaded, names verified.</source>
-        <translation>Configuración restaurada: 1 ranura cargada, nombres comprobados.</translation>
-    </message>
-    <message>
-        <source>Setup restored: %1 slots loaded, names verified.</source>
-        <translation>Configuración restaurada: %1 ranuras cargadas, nombres comprobados.</translation>
-    </message>
-    <message>
         <source>&amp;Rename…</source>
         <translation>&amp;Renombrar…</translation>
     </message>
@@ -214,24 +194,12 @@
         <translation>No se cargó nada.</translation>
     </message>
     <message>
-        <source>%1 files were chosen, but only %2 fit from slot %3 on.</source>
-        <translation>Se eligieron %1 archivos, pero a partir de la ranura %3 solo caben %2.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Cannot load %1: nothing was loaded.</source>
         <translation>No se puede cargar %1: no se cargó nada.</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded: 1 of the %1 files cannot be used.</source>
-        <translation>No se cargó nada: 1 de los %1 archivos no se puede usar.</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded: %1 of the %2 files cannot be used.</source>
-        <translation>No se cargó nada: %1 de los %2 archivos no se pueden usar.</translation>
     </message>
     <message>
         <source>%1 is an amp model: drop it on the AMP table.</source>
@@ -248,14 +216,6 @@
     <message>
         <source>Loading %1 into slot %2: %3 of %4</source>
         <translation>Cargando %1 en la ranura %2: %3 de %4</translation>
-    </message>
-    <message>
-        <source> The file after it was not sent.</source>
-        <translation> El archivo siguiente no se envió.</translation>
-    </message>
-    <message>
-        <source> The %1 files after it were not sent.</source>
-        <translation> Los %1 archivos siguientes no se enviaron.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
@@ -422,24 +382,54 @@
         <translation>Se detuvo desde la ventana de Brindle. %1</translation>
     </message>
     <message>
-        <source>Clearing slots %1…</source>
-        <translation>Vaciando las ranuras %1…</translation>
-    </message>
-    <message>
         <source>Do you confirm deletion?</source>
         <translation>¿Confirmar el vaciado?</translation>
     </message>
     <message>
-        <source>Setup restored: 1 slot loaded.</source>
-        <translation>Configuración restaurada: 1 ranura cargada.</translation>
-    </message>
-    <message>
-        <source>Setup restored: %1 slots loaded.</source>
-        <translation>Configuración restaurada: %1 ranuras cargadas.</translation>
-    </message>
-    <message>
         <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
         <translation>La ventana de Brindle está volviendo a cargar ranuras desde su registro: volver a intentarlo cuando termine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1: %2.</source>
+        <translation>
+            <numerusform>Ranura %1: %2.</numerusform>
+            <numerusform>Ranuras %1: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Setup restored: %n slot(s) loaded.</source>
+        <translation>
+            <numerusform>Configuración restaurada: %n ranura cargada.</numerusform>
+            <numerusform>Configuración restaurada: %n ranuras cargadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Setup restored: %n slot(s) loaded, names verified.</source>
+        <translation>
+            <numerusform>Configuración restaurada: %n ranura cargada, nombres comprobados.</numerusform>
+            <numerusform>Configuración restaurada: %n ranuras cargadas, nombres comprobados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files were chosen, but only %n fit(s) from slot %2 on.</source>
+        <translation>
+            <numerusform>Se eligieron %1 archivos, pero a partir de la ranura %2 solo cabe %n.</numerusform>
+            <numerusform>Se eligieron %1 archivos, pero a partir de la ranura %2 solo caben %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was loaded: %n of the %1 files cannot be used.</source>
+        <translation>
+            <numerusform>No se cargó nada: %n de los %1 archivos no se puede usar.</numerusform>
+            <numerusform>No se cargó nada: %n de los %1 archivos no se pueden usar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing slot(s) %1…</source>
+        <translation>
+            <numerusform>Vaciando la ranura %1…</numerusform>
+            <numerusform>Vaciando las ranuras %1…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -497,14 +487,6 @@
         <translation>  aviso: </translation>
     </message>
     <message>
-        <source>%1 of the 512 points clip at full scale.</source>
-        <translation>%1 de los 512 puntos están a fondo de escala y saturan.</translation>
-    </message>
-    <message>
-        <source>%1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation>%1 de las muestras del archivo superan el fondo de escala o no son un número; el archivo satura.</translation>
-    </message>
-    <message>
         <source>  exported: %1</source>
         <translation>  exportado: %1</translation>
     </message>
@@ -555,6 +537,20 @@
     <message>
         <source>check needs at least one file. Run “brindle help check” for more.</source>
         <translation>check necesita al menos un archivo. Ejecutar «brindle help check» para más información.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the 512 points clip at full scale.</source>
+        <translation>
+            <numerusform>%n de los 512 puntos está a fondo de escala y satura.</numerusform>
+            <numerusform>%n de los 512 puntos están a fondo de escala y saturan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
+        <translation>
+            <numerusform>%n de las muestras del archivo supera el fondo de escala o no es un número; el archivo satura.</numerusform>
+            <numerusform>%n de las muestras del archivo superan el fondo de escala o no son un número; el archivo satura.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -837,14 +833,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>No se pudieron leer de la unidad los nombres de las ranuras %1; para leerlos, desconectar la unidad y volver a conectarla.</translation>
     </message>
     <message>
-        <source>The file after it was not sent.</source>
-        <translation>El archivo siguiente no se envió.</translation>
-    </message>
-    <message>
-        <source>The %1 files after it were not sent.</source>
-        <translation>Los %1 archivos siguientes no se enviaron.</translation>
-    </message>
-    <message>
         <source>The unit was removed.</source>
         <translation>La unidad se desconectó.</translation>
     </message>
@@ -889,24 +877,29 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>No se pudo enviar ningún vaciado a la unidad.</translation>
     </message>
     <message>
-        <source>The clearing of slot %1 was sent but could not be checked.</source>
-        <translation>El vaciado de la ranura %1 se envió, pero no se pudo comprobar.</translation>
-    </message>
-    <message>
-        <source>The clearings of slots %1 were sent but could not be checked.</source>
-        <translation>Los vaciados de las ranuras %1 se enviaron, pero no se pudieron comprobar.</translation>
-    </message>
-    <message>
-        <source>Slot %1 was not cleared.</source>
-        <translation>La ranura %1 no se vació.</translation>
-    </message>
-    <message>
-        <source>Slots %1 were not cleared.</source>
-        <translation>Las ranuras %1 no se vaciaron.</translation>
-    </message>
-    <message>
         <source>%1 (not read)</source>
         <translation>%1 (sin leer)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) after it were not sent.</source>
+        <translation>
+            <numerusform>El archivo siguiente no se envió.</numerusform>
+            <numerusform>Los %n archivos siguientes no se enviaron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clearing(s) of slot(s) %1 were sent but could not be checked.</source>
+        <translation>
+            <numerusform>El vaciado de la ranura %1 se envió, pero no se pudo comprobar.</numerusform>
+            <numerusform>Los vaciados de las ranuras %1 se enviaron, pero no se pudieron comprobar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1 were not cleared.</source>
+        <translation>
+            <numerusform>La ranura %1 no se vació.</numerusform>
+            <numerusform>Las ranuras %1 no se vaciaron.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -977,24 +970,8 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>No se envió nada.</translation>
     </message>
     <message>
-        <source>Nothing was sent: 1 of the %1 files was refused.</source>
-        <translation>No se envió nada: se rechazó 1 de los %1 archivos.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: %1 of the %2 files were refused.</source>
-        <translation>No se envió nada: se rechazaron %1 de los %2 archivos.</translation>
-    </message>
-    <message>
         <source>%1 needs a slot and at least one file. Run “brindle help %1” for more.</source>
         <translation>%1 necesita una ranura y al menos un archivo. Ejecutar «brindle help %1» para más información.</translation>
-    </message>
-    <message>
-        <source>%1 files do not fit from slot %2 on: only 1 slot is left.</source>
-        <translation>%1 archivos no caben a partir de la ranura %2: solo queda 1 ranura.</translation>
-    </message>
-    <message>
-        <source>%1 files do not fit from slot %2 on: only %3 slots are left.</source>
-        <translation>%1 archivos no caben a partir de la ranura %2: solo quedan %3 ranuras.</translation>
     </message>
     <message>
         <source>--name names a single file; %1 were given.</source>
@@ -1019,6 +996,20 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>Interrupted. %1</source>
         <translation>Interrumpido. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: %n of the %1 files were refused.</source>
+        <translation>
+            <numerusform>No se envió nada: se rechazó %n de los %1 archivos.</numerusform>
+            <numerusform>No se envió nada: se rechazaron %n de los %1 archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files do not fit from slot %2 on: only %n slot(s) are left.</source>
+        <translation>
+            <numerusform>%1 archivos no caben a partir de la ranura %2: solo queda %n ranura.</numerusform>
+            <numerusform>%1 archivos no caben a partir de la ranura %2: solo quedan %n ranuras.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1333,14 +1324,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>%1 bits</translation>
     </message>
     <message>
-        <source>1 channel</source>
-        <translation>1 canal</translation>
-    </message>
-    <message>
-        <source>%1 channels</source>
-        <translation>%1 canales</translation>
-    </message>
-    <message>
         <source>%1 Hz, %2, %3, %4 ms</source>
         <translation>%1 Hz, %2, %3, %4 ms</translation>
     </message>
@@ -1360,6 +1343,13 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>“%1” could not be written: %2.</source>
         <translation>No se pudo escribir «%1»: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -1376,28 +1366,8 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>%1, ahora %2</translation>
     </message>
     <message>
-        <source>1 channel</source>
-        <translation>1 canal</translation>
-    </message>
-    <message>
-        <source>%1 channels</source>
-        <translation>%1 canales</translation>
-    </message>
-    <message>
         <source>%1 Hz, %2 bits, %3, %4 ms</source>
         <translation>%1 Hz, %2 bits, %3, %4 ms</translation>
-    </message>
-    <message>
-        <source>Warning: %1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation>Aviso: %1 de las muestras del archivo superan el fondo de escala o no son un número; el archivo satura.</translation>
-    </message>
-    <message>
-        <source>Warning: 1 of the 512 points is at full scale; the file clips.</source>
-        <translation>Aviso: 1 de los 512 puntos está a fondo de escala; el archivo satura.</translation>
-    </message>
-    <message>
-        <source>Warning: %1 of the 512 points are at full scale; the file clips.</source>
-        <translation>Aviso: %1 de los 512 puntos están a fondo de escala; el archivo satura.</translation>
     </message>
     <message>
         <source>Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB quieter than at its own rate: Brindle keeps the sample values, and fewer of them cover the same time. “Level” (peak or energy) evens it out.</source>
@@ -1707,16 +1677,33 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>all (fitted)</source>
         <translation>toda (ajustada)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning: %n of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
+        <translation>
+            <numerusform>Aviso: %n de las muestras del archivo supera el fondo de escala o no es un número; el archivo satura.</numerusform>
+            <numerusform>Aviso: %n de las muestras del archivo superan el fondo de escala o no son un número; el archivo satura.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning: %n of the 512 points are at full scale; the file clips.</source>
+        <translation>
+            <numerusform>Aviso: %n de los 512 puntos está a fondo de escala; el archivo satura.</numerusform>
+            <numerusform>Aviso: %n de los 512 puntos están a fondo de escala; el archivo satura.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReaderText</name>
     <message>
         <source>This file is empty.</source>
         <translation>Este archivo está vacío.</translation>
-    </message>
-    <message>
-        <source>This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.</source>
-        <translation>Este archivo de modelo de amplificador está dañado: contiene %1 bytes, y un modelo necesita al menos %2.</translation>
     </message>
     <message>
         <source>This is not an amp model file.</source>
@@ -1886,6 +1873,13 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>save it as PCM (16 or 24-bit) or 32-bit float</source>
         <translation>hay que guardarlo como PCM (16 o 24 bits) o en coma flotante de 32 bits</translation>
     </message>
+    <message numerus="yes">
+        <source>This amp model file is damaged: it holds %n byte(s), and a model needs at least %1.</source>
+        <translation>
+            <numerusform>Este archivo de modelo de amplificador está dañado: contiene %n byte, y un modelo necesita al menos %1.</numerusform>
+            <numerusform>Este archivo de modelo de amplificador está dañado: contiene %n bytes, y un modelo necesita al menos %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -1940,6 +1934,11 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>The record of this unit&apos;s slots could not be written (%1).</source>
         <translation>No se pudo escribir el registro de las ranuras de esta unidad (%1).</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <comment>QDateTime format of when a slot was loaded</comment>
+        <translation>d MMM yyyy, H:mm</translation>
     </message>
 </context>
 <context>
@@ -1996,13 +1995,12 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>Every slot of the setup already holds its data: nothing will be sent.</source>
         <translation>Todas las ranuras de la configuración ya contienen sus datos: no se enviará nada.</translation>
     </message>
-    <message>
-        <source>1 slot will be loaded; the others stay as they are.</source>
-        <translation>Se cargará 1 ranura; las demás se quedan como están.</translation>
-    </message>
-    <message>
-        <source>%1 slots will be loaded; the others stay as they are.</source>
-        <translation>Se cargarán %1 ranuras; las demás se quedan como están.</translation>
+    <message numerus="yes">
+        <source>%n slot(s) will be loaded; the others stay as they are.</source>
+        <translation>
+            <numerusform>Se cargará %n ranura; las demás se quedan como están.</numerusform>
+            <numerusform>Se cargarán %n ranuras; las demás se quedan como están.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2167,14 +2165,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
 <context>
     <name>SetupWords</name>
     <message>
-        <source>Slot %1</source>
-        <translation>La ranura %1</translation>
-    </message>
-    <message>
-        <source>Slots %1</source>
-        <translation>Las ranuras %1</translation>
-    </message>
-    <message>
         <source>save-setup takes one file. Run “brindle help save-setup” for more.</source>
         <translation>save-setup admite un solo archivo. Ejecutar «brindle help save-setup» para más información.</translation>
     </message>
@@ -2182,13 +2172,12 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>The setup was not saved.</source>
         <translation>La configuración no se guardó.</translation>
     </message>
-    <message>
-        <source>%1 is not in the setup: %2.</source>
-        <translation>%1 no está en la configuración: %2.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 are not in the setup: %2.</source>
-        <translation>%1 no están en la configuración: %2.</translation>
+        <translation>
+            <numerusform>%1 no está en la configuración: %2.</numerusform>
+            <numerusform>%1 no están en la configuración: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Saved %1 of 20 slots to %2</source>
@@ -2206,13 +2195,12 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>Slot %1 already holds %2</source>
         <translation>La ranura %1 ya contiene %2</translation>
     </message>
-    <message>
-        <source>%1 is left as it is: the setup does not hold its data.</source>
-        <translation>%1 se queda como está: la configuración no contiene sus datos.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 are left as they are: the setup does not hold their data.</source>
-        <translation>%1 se quedan como están: la configuración no contiene sus datos.</translation>
+        <translation>
+            <numerusform>%1 se queda como está: la configuración no contiene sus datos.</numerusform>
+            <numerusform>%1 se quedan como están: la configuración no contiene sus datos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to load</source>
@@ -2251,14 +2239,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>La ranura %1 no se cargó: la unidad dejó de responder. Puede contener parte de los datos nuevos: hay que volver a cargarla.</translation>
     </message>
     <message>
-        <source>The slot of its kind after it was not sent.</source>
-        <translation>La ranura siguiente del mismo tipo no se envió.</translation>
-    </message>
-    <message>
-        <source>The %1 slots of its kind after it were not sent.</source>
-        <translation>Las %1 ranuras siguientes del mismo tipo no se enviaron.</translation>
-    </message>
-    <message>
         <source>Reading the slot names back…</source>
         <translation>Releyendo los nombres de las ranuras…</translation>
     </message>
@@ -2269,6 +2249,20 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>The upload could not be started.</source>
         <translation>No se pudo iniciar la carga.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1</source>
+        <translation>
+            <numerusform>La ranura %1</numerusform>
+            <numerusform>Las ranuras %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n slot(s) of its kind after it were not sent.</source>
+        <translation>
+            <numerusform>La ranura siguiente del mismo tipo no se envió.</numerusform>
+            <numerusform>Las %n ranuras siguientes del mismo tipo no se enviaron.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2311,13 +2305,12 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
-    <message>
-        <source>%1 was not sent.</source>
-        <translation>%1 no se envió.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 were not sent.</source>
-        <translation>%1 no se enviaron.</translation>
+        <translation>
+            <numerusform>%1 no se envió.</numerusform>
+            <numerusform>%1 no se enviaron.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (slot %2)</source>

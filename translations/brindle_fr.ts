@@ -118,18 +118,6 @@
         <translation>Configurations Brindle (*.brindle)</translation>
     </message>
     <message>
-        <source>%1 %2: %3.</source>
-        <translation>%1 %2&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>Slot</source>
-        <translation>Emplacement</translation>
-    </message>
-    <message>
-        <source>Slots</source>
-        <translation>Emplacements</translation>
-    </message>
-    <message>
         <source>The setup will hold %1 of the 20 slots.</source>
         <translation>La configuration contiendra %1 des 20 emplacements.</translation>
     </message>
@@ -170,14 +158,6 @@
         <translation>Restauration de la configuration…</translation>
     </message>
     <message>
-        <source>Setup restored: 1 slot loaded, names verified.</source>
-        <translation>Configuration restaurée&#xa0;: 1 emplacement chargé, noms vérifiés.</translation>
-    </message>
-    <message>
-        <source>Setup restored: %1 slots loaded, names verified.</source>
-        <translation>Configuration restaurée&#xa0;: %1 emplacements chargés, noms vérifiés.</translation>
-    </message>
-    <message>
         <source>&amp;Rename…</source>
         <translation>&amp;Renommer…</translation>
     </message>
@@ -214,24 +194,12 @@
         <translation>Rien n’a été chargé.</translation>
     </message>
     <message>
-        <source>%1 files were chosen, but only %2 fit from slot %3 on.</source>
-        <translation>%1 fichiers ont été choisis, mais à partir de l’emplacement %3, il n’y a de la place que pour %2.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot load %1: nothing was loaded.</source>
         <translation>Impossible de charger %1&#xa0;: rien n’a été chargé.</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded: 1 of the %1 files cannot be used.</source>
-        <translation>Rien n’a été chargé&#xa0;: 1 des %1 fichiers est inutilisable.</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded: %1 of the %2 files cannot be used.</source>
-        <translation>Rien n’a été chargé&#xa0;: %1 des %2 fichiers sont inutilisables.</translation>
     </message>
     <message>
         <source>%1 is an amp model: drop it on the AMP table.</source>
@@ -248,14 +216,6 @@
     <message>
         <source>Loading %1 into slot %2: %3 of %4</source>
         <translation>Chargement de %1 dans l’emplacement %2&#xa0;: %3 sur %4</translation>
-    </message>
-    <message>
-        <source> The file after it was not sent.</source>
-        <translation> Le fichier suivant n’a pas été envoyé.</translation>
-    </message>
-    <message>
-        <source> The %1 files after it were not sent.</source>
-        <translation> Les %1 fichiers suivants n’ont pas été envoyés.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
@@ -422,24 +382,54 @@
         <translation>Interrompu dans la fenêtre de Brindle. %1</translation>
     </message>
     <message>
-        <source>Clearing slots %1…</source>
-        <translation>Effacement des emplacements %1…</translation>
-    </message>
-    <message>
         <source>Do you confirm deletion?</source>
         <translation>Confirmez-vous la suppression&#x202f;?</translation>
     </message>
     <message>
-        <source>Setup restored: 1 slot loaded.</source>
-        <translation>Configuration restaurée&#xa0;: 1 emplacement chargé.</translation>
-    </message>
-    <message>
-        <source>Setup restored: %1 slots loaded.</source>
-        <translation>Configuration restaurée&#xa0;: %1 emplacements chargés.</translation>
-    </message>
-    <message>
         <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
         <translation>La fenêtre de Brindle recharge des emplacements depuis son registre&#xa0;: réessayez quand ce sera terminé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1: %2.</source>
+        <translation>
+            <numerusform>Emplacement %1&#xa0;: %2.</numerusform>
+            <numerusform>Emplacements %1&#xa0;: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Setup restored: %n slot(s) loaded.</source>
+        <translation>
+            <numerusform>Configuration restaurée&#xa0;: %n emplacement chargé.</numerusform>
+            <numerusform>Configuration restaurée&#xa0;: %n emplacements chargés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Setup restored: %n slot(s) loaded, names verified.</source>
+        <translation>
+            <numerusform>Configuration restaurée&#xa0;: %n emplacement chargé, noms vérifiés.</numerusform>
+            <numerusform>Configuration restaurée&#xa0;: %n emplacements chargés, noms vérifiés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files were chosen, but only %n fit(s) from slot %2 on.</source>
+        <translation>
+            <numerusform>%1 fichiers ont été choisis, mais à partir de l’emplacement %2, il n’y a de la place que pour %n.</numerusform>
+            <numerusform>%1 fichiers ont été choisis, mais à partir de l’emplacement %2, il n’y a de la place que pour %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was loaded: %n of the %1 files cannot be used.</source>
+        <translation>
+            <numerusform>Rien n’a été chargé&#xa0;: %n des %1 fichiers est inutilisable.</numerusform>
+            <numerusform>Rien n’a été chargé&#xa0;: %n des %1 fichiers sont inutilisables.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing slot(s) %1…</source>
+        <translation>
+            <numerusform>Effacement de l’emplacement %1…</numerusform>
+            <numerusform>Effacement des emplacements %1…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -497,14 +487,6 @@
         <translation>  attention&#xa0;: </translation>
     </message>
     <message>
-        <source>%1 of the 512 points clip at full scale.</source>
-        <translation>%1 des 512 points saturent à pleine échelle.</translation>
-    </message>
-    <message>
-        <source>%1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation>%1 des échantillons du fichier dépassent la pleine échelle ou ne sont pas des nombres&#x202f;; le fichier sature.</translation>
-    </message>
-    <message>
         <source>  exported: %1</source>
         <translation>  exporté&#xa0;: %1</translation>
     </message>
@@ -555,6 +537,20 @@
     <message>
         <source>check needs at least one file. Run “brindle help check” for more.</source>
         <translation>check attend au moins un fichier. Lancez «&#xa0;brindle help check&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the 512 points clip at full scale.</source>
+        <translation>
+            <numerusform>%n des 512 points sature à pleine échelle.</numerusform>
+            <numerusform>%n des 512 points saturent à pleine échelle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
+        <translation>
+            <numerusform>%n des échantillons du fichier dépasse la pleine échelle ou n’est pas un nombre&#x202f;; le fichier sature.</numerusform>
+            <numerusform>%n des échantillons du fichier dépassent la pleine échelle ou ne sont pas des nombres&#x202f;; le fichier sature.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -839,14 +835,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>Les noms des emplacements %1 n’ont pas pu être lus sur l’appareil&#x202f;; débranchez l’appareil et rebranchez-le pour les lire.</translation>
     </message>
     <message>
-        <source>The file after it was not sent.</source>
-        <translation>Le fichier suivant n’a pas été envoyé.</translation>
-    </message>
-    <message>
-        <source>The %1 files after it were not sent.</source>
-        <translation>Les %1 fichiers suivants n’ont pas été envoyés.</translation>
-    </message>
-    <message>
         <source>The unit was removed.</source>
         <translation>L’appareil a été débranché.</translation>
     </message>
@@ -891,24 +879,29 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>Aucun effacement n’a pu être envoyé à l’appareil.</translation>
     </message>
     <message>
-        <source>The clearing of slot %1 was sent but could not be checked.</source>
-        <translation>L’effacement de l’emplacement %1 a été envoyé, mais n’a pas pu être vérifié.</translation>
-    </message>
-    <message>
-        <source>The clearings of slots %1 were sent but could not be checked.</source>
-        <translation>Les effacements des emplacements %1 ont été envoyés, mais n’ont pas pu être vérifiés.</translation>
-    </message>
-    <message>
-        <source>Slot %1 was not cleared.</source>
-        <translation>L’emplacement %1 n’a pas été effacé.</translation>
-    </message>
-    <message>
-        <source>Slots %1 were not cleared.</source>
-        <translation>Les emplacements %1 n’ont pas été effacés.</translation>
-    </message>
-    <message>
         <source>%1 (not read)</source>
         <translation>%1 (non lu)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n file(s) after it were not sent.</source>
+        <translation>
+            <numerusform>Le fichier suivant n’a pas été envoyé.</numerusform>
+            <numerusform>Les %n fichiers suivants n’ont pas été envoyés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clearing(s) of slot(s) %1 were sent but could not be checked.</source>
+        <translation>
+            <numerusform>L’effacement de l’emplacement %1 a été envoyé, mais n’a pas pu être vérifié.</numerusform>
+            <numerusform>Les effacements des emplacements %1 ont été envoyés, mais n’ont pas pu être vérifiés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1 were not cleared.</source>
+        <translation>
+            <numerusform>L’emplacement %1 n’a pas été effacé.</numerusform>
+            <numerusform>Les emplacements %1 n’ont pas été effacés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -979,24 +972,8 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>Rien n’a été envoyé.</translation>
     </message>
     <message>
-        <source>Nothing was sent: 1 of the %1 files was refused.</source>
-        <translation>Rien n’a été envoyé&#xa0;: 1 fichier sur %1 a été refusé.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: %1 of the %2 files were refused.</source>
-        <translation>Rien n’a été envoyé&#xa0;: %1 fichiers sur %2 ont été refusés.</translation>
-    </message>
-    <message>
         <source>%1 needs a slot and at least one file. Run “brindle help %1” for more.</source>
         <translation>%1 attend un emplacement et au moins un fichier. Lancez «&#xa0;brindle help %1&#xa0;» pour en savoir plus.</translation>
-    </message>
-    <message>
-        <source>%1 files do not fit from slot %2 on: only 1 slot is left.</source>
-        <translation>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste qu’un emplacement.</translation>
-    </message>
-    <message>
-        <source>%1 files do not fit from slot %2 on: only %3 slots are left.</source>
-        <translation>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste que %3 emplacements.</translation>
     </message>
     <message>
         <source>--name names a single file; %1 were given.</source>
@@ -1021,6 +998,20 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>Interrupted. %1</source>
         <translation>Interrompu. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: %n of the %1 files were refused.</source>
+        <translation>
+            <numerusform>Rien n’a été envoyé&#xa0;: %n fichier sur %1 a été refusé.</numerusform>
+            <numerusform>Rien n’a été envoyé&#xa0;: %n fichiers sur %1 ont été refusés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files do not fit from slot %2 on: only %n slot(s) are left.</source>
+        <translation>
+            <numerusform>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste que %n emplacement.</numerusform>
+            <numerusform>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste que %n emplacements.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1335,14 +1326,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>%1 bits</translation>
     </message>
     <message>
-        <source>1 channel</source>
-        <translation>1 canal</translation>
-    </message>
-    <message>
-        <source>%1 channels</source>
-        <translation>%1 canaux</translation>
-    </message>
-    <message>
         <source>%1 Hz, %2, %3, %4 ms</source>
         <translation>%1 Hz, %2, %3, %4 ms</translation>
     </message>
@@ -1362,6 +1345,13 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>“%1” could not be written: %2.</source>
         <translation>«&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canaux</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -1378,28 +1368,8 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>%1, actuellement %2</translation>
     </message>
     <message>
-        <source>1 channel</source>
-        <translation>1 canal</translation>
-    </message>
-    <message>
-        <source>%1 channels</source>
-        <translation>%1 canaux</translation>
-    </message>
-    <message>
         <source>%1 Hz, %2 bits, %3, %4 ms</source>
         <translation>%1 Hz, %2 bits, %3, %4 ms</translation>
-    </message>
-    <message>
-        <source>Warning: %1 of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
-        <translation>Attention&#xa0;: %1 des échantillons du fichier dépassent la pleine échelle ou ne sont pas des nombres&#x202f;; le fichier sature.</translation>
-    </message>
-    <message>
-        <source>Warning: 1 of the 512 points is at full scale; the file clips.</source>
-        <translation>Attention&#xa0;: 1 des 512 points est à pleine échelle&#x202f;; le fichier sature.</translation>
-    </message>
-    <message>
-        <source>Warning: %1 of the 512 points are at full scale; the file clips.</source>
-        <translation>Attention&#xa0;: %1 des 512 points sont à pleine échelle&#x202f;; le fichier sature.</translation>
     </message>
     <message>
         <source>Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB quieter than at its own rate: Brindle keeps the sample values, and fewer of them cover the same time. “Level” (peak or energy) evens it out.</source>
@@ -1709,16 +1679,33 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>all (fitted)</source>
         <translation>la totalité (ajustée)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning: %n of the file&apos;s samples are beyond full scale or not a number; the file clips.</source>
+        <translation>
+            <numerusform>Attention&#xa0;: %n des échantillons du fichier dépasse la pleine échelle ou n’est pas un nombre&#x202f;; le fichier sature.</numerusform>
+            <numerusform>Attention&#xa0;: %n des échantillons du fichier dépassent la pleine échelle ou ne sont pas des nombres&#x202f;; le fichier sature.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning: %n of the 512 points are at full scale; the file clips.</source>
+        <translation>
+            <numerusform>Attention&#xa0;: %n des 512 points est à pleine échelle&#x202f;; le fichier sature.</numerusform>
+            <numerusform>Attention&#xa0;: %n des 512 points sont à pleine échelle&#x202f;; le fichier sature.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReaderText</name>
     <message>
         <source>This file is empty.</source>
         <translation>Ce fichier est vide.</translation>
-    </message>
-    <message>
-        <source>This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.</source>
-        <translation>Ce fichier de modèle d’ampli est endommagé&#xa0;: il contient %1 octets, alors qu’un modèle en demande au moins %2.</translation>
     </message>
     <message>
         <source>This is not an amp model file.</source>
@@ -1888,6 +1875,13 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>save it as PCM (16 or 24-bit) or 32-bit float</source>
         <translation>enregistrez-le en PCM (16 ou 24 bits) ou en virgule flottante 32 bits</translation>
     </message>
+    <message numerus="yes">
+        <source>This amp model file is damaged: it holds %n byte(s), and a model needs at least %1.</source>
+        <translation>
+            <numerusform>Ce fichier de modèle d’ampli est endommagé&#xa0;: il contient %n octet, alors qu’un modèle en demande au moins %1.</numerusform>
+            <numerusform>Ce fichier de modèle d’ampli est endommagé&#xa0;: il contient %n octets, alors qu’un modèle en demande au moins %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordWords</name>
@@ -1942,6 +1936,11 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>The record of this unit&apos;s slots could not be written (%1).</source>
         <translation>Le registre des emplacements de cet appareil n’a pas pu être écrit (%1).</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <comment>QDateTime format of when a slot was loaded</comment>
+        <translation>d MMM yyyy &apos;à&apos; HH:mm</translation>
     </message>
 </context>
 <context>
@@ -1998,13 +1997,12 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>Every slot of the setup already holds its data: nothing will be sent.</source>
         <translation>Chaque emplacement de la configuration contient déjà ses données&#xa0;: rien ne sera envoyé.</translation>
     </message>
-    <message>
-        <source>1 slot will be loaded; the others stay as they are.</source>
-        <translation>1 emplacement sera chargé&#x202f;; les autres restent tels quels.</translation>
-    </message>
-    <message>
-        <source>%1 slots will be loaded; the others stay as they are.</source>
-        <translation>%1 emplacements seront chargés&#x202f;; les autres restent tels quels.</translation>
+    <message numerus="yes">
+        <source>%n slot(s) will be loaded; the others stay as they are.</source>
+        <translation>
+            <numerusform>%n emplacement sera chargé&#x202f;; les autres restent tels quels.</numerusform>
+            <numerusform>%n emplacements seront chargés&#x202f;; les autres restent tels quels.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2169,14 +2167,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
 <context>
     <name>SetupWords</name>
     <message>
-        <source>Slot %1</source>
-        <translation>L’emplacement %1</translation>
-    </message>
-    <message>
-        <source>Slots %1</source>
-        <translation>Les emplacements %1</translation>
-    </message>
-    <message>
         <source>save-setup takes one file. Run “brindle help save-setup” for more.</source>
         <translation>save-setup attend un seul fichier. Lancez «&#xa0;brindle help save-setup&#xa0;» pour en savoir plus.</translation>
     </message>
@@ -2184,13 +2174,12 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>The setup was not saved.</source>
         <translation>La configuration n’a pas été enregistrée.</translation>
     </message>
-    <message>
-        <source>%1 is not in the setup: %2.</source>
-        <translation>%1 n’est pas dans la configuration&#xa0;: %2.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 are not in the setup: %2.</source>
-        <translation>%1 ne sont pas dans la configuration&#xa0;: %2.</translation>
+        <translation>
+            <numerusform>%1 n’est pas dans la configuration&#xa0;: %2.</numerusform>
+            <numerusform>%1 ne sont pas dans la configuration&amp;#xa0;: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Saved %1 of 20 slots to %2</source>
@@ -2208,13 +2197,12 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>Slot %1 already holds %2</source>
         <translation>L’emplacement %1 contient déjà %2</translation>
     </message>
-    <message>
-        <source>%1 is left as it is: the setup does not hold its data.</source>
-        <translation>%1 reste tel quel&#xa0;: la configuration ne contient pas ses données.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 are left as they are: the setup does not hold their data.</source>
-        <translation>%1 restent tels quels&#xa0;: la configuration ne contient pas leurs données.</translation>
+        <translation>
+            <numerusform>%1 reste tel quel&#xa0;: la configuration ne contient pas ses données.</numerusform>
+            <numerusform>%1 restent tels quels&amp;#xa0;: la configuration ne contient pas leurs données.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to load</source>
@@ -2253,14 +2241,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre. Il contient peut-être une partie des nouvelles données&#xa0;: chargez-le de nouveau.</translation>
     </message>
     <message>
-        <source>The slot of its kind after it was not sent.</source>
-        <translation>L’emplacement suivant du même type n’a pas été envoyé.</translation>
-    </message>
-    <message>
-        <source>The %1 slots of its kind after it were not sent.</source>
-        <translation>Les %1 emplacements suivants du même type n’ont pas été envoyés.</translation>
-    </message>
-    <message>
         <source>Reading the slot names back…</source>
         <translation>Relecture des noms des emplacements…</translation>
     </message>
@@ -2271,6 +2251,20 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>The upload could not be started.</source>
         <translation>Le chargement n’a pas pu démarrer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1</source>
+        <translation>
+            <numerusform>L’emplacement %1</numerusform>
+            <numerusform>Les emplacements %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n slot(s) of its kind after it were not sent.</source>
+        <translation>
+            <numerusform>L’emplacement suivant du même type n’a pas été envoyé.</numerusform>
+            <numerusform>Les %n emplacements suivants du même type n’ont pas été envoyés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2313,13 +2307,12 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
-    <message>
-        <source>%1 was not sent.</source>
-        <translation>%1 n’a pas été envoyé.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 were not sent.</source>
-        <translation>%1 n’ont pas été envoyés.</translation>
+        <translation>
+            <numerusform>%1 n’a pas été envoyé.</numerusform>
+            <numerusform>%1 n’ont pas été envoyés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 (slot %2)</source>

@@ -2,6 +2,7 @@
 #include "CliCommands.h"
 #include "IrAnalysis.h"
 #include "IrFitPoints.h"
+#include "NumberText.h"
 #include "PreparedFile.h"
 
 #include "AMPFile.h"
@@ -158,7 +159,7 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         // The share of the file's energy in its first 11.6 ms speaks of the cut, not of a fit.
         const double kept = options.fit ? -1 : file.energyKeptPercent();
         if (kept >= 0)
-            report.line(CheckText::tr("  energy kept: %1 %").arg(kept, 0, 'f', 1));
+            report.line(CheckText::tr("  energy kept: %1 %").arg(decimalText(kept, 1)));
         report.set(QStringLiteral("energy_kept_percent"), kept >= 0 ? QJsonValue(tenths(kept)) : QJsonValue(QJsonValue::Null));
         const auto shaped = pointsToSend(file, options.fade, levelMode(options), options.fit);
         if (!shaped) {
@@ -188,10 +189,10 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
             warnings.append(sentence);
         };
         if (clipped)
-            warn(CheckText::tr("%1 of the 512 points clip at full scale.").arg(clipped));
+            warn(CheckText::tr("%n of the 512 points clip at full scale.", nullptr, clipped));
         else if (file.facts.outOfRangeSamples > 0)
-            warn(CheckText::tr("%1 of the file's samples are beyond full scale or not a number; the file clips.")
-                     .arg(file.facts.outOfRangeSamples));
+            warn(CheckText::tr("%n of the file's samples are beyond full scale or not a number; the file clips.", nullptr,
+                               static_cast<int>(file.facts.outOfRangeSamples)));
         report.set(QStringLiteral("clipping"), QJsonObject{{QStringLiteral("points"), clipped},
                                                            {QStringLiteral("file_samples"), static_cast<qint64>(file.facts.outOfRangeSamples)}});
         const double peak = peakDbfs(points);

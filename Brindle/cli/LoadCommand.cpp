@@ -63,9 +63,8 @@ Outcome prepareAll(UploadKind kind, const QStringList& files, const CliOptions& 
         return Outcome::Ready;
     for (const QString& refusal : refusals)
         printError(refusal);
-    printError(files.size() == 1        ? LoadWords::tr("Nothing was sent.")
-               : refusals.size() == 1 ? LoadWords::tr("Nothing was sent: 1 of the %1 files was refused.").arg(files.size())
-                                      : LoadWords::tr("Nothing was sent: %1 of the %2 files were refused.").arg(refusals.size()).arg(files.size()));
+    printError(files.size() == 1 ? LoadWords::tr("Nothing was sent.")
+                                 : LoadWords::tr("Nothing was sent: %n of the %1 files were refused.", nullptr, refusals.size()).arg(files.size()));
     return Outcome::Refused;
 }
 
@@ -86,8 +85,7 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
     const int fit = SlotNames::kRows - *firstRow;
     if (files.size() > fit) {
         const int from = SlotNames::firstSlot(kind) + *firstRow;
-        printError(fit == 1 ? LoadWords::tr("%1 files do not fit from slot %2 on: only 1 slot is left.").arg(files.size()).arg(from)
-                            : LoadWords::tr("%1 files do not fit from slot %2 on: only %3 slots are left.").arg(files.size()).arg(from).arg(fit));
+        printError(LoadWords::tr("%1 files do not fit from slot %2 on: only %n slot(s) are left.", nullptr, fit).arg(files.size()).arg(from));
         return kExitUsage;
     }
     if (!options.name.isNull() && files.size() != 1) {

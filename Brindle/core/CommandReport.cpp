@@ -47,11 +47,9 @@ QString unreadNamesSentence(const QStringList& unread)
 
 QString filesNotSent(int notSent)
 {
-    if (notSent == 1)
-        return CommandText::tr("The file after it was not sent.");
-    if (notSent > 1)
-        return CommandText::tr("The %1 files after it were not sent.").arg(notSent);
-    return {};
+    if (notSent < 1)
+        return {};
+    return CommandText::tr("The %n file(s) after it were not sent.", nullptr, notSent);
 }
 
 QString removalSentence(const QList<int>& cutOff, const QString& note)
@@ -146,14 +144,11 @@ QString clearingsRemovalNote(const QList<int>& rows, const QList<int>& sent)
     for (int row : rows)
         (sent.contains(row) ? unchecked : unsent) << QString::number(SlotNames::kFirstIrSlot + row);
     QStringList note;
-    if (unchecked.size() == 1)
-        note << CommandText::tr("The clearing of slot %1 was sent but could not be checked.").arg(unchecked.first());
-    else if (!unchecked.isEmpty())
-        note << CommandText::tr("The clearings of slots %1 were sent but could not be checked.").arg(unchecked.join(QStringLiteral(", ")));
-    if (unsent.size() == 1)
-        note << CommandText::tr("Slot %1 was not cleared.").arg(unsent.first());
-    else if (!unsent.isEmpty())
-        note << CommandText::tr("Slots %1 were not cleared.").arg(unsent.join(QStringLiteral(", ")));
+    if (!unchecked.isEmpty())
+        note << CommandText::tr("The clearing(s) of slot(s) %1 were sent but could not be checked.", nullptr, unchecked.size())
+                    .arg(unchecked.join(QStringLiteral(", ")));
+    if (!unsent.isEmpty())
+        note << CommandText::tr("Slot(s) %1 were not cleared.", nullptr, unsent.size()).arg(unsent.join(QStringLiteral(", ")));
     return note.join(u' ');
 }
 

@@ -1,5 +1,7 @@
 #include "IrFitPoints.h"
 
+#include "NumberText.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -48,7 +50,7 @@ std::optional<MatchFigures> matchOfPoints(const IrPoints& points, std::span<cons
 
 QString matchBandsText(const MatchFigures& figures)
 {
-    return MatchText::tr("80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB").arg(figures.mid, 0, 'f', 1).arg(figures.low, 0, 'f', 1);
+    return MatchText::tr("80 Hz-10 kHz %1 dB, 40-200 Hz %2 dB").arg(decimalText(figures.mid, 1), decimalText(figures.low, 1));
 }
 
 QString matchMethodText()

@@ -4,6 +4,7 @@
 
 #include "AMPFile.h"
 #include "IrAnalysis.h"
+#include "NumberText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -80,8 +81,8 @@ QString PreparedFile::factsText() const
         return PreparedText::tr("internal IR file, %1 bytes").arg(fileSize);
     const QString bits = facts.isFloat ? PreparedText::tr("%1-bit float").arg(facts.bitsPerSample)
                                        : PreparedText::tr("%1-bit").arg(facts.bitsPerSample);
-    const QString channels = facts.channels == 1 ? PreparedText::tr("1 channel") : PreparedText::tr("%1 channels").arg(facts.channels);
-    return PreparedText::tr("%1 Hz, %2, %3, %4 ms").arg(facts.sampleRate).arg(bits, channels).arg(facts.lengthMs, 0, 'f', 1);
+    const QString channels = PreparedText::tr("%n channel(s)", nullptr, facts.channels);
+    return PreparedText::tr("%1 Hz, %2, %3, %4 ms").arg(facts.sampleRate).arg(bits, channels).arg(decimalText(facts.lengthMs, 1));
 }
 
 std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bool fade, brindle::core::LevelMode level,
@@ -102,8 +103,7 @@ std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bo
 QString fittedSummary(double lengthMs, const QString& channelText)
 {
     return PreparedText::tr("the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz")
-        .arg(lengthMs, 0, 'f', 1)
-        .arg(channelText);
+        .arg(decimalText(lengthMs, 1), channelText);
 }
 
 std::optional<UploadKind> kindOfFileName(const QString& path)
@@ -133,7 +133,7 @@ QString quietPointsWarning(const brindle::core::IrPoints& points)
     if (peak >= kQuietPeakDbfs)
         return {};
     return PreparedText::tr("warning: the 512 points peak at −%1 dBFS; the unit will play this IR very quietly.")
-        .arg(-peak, 0, 'f', 1);
+        .arg(decimalText(-peak, 1));
 }
 
 double conversionLevelDropDb(std::uint32_t rate)

@@ -32,7 +32,7 @@ QString slotsText(const QList<int>& numbers)
     QStringList texts;
     for (int n : numbers)
         texts << QString::number(n);
-    return (numbers.size() == 1 ? SetupWords::tr("Slot %1") : SetupWords::tr("Slots %1")).arg(texts.join(QStringLiteral(", ")));
+    return SetupWords::tr("Slot(s) %1", nullptr, numbers.size()).arg(texts.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -54,8 +54,7 @@ void save(const UnitSession& session, const QStringList& unread, const QString& 
     }
     for (const QString& reason : std::as_const(reasons)) {
         const QList<int>& numbers = byReason.value(reason);
-        out.error((numbers.size() == 1 ? SetupWords::tr("%1 is not in the setup: %2.") : SetupWords::tr("%1 are not in the setup: %2."))
-                      .arg(slotsText(numbers), reason));
+        out.error(SetupWords::tr("%1 are not in the setup: %2.", nullptr, numbers.size()).arg(slotsText(numbers), reason));
     }
     QStringList skipped;
     QString error;
@@ -110,8 +109,7 @@ bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool all
         }
     }
     if (!notHeld.isEmpty())
-        out.error((notHeld.size() == 1 ? SetupWords::tr("%1 is left as it is: the setup does not hold its data.")
-                                       : SetupWords::tr("%1 are left as they are: the setup does not hold their data."))
+        out.error(SetupWords::tr("%1 are left as they are: the setup does not hold their data.", nullptr, notHeld.size())
                       .arg(slotsText(notHeld)));
     if (loads.empty()) {
         out.line(SetupWords::tr("Nothing to load"));
@@ -175,10 +173,8 @@ bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Uplo
     });
     QObject::connect(running, &RestoreRun::stopped, context, [&out](UploadKind, int slot, const QString&, int notSent) {
         const QString sentence = SetupWords::tr("Slot %1 was not loaded: the unit stopped answering. It may hold part of the new data: load it again.").arg(slot);
-        if (notSent == 1)
-            out.error(sentence + u' ' + SetupWords::tr("The slot of its kind after it was not sent."));
-        else if (notSent > 1)
-            out.error(sentence + u' ' + SetupWords::tr("The %1 slots of its kind after it were not sent.").arg(notSent));
+        if (notSent > 0)
+            out.error(sentence + u' ' + SetupWords::tr("The %n slot(s) of its kind after it were not sent.", nullptr, notSent));
         else
             out.error(sentence);
     });

@@ -187,7 +187,8 @@ QString SlotContent::describe() const
         return RecordWords::tr("not loaded by Brindle on this computer");
     if (changedOutside)
         return RecordWords::tr("changed outside Brindle");
-    const QString when = QLocale(QLocale::English).toString(recorded.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
+    // The format is the language's own; month names come from its locale.
+    const QString when = QLocale().toString(recorded.toLocalTime(), RecordWords::tr("d MMM yyyy HH:mm", "QDateTime format of when a slot was loaded"));
     switch (state) {
     case State::Empty: return RecordWords::tr("cleared, %1").arg(when);
     case State::Unknown: return RecordWords::tr("an upload did not finish, %1: load it again").arg(when);

@@ -12,7 +12,8 @@
 
 #include <QStringList>
 
-// Installs the translators for the user's language into the application.
+// Installs the translators for the user's language into the application,
+// and makes that language's locale the default one for numbers and dates.
 void installTranslations();
 
 // The languages Brindle itself is translated into ("de", "es", "fr").

@@ -210,7 +210,7 @@ QString UploadBatch::notSentSentence(const QList<NotSent>& notSent)
 {
     if (notSent.isEmpty())
         return {};
-    return (notSent.size() == 1 ? tr("%1 was not sent.") : tr("%1 were not sent.")).arg(listOfNotSent(notSent));
+    return tr("%1 were not sent.", nullptr, notSent.size()).arg(listOfNotSent(notSent));
 }
 
 void UploadBatch::resetForTests()

@@ -61,8 +61,8 @@ QString AMPFile::errorString() const
     case Refusal::CannotRead: return brindle::files::CannotReadSentence(m_systemReason);
     case Refusal::Empty: return ReaderText::tr("This file is empty.");
     case Refusal::TooShort:
-        return ReaderText::tr("This amp model file is damaged: it holds %1 bytes, and a model needs at least %2.")
-            .arg(FileSize)
+        return ReaderText::tr("This amp model file is damaged: it holds %n byte(s), and a model needs at least %1.", nullptr,
+                              static_cast<int>(FileSize))
             .arg(kMinimumSize);
     case Refusal::NotModel: return ReaderText::tr("This is not an amp model file.");
     case Refusal::ExtraBytes: return ReaderText::tr("This amp model file is damaged: it has extra bytes at its end.");

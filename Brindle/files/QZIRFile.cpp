@@ -1,5 +1,6 @@
 #include "QZIRFile.h"
 
+#include "NumberText.h"
 #include "ReaderCommon.h"
 
 #include <QFile>
@@ -100,7 +101,7 @@ float wordToFloat(std::uint32_t word)
 
 QString lengthText(double ms)
 {
-    return QString::number(ms, 'f', 1) + QStringLiteral(" ms");
+    return decimalText(ms, 1) + QStringLiteral(" ms");
 }
 
 bool matches(std::span<const std::uint8_t> bytes, std::size_t at, const char* id, std::size_t n)

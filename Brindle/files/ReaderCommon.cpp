@@ -1,5 +1,6 @@
 #include "ReaderCommon.h"
 
+#include "NumberText.h"
 #include "ShortName.h"
 
 #include <QFileInfo>
@@ -27,7 +28,7 @@ QString sizeText(qint64 bytes)
 {
     if (bytes < kGiB)
         return QStringLiteral("%1 MiB").arg((bytes + kMiB - 1) / kMiB);
-    return QStringLiteral("%1 GiB").arg(std::ceil(static_cast<double>(bytes) / kGiB * 10.0) / 10.0, 0, 'f', 1);
+    return QStringLiteral("%1 GiB").arg(decimalText(std::ceil(static_cast<double>(bytes) / kGiB * 10.0) / 10.0, 1));
 }
 
 // Why a file of this kind and size is not read; none when it is read.

@@ -817,7 +817,7 @@ void BrindleAppDelegate::saveSetup()
     }
     QStringList lines;
     for (const QString& reason : std::as_const(reasons))
-        lines << tr("%1 %2: %3.").arg(slotsFor[reason].size() == 1 ? tr("Slot") : tr("Slots"), slotsFor[reason].join(QStringLiteral(", ")), reason);
+        lines << tr("Slot(s) %1: %2.", nullptr, slotsFor[reason].size()).arg(slotsFor[reason].join(QStringLiteral(", ")), reason);
     auto* box = new QMessageBox(m_window.get());
     box->setIcon(QMessageBox::Information);
     box->setWindowTitle(QStringLiteral("Brindle"));
@@ -922,10 +922,9 @@ void BrindleAppDelegate::restoreEnded(const RestoreRun::Outcome& outcome)
         return; // slots from the record: each kind's line says which was loaded
     const int loaded = static_cast<int>(outcome.loaded.size());
     if (!outcome.namesReadBack) // --no-verify from the command line
-        setStatusOfBoth(loaded == 1 ? tr("Setup restored: 1 slot loaded.") : tr("Setup restored: %1 slots loaded.").arg(loaded));
+        setStatusOfBoth(tr("Setup restored: %n slot(s) loaded.", nullptr, loaded));
     else
-        setStatusOfBoth(loaded == 1 ? tr("Setup restored: 1 slot loaded, names verified.")
-                                    : tr("Setup restored: %1 slots loaded, names verified.").arg(loaded));
+        setStatusOfBoth(tr("Setup restored: %n slot(s) loaded, names verified.", nullptr, loaded));
 }
 
 void BrindleAppDelegate::setUpRowActions(UploadKind kind)
@@ -1041,7 +1040,7 @@ void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList
     if (paths.size() > fit) {
         const int slot = SlotNames::firstSlot(kind) + row;
         showRefusal(kind, tr("Nothing was loaded."),
-                    tr("%1 files were chosen, but only %2 fit from slot %3 on.").arg(paths.size()).arg(fit).arg(slot));
+                    tr("%1 files were chosen, but only %n fit(s) from slot %2 on.", nullptr, fit).arg(paths.size()).arg(slot));
         return;
     }
     // Every file is read and checked before the first frame goes out; each
@@ -1069,9 +1068,7 @@ void BrindleAppDelegate::importFiles(UploadKind kind, int row, const QStringList
         return;
     }
     if (!refusals.isEmpty()) {
-        const QString message = refusals.size() == 1
-            ? tr("Nothing was loaded: 1 of the %1 files cannot be used.").arg(paths.size())
-            : tr("Nothing was loaded: %1 of the %2 files cannot be used.").arg(refusals.size()).arg(paths.size());
+        const QString message = tr("Nothing was loaded: %n of the %1 files cannot be used.", nullptr, refusals.size()).arg(paths.size());
         showRefusal(kind, message, refusals.join(QLatin1Char('\n')));
         return;
     }
@@ -1207,8 +1204,7 @@ QList<int> BrindleAppDelegate::clearHandedSlots(const QList<int>& rows, CommandO
     for (int row : sent)
         slotNumbers << QString::number(kFirstIrSlot + row);
     if (!sent.isEmpty())
-        setStatus(UploadKind::IR, sent.size() == 1 ? tr("Clearing slot %1…").arg(slotNumbers.first())
-                                                   : tr("Clearing slots %1…").arg(slotNumbers.join(QStringLiteral(", "))));
+        setStatus(UploadKind::IR, tr("Clearing slot(s) %1…", nullptr, sent.size()).arg(slotNumbers.join(QStringLiteral(", "))));
     updateButtons();
     return sent;
 }
@@ -1257,10 +1253,10 @@ void BrindleAppDelegate::uploadProgress(UploadKind kind, int slot, int step, int
 
 void BrindleAppDelegate::uploadStopped(UploadKind kind, int slot, int notSent)
 {
-    QString rest;
+    QString sentence = tr("Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.").arg(slot);
     if (notSent > 0)
-        rest = notSent == 1 ? tr(" The file after it was not sent.") : tr(" The %1 files after it were not sent.").arg(notSent);
-    setStatus(kind, tr("Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.").arg(slot) + rest, true);
+        sentence += u' ' + CommandReport::filesNotSent(notSent);
+    setStatus(kind, sentence, true);
     updateButtons();
 }
 

@@ -2,6 +2,7 @@
 
 #include "IrFit.h"
 #include "IrFitPoints.h"
+#include "NumberText.h"
 #include "PlotWidget.h"
 #include "PreparedFile.h"
 #include "ShortName.h"
@@ -59,7 +60,7 @@ std::vector<double> toDoubles(const core::IrPoints& points)
 QString percentText(double percent)
 {
     // Rounded down, so a file that loses anything never reads 100 %.
-    return QStringLiteral("%1 %").arg(std::floor(percent * 10) / 10, 0, 'f', 1);
+    return QStringLiteral("%1 %").arg(decimalText(std::floor(percent * 10) / 10, 1));
 }
 
 QString energyText(double percent)
@@ -67,7 +68,7 @@ QString energyText(double percent)
     if (percent >= 100)
         return PreviewDialog::tr("100 % of the file's energy");
     return PreviewDialog::tr("%1 of the file's energy (the rest comes after %2 ms and is cut off)")
-        .arg(percentText(percent), QString::number(kUnitSpanMs, 'f', 1));
+        .arg(percentText(percent), decimalText(kUnitSpanMs, 1));
 }
 
 QString slotText(const PreviewItem& item)
@@ -79,29 +80,26 @@ QString slotText(const PreviewItem& item)
 
 QString formatText(const PreviewItem& item)
 {
-    const QString channels = item.channels == 1 ? PreviewDialog::tr("1 channel")
-                                                : PreviewDialog::tr("%1 channels").arg(item.channels);
+    const QString channels = PreviewDialog::tr("%n channel(s)", nullptr, item.channels);
     return PreviewDialog::tr("%1 Hz, %2 bits, %3, %4 ms")
         .arg(item.sampleRate)
         .arg(item.bitsPerSample)
-        .arg(channels, QString::number(item.lengthMs, 'f', 1));
+        .arg(channels, decimalText(item.lengthMs, 1));
 }
 
 QString clipText(int clipped, std::uint32_t outOfRange)
 {
     if (clipped == 0 && outOfRange > 0)
-        return PreviewDialog::tr("Warning: %1 of the file's samples are beyond full scale or not a number; the file clips.")
-            .arg(outOfRange);
-    if (clipped == 1)
-        return PreviewDialog::tr("Warning: 1 of the 512 points is at full scale; the file clips.");
-    return PreviewDialog::tr("Warning: %1 of the 512 points are at full scale; the file clips.").arg(clipped);
+        return PreviewDialog::tr("Warning: %n of the file's samples are beyond full scale or not a number; the file clips.", nullptr,
+                                 static_cast<int>(outOfRange));
+    return PreviewDialog::tr("Warning: %n of the 512 points are at full scale; the file clips.", nullptr, clipped);
 }
 
 // Converting keeps the sample values, so an IR at another rate changes level.
 QString levelNoteText(std::uint32_t rate)
 {
     const double drop = conversionLevelDropDb(rate);
-    const QString figure = QString::number(std::abs(drop), 'f', 1);
+    const QString figure = decimalText(std::abs(drop), 1);
     return (drop > 0 ? PreviewDialog::tr("Converted from %1 Hz to 44100 Hz, this IR plays about %2 dB quieter than at its own rate: "
                                          "Brindle keeps the sample values, and fewer of them cover the same time. "
                                          "“Level” (peak or energy) evens it out.")
@@ -696,7 +694,7 @@ void PreviewDialog::showMatch()
         return core::matchBandsText(core::matchFigures(toDoubles(core::shapePoints(points, fade(), level())), *d.whole));
     };
     const core::IrPoints& cut = view(m_current).points;
-    m_matchCut->setText(tr("Cut at %1 ms: %2").arg(QString::number(kUnitSpanMs, 'f', 1), known ? figuresOf(cut) : tr("working it out\u2026")));
+    m_matchCut->setText(tr("Cut at %1 ms: %2").arg(decimalText(kUnitSpanMs, 1), known ? figuresOf(cut) : tr("working it out\u2026")));
     QString fitText;
     if (!fittable(m_current))
         fitText = tr("not possible for this channel");

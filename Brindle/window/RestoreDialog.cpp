@@ -89,8 +89,7 @@ void RestoreDialog::showPlan()
         }
     }
     const int loads = m_plan.loadCount();
-    m_summary->setText(loads == 0   ? tr("Every slot of the setup already holds its data: nothing will be sent.")
-                       : loads == 1 ? tr("1 slot will be loaded; the others stay as they are.")
-                                    : tr("%1 slots will be loaded; the others stay as they are.").arg(loads));
+    m_summary->setText(loads == 0 ? tr("Every slot of the setup already holds its data: nothing will be sent.")
+                                  : tr("%n slot(s) will be loaded; the others stay as they are.", nullptr, loads));
     m_restore->setEnabled(loads > 0);
 }
