@@ -1,5 +1,7 @@
 #include "PlotWidget.h"
 
+#include "NumberText.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -139,8 +141,8 @@ PlotWidget::Axis PlotWidget::levelAxisDb(double highestDb)
 QString PlotWidget::tickLabel(double value)
 {
     if (std::abs(value) >= 1000)
-        return QString::number(value / 1000, 'g', 4) + QLatin1Char('k');
-    return QString::number(value, 'g', 4);
+        return numberText(value / 1000, 'g', 4) + QLatin1Char('k');
+    return numberText(value, 'g', 4);
 }
 
 QSize PlotWidget::sizeHint() const
