@@ -148,6 +148,9 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
             if (!running->stopRequested())
                 setInterruptHandler({});
         });
+        // The first frame can leave before the news of it reaches this
+        // thread: from the start on, an interruption warns about the slot.
+        setInterruptNote(slotMayHoldPart(SlotNames::firstSlot(kind) + *firstRow, *running));
         CommandReport::runBatch(session, *running, *firstRow, std::move(items), out, running);
     });
     connection.setHandOver(handOver, out);
