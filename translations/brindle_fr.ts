@@ -1009,7 +1009,7 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message numerus="yes">
         <source>%1 files do not fit from slot %2 on: only %n slot(s) are left.</source>
         <translation>
-            <numerusform>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste que %n emplacement.</numerusform>
+            <numerusform>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste qu’un emplacement.</numerusform>
             <numerusform>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste que %n emplacements.</numerusform>
         </translation>
     </message>
