@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     Version cutDelayed{"first 512 points, 10 ms of -70 dB noise before"}, fitDelayed{"fit, 10 ms of -70 dB noise before"};
     Version fit48{"fit, delivered at 48000 Hz"}, fit96{"fit, delivered at 96000 Hz"};
     std::vector<double> iterations;
+    std::vector<double> figuresEach, figuresOnce; // ms for the pane's two figure lines
     int improved = 0;
     std::mt19937 random(1);
 
@@ -123,6 +124,19 @@ int main(int argc, char** argv)
         iterations.push_back(result.iterations);
         improved += result.improved ? 1 : 0;
 
+        // What the pane does on each Fade or Level toggle: the figures of the
+        // cut and of the fit, transforming the whole IR each time or
+        // against its reference made once.
+        started = bench::Clock::now();
+        (void)matchFigures(first, whole);
+        (void)matchFigures(result.points, whole);
+        figuresEach.push_back(bench::ms(bench::Clock::now() - started));
+        const MatchReference reference = matchReference(whole);
+        started = bench::Clock::now();
+        (void)matchFigures(first, reference);
+        (void)matchFigures(result.points, reference);
+        figuresOnce.push_back(bench::ms(bench::Clock::now() - started));
+
         // Against the IR as it should be: the noise is the file's flaw.
         const auto delayed = withPreDelay(whole, random);
         cutDelayed.add(matchFigures(std::span(delayed).first(kFitPoints), whole));
@@ -143,6 +157,9 @@ int main(int argc, char** argv)
                     v->seconds.empty() ? "" : (bench::fixed(spread(v->seconds).median * 1000, 3) + " ms").c_str());
     std::printf("\nThe fit improved on its minimum-phase start for %d of %zu IRs; L-BFGS iterations median %.0f.\n\n",
                 improved, files.size(), spread(iterations).median);
+    std::printf("The pane's two figure lines (cut and fit) on a toggle, median: %.1f ms transforming the whole IR each time, "
+                "%.1f ms against its reference made once.\n\n",
+                spread(figuresEach).median, spread(figuresOnce).median);
 
     const Spread mid = spread(fit.mid), low = spread(fit.low);
     struct Goal {

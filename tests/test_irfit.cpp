@@ -155,6 +155,27 @@ TEST(MatchFigures, GainAloneDoesNotCount)
     EXPECT_GT(matchFigures(firstPoints(whole), whole).low, 1.0);
 }
 
+TEST(MatchFigures, AReferenceMadeOnceGivesTheSameFigures)
+{
+    // The pane transforms the whole IR once and compares each version with
+    // it; the figures must be check's to the last bit.
+    const auto whole = cabinet(4);
+    const MatchReference reference = matchReference(whole);
+    const std::span<const double> cut = firstPoints(whole);
+    std::vector<double> faded(cut.begin(), cut.end());
+    for (std::size_t k = 0; k < faded.size(); ++k)
+        faded[k] *= 1.0 - double(k) / double(faded.size());
+    const std::vector<double> other = cabinet();
+    for (std::span<const double> version : {cut, std::span<const double>(faded), firstPoints(other)}) {
+        const MatchFigures once = matchFigures(version, reference);
+        const MatchFigures each = matchFigures(version, whole);
+        EXPECT_EQ(once.mid, each.mid);
+        EXPECT_EQ(once.low, each.low);
+    }
+    // A version longer than the reference has room for has no figures.
+    EXPECT_TRUE(std::isnan(matchFigures(std::vector<double>(reference.size + 1, 0.5), reference).mid));
+}
+
 TEST(FitCost, GradientMatchesFiniteDifferences)
 {
     const auto whole = cabinet();

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <numbers>
+#include <limits>
 #include <numeric>
 
 namespace brindle::core {
@@ -215,19 +216,31 @@ std::vector<double> minimumPhase(std::span<const double> ir)
     return out;
 }
 
-MatchFigures matchFigures(std::span<const double> points44100, std::span<const double> whole44100)
+MatchReference matchReference(std::span<const double> whole44100, std::size_t longestVersion)
 {
-    const std::size_t n = std::max(kMetricSize, std::bit_ceil(std::max(points44100.size(), whole44100.size())));
+    MatchReference reference;
+    reference.size = std::max(kMetricSize, std::bit_ceil(std::max(longestVersion, whole44100.size())));
+    const auto whole = powerOf(whole44100, reference.size);
+    for (double f : logSpaced(20, 20000, 24))
+        reference.bandDb.push_back(powerDb(bandMean(whole, sixthOctaveBins(f, reference.size))));
+    return reference;
+}
+
+MatchFigures matchFigures(std::span<const double> points44100, const MatchReference& whole)
+{
+    const std::size_t n = whole.size;
+    if (points44100.size() > n) {
+        constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+        return {unknown, unknown};
+    }
     const auto points = powerOf(points44100, n);
-    const auto whole = powerOf(whole44100, n);
 
     const auto freqs = logSpaced(20, 20000, 24);
     std::vector<double> diff(freqs.size());
     double gain = 0;
     int midCount = 0;
     for (std::size_t i = 0; i < freqs.size(); ++i) {
-        const BinRange r = sixthOctaveBins(freqs[i], n);
-        diff[i] = powerDb(bandMean(points, r)) - powerDb(bandMean(whole, r));
+        diff[i] = powerDb(bandMean(points, sixthOctaveBins(freqs[i], n))) - whole.bandDb[i];
         if (inRange(freqs[i], 80, 10000)) {
             gain += diff[i];
             ++midCount;
@@ -246,6 +259,11 @@ MatchFigures matchFigures(std::span<const double> points44100, std::span<const d
         return std::sqrt(sum / count);
     };
     return {rms(80, 10000), rms(40, 200)};
+}
+
+MatchFigures matchFigures(std::span<const double> points44100, std::span<const double> whole44100)
+{
+    return matchFigures(points44100, matchReference(whole44100, points44100.size()));
 }
 
 std::vector<double> smoothedResponseDb(std::span<const double> x44100, std::span<const double> frequencies)

@@ -47,6 +47,19 @@ struct MatchFigures {
 };
 MatchFigures matchFigures(std::span<const double> points44100, std::span<const double> whole44100);
 
+// The whole IR's side of matchFigures, worked out once, so that versions of
+// it are compared without transforming the whole IR again: the FFT's size
+// (room for versions up to `longestVersion` points) and the whole's band
+// power in dB at each of the metric's frequencies.
+struct MatchReference {
+    std::size_t size = 0;
+    std::vector<double> bandDb;
+};
+MatchReference matchReference(std::span<const double> whole44100, std::size_t longestVersion = 512);
+// matchFigures against a reference; NaN figures for a version longer than
+// the reference has room for.
+MatchFigures matchFigures(std::span<const double> points44100, const MatchReference& whole);
+
 // The response the figures above read, for plotting: the 1/6-octave band
 // mean of the power of `x44100` at each of `frequencies`, in dB (0 dB is the
 // gain of a unit impulse), through the same transform as matchFigures.

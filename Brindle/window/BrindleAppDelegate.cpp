@@ -828,7 +828,7 @@ void BrindleAppDelegate::saveSetup()
     box->setDefaultButton(save);
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, this, [this, box, save, panel] {
+    connect(box, &QMessageBox::finished, this, [box, save, panel] {
         if (box->clickedButton() == save)
             panel->open();
         else

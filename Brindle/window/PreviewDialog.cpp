@@ -691,7 +691,7 @@ void PreviewDialog::showMatch()
     const Derived& d = derived(m_current, m_channel[m_current]);
     const bool known = d.whole && !d.whole->empty();
     auto figuresOf = [&](const core::IrPoints& points) {
-        return core::matchBandsText(core::matchFigures(toDoubles(core::shapePoints(points, fade(), level())), *d.whole));
+        return core::matchBandsText(core::matchFigures(toDoubles(core::shapePoints(points, fade(), level())), d.reference));
     };
     const core::IrPoints& cut = view(m_current).points;
     m_matchCut->setText(tr("Cut at %1 ms: %2").arg(decimalText(kUnitSpanMs, 1), known ? figuresOf(cut) : tr("working it out\u2026")));
@@ -763,10 +763,13 @@ void PreviewDialog::askForWhole(int i, int choice)
             return;
         auto whole = std::make_shared<std::vector<double>>(core::resampleWhole(samples, rate));
         auto response = std::make_shared<std::vector<double>>();
-        if (!whole->empty())
+        auto reference = std::make_shared<core::MatchReference>();
+        if (!whole->empty()) {
             *response = core::smoothedResponseDb(*whole, frequencies);
-        work->deliver([i, choice, whole, response](PreviewDialog* pane) {
-            pane->takeWhole(i, choice, std::move(*whole), std::move(*response));
+            *reference = core::matchReference(*whole);
+        }
+        work->deliver([i, choice, whole, response, reference](PreviewDialog* pane) {
+            pane->takeWhole(i, choice, std::move(*whole), std::move(*response), std::move(*reference));
         });
     });
 }
@@ -785,13 +788,15 @@ void PreviewDialog::askForFit(int i, int choice)
     });
 }
 
-void PreviewDialog::takeWhole(int i, int choice, std::vector<double> whole, std::vector<double> response)
+void PreviewDialog::takeWhole(int i, int choice, std::vector<double> whole, std::vector<double> response,
+                              core::MatchReference reference)
 {
     if (m_work->cancel)  // came in after the pane was done
         return;
     Derived& d = derived(i, choice);
     d.whole = std::move(whole);
     d.wholeResponse = std::move(response);
+    d.reference = std::move(reference);
     if (i == m_current && choice == m_channel[m_current])
         updatePlots();
     emit workArrived();

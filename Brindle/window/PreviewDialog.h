@@ -40,6 +40,7 @@
 #pragma once
 
 #include "IrAnalysis.h"
+#include "IrFit.h"
 #include "QZIRFile.h"
 
 #include <QDialog>
@@ -151,6 +152,7 @@ private:
         bool fitAsked = false;
         std::optional<std::vector<double>> whole;  // the whole channel at 44100 Hz; empty: not convertible
         std::vector<double> wholeResponse;         // its smoothed response at m_frequencies
+        brindle::core::MatchReference reference;   // its side of the match figures
         std::optional<std::optional<brindle::core::IrPoints>> fitted;  // set once done; inner empty: failed
     };
 
@@ -171,7 +173,8 @@ private:
     void askForWork();
     void askForWhole(int i, int choice);
     void askForFit(int i, int choice);
-    void takeWhole(int i, int choice, std::vector<double> whole, std::vector<double> response);
+    void takeWhole(int i, int choice, std::vector<double> whole, std::vector<double> response,
+                   brindle::core::MatchReference reference);
     void takeFit(int i, int choice, std::optional<brindle::core::IrPoints> fitted);
     void fitToggled(bool on);
     // Item i's points before fade and level: the fit's when chosen and ready.
