@@ -341,6 +341,9 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
         QCOMPARE(label(app, UploadKind::IR, step.irRow), step.irLabel.isEmpty() ? labelBefore : step.irLabel);
         QCOMPARE(unit.irSlot(0).dataFramesReceived, step.irFrames);
         QCOMPARE(unit.ampSlot(0).dataFramesReceived, step.ampFrames);
+        if (step.arguments.first() == "save-setup") // the window says it as when saved there
+            QVERIFY2(app.statusLine(UploadKind::AMP)->text().startsWith("Setup saved to gig.brindle with 2 of the 20 slots. Not in it: slot 28: "),
+                     qPrintable(app.statusLine(UploadKind::AMP)->text()));
     }
     QCOMPARE(label(app, UploadKind::AMP, 0), QString("56.LEAD"));
     QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(unit.irSlot(0).name.data()), 1), QString("A"));

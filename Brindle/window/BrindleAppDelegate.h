@@ -32,6 +32,8 @@ class QTableView;
 class QWidget;
 class CommandOutput;
 class HandedCommands;
+struct Setup;
+struct SetupGap;
 class LoadDataWindowController;
 class SlotTableModel;
 namespace Ui { class MainWindow; }
@@ -109,6 +111,8 @@ public:
     bool loadHandedFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items, bool verify, CommandOutput& out,
                          QObject* context);
     QList<int> clearHandedSlots(const QList<int>& rows, CommandOutput& out, QObject* context);
+    // Saves a setup as `save-setup` does, and the window's status lines say so.
+    void saveHandedSetup(const QString& path, const QString& shown, bool withOriginals, CommandOutput& out);
     // Uploads of both kinds (a restore, a rename, a reload) that `start`
     // starts on the window's own run, shown as the window's restore is; a
     // Stop here is said through `out`. False when nothing started.
@@ -171,6 +175,7 @@ public:
     void showAbout();
     void saveSetup();
     void saveSetupTo(const QString& path);
+    void setupSaved(const QString& path, const Setup& setup, const QList<SetupGap>& gaps);
     void restoreSetup();
     void restoreSetupFrom(const QString& path);
 private:

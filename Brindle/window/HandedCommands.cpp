@@ -86,7 +86,7 @@ void HandedCommands::carryOut(const CommandChannel::Request& request, CommandRep
         return;
     }
     case Command::SaveSetup:
-        SetupReport::save(session, m_app.unreadNames(), request.path, request.shownPath, request.withOriginals, *reply);
+        m_app.saveHandedSetup(request.path, request.shownPath, request.withOriginals, *reply);
         return;
     case Command::RestoreSetup: {
         // Read here, from the command line's path: the plan is made against this window's record and names.
