@@ -905,6 +905,8 @@ void AppTest::quittingDuringAnUpload_data()
                           "Quit after this slot,Keep loading|default:Keep loading";
     QTest::newRow("keep loading") << "quit:keep" << batch << QList<int>{4, 4, 4} << true;
     QTest::newRow("quit after this slot") << "quit:quit" << batch << QList<int>{4, 4, 0} << false;
+    // Asked during slot 32 and answered while 33 loads: the question says 33 by then.
+    QTest::newRow("answered after the batch moved on") << "quit:moved-on" << batch << QList<int>{4, 4, 0} << false;
     // A single upload that stalls once quitting was chosen: the process ends with the stall.
     QTest::newRow("quit, then the slot stalls") << "quit:stall"
         << "question:Slot 32 is being loaded. Quit after this slot?|Brindle ends as soon as the unit has the whole slot.|"
@@ -1081,7 +1083,8 @@ int runChild(const QString& scenario, int argc, char** argv)
                 cabs << writeFile(files, QString("cab%1.wav").arg(i), wavFile(std::vector<std::int32_t>(512, 1000 * (i + 1)), 44100));
             QObject::connect(&app.session(), &UnitSession::uploadProgress, [&](UploadKind, int slot, int step) {
                 static bool asked = false;
-                if (asked || (scenario == "quit:stall" ? step != 2 : slot != 33))
+                const int askAt = scenario == "quit:moved-on" ? 32 : 33;
+                if (asked || (scenario == "quit:stall" ? step != 2 : slot != askAt))
                     return;
                 asked = true;
                 QTimer::singleShot(0, [&] {
@@ -1114,7 +1117,9 @@ int runChild(const QString& scenario, int argc, char** argv)
     auto* poll = new QTimer(&qapp);
     QObject::connect(poll, &QTimer::timeout, [&] {
         QMessageBox* box = visibleMessageBox(app.window());
-        if (box && quitting) {
+        // The user who asked during slot 32 answers once 33 has begun.
+        const bool answerNow = scenario != "quit:moved-on" || app.session().sequencer(UploadKind::IR).runningRow() == 6;
+        if (box && quitting && answerNow) {
             poll->stop();
             QStringList buttons;
             for (QAbstractButton* b : box->buttons())
@@ -1136,7 +1141,7 @@ int runChild(const QString& scenario, int argc, char** argv)
                 std::fflush(stdout);
             }
             seen = true;
-        } else if (box) {
+        } else if (box && !quitting) {
             poll->stop();
             std::printf("alert:%s|%s|%s\n", qPrintable(box->text()), qPrintable(box->buttons().value(0)->text()),
                         qPrintable(box->informativeText()));
