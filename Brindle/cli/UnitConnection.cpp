@@ -136,8 +136,10 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringLis
         finish(kExitNoUnit);
     });
     // Another process holds the unit: nothing is sent to it.
-    QObject::connect(&m_session, &UnitSession::unitInUse, [this](const QString& sentence, const QString& key) {
-        if (m_handOver && handOverToWindow(key, *m_handOver, *m_handOverOutput)) {
+    QObject::connect(&m_session, &UnitSession::unitInUse, [this](const QString& sentence, const QString& key, bool heldByWindow) {
+        // A window that has just taken the unit listens a moment later.
+        const std::chrono::milliseconds listenWait = heldByWindow ? kWindowListenWait : std::chrono::milliseconds(0);
+        if (m_handOver && handOverToWindow(key, *m_handOver, *m_handOverOutput, listenWait)) {
             m_handedOver = true; // the window answers; nothing here goes to the unit
             return;
         }

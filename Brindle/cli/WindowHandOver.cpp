@@ -4,7 +4,9 @@
 #include "UnitConnection.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QThread>
 #include <QTimer>
 
 // The sentences said here, translated under a context of their own.
@@ -54,15 +56,31 @@ bool takeAnswers(QByteArray& buffer, TerminalOutput& out)
 
 } // namespace
 
-bool handOverToWindow(const QString& unitKey, const CommandChannel::Request& request, TerminalOutput& out)
+bool handOverToWindow(const QString& unitKey, const CommandChannel::Request& request, TerminalOutput& out,
+                      std::chrono::milliseconds listenWait)
 {
     const QString path = CommandChannel::socketPath(unitKey);
     if (path.isEmpty())
         return false;
     // Lives until the process ends.
     auto* socket = new QLocalSocket;
-    socket->connectToServer(path);
-    if (!socket->waitForConnected(kConnectWaitMs) || !CommandChannel::peerIsThisUser(socket->socketDescriptor())) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        socket->connectToServer(path);
+        if (socket->waitForConnected(kConnectWaitMs))
+            break;
+        // No socket yet, or nobody listening on it yet: a window that has
+        // just started may still be on its way.
+        const bool notYet = socket->error() == QLocalSocket::ServerNotFoundError
+                         || socket->error() == QLocalSocket::ConnectionRefusedError;
+        if (!notYet || waited.elapsed() >= listenWait.count()) {
+            delete socket;
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    if (!CommandChannel::peerIsThisUser(socket->socketDescriptor())) {
         delete socket;
         return false;
     }

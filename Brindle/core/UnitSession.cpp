@@ -80,14 +80,15 @@ bool UnitSession::claimUnit(const std::string& key)
         return true;
     }
     const QString sentence = UnitLock::inUseSentence(holder);
-    QMetaObject::invokeMethod(this, [this, sentence, name] {
+    const bool heldByWindow = holder.roleKnown && holder.role == UnitLock::Role::Window;
+    QMetaObject::invokeMethod(this, [this, sentence, name, heldByWindow] {
         if (m_phase != Phase::WaitingForUnit && m_phase != Phase::UnitMissing && m_phase != Phase::UnitGone)
             return; // a unit is held already (another one was free)
         m_unitWait.stop();
         if (m_phase == Phase::WaitingForUnit)
             m_phase = Phase::UnitMissing; // a gone unit stays gone: it may come back free
         m_unitKey = name;
-        emit unitInUse(sentence, name);
+        emit unitInUse(sentence, name, heldByWindow);
     }, Qt::QueuedConnection);
     return false;
 }

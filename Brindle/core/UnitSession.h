@@ -115,7 +115,7 @@ signals:
     // The unit found is held by another process (its lock is taken), so it
     // was not opened: `sentence` says who holds it, `key` names the unit.
     // The session keeps watching, as for a missing unit.
-    void unitInUse(const QString& sentence, const QString& key);
+    void unitInUse(const QString& sentence, const QString& key, bool heldByWindow);
     // The slot-name request went out; the unit's progress follows. After
     // unitRemoved this is a unit that came (back): start-up runs again.
     void loadingStarted();
