@@ -431,6 +431,14 @@
             <numerusform>Slots %1 werden geleert…</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brindle takes the unit as soon as it is free.</source>
+        <translation>Brindle übernimmt das Gerät, sobald es frei ist.</translation>
+    </message>
+    <message>
+        <source>The unit is free now. Choose a slot, then load a file into it.</source>
+        <translation>Das Gerät ist jetzt frei. Einen Slot wählen und dann eine Datei hineinladen.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>

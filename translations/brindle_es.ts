@@ -431,6 +431,14 @@
             <numerusform>Vaciando las ranuras %1…</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brindle takes the unit as soon as it is free.</source>
+        <translation>Brindle tomará la unidad en cuanto quede libre.</translation>
+    </message>
+    <message>
+        <source>The unit is free now. Choose a slot, then load a file into it.</source>
+        <translation>La unidad ya está libre. Elegir una ranura y cargar un archivo en ella.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>

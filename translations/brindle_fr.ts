@@ -431,6 +431,14 @@
             <numerusform>Effacement des emplacements %1…</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brindle takes the unit as soon as it is free.</source>
+        <translation>Brindle prendra l’appareil dès qu’il sera libre.</translation>
+    </message>
+    <message>
+        <source>The unit is free now. Choose a slot, then load a file into it.</source>
+        <translation>L’appareil est maintenant libre. Choisissez un emplacement, puis chargez-y un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
