@@ -146,6 +146,8 @@ void AppUmockdevTest::unitInUseIsTakenOnceFree()
     QPointer<QMessageBox> alert;
     QTRY_VERIFY_WITH_TIMEOUT((alert = app.window()->findChild<QMessageBox*>()) && alert->isVisible(), 5000);
     QCOMPARE(alert->text(), QString("The unit is connected, but another program holds it."));
+    QCOMPARE(alert->informativeText(), QString("The unit is in use by a Brindle command (process %1).\n\n"
+                                               "Brindle takes the unit as soon as it is free.").arg(QCoreApplication::applicationPid()));
 
     // The holder lets go: the backend reports the unit again and the window takes it.
     other.release();

@@ -487,7 +487,7 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = app.window()->findChild<QMessageBox*>()) && box->isVisible(), kWaitMs);
     QCOMPARE(box->text(), QString("The unit is connected, but another program holds it."));
-    QCOMPARE(box->informativeText(), QString("The unit is in use by Brindle (process %1). Close it or use its window.\n\n"
+    QCOMPARE(box->informativeText(), QString("The unit is in use by Brindle (process %1).\n\n"
                                              "Brindle takes the unit as soon as it is free.").arg(first));
     QVERIFY(!app.isReady());
     QVERIFY(unit.receivedFrames().empty()); // nothing was sent to the unit
@@ -531,8 +531,12 @@ void HandOverTest::theWindowTakesTheUnitOnceItIsFree()
     QPointer<QMessageBox> box;
     QTRY_VERIFY_WITH_TIMEOUT((box = app.window()->findChild<QMessageBox*>()) && box->isVisible(), kWaitMs);
     QCOMPARE(box->text(), QString("The unit is connected, but another program holds it."));
-    QVERIFY2(box->informativeText().startsWith("The unit is in use by a Brindle command (process "), qPrintable(box->informativeText()));
-    QVERIFY(box->informativeText().endsWith("\n\nBrindle takes the unit as soon as it is free."));
+    QFile lock(lockFile);
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    const QByteArray holder = lock.readAll();
+    QVERIFY2(holder.endsWith(" command\n"), holder.constData());
+    QCOMPARE(box->informativeText(), QString("The unit is in use by a Brindle command (process %1).\n\n"
+                                             "Brindle takes the unit as soon as it is free.").arg(holder.split(' ').first()));
     QVERIFY(ready.isEmpty());
     QVERIFY(unit.receivedFrames().empty());
 
@@ -550,10 +554,10 @@ void HandOverTest::theWindowTakesTheUnitOnceItIsFree()
     QCOMPARE(label(app, UploadKind::IR, 0), QString("27.CLEAN"));
     QCOMPARE(label(app, UploadKind::AMP, 9), QString("65.BASS AMP"));
     QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("The unit is free now. Choose a slot, then load a file into it."));
-    // The window holds the unit now: a command goes to it.
-    QFile lock(lockFile);
-    QVERIFY(lock.open(QIODevice::ReadOnly));
-    QCOMPARE(lock.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + " window\n");
+    // The window holds the unit now.
+    QFile taken(lockFile);
+    QVERIFY(taken.open(QIODevice::ReadOnly));
+    QCOMPARE(taken.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + " window\n");
 }
 
 int main(int argc, char** argv)

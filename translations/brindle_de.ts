@@ -1040,6 +1040,18 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
         <translation>Das Gerät wird von Brindle verwendet (Prozess %1). Brindle schließen oder sein Fenster verwenden.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another Brindle.</source>
+        <translation>Das Gerät wird von einem anderen Brindle verwendet.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by a Brindle command (process %1).</source>
+        <translation>Das Gerät wird von einem Brindle-Befehl verwendet (Prozess %1).</translation>
+    </message>
+    <message>
+        <source>The unit is in use by Brindle (process %1).</source>
+        <translation>Das Gerät wird von Brindle verwendet (Prozess %1).</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1042,6 +1042,18 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
         <translation>Brindle (proceso %1) está usando la unidad. Cerrarlo o usar su ventana.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another Brindle.</source>
+        <translation>Otro Brindle está usando la unidad.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by a Brindle command (process %1).</source>
+        <translation>Un comando de Brindle (proceso %1) está usando la unidad.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by Brindle (process %1).</source>
+        <translation>Brindle (proceso %1) está usando la unidad.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

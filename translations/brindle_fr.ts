@@ -1044,6 +1044,18 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
         <translation>L’appareil est utilisé par Brindle (processus %1). Fermez-le ou utilisez sa fenêtre.</translation>
     </message>
+    <message>
+        <source>The unit is in use by another Brindle.</source>
+        <translation>L’appareil est utilisé par une autre instance de Brindle.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by a Brindle command (process %1).</source>
+        <translation>L’appareil est utilisé par une commande Brindle (processus %1).</translation>
+    </message>
+    <message>
+        <source>The unit is in use by Brindle (process %1).</source>
+        <translation>L’appareil est utilisé par Brindle (processus %1).</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

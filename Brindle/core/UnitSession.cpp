@@ -80,19 +80,20 @@ bool UnitSession::claimUnit(const std::string& key)
         QMetaObject::invokeMethod(this, [this, name] { m_unitKey = name; }, Qt::QueuedConnection);
         return true;
     }
-    const QString sentence = UnitLock::inUseSentence(holder);
     // Once the holder lets go the unit is matched again; if a third process
     // has taken it meanwhile, that is one more refusal and one more wait.
-    if (m_waitWhenInUse && holder.problem.isEmpty())
+    const bool awaited = m_waitWhenInUse && holder.problem.isEmpty();
+    if (awaited)
         m_lockWait.start(name, [] { HidAccess_Current().rematch(); });
-    QMetaObject::invokeMethod(this, [this, sentence, name] {
+    const QString sentence = awaited ? UnitLock::holderSentence(holder) : UnitLock::inUseSentence(holder);
+    QMetaObject::invokeMethod(this, [this, sentence, name, awaited] {
         if (m_phase != Phase::WaitingForUnit && m_phase != Phase::UnitMissing && m_phase != Phase::UnitGone)
             return; // a unit is held already (another one was free)
         m_unitWait.stop();
         if (m_phase == Phase::WaitingForUnit)
             m_phase = Phase::UnitMissing; // a gone unit stays gone: it may come back free
         m_unitKey = name;
-        emit unitInUse(sentence, name);
+        emit unitInUse(sentence, name, awaited);
     }, Qt::QueuedConnection);
     return false;
 }

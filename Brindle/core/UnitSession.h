@@ -121,9 +121,9 @@ signals:
     void unitMissing(const QString& openFailure);
     // The unit found is held by another process (its lock is taken), so it
     // was not opened: `sentence` says who holds it, `key` names the unit.
-    // The session keeps watching, as for a missing unit (and, with
-    // setWaitWhenInUse, waits for the holder to let go).
-    void unitInUse(const QString& sentence, const QString& key);
+    // The session keeps watching, as for a missing unit; with `awaited` it
+    // waits for the holder to let go too (and `sentence` gives no advice).
+    void unitInUse(const QString& sentence, const QString& key, bool awaited);
     // The slot-name request went out; the unit's progress follows. After
     // unitRemoved this is a unit that came (back): start-up runs again.
     void loadingStarted();

@@ -160,7 +160,8 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
 struct VirtualUnit::State {
     // Replug is an arrival that outlives the unit's removal (which cancels
     // pending arrivals) and comes with the slots as at start. Rematch reports
-    // a unit attached and not opened once more.
+    // a unit attached and not opened once more; its slots are read from its
+    // state file again, as the program that held it left them.
     enum class EventKind { Arrive, Remove, Unplug, Replug, Rematch };
     struct Event {
         Clock::time_point due;
@@ -644,6 +645,8 @@ void VirtualUnit::run()
                 if (event.kind == State::EventKind::Rematch) {
                     if (!d->matches() || !d->units[event.unit].attached || d->units[event.unit].opened)
                         continue;
+                    if (event.unit == 0 && !d->settings.stateFile.empty())
+                        d->freshSlots();
                     callback = d->onMatch;
                     context = d->matchContext;
                 } else if (event.kind == State::EventKind::Arrive || event.kind == State::EventKind::Replug) {

@@ -382,11 +382,12 @@ void BrindleAppDelegate::unitMissing(const QString& openFailure)
     m_openFailureShown = true;
 }
 
-void BrindleAppDelegate::unitInUse(const QString& sentence)
+void BrindleAppDelegate::unitInUse(const QString& sentence, const QString&, bool awaited)
 {
     dismissUnitAlert(); // the unit found is there after all, held by another program
     showUnitAlert(tr("The unit is connected, but another program holds it."),
-                  sentence + QStringLiteral("\n\n") + tr("Brindle takes the unit as soon as it is free."), exitButtonText());
+                  awaited ? sentence + QStringLiteral("\n\n") + tr("Brindle takes the unit as soon as it is free.") : sentence,
+                  exitButtonText());
     m_openFailureShown = true; // the unit's removal makes it a missing unit
     m_unitWasInUse = true;
 }

@@ -130,7 +130,7 @@ private:
     void progressChanged(double progress);
     void startupFinished(const QStringList& unread);
     void unitMissing(const QString& openFailure);
-    void unitInUse(const QString& sentence);
+    void unitInUse(const QString& sentence, const QString& key, bool awaited);
     void openFailureCleared();
     void unitRemoved(const QList<int>& cutOff);
     // The unit was removed during `kind`'s batch: what is said once it is back.
