@@ -185,6 +185,15 @@ QByteArray lengthPrefixed(const QByteArray& body)
     return bytes + body;
 }
 
+// The unit alert on screen, if any (one that gave way may linger hidden).
+QMessageBox* visibleAlert(BrindleAppDelegate& app)
+{
+    for (QMessageBox* box : app.window()->findChildren<QMessageBox*>())
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
 QStringList warnings;
 void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -512,10 +521,10 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
 void HandOverTest::theWindowTakesTheUnitOnceItIsFree()
 {
     // A slow batch on the command line holds the unit (its unit answers each
-    // frame only after 150 ms).
+    // frame only after 250 ms).
     QTemporaryDir dir;
     const QByteArray plain = qgetenv("BRINDLE_VIRTUAL_UNIT");
-    qputenv("BRINDLE_VIRTUAL_UNIT", plain + ",frame_ms=150");
+    qputenv("BRINDLE_VIRTUAL_UNIT", plain + ",frame_ms=250");
     Child batch({"load-ir", "27", monoIr(dir, "a.wav"), monoIr(dir, "b.wav"), monoIr(dir, "c.wav")});
     const QString lockFile = UnitLock::filePath(serial());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), kWaitMs);
@@ -539,6 +548,14 @@ void HandOverTest::theWindowTakesTheUnitOnceItIsFree()
                                              "Brindle takes the unit as soon as it is free.").arg(holder.split(' ').first()));
     QVERIFY(ready.isEmpty());
     QVERIFY(unit.receivedFrames().empty());
+
+    // Unplugged meanwhile, the unit is missing; plugged in again, it is
+    // still in use, and waited for again.
+    unit.unplug();
+    QTRY_VERIFY_WITH_TIMEOUT((box = visibleAlert(app)) && box->text().startsWith("No unit connected."), kWaitMs);
+    unit.replug();
+    QTRY_VERIFY_WITH_TIMEOUT((box = visibleAlert(app)) && box->text() == "The unit is connected, but another program holds it.", kWaitMs);
+    QVERIFY(ready.isEmpty());
 
     // The batch ends (while this event loop runs); the window takes the unit
     // at once: the kernel wakes its wait as the lock goes, no polling.
