@@ -9,6 +9,7 @@
 
 #include "BrindleAppDelegate.h"
 #include "FrameVectors.h"
+#include "UnitLock.h"
 #include "WavWriter.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ class AppUmockdevTest : public QObject {
 private slots:
     void startupAndIrUploadOverHidraw();
     void lateUnitClosesTheMissingUnitAlert();
+    void unitInUseIsTakenOnceFree();
 };
 
 void AppUmockdevTest::startupAndIrUploadOverHidraw()
@@ -118,6 +120,41 @@ void AppUmockdevTest::lateUnitClosesTheMissingUnitAlert()
     QTRY_VERIFY(!alert || !alert->isVisible()); // the alert gave way to the unit
     QCOMPARE(app.IRName(9), QString("36.RIBBON"));
     QCOMPARE(app.AMPName(0), QString("56.WARM DRIVE"));
+}
+
+void AppUmockdevTest::unitInUseIsTakenOnceFree()
+{
+    static UmockdevTestbed bed; // outlives the device thread
+    UmockdevUnit& unit = bed.addUnit();
+    // Another holder of the unit's lock (a descriptor of its own conflicts
+    // with the window's as another process's would).
+    UnitLock other;
+    QVERIFY(other.acquire(QString::fromStdString(unit.info.serial), UnitLock::Role::Command));
+
+    UmockdevScript script;
+    script.expectFrame(vectors::kSlotNameRequest);
+    Bytes answer;
+    for (const Bytes& list : {vectors::nameListReply(0x85, kIrNames), vectors::nameListReply(0xE3, kAmpNames), vectors::shortReply(0xA5, 199)})
+        answer.insert(answer.end(), list.begin(), list.end());
+    script.answerFrame(answer, 5);
+    bed.play(unit, script);
+
+    auto& app = *new BrindleAppDelegate;
+    app.window()->show();
+    QSignalSpy ready(&app, &BrindleAppDelegate::ready);
+    app.applicationDidFinishLaunching();
+    QPointer<QMessageBox> alert;
+    QTRY_VERIFY_WITH_TIMEOUT((alert = app.window()->findChild<QMessageBox*>()) && alert->isVisible(), 5000);
+    QCOMPARE(alert->text(), QString("The unit is connected, but another program holds it."));
+    QCOMPARE(alert->informativeText(), QString("The unit is in use by a Brindle command (process %1).\n\n"
+                                               "Brindle takes the unit as soon as it is free.").arg(QCoreApplication::applicationPid()));
+
+    // The holder lets go: the backend reports the unit again and the window takes it.
+    other.release();
+    QVERIFY(ready.wait(10000));
+    QTRY_VERIFY(!alert || !alert->isVisible());
+    QCOMPARE(app.IRName(0), QString("27.CLEAN"));
+    QVERIFY(bed.takeWritten(unit, 200).empty());
 }
 
 int main(int argc, char** argv)

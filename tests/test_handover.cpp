@@ -185,6 +185,15 @@ QByteArray lengthPrefixed(const QByteArray& body)
     return bytes + body;
 }
 
+// The unit alert on screen, if any (one that gave way may linger hidden).
+QMessageBox* visibleAlert(BrindleAppDelegate& app)
+{
+    for (QMessageBox* box : app.window()->findChildren<QMessageBox*>())
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
 QStringList warnings;
 void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -201,6 +210,7 @@ private slots:
     void setupCommandsAreCarriedOutByTheWindow();
     void malformedRequestsNeverReachTheUnit();
     void aSecondWindowSaysTheUnitIsInUse();
+    void theWindowTakesTheUnitOnceItIsFree();
 };
 
 void HandOverTest::commandLineWorkIsDoneByTheWindow()
@@ -463,9 +473,12 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
     const QString lockFile = UnitLock::filePath(serial());
     // The window is ended however the test ends; what a killed window leaves,
     // the next one would take over, but the test tidies it.
+    bool firstEnded = false;
     const auto endFirst = qScopeGuard([&] {
-        ::kill(first, SIGKILL);
-        ::waitpid(first, nullptr, 0);
+        if (!firstEnded) {
+            ::kill(first, SIGKILL);
+            ::waitpid(first, nullptr, 0);
+        }
         QFile::remove(lockFile);
         QFile::remove(CommandChannel::socketPath(serial()));
     });
@@ -486,7 +499,8 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = app.window()->findChild<QMessageBox*>()) && box->isVisible(), kWaitMs);
     QCOMPARE(box->text(), QString("The unit is connected, but another program holds it."));
-    QCOMPARE(box->informativeText(), QString("The unit is in use by Brindle (process %1). Close it or use its window.").arg(first));
+    QCOMPARE(box->informativeText(), QString("The unit is in use by Brindle (process %1).\n\n"
+                                             "Brindle takes the unit as soon as it is free.").arg(first));
     QVERIFY(!app.isReady());
     QVERIFY(unit.receivedFrames().empty()); // nothing was sent to the unit
     QCOMPARE(app.commandSocket(), QString());
@@ -495,6 +509,75 @@ void HandOverTest::aSecondWindowSaysTheUnitIsInUse()
     const Run list = runBrindle({"list"});
     QCOMPARE(list.status, 0);
     QVERIFY(list.out.startsWith("27."));
+
+    // The first window dies (its lock file stays behind): this one takes the unit.
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    firstEnded = true;
+    QTRY_VERIFY_WITH_TIMEOUT(app.isReady(), kWaitMs);
+    QCOMPARE(label(app, UploadKind::IR, 0), QString("27.CLEAN"));
+    QVERIFY(lock.seek(0));
+    QCOMPARE(lock.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + " window\n");
+    QCOMPARE(app.commandSocket(), CommandChannel::socketPath(serial()));
+}
+
+void HandOverTest::theWindowTakesTheUnitOnceItIsFree()
+{
+    // A slow batch on the command line holds the unit (its unit answers each
+    // frame only after 250 ms).
+    QTemporaryDir dir;
+    const QByteArray plain = qgetenv("BRINDLE_VIRTUAL_UNIT");
+    qputenv("BRINDLE_VIRTUAL_UNIT", plain + ",frame_ms=250");
+    Child batch({"load-ir", "27", monoIr(dir, "a.wav"), monoIr(dir, "b.wav"), monoIr(dir, "c.wav")});
+    const QString lockFile = UnitLock::filePath(serial());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), kWaitMs);
+    qputenv("BRINDLE_VIRTUAL_UNIT", plain);
+
+    // The window finds the unit in use, says so, and that it takes the unit once it is free.
+    VirtualUnit& unit = *new VirtualUnit(unitSettings());
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    HidAccess_Use(&unit);
+    app.window()->show();
+    QSignalSpy ready(&app, &BrindleAppDelegate::ready);
+    app.applicationDidFinishLaunching();
+    QPointer<QMessageBox> box;
+    QTRY_VERIFY_WITH_TIMEOUT((box = app.window()->findChild<QMessageBox*>()) && box->isVisible(), kWaitMs);
+    QCOMPARE(box->text(), QString("The unit is connected, but another program holds it."));
+    QFile lock(lockFile);
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    const QByteArray holder = lock.readAll();
+    QVERIFY2(holder.endsWith(" command\n"), holder.constData());
+    QCOMPARE(box->informativeText(), QString("The unit is in use by a Brindle command (process %1).\n\n"
+                                             "Brindle takes the unit as soon as it is free.").arg(holder.split(' ').first()));
+    QVERIFY(ready.isEmpty());
+    QVERIFY(unit.receivedFrames().empty());
+
+    // Unplugged meanwhile, the unit is missing; plugged in again, it is
+    // still in use, and waited for again.
+    unit.unplug();
+    QTRY_VERIFY_WITH_TIMEOUT((box = visibleAlert(app)) && box->text().startsWith("No unit connected."), kWaitMs);
+    unit.replug();
+    QTRY_VERIFY_WITH_TIMEOUT((box = visibleAlert(app)) && box->text() == "The unit is connected, but another program holds it.", kWaitMs);
+    QVERIFY(ready.isEmpty());
+
+    // The batch ends (while this event loop runs); the window takes the unit
+    // at once: the kernel wakes its wait as the lock goes, no polling.
+    const Run done = batch.finished();
+    QCOMPARE(done.status, 0);
+    QElapsedTimer sinceFree;
+    sinceFree.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 2000);
+    qInfo("ready %lld ms after the command's end was seen", static_cast<long long>(sinceFree.elapsed()));
+    QVERIFY(box.isNull() || !box->isVisible());
+    QVERIFY(app.isReady());
+    QCOMPARE(nameRequests(unit), 1);
+    QCOMPARE(label(app, UploadKind::IR, 0), QString("27.CLEAN"));
+    QCOMPARE(label(app, UploadKind::AMP, 9), QString("65.BASS AMP"));
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("The unit is free now. Choose a slot, then load a file into it."));
+    // The window holds the unit now.
+    QFile taken(lockFile);
+    QVERIFY(taken.open(QIODevice::ReadOnly));
+    QCOMPARE(taken.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + " window\n");
 }
 
 int main(int argc, char** argv)

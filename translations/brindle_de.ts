@@ -431,6 +431,14 @@
             <numerusform>Slots %1 werden geleert…</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brindle takes the unit as soon as it is free.</source>
+        <translation>Brindle übernimmt das Gerät, sobald es frei ist.</translation>
+    </message>
+    <message>
+        <source>The unit is free now. Choose a slot, then load a file into it.</source>
+        <translation>Das Gerät ist jetzt frei. Einen Slot wählen und dann eine Datei hineinladen.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -1031,6 +1039,18 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
         <translation>Das Gerät wird von Brindle verwendet (Prozess %1). Brindle schließen oder sein Fenster verwenden.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another Brindle.</source>
+        <translation>Das Gerät wird von einem anderen Brindle verwendet.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by a Brindle command (process %1).</source>
+        <translation>Das Gerät wird von einem Brindle-Befehl verwendet (Prozess %1).</translation>
+    </message>
+    <message>
+        <source>The unit is in use by Brindle (process %1).</source>
+        <translation>Das Gerät wird von Brindle verwendet (Prozess %1).</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@
             <numerusform>Vaciando las ranuras %1…</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brindle takes the unit as soon as it is free.</source>
+        <translation>Brindle tomará la unidad en cuanto quede libre.</translation>
+    </message>
+    <message>
+        <source>The unit is free now. Choose a slot, then load a file into it.</source>
+        <translation>La unidad ya está libre. Elegir una ranura y cargar un archivo en ella.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -1033,6 +1041,18 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
         <translation>Brindle (proceso %1) está usando la unidad. Cerrarlo o usar su ventana.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another Brindle.</source>
+        <translation>Otro Brindle está usando la unidad.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by a Brindle command (process %1).</source>
+        <translation>Un comando de Brindle (proceso %1) está usando la unidad.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by Brindle (process %1).</source>
+        <translation>Brindle (proceso %1) está usando la unidad.</translation>
     </message>
 </context>
 <context>

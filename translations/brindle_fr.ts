@@ -431,6 +431,14 @@
             <numerusform>Effacement des emplacements %1…</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brindle takes the unit as soon as it is free.</source>
+        <translation>Brindle prendra l’appareil dès qu’il sera libre.</translation>
+    </message>
+    <message>
+        <source>The unit is free now. Choose a slot, then load a file into it.</source>
+        <translation>L’appareil est maintenant libre. Choisissez un emplacement, puis chargez-y un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -1035,6 +1043,18 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
         <translation>L’appareil est utilisé par Brindle (processus %1). Fermez-le ou utilisez sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another Brindle.</source>
+        <translation>L’appareil est utilisé par une autre instance de Brindle.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by a Brindle command (process %1).</source>
+        <translation>L’appareil est utilisé par une commande Brindle (processus %1).</translation>
+    </message>
+    <message>
+        <source>The unit is in use by Brindle (process %1).</source>
+        <translation>L’appareil est utilisé par Brindle (processus %1).</translation>
     </message>
 </context>
 <context>

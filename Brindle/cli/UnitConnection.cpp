@@ -136,7 +136,7 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringLis
         finish(kExitNoUnit);
     });
     // Another process holds the unit: nothing is sent to it.
-    QObject::connect(&m_session, &UnitSession::unitInUse, [this](const QString& sentence, const QString& key, bool heldByWindow) {
+    QObject::connect(&m_session, &UnitSession::unitInUse, [this](const QString& sentence, const QString& key, bool, bool heldByWindow) {
         // A window that has just taken the unit listens a moment later.
         const std::chrono::milliseconds listenWait = heldByWindow ? kWindowListenWait : std::chrono::milliseconds(0);
         if (m_handOver && handOverToWindow(key, *m_handOver, *m_handOverOutput, listenWait)) {

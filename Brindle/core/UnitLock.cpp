@@ -287,3 +287,14 @@ QString UnitLock::inUseSentence(const Holder& holder)
         return LockText::tr("The unit is in use by a Brindle command (process %1). Try again when it has finished.").arg(holder.pid);
     return LockText::tr("The unit is in use by Brindle (process %1). Close it or use its window.").arg(holder.pid);
 }
+
+QString UnitLock::holderSentence(const Holder& holder)
+{
+    if (!holder.problem.isEmpty())
+        return holder.problem;
+    if (holder.pid == 0)
+        return LockText::tr("The unit is in use by another Brindle.");
+    if (holder.roleKnown && holder.role == Role::Command)
+        return LockText::tr("The unit is in use by a Brindle command (process %1).").arg(holder.pid);
+    return LockText::tr("The unit is in use by Brindle (process %1).").arg(holder.pid);
+}

@@ -69,6 +69,9 @@ public:
     // The one sentence a process that finds the unit in use says:
     // "The unit is in use by Brindle (process 4242). Close it or use its window."
     static QString inUseSentence(const Holder& holder);
+    // Who holds the unit, without the advice, for a process that waits for
+    // it: "The unit is in use by Brindle (process 4242)."
+    static QString holderSentence(const Holder& holder);
 
 private:
     int m_fd = -1;

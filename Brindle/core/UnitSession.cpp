@@ -76,19 +76,25 @@ bool UnitSession::claimUnit(const std::string& key)
     const QString name = QString::fromStdString(key);
     UnitLock::Holder holder;
     if (name.isEmpty() || m_lock.acquire(name, m_lockRole, &holder)) {
+        m_lockWait.cancel();
         QMetaObject::invokeMethod(this, [this, name] { m_unitKey = name; }, Qt::QueuedConnection);
         return true;
     }
-    const QString sentence = UnitLock::inUseSentence(holder);
+    // Once the holder lets go the unit is matched again; if a third process
+    // has taken it meanwhile, that is one more refusal and one more wait.
+    const bool awaited = m_waitWhenInUse && holder.problem.isEmpty();
+    if (awaited)
+        m_lockWait.start(name, [] { HidAccess_Current().rematch(); });
+    const QString sentence = awaited ? UnitLock::holderSentence(holder) : UnitLock::inUseSentence(holder);
     const bool heldByWindow = holder.roleKnown && holder.role == UnitLock::Role::Window;
-    QMetaObject::invokeMethod(this, [this, sentence, name, heldByWindow] {
+    QMetaObject::invokeMethod(this, [this, sentence, name, awaited, heldByWindow] {
         if (m_phase != Phase::WaitingForUnit && m_phase != Phase::UnitMissing && m_phase != Phase::UnitGone)
             return; // a unit is held already (another one was free)
         m_unitWait.stop();
         if (m_phase == Phase::WaitingForUnit)
             m_phase = Phase::UnitMissing; // a gone unit stays gone: it may come back free
         m_unitKey = name;
-        emit unitInUse(sentence, name, heldByWindow);
+        emit unitInUse(sentence, name, awaited, heldByWindow);
     }, Qt::QueuedConnection);
     return false;
 }
@@ -96,6 +102,11 @@ bool UnitSession::claimUnit(const std::string& key)
 void UnitSession::unitReleased()
 {
     m_lock.release(); // device thread
+}
+
+void UnitSession::refusedUnitGone()
+{
+    m_lockWait.cancel(); // device thread; a unit plugged in again is claimed anew
 }
 
 void UnitSession::afterUnitWait()

@@ -23,6 +23,7 @@
 
 #include "AppLink.h"
 #include "CoreClock.h"
+#include "LockWait.h"
 #include "SlotNames.h"
 #include "SlotRecord.h"
 #include "UnitLock.h"
@@ -55,6 +56,11 @@ public:
     void start();
     // What the unit lock says this process is to a second one (before start()).
     void setLockRole(UnitLock::Role role) { m_lockRole = role; }
+    // With `wait`, a unit found in use is waited for (before start()): once
+    // its holder lets go, it is matched again and, if it is free then, taken
+    // as a unit that arrived late. Without, it stays refused until it is
+    // plugged in again.
+    void setWaitWhenInUse(bool wait) { m_waitWhenInUse = wait; }
     // The key of the unit held, or of the one found in use (its serial
     // number, or its node); empty before that.
     const QString& unitKey() const { return m_unitKey; }
@@ -103,6 +109,7 @@ public:
     void unitMatched() override;
     bool claimUnit(const std::string& key) override;
     void unitReleased() override;
+    void refusedUnitGone() override;
 
 signals:
     // Something about the slot record the user should know (it was damaged
@@ -114,8 +121,11 @@ signals:
     void unitMissing(const QString& openFailure);
     // The unit found is held by another process (its lock is taken), so it
     // was not opened: `sentence` says who holds it, `key` names the unit.
-    // The session keeps watching, as for a missing unit.
-    void unitInUse(const QString& sentence, const QString& key, bool heldByWindow);
+    // The session keeps watching, as for a missing unit; with `awaited` it
+    // waits for the holder to let go too (and `sentence` gives no advice).
+    // `heldByWindow`: the holder is a Brindle window, which listens for
+    // commands.
+    void unitInUse(const QString& sentence, const QString& key, bool awaited, bool heldByWindow);
     // The slot-name request went out; the unit's progress follows. After
     // unitRemoved this is a unit that came (back): start-up runs again.
     void loadingStarted();
@@ -169,6 +179,8 @@ private:
     Phase m_phase = Phase::Idle;
     UnitLock m_lock;  // device thread only
     UnitLock::Role m_lockRole = UnitLock::Role::Command;
+    bool m_waitWhenInUse = false;
+    LockWait m_lockWait;  // for the unit found in use, while m_waitWhenInUse
     QString m_unitKey;
     SlotNames m_names;
     SlotRecord m_record;

@@ -30,3 +30,9 @@ void unitReleased()
     if (AppClassPoint)
         AppClassPoint->unitReleased();
 }
+
+void refusedUnitGone()
+{
+    if (AppClassPoint)
+        AppClassPoint->refusedUnitGone();
+}

@@ -3,8 +3,8 @@
 // unit (hidapi) and the in-process virtual unit can stand behind one face.
 //
 // Thread rule: setDeviceMatching, the register calls and open() run before
-// run(); run() and every callback run on the device thread; stop() and
-// setOutputReport() may be called from any thread.
+// run(); run() and every callback run on the device thread; stop(),
+// rematch() and setOutputReport() may be called from any thread.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +48,11 @@ public:
     // Delivers callbacks on the calling (device) thread until stop().
     virtual void run() = 0;
     virtual void stop() = 0;
+    // Asks run() to report again every matching unit present and not opened,
+    // as if each had just arrived (a unit that was not claimed, because
+    // another process held it, may be free now). Returns at once; a layer
+    // that cannot do so does nothing.
+    virtual void rematch() {}
 
     // Sends one 64-byte output report with report ID 0; blocks until done.
     virtual bool setOutputReport(HidDeviceRef device, const std::uint8_t* report) = 0;

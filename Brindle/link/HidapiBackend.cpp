@@ -1,11 +1,13 @@
 // The HID access layer on hidapi's hidraw backend (real units). Every hidapi
 // call of the program is in this file.
 //
-// Nothing here runs on a timer. The device thread sleeps in poll() on three
+// Nothing here runs on a timer. The device thread sleeps in poll() on four
 // kinds of descriptor: a libudev monitor of the hidraw subsystem (arrivals and
-// removals), an eventfd that stop() signals, and the hidraw node of every
-// opened unit (input reports). One enumeration at start finds units already
-// plugged in; each "add" event enumerates once more, a "remove" event names
+// removals), an eventfd that stop() signals, one that rematch() signals, and
+// the hidraw node of every opened unit (input reports). One enumeration at
+// start finds units already plugged in; each "add" event and each rematch()
+// enumerates once more (a rematch reports the unopened units known already
+// as well), a "remove" event names
 // the node that went, and a failed read of an opened unit is a removal too
 // (on hidraw a read error means the unit was unplugged). The device thread
 // drains a node as soon as it is readable, because the kernel keeps only 64
@@ -70,7 +72,10 @@ std::string toUtf8(const wchar_t* text)
 class HidapiBackend final : public HidAccess {
 public:
     // The stop signal exists from the start, so stop() works before open().
-    HidapiBackend() : stopFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    HidapiBackend()
+        : stopFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), rematchFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    {
+    }
 
     // Set-up and registration: before run(), on the device thread.
     void setDeviceMatching(long vendor, long product, long release) override
@@ -112,6 +117,13 @@ public:
         [[maybe_unused]] const ssize_t n = write(stopFd_, &one, sizeof one);
     }
 
+    // Any thread, also from within a callback; run() reads the eventfd back.
+    void rematch() override
+    {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = write(rematchFd_, &one, sizeof one);
+    }
+
     // Any thread; blocks while another sender writes.
     bool setOutputReport(HidDeviceRef device, const std::uint8_t* report) override;
     std::string serialNumber(HidDeviceRef device) const override;
@@ -128,7 +140,8 @@ private:
     };
 
     // Device thread only, all of these.
-    void enumerate();
+    // With `again`, units known but not opened are reported as arrivals too.
+    void enumerate(bool again = false);
     void handleMonitorEvents();
     // Reads what the unit's node holds; a read error is the unit's removal.
     void readUnit(HidDeviceRef device, short revents);
@@ -165,6 +178,7 @@ private:
     // Set by stop() from any thread (atomic); stopFd_ wakes the device thread's poll().
     std::atomic<bool> stopRequested_{false};
     const int stopFd_;
+    const int rematchFd_; // rematch() wakes the device thread's poll() through it
 };
 
 bool HidapiBackend::open()
@@ -231,7 +245,7 @@ std::string HidapiBackend::nodePath(HidDeviceRef device) const
     return {};
 }
 
-void HidapiBackend::enumerate()
+void HidapiBackend::enumerate(bool again)
 {
     std::set<std::string> present;
     std::map<std::string, HidDeviceIdentity> identities;
@@ -260,9 +274,14 @@ void HidapiBackend::enumerate()
 
     std::vector<HidDeviceRef> arrived;
     for (const std::string& path : present) {
-        const bool known = std::any_of(units_.begin(), units_.end(), [&](const Unit& u) { return u.path == path; });
-        if (known || failed_.count(path))
+        const auto known = std::find_if(units_.begin(), units_.end(), [&](const Unit& u) { return u.path == path; });
+        if (failed_.count(path))
             continue;
+        if (known != units_.end()) {
+            if (again && known->readFd < 0)
+                arrived.push_back(known->ref);
+            continue;
+        }
         units_.push_back({path, refFor(path), -1, identities[path]});
         arrived.push_back(units_.back().ref);
     }
@@ -411,7 +430,7 @@ void HidapiBackend::run()
     std::vector<pollfd> fds;
     std::vector<HidDeviceRef> polled;
     while (!stopping()) {
-        fds.assign({{stopFd_, POLLIN, 0}});
+        fds.assign({{stopFd_, POLLIN, 0}, {rematchFd_, POLLIN, 0}});
         if (monitor_)
             fds.push_back({udev_monitor_get_fd(monitor_), POLLIN, 0});
         const std::size_t firstUnit = fds.size();
@@ -435,10 +454,15 @@ void HidapiBackend::run()
         for (std::size_t i = 0; i < polled.size() && !stopping(); ++i)
             if (fds[firstUnit + i].revents)
                 readUnit(polled[i], fds[firstUnit + i].revents);
-        if (monitor_ && (fds[1].revents & POLLNVAL)) {
+        if (monitor_ && (fds[2].revents & POLLNVAL)) {
             monitor_ = nullptr; // closed under us: stop watching rather than spin
-        } else if (monitor_ && fds[1].revents && !stopping()) {
+        } else if (monitor_ && fds[2].revents && !stopping()) {
             handleMonitorEvents();
+        }
+        if (fds[1].revents && !stopping()) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t n = read(rematchFd_, &count, sizeof count);
+            enumerate(true);
         }
     }
 }

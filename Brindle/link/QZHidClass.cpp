@@ -31,6 +31,7 @@ std::string heldSerial; // under openFailureLock
 HidDeviceIdentity heldIdentity; // under openFailureLock
 HidDeviceRef failedDevice = 0; // the unit openFailure is about
 std::function<void()> openFailureCleared;
+HidDeviceRef refusedDevice = 0; // device thread only: the unit another process held when matched
 
 // Device thread: a unit that could not be opened has gone, so what was said
 // about it no longer holds.
@@ -71,6 +72,7 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
     // opened at all.
     HidAccess& access = HidAccess_Current();
     if (!claimUnit(HID_UnitKey(access, device))) {
+        refusedDevice = device;
         std::lock_guard lock(openFailureLock);
         openFailure.clear(); // the delegate says who holds it
         failedDevice = device; // its removal is news too
@@ -84,8 +86,14 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
         failedDevice = device;
         return;
     }
+    if (refusedDevice == device)
+        refusedDevice = 0;
     {
         std::lock_guard lock(openFailureLock);
+        if (failedDevice == device) { // refused before, free now
+            failedDevice = 0;
+            openFailure.clear();
+        }
         heldSerial = HidAccess_Current().serialNumber(device);
         heldIdentity = HidAccess_Current().identity(device);
     }
@@ -97,6 +105,10 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
 
 void Handle_DeviceRemovalCallback(void*, int, void*, HidDeviceRef device)
 {
+    if (device != 0 && device == refusedDevice) {
+        refusedDevice = 0;
+        refusedUnitGone();
+    }
     forgetOpenFailure(device);
     if (!isOpenDevice.load() || device != DeviceHandle.load())
         return;

@@ -159,8 +159,10 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
 // the host's callbacks are always called with the mutex released.
 struct VirtualUnit::State {
     // Replug is an arrival that outlives the unit's removal (which cancels
-    // pending arrivals) and comes with the slots as at start.
-    enum class EventKind { Arrive, Remove, Unplug, Replug };
+    // pending arrivals) and comes with the slots as at start. Rematch reports
+    // a unit attached and not opened once more; its slots are read from its
+    // state file again, as the program that held it left them.
+    enum class EventKind { Arrive, Remove, Unplug, Replug, Rematch };
     struct Event {
         Clock::time_point due;
         EventKind kind;
@@ -640,7 +642,14 @@ void VirtualUnit::run()
                 d->events.erase(d->events.begin());
                 HidDeviceCallback callback = nullptr;
                 void* context = nullptr;
-                if (event.kind == State::EventKind::Arrive || event.kind == State::EventKind::Replug) {
+                if (event.kind == State::EventKind::Rematch) {
+                    if (!d->matches() || !d->units[event.unit].attached || d->units[event.unit].opened)
+                        continue;
+                    if (event.unit == 0 && !d->settings.stateFile.empty())
+                        d->freshSlots();
+                    callback = d->onMatch;
+                    context = d->matchContext;
+                } else if (event.kind == State::EventKind::Arrive || event.kind == State::EventKind::Replug) {
                     if (!d->matches() || d->units[event.unit].attached)
                         continue;
                     if (event.kind == State::EventKind::Replug)
@@ -724,6 +733,13 @@ bool VirtualUnit::setOutputReport(HidDeviceRef device, const std::uint8_t* repor
     d->stream.insert(d->stream.end(), report + 1, report + 1 + count);
     d->reassemble();
     return true;
+}
+
+void VirtualUnit::rematch()
+{
+    std::lock_guard lock(d->lock);
+    for (int unit : {0, 1})
+        d->schedule(Clock::now(), State::EventKind::Rematch, unit);
 }
 
 void VirtualUnit::unplug()

@@ -82,6 +82,7 @@ public:
     bool openDevice(HidDeviceRef device, std::string* whyNot) override;
     void run() override;
     void stop() override;
+    void rematch() override;
     bool setOutputReport(HidDeviceRef device, const std::uint8_t* report) override;
     std::string serialNumber(HidDeviceRef device) const override;
     // Product "Brindle virtual unit", the serial number set, release 200.

@@ -364,6 +364,7 @@ void BrindleAppDelegate::applicationDidFinishLaunching()
     }
     setStatusOfBoth(tr("Looking for the unit…"));
     m_session.setLockRole(UnitLock::Role::Window);
+    m_session.setWaitWhenInUse(true); // the unit is taken once the other program lets it go
     HID_OnOpenFailureCleared([this] {
         QMetaObject::invokeMethod(this, &BrindleAppDelegate::openFailureCleared, Qt::QueuedConnection);
     });
@@ -382,11 +383,14 @@ void BrindleAppDelegate::unitMissing(const QString& openFailure)
     m_openFailureShown = true;
 }
 
-void BrindleAppDelegate::unitInUse(const QString& sentence)
+void BrindleAppDelegate::unitInUse(const QString& sentence, const QString&, bool awaited)
 {
     dismissUnitAlert(); // the unit found is there after all, held by another program
-    showUnitAlert(tr("The unit is connected, but another program holds it."), sentence, exitButtonText());
+    showUnitAlert(tr("The unit is connected, but another program holds it."),
+                  awaited ? sentence + QStringLiteral("\n\n") + tr("Brindle takes the unit as soon as it is free.") : sentence,
+                  exitButtonText());
     m_openFailureShown = true; // the unit's removal makes it a missing unit
+    m_unitWasInUse = true;
 }
 
 void BrindleAppDelegate::openFailureCleared()
@@ -396,6 +400,7 @@ void BrindleAppDelegate::openFailureCleared()
     const UnitSession::Phase phase = m_session.phase();
     if (!m_openFailureShown || (phase != UnitSession::Phase::UnitMissing && phase != UnitSession::Phase::UnitGone))
         return;
+    m_unitWasInUse = false;
     dismissUnitAlert();
     unitMissing(QString());
 }
@@ -432,6 +437,7 @@ void BrindleAppDelegate::startupFinished(const QStringList& unread)
     m_ready = true;
     updateButtons();
     const bool back = std::exchange(m_unitReturning, false);
+    const bool freed = std::exchange(m_unitWasInUse, false);
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         const QString lost = std::exchange(m_lostAtRemoval[kindIndex(kind)], QString());
         if (unread.contains(SlotNames::kindName(kind)))
@@ -440,6 +446,8 @@ void BrindleAppDelegate::startupFinished(const QStringList& unread)
             setStatus(kind, lost.isEmpty() ? tr("The unit is back.") : tr("The unit is back. %1").arg(lost), !lost.isEmpty());
         else if (!m_recordNotice.isEmpty())
             setStatus(kind, m_recordNotice, true);
+        else if (freed)
+            setStatus(kind, tr("The unit is free now. Choose a slot, then load a file into it."));
         else
             setStatus(kind, tr("Ready. Choose a slot, then load a file into it."));
     }

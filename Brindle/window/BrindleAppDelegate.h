@@ -134,7 +134,7 @@ private:
     void progressChanged(double progress);
     void startupFinished(const QStringList& unread);
     void unitMissing(const QString& openFailure);
-    void unitInUse(const QString& sentence);
+    void unitInUse(const QString& sentence, const QString& key, bool awaited);
     void openFailureCleared();
     void unitRemoved(const QList<int>& cutOff);
     // The unit was removed during `kind`'s batch: what is said once it is back.
@@ -210,6 +210,7 @@ private:
     bool m_ready = false;
     bool m_unitGone = false;
     bool m_unitReturning = false;            // start-up runs again for a unit that came after a removal
+    bool m_unitWasInUse = false;             // the unit alert said another program holds the unit
     QString m_lostAtRemoval[2];              // IR, AMP: what the removal cut short, said once the unit is back
     QPointer<QMessageBox> m_quitQuestion;    // "Quit after this slot?" on screen, if any
     bool m_quitting = false;                 // the process ends once no upload runs
