@@ -31,6 +31,19 @@ const std::vector<std::string> kIrNames = {"clean", "room", "v30", "blue", "open
 const std::vector<std::string> kAmpNames = {"warm drive", "crunch", "jazz", "edge", "lead",
                                             "gain", "bright", "glassy", "thick", "bass amp"};
 
+// Start-up as the unit answers it at once: the slot-name request, both
+// lists and the last progress report in one go.
+UmockdevScript startupScript()
+{
+    UmockdevScript script;
+    script.expectFrame(vectors::kSlotNameRequest);
+    Bytes answer;
+    for (const Bytes& list : {vectors::nameListReply(0x85, kIrNames), vectors::nameListReply(0xE3, kAmpNames), vectors::shortReply(0xA5, 199)})
+        answer.insert(answer.end(), list.begin(), list.end());
+    script.answerFrame(answer, 5);
+    return script;
+}
+
 } // namespace
 
 class AppUmockdevTest : public QObject {
@@ -108,12 +121,7 @@ void AppUmockdevTest::lateUnitClosesTheMissingUnitAlert()
     QCOMPARE(alert->informativeText(), QString("Connect the unit with its USB cable; Brindle will continue when it is found."));
 
     // The unit is plugged in while the alert is up: start-up goes on.
-    UmockdevScript script;
-    script.expectFrame(vectors::kSlotNameRequest);
-    Bytes answer;
-    for (const Bytes& list : {vectors::nameListReply(0x85, kIrNames), vectors::nameListReply(0xE3, kAmpNames), vectors::shortReply(0xA5, 199)})
-        answer.insert(answer.end(), list.begin(), list.end());
-    script.answerFrame(answer, 5);
+    UmockdevScript script = startupScript();
     UmockdevUnit& unit = bed.addUnit();
     bed.play(unit, script);
     QVERIFY(ready.wait(10000));
@@ -131,12 +139,7 @@ void AppUmockdevTest::unitInUseIsTakenOnceFree()
     UnitLock other;
     QVERIFY(other.acquire(QString::fromStdString(unit.info.serial), UnitLock::Role::Command));
 
-    UmockdevScript script;
-    script.expectFrame(vectors::kSlotNameRequest);
-    Bytes answer;
-    for (const Bytes& list : {vectors::nameListReply(0x85, kIrNames), vectors::nameListReply(0xE3, kAmpNames), vectors::shortReply(0xA5, 199)})
-        answer.insert(answer.end(), list.begin(), list.end());
-    script.answerFrame(answer, 5);
+    UmockdevScript script = startupScript();
     bed.play(unit, script);
 
     auto& app = *new BrindleAppDelegate;
