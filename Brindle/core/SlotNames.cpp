@@ -110,12 +110,29 @@ QString SlotNames::shown(UploadKind kind, int row, const Row& state)
     return label;
 }
 
+const QString& SlotNames::shownLocked(UploadKind kind, int row) const
+{
+    const Row& state = rows(kind)[row];
+    if (!state.shownMade) {
+        state.shownLabel = shown(kind, row, state);
+        state.shownMade = true;
+    }
+    return state.shownLabel;
+}
+
+SlotNames::Row& SlotNames::changingLocked(UploadKind kind, int row)
+{
+    Row& state = rows(kind)[row];
+    state.shownMade = false;
+    return state;
+}
+
 QString SlotNames::label(UploadKind kind, int row) const
 {
     if (row < 0 || row >= kRows)
         return {};
     std::lock_guard lock(m_lock);
-    return shown(kind, row, rows(kind)[row]);
+    return shownLocked(kind, row);
 }
 
 std::array<QString, SlotNames::kRows> SlotNames::labels(UploadKind kind) const
@@ -123,7 +140,7 @@ std::array<QString, SlotNames::kRows> SlotNames::labels(UploadKind kind) const
     std::array<QString, kRows> out;
     std::lock_guard lock(m_lock);
     for (int row = 0; row < kRows; ++row)
-        out[row] = shown(kind, row, rows(kind)[row]);
+        out[row] = shownLocked(kind, row);
     return out;
 }
 
@@ -149,7 +166,7 @@ void SlotNames::setReported(UploadKind kind, int row, const QString& label)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    Row& state = rows(kind)[row];
+    Row& state = changingLocked(kind, row);
     state.reported = label;
     state.loading = false;
     state.incomplete = false;
@@ -178,8 +195,9 @@ void SlotNames::setLoading(UploadKind kind, int row, const QString& name)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    rows(kind)[row].loading = true;
-    rows(kind)[row].loadingName = name;
+    Row& state = changingLocked(kind, row);
+    state.loading = true;
+    state.loadingName = name;
 }
 
 void SlotNames::endLoading(UploadKind kind, int row)
@@ -187,7 +205,7 @@ void SlotNames::endLoading(UploadKind kind, int row)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    rows(kind)[row].loading = false;
+    changingLocked(kind, row).loading = false;
 }
 
 void SlotNames::setIncomplete(UploadKind kind, int row, bool incomplete)
@@ -195,7 +213,7 @@ void SlotNames::setIncomplete(UploadKind kind, int row, bool incomplete)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    rows(kind)[row].incomplete = incomplete;
+    changingLocked(kind, row).incomplete = incomplete;
 }
 
 bool SlotNames::isIncomplete(UploadKind kind, int row) const
@@ -211,14 +229,14 @@ void SlotNames::setClearing(int row, bool clearing)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    IRNameArr[row].clearing = clearing;
+    changingLocked(UploadKind::IR, row).clearing = clearing;
 }
 
 void SlotNames::setReportedRecords(UploadKind kind, const std::array<QString, kRows>& labels, std::size_t records)
 {
     std::lock_guard lock(m_lock);
     for (std::size_t i = 0; i < records; ++i)
-        rows(kind)[i].reported = labels[i];
+        changingLocked(kind, static_cast<int>(i)).reported = labels[i];
 }
 
 std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t count)

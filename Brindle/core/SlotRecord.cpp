@@ -232,17 +232,19 @@ const SlotContent& SlotRecord::slot(UploadKind kind, int row) const
 
 SlotContent& SlotRecord::at(UploadKind kind, int row)
 {
-    m_slotsBlank = false;
+    m_written |= bitOf(kind, row);
     return (kind == UploadKind::IR ? m_ir : m_amp)[static_cast<std::size_t>(row)];
 }
 
 void SlotRecord::forgetSlots()
 {
-    if (m_slotsBlank)
+    if (m_written == 0)
         return;
-    m_ir.fill({});
-    m_amp.fill({});
-    m_slotsBlank = true;
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
+        for (int row = 0; row < SlotNames::kRows; ++row)
+            if (m_written & bitOf(kind, row))
+                (kind == UploadKind::IR ? m_ir : m_amp)[static_cast<std::size_t>(row)] = {};
+    m_written = 0;
 }
 
 void SlotRecord::reset(QString unitId, QString folder)
@@ -372,7 +374,7 @@ bool SlotRecord::fromJson(const QJsonObject& object)
     }
     m_ir = ir;
     m_amp = amp;
-    m_slotsBlank = false;
+    m_written = ~0u;
     return true;
 }
 
