@@ -120,11 +120,14 @@ const QString& SlotNames::shownLocked(UploadKind kind, int row) const
     return state.shownLabel;
 }
 
-SlotNames::Row& SlotNames::changingLocked(UploadKind kind, int row)
+template <typename Field, typename Value>
+void SlotNames::setLocked(UploadKind kind, int row, Field Row::*field, const Value& value)
 {
     Row& state = rows(kind)[row];
+    if (state.*field == value)
+        return; // the label made stays right
+    state.*field = value;
     state.shownMade = false;
-    return state;
 }
 
 QString SlotNames::label(UploadKind kind, int row) const
@@ -166,10 +169,9 @@ void SlotNames::setReported(UploadKind kind, int row, const QString& label)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    Row& state = changingLocked(kind, row);
-    state.reported = label;
-    state.loading = false;
-    state.incomplete = false;
+    setLocked(kind, row, &Row::reported, label);
+    setLocked(kind, row, &Row::loading, false);
+    setLocked(kind, row, &Row::incomplete, false);
 }
 
 void SlotNames::clear()
@@ -195,9 +197,8 @@ void SlotNames::setLoading(UploadKind kind, int row, const QString& name)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    Row& state = changingLocked(kind, row);
-    state.loading = true;
-    state.loadingName = name;
+    setLocked(kind, row, &Row::loading, true);
+    setLocked(kind, row, &Row::loadingName, name);
 }
 
 void SlotNames::endLoading(UploadKind kind, int row)
@@ -205,7 +206,7 @@ void SlotNames::endLoading(UploadKind kind, int row)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    changingLocked(kind, row).loading = false;
+    setLocked(kind, row, &Row::loading, false);
 }
 
 void SlotNames::setIncomplete(UploadKind kind, int row, bool incomplete)
@@ -213,7 +214,7 @@ void SlotNames::setIncomplete(UploadKind kind, int row, bool incomplete)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    changingLocked(kind, row).incomplete = incomplete;
+    setLocked(kind, row, &Row::incomplete, incomplete);
 }
 
 bool SlotNames::isIncomplete(UploadKind kind, int row) const
@@ -229,14 +230,14 @@ void SlotNames::setClearing(int row, bool clearing)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    changingLocked(UploadKind::IR, row).clearing = clearing;
+    setLocked(UploadKind::IR, row, &Row::clearing, clearing);
 }
 
 void SlotNames::setReportedRecords(UploadKind kind, const std::array<QString, kRows>& labels, std::size_t records)
 {
     std::lock_guard lock(m_lock);
     for (std::size_t i = 0; i < records; ++i)
-        changingLocked(kind, static_cast<int>(i)).reported = labels[i];
+        setLocked(kind, static_cast<int>(i), &Row::reported, labels[i]);
 }
 
 std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t count)

@@ -109,8 +109,10 @@ private:
     static QString shown(UploadKind kind, int row, const Row& state);
     // Lock held: the row's label, made once after each change of the row.
     const QString& shownLocked(UploadKind kind, int row) const;
-    // Lock held: the row is about to change.
-    Row& changingLocked(UploadKind kind, int row);
+    // Lock held: sets one field of a row; its label is made again only
+    // when the field really changes.
+    template <typename Field, typename Value>
+    void setLocked(UploadKind kind, int row, Field Row::*field, const Value& value);
     void setReportedRecords(UploadKind kind, const std::array<QString, kRows>& labels, std::size_t records);
 
     mutable std::mutex m_lock;
