@@ -22,10 +22,19 @@ constexpr std::size_t kStep = 6;
 constexpr std::size_t kBody = 7;
 
 // Byte plane `shift` of the 512 words, most significant bits first.
+// Eight words read and eight bytes written at a time: one wide access
+// costs less than eight narrow ones (in a sanitized build each is checked).
 void writePlane(const UploadSequencer::Words& words, int shift, std::uint8_t* out)
 {
-    for (std::size_t k = 0; k < kPlaneBytes; ++k)
-        out[k] = static_cast<std::uint8_t>((words[k] >> shift) & 0xFF);
+    static_assert(kPlaneBytes % 8 == 0);
+    for (std::size_t k = 0; k < kPlaneBytes; k += 8) {
+        std::uint32_t eight[8];
+        std::memcpy(eight, words.data() + k, sizeof eight);
+        std::uint8_t bytes[8];
+        for (std::size_t i = 0; i < 8; ++i)
+            bytes[i] = static_cast<std::uint8_t>((eight[i] >> shift) & 0xFF);
+        std::memcpy(out + k, bytes, sizeof bytes);
+    }
 }
 
 } // namespace
