@@ -47,6 +47,41 @@ QString labelOf(int slot, Name name, QStringView tail = {})
     return label;
 }
 
+// The label of a name record, made on the stack: the slot number, then
+// "EMPTY", or a full stop and each name character upper-cased as labelOf
+// does. Room for any slot number and a ten-byte record.
+class RecordLabel {
+public:
+    RecordLabel(int slot, const std::uint8_t* record, bool maskHighBit)
+    {
+        char digits[12];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), slot).ptr;
+        for (const char* d = digits; d != end; ++d)
+            m_chars[m_size++] = static_cast<char16_t>(*d);
+        const qsizetype numberEnd = m_size;
+        m_chars[m_size++] = u'.';
+        for (std::size_t b = 0; b < SlotNames::kNameRecord; ++b) {
+            const std::uint8_t byte = maskHighBit ? record[b] & 0x7F : record[b];
+            if (byte == 0) {
+                if (maskHighBit)
+                    break; // an IR name ends at its first zero
+                continue;  // an AMP zero byte adds nothing
+            }
+            m_chars[m_size++] = QChar(QLatin1Char(static_cast<char>(byte))).toUpper().unicode();
+        }
+        if (m_size == numberEnd + 1) { // no name
+            m_size = numberEnd;
+            for (char c : {'E', 'M', 'P', 'T', 'Y'})
+                m_chars[m_size++] = static_cast<char16_t>(c);
+        }
+    }
+    QStringView view() const { return QStringView(m_chars, m_size); }
+
+private:
+    char16_t m_chars[12 + 1 + SlotNames::kNameRecord];
+    qsizetype m_size = 0;
+};
+
 } // namespace
 
 QString SlotNames::slotLabel(int slot, const QString& name)
@@ -177,8 +212,13 @@ void SlotNames::setReported(UploadKind kind, int row, const QString& label)
 void SlotNames::clear()
 {
     std::lock_guard lock(m_lock);
-    IRNameArr.fill(Row{});
-    AMPNameArr.fill(Row{});
+    for (Rows* each : {&IRNameArr, &AMPNameArr})
+        for (Row& row : *each) {
+            // A row never touched since it was blank is left alone.
+            const bool blank = row.reported.isNull() && row.loadingName.isNull() && !row.loading && !row.clearing && !row.incomplete;
+            if (!blank)
+                row = Row{};
+        }
 }
 
 void SlotNames::forgetReported()
@@ -240,37 +280,39 @@ void SlotNames::setReportedRecords(UploadKind kind, const std::array<QString, kR
         setLocked(kind, static_cast<int>(i), &Row::reported, labels[i]);
 }
 
+std::size_t SlotNames::applyRecords(UploadKind kind, const std::uint8_t* bytes, std::size_t records)
+{
+    // A list mostly repeats what the rows hold: a label already held is
+    // kept as it is, and only a new one is made into a string.
+    std::array<QString, kRows> labels = reportedLabels(kind);
+    for (std::size_t i = 0; i < records; ++i) {
+        const RecordLabel label(firstSlot(kind) + static_cast<int>(i), bytes + kNameRecord * i, kind == UploadKind::IR);
+        if (labels[i] != label.view())
+            labels[i] = label.view().toString();
+    }
+    setReportedRecords(kind, labels, records);
+    return records;
+}
+
 std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t count)
 {
-    const std::size_t records = std::min<std::size_t>(kRows, count / kNameRecord);
-    std::array<QString, kRows> labels;
-    for (std::size_t i = 0; i < records; ++i) {
-        char work[kNameRecord + 1] = {};
-        for (std::size_t b = 0; b < kNameRecord; ++b)
-            work[b] = static_cast<char>(bytes[kNameRecord * i + b] & 0x7F);
-        labels[i] = labelOf(kFirstIrSlot + static_cast<int>(i), QLatin1StringView(work));
-    }
-    setReportedRecords(UploadKind::IR, labels, records);
-    return records;
+    return applyRecords(UploadKind::IR, bytes, std::min<std::size_t>(kRows, count / kNameRecord));
 }
 
 std::size_t SlotNames::applyAmpRecords(const std::uint8_t* bytes, std::size_t count)
 {
     const std::size_t taken = std::min<std::size_t>(kRows * kNameRecord, count);
-    std::array<QString, kRows> labels;
-    QString accumulator; // one buffer for every record of the list
-    accumulator.reserve(kNameRecord);
-    for (std::size_t i = 0; i < taken; ++i) {
-        // A zero byte adds nothing; bytes from 0x80 are Latin-1 characters.
-        if (const std::uint8_t byte = bytes[i])
-            accumulator += QChar(byte);
-        qCInfo(unitLog).noquote() << accumulator;
-        if (i % kNameRecord == kNameRecord - 1) {
-            labels[i / kNameRecord] = slotLabel(kFirstAmpSlot + static_cast<int>(i / kNameRecord), accumulator);
-            accumulator.resize(0);
+    if (unitLog().isInfoEnabled()) { // the lines are made only for a log that is on
+        QString accumulator; // one buffer for every record of the list
+        accumulator.reserve(kNameRecord);
+        for (std::size_t i = 0; i < taken; ++i) {
+            // A zero byte adds nothing; bytes from 0x80 are Latin-1 characters.
+            if (const std::uint8_t byte = bytes[i])
+                accumulator += QChar(byte);
+            qCInfo(unitLog).noquote() << accumulator;
+            if (i % kNameRecord == kNameRecord - 1)
+                accumulator.resize(0);
         }
     }
-    const std::size_t records = taken / kNameRecord;
-    setReportedRecords(UploadKind::AMP, labels, records);
-    return records;
+    return applyRecords(UploadKind::AMP, bytes, taken / kNameRecord);
 }

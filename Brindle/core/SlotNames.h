@@ -114,6 +114,8 @@ private:
     template <typename Field, typename Value>
     void setLocked(UploadKind kind, int row, Field Row::*field, const Value& value);
     void setReportedRecords(UploadKind kind, const std::array<QString, kRows>& labels, std::size_t records);
+    // The labels of the first `records` complete name records of a list.
+    std::size_t applyRecords(UploadKind kind, const std::uint8_t* bytes, std::size_t records);
 
     mutable std::mutex m_lock;
     Rows IRNameArr;
