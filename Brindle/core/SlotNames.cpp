@@ -163,6 +163,7 @@ void SlotNames::setLocked(UploadKind kind, int row, Field Row::*field, const Val
         return; // the label made stays right
     state.*field = value;
     state.shownMade = false;
+    m_blank = false;
 }
 
 QString SlotNames::label(UploadKind kind, int row) const
@@ -212,13 +213,11 @@ void SlotNames::setReported(UploadKind kind, int row, const QString& label)
 void SlotNames::clear()
 {
     std::lock_guard lock(m_lock);
-    for (Rows* each : {&IRNameArr, &AMPNameArr})
-        for (Row& row : *each) {
-            // A row never touched since it was blank is left alone.
-            const bool blank = row.reported.isNull() && row.loadingName.isNull() && !row.loading && !row.clearing && !row.incomplete;
-            if (!blank)
-                row = Row{};
-        }
+    if (m_blank)
+        return; // nothing was set since the last clearing
+    IRNameArr.fill(Row{});
+    AMPNameArr.fill(Row{});
+    m_blank = true;
 }
 
 void SlotNames::forgetReported()

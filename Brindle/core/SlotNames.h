@@ -120,4 +120,5 @@ private:
     mutable std::mutex m_lock;
     Rows IRNameArr;
     Rows AMPNameArr;
+    bool m_blank = true;  // every row as clear() leaves it
 };

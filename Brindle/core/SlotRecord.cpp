@@ -13,6 +13,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <bit>
+
 // What the record says of a slot, translated under a context of its own.
 struct RecordWords {
     Q_DECLARE_TR_FUNCTIONS(RecordWords)
@@ -238,13 +240,11 @@ SlotContent& SlotRecord::at(UploadKind kind, int row)
 
 void SlotRecord::forgetSlots()
 {
-    if (m_written == 0)
-        return;
-    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
-        for (int row = 0; row < SlotNames::kRows; ++row)
-            if (m_written & bitOf(kind, row))
-                (kind == UploadKind::IR ? m_ir : m_amp)[static_cast<std::size_t>(row)] = {};
-    m_written = 0;
+    // One written slot after another, lowest bit first.
+    for (; m_written != 0; m_written &= m_written - 1) {
+        const int bit = std::countr_zero(m_written);
+        (bit < SlotNames::kRows ? m_ir : m_amp)[static_cast<std::size_t>(bit % SlotNames::kRows)] = {};
+    }
 }
 
 void SlotRecord::reset(QString unitId, QString folder)
@@ -374,7 +374,7 @@ bool SlotRecord::fromJson(const QJsonObject& object)
     }
     m_ir = ir;
     m_amp = amp;
-    m_written = ~0u;
+    m_written = (1u << (2 * SlotNames::kRows)) - 1; // every slot
     return true;
 }
 

@@ -26,18 +26,12 @@ constexpr std::array<std::uint16_t, 256> makeCcittTable()
 constexpr std::array<std::uint16_t, 256> ccitt_table = makeCcittTable();
 static_assert(ccitt_table[1] == 0x1021 && ccitt_table[2] == 0x2042 && ccitt_table[255] == 0x1EF0);
 
-namespace {
-
-std::uint16_t crcStep(std::uint16_t reg, std::uint8_t byte)
-{
-    return static_cast<std::uint16_t>(ccitt_table[((reg >> 8) ^ byte) & 0xFF] ^ (reg << 8));
-}
-
-} // namespace
-
 std::uint16_t crc16_Count(const std::uint8_t* data, std::int32_t count)
 {
     std::uint16_t reg = 0;
+    const auto step = [&reg](std::uint8_t byte) {
+        reg = static_cast<std::uint16_t>(ccitt_table[((reg >> 8) ^ byte) & 0xFF] ^ (reg << 8));
+    };
     std::int32_t i = 0;
     // Eight bytes read at a time, then taken one by one: a frame's data
     // frames are 517 bytes, and one wide read costs less than eight narrow
@@ -46,10 +40,10 @@ std::uint16_t crc16_Count(const std::uint8_t* data, std::int32_t count)
         std::uint8_t bytes[8];
         std::memcpy(bytes, data + i, sizeof bytes);
         for (std::uint8_t byte : bytes)
-            reg = crcStep(reg, byte);
+            step(byte);
     }
     for (; i < count; ++i)
-        reg = crcStep(reg, data[i]);
+        step(data[i]);
     return static_cast<std::uint16_t>(reg ^ 0xFFFF);
 }
 
