@@ -1226,14 +1226,14 @@ private:
         require(m_session.clearingRuns() == !m.clearing.isEmpty());
         for (UploadKind kind : kKinds) {
             const int index = kindIndex(kind);
-            const UploadSequencer& sequencer = m_session.sequencer(kind);
+            const UploadSequencer::Status sequencer = m_session.sequencer(kind).status();
             Track& track = m_tracks[index];
             require(!track.finishDue && !m_due.ended[index] && !m_due.stopped[index] && !m_due.batchFinished[index]);
             require(m_due.itemLoaded[index] == 0);
-            require(sequencer.isRunning() == track.active);
-            require(sequencer.isHeld() == m.held[index]);
+            require(sequencer.running == track.active);
+            require(sequencer.held == m.held[index]);
             if (track.active)
-                require(sequencer.step() == track.step && sequencer.runningRow() == track.row);
+                require(sequencer.step == track.step && sequencer.row == track.row);
             else
                 track.next = nameStep(kind) + 1; // finished, cut off or stalled: nothing more may go out
             require(rig->batch[index]->isRunning() == m_batches[index].running);

@@ -13,6 +13,22 @@ TEST(Crc, CatalogueCheckValueAndEmptyInput)
     EXPECT_EQ(crc16_Count(nullptr, -5), 0xFFFF); // reads nothing
 }
 
+// Every length, including those that are not a multiple of eight and the
+// 517 bytes a data frame's check covers, gives what one byte at a time gives.
+TEST(Crc, AnyLengthMatchesTheBytewiseRegister)
+{
+    std::vector<std::uint8_t> data(517);
+    std::uint32_t state = 7;
+    for (std::uint8_t& b : data)
+        b = static_cast<std::uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+    std::uint16_t reg = 0;
+    for (std::size_t n = 0; n <= data.size(); ++n) {
+        ASSERT_EQ(crc16_Count(data.data(), static_cast<std::int32_t>(n)), reg ^ 0xFFFF) << n << " bytes";
+        if (n < data.size())
+            reg = static_cast<std::uint16_t>(ccitt_table[((reg >> 8) ^ data[n]) & 0xFF] ^ (reg << 8));
+    }
+}
+
 TEST(Crc, TableEntries)
 {
     EXPECT_EQ(ccitt_table[0], 0x0000);

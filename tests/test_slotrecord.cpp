@@ -110,6 +110,33 @@ TEST(SlotRecord, KeptAcrossRunsPerUnit)
     EXPECT_EQ(other.slot(UploadKind::IR, 9).state, SlotContent::State::NotLoadedHere);
 }
 
+// A reset forgets every slot written, of either kind, whether it was
+// written by a transition or read from the file.
+TEST(SlotRecord, ResetForgetsEverySlotWritten)
+{
+    QTemporaryDir dir;
+    const auto expectBlank = [](const SlotRecord& record) {
+        for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
+            for (int row = 0; row < SlotNames::kRows; ++row) {
+                const SlotContent& content = record.slot(kind, row);
+                EXPECT_EQ(content.state, SlotContent::State::NotLoadedHere) << SlotNames::firstSlot(kind) + row;
+                EXPECT_TRUE(content.label.isEmpty() && content.name.isEmpty() && content.words == UploadSequencer::Words{});
+            }
+    };
+    SlotRecord record(QStringLiteral("SER2"), dir.path());
+    record.recordUpload(UploadKind::IR, 0, source("a.wav"), ramp(2), "A");
+    record.recordUpload(UploadKind::AMP, 9, source("b.amp"), ramp(4), "B");
+    record.recordUnknown(UploadKind::AMP, 0);
+    record.recordCleared(9);
+    ASSERT_TRUE(record.save());
+    record.reset(QStringLiteral("SER2"), dir.path());
+    expectBlank(record);
+    ASSERT_TRUE(record.load());
+    EXPECT_EQ(record.slot(UploadKind::AMP, 9).words, ramp(4));
+    record.reset(QStringLiteral("SER3"), dir.path());
+    expectBlank(record);
+}
+
 TEST(SlotRecord, ADamagedRecordIsMovedAsideOnce)
 {
     QTemporaryDir dir;

@@ -47,6 +47,41 @@ QString labelOf(int slot, Name name, QStringView tail = {})
     return label;
 }
 
+// The label of a name record, made on the stack: the slot number, then
+// "EMPTY", or a full stop and each name character upper-cased as labelOf
+// does. Room for any slot number and a ten-byte record.
+class RecordLabel {
+public:
+    RecordLabel(int slot, const std::uint8_t* record, bool maskHighBit)
+    {
+        char digits[12];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), slot).ptr;
+        for (const char* d = digits; d != end; ++d)
+            m_chars[m_size++] = static_cast<char16_t>(*d);
+        const qsizetype numberEnd = m_size;
+        m_chars[m_size++] = u'.';
+        for (std::size_t b = 0; b < SlotNames::kNameRecord; ++b) {
+            const std::uint8_t byte = maskHighBit ? record[b] & 0x7F : record[b];
+            if (byte == 0) {
+                if (maskHighBit)
+                    break; // an IR name ends at its first zero
+                continue;  // an AMP zero byte adds nothing
+            }
+            m_chars[m_size++] = QChar(QLatin1Char(static_cast<char>(byte))).toUpper().unicode();
+        }
+        if (m_size == numberEnd + 1) { // no name
+            m_size = numberEnd;
+            for (char c : {'E', 'M', 'P', 'T', 'Y'})
+                m_chars[m_size++] = static_cast<char16_t>(c);
+        }
+    }
+    QStringView view() const { return QStringView(m_chars, m_size); }
+
+private:
+    char16_t m_chars[12 + 1 + SlotNames::kNameRecord];
+    qsizetype m_size = 0;
+};
+
 } // namespace
 
 QString SlotNames::slotLabel(int slot, const QString& name)
@@ -110,12 +145,33 @@ QString SlotNames::shown(UploadKind kind, int row, const Row& state)
     return label;
 }
 
+const QString& SlotNames::shownLocked(UploadKind kind, int row) const
+{
+    const Row& state = rows(kind)[row];
+    if (!state.shownMade) {
+        state.shownLabel = shown(kind, row, state);
+        state.shownMade = true;
+    }
+    return state.shownLabel;
+}
+
+template <typename Field, typename Value>
+void SlotNames::setLocked(UploadKind kind, int row, Field Row::*field, const Value& value)
+{
+    Row& state = rows(kind)[row];
+    if (state.*field == value)
+        return; // the label made stays right
+    state.*field = value;
+    state.shownMade = false;
+    m_blank = false;
+}
+
 QString SlotNames::label(UploadKind kind, int row) const
 {
     if (row < 0 || row >= kRows)
         return {};
     std::lock_guard lock(m_lock);
-    return shown(kind, row, rows(kind)[row]);
+    return shownLocked(kind, row);
 }
 
 std::array<QString, SlotNames::kRows> SlotNames::labels(UploadKind kind) const
@@ -123,7 +179,7 @@ std::array<QString, SlotNames::kRows> SlotNames::labels(UploadKind kind) const
     std::array<QString, kRows> out;
     std::lock_guard lock(m_lock);
     for (int row = 0; row < kRows; ++row)
-        out[row] = shown(kind, row, rows(kind)[row]);
+        out[row] = shownLocked(kind, row);
     return out;
 }
 
@@ -149,17 +205,19 @@ void SlotNames::setReported(UploadKind kind, int row, const QString& label)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    Row& state = rows(kind)[row];
-    state.reported = label;
-    state.loading = false;
-    state.incomplete = false;
+    setLocked(kind, row, &Row::reported, label);
+    setLocked(kind, row, &Row::loading, false);
+    setLocked(kind, row, &Row::incomplete, false);
 }
 
 void SlotNames::clear()
 {
     std::lock_guard lock(m_lock);
+    if (m_blank)
+        return; // nothing was set since the last clearing
     IRNameArr.fill(Row{});
     AMPNameArr.fill(Row{});
+    m_blank = true;
 }
 
 void SlotNames::forgetReported()
@@ -178,8 +236,8 @@ void SlotNames::setLoading(UploadKind kind, int row, const QString& name)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    rows(kind)[row].loading = true;
-    rows(kind)[row].loadingName = name;
+    setLocked(kind, row, &Row::loading, true);
+    setLocked(kind, row, &Row::loadingName, name);
 }
 
 void SlotNames::endLoading(UploadKind kind, int row)
@@ -187,7 +245,7 @@ void SlotNames::endLoading(UploadKind kind, int row)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    rows(kind)[row].loading = false;
+    setLocked(kind, row, &Row::loading, false);
 }
 
 void SlotNames::setIncomplete(UploadKind kind, int row, bool incomplete)
@@ -195,7 +253,7 @@ void SlotNames::setIncomplete(UploadKind kind, int row, bool incomplete)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    rows(kind)[row].incomplete = incomplete;
+    setLocked(kind, row, &Row::incomplete, incomplete);
 }
 
 bool SlotNames::isIncomplete(UploadKind kind, int row) const
@@ -211,47 +269,49 @@ void SlotNames::setClearing(int row, bool clearing)
     if (row < 0 || row >= kRows)
         return;
     std::lock_guard lock(m_lock);
-    IRNameArr[row].clearing = clearing;
+    setLocked(UploadKind::IR, row, &Row::clearing, clearing);
 }
 
 void SlotNames::setReportedRecords(UploadKind kind, const std::array<QString, kRows>& labels, std::size_t records)
 {
     std::lock_guard lock(m_lock);
     for (std::size_t i = 0; i < records; ++i)
-        rows(kind)[i].reported = labels[i];
+        setLocked(kind, static_cast<int>(i), &Row::reported, labels[i]);
+}
+
+std::size_t SlotNames::applyRecords(UploadKind kind, const std::uint8_t* bytes, std::size_t records)
+{
+    // A list mostly repeats what the rows hold: a label already held is
+    // kept as it is, and only a new one is made into a string.
+    std::array<QString, kRows> labels = reportedLabels(kind);
+    for (std::size_t i = 0; i < records; ++i) {
+        const RecordLabel label(firstSlot(kind) + static_cast<int>(i), bytes + kNameRecord * i, kind == UploadKind::IR);
+        if (labels[i] != label.view())
+            labels[i] = label.view().toString();
+    }
+    setReportedRecords(kind, labels, records);
+    return records;
 }
 
 std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t count)
 {
-    const std::size_t records = std::min<std::size_t>(kRows, count / kNameRecord);
-    std::array<QString, kRows> labels;
-    for (std::size_t i = 0; i < records; ++i) {
-        char work[kNameRecord + 1] = {};
-        for (std::size_t b = 0; b < kNameRecord; ++b)
-            work[b] = static_cast<char>(bytes[kNameRecord * i + b] & 0x7F);
-        labels[i] = labelOf(kFirstIrSlot + static_cast<int>(i), QLatin1StringView(work));
-    }
-    setReportedRecords(UploadKind::IR, labels, records);
-    return records;
+    return applyRecords(UploadKind::IR, bytes, std::min<std::size_t>(kRows, count / kNameRecord));
 }
 
 std::size_t SlotNames::applyAmpRecords(const std::uint8_t* bytes, std::size_t count)
 {
     const std::size_t taken = std::min<std::size_t>(kRows * kNameRecord, count);
-    std::array<QString, kRows> labels;
-    QString accumulator; // one buffer for every record of the list
-    accumulator.reserve(kNameRecord);
-    for (std::size_t i = 0; i < taken; ++i) {
-        // A zero byte adds nothing; bytes from 0x80 are Latin-1 characters.
-        if (const std::uint8_t byte = bytes[i])
-            accumulator += QChar(byte);
-        qCInfo(unitLog).noquote() << accumulator;
-        if (i % kNameRecord == kNameRecord - 1) {
-            labels[i / kNameRecord] = slotLabel(kFirstAmpSlot + static_cast<int>(i / kNameRecord), accumulator);
-            accumulator.resize(0);
+    if (unitLog().isInfoEnabled()) { // the lines are made only for a log that is on
+        QString accumulator; // one buffer for every record of the list
+        accumulator.reserve(kNameRecord);
+        for (std::size_t i = 0; i < taken; ++i) {
+            // A zero byte adds nothing; bytes from 0x80 are Latin-1 characters.
+            if (const std::uint8_t byte = bytes[i])
+                accumulator += QChar(byte);
+            qCInfo(unitLog).noquote() << accumulator;
+            if (i % kNameRecord == kNameRecord - 1)
+                accumulator.resize(0);
         }
     }
-    const std::size_t records = taken / kNameRecord;
-    setReportedRecords(UploadKind::AMP, labels, records);
-    return records;
+    return applyRecords(UploadKind::AMP, bytes, taken / kNameRecord);
 }

@@ -98,14 +98,27 @@ private:
         bool loading = false;
         bool clearing = false;
         bool incomplete = false;
+        // The label made from the fields above, kept until one of them
+        // changes: the tables read every label of a kind on each change.
+        mutable QString shownLabel;
+        mutable bool shownMade = false;
     };
     using Rows = std::array<Row, kRows>;
     Rows& rows(UploadKind kind) { return kind == UploadKind::IR ? IRNameArr : AMPNameArr; }
     const Rows& rows(UploadKind kind) const { return kind == UploadKind::IR ? IRNameArr : AMPNameArr; }
     static QString shown(UploadKind kind, int row, const Row& state);
+    // Lock held: the row's label, made once after each change of the row.
+    const QString& shownLocked(UploadKind kind, int row) const;
+    // Lock held: sets one field of a row; its label is made again only
+    // when the field really changes.
+    template <typename Field, typename Value>
+    void setLocked(UploadKind kind, int row, Field Row::*field, const Value& value);
     void setReportedRecords(UploadKind kind, const std::array<QString, kRows>& labels, std::size_t records);
+    // The labels of the first `records` complete name records of a list.
+    std::size_t applyRecords(UploadKind kind, const std::uint8_t* bytes, std::size_t records);
 
     mutable std::mutex m_lock;
     Rows IRNameArr;
     Rows AMPNameArr;
+    bool m_blank = true;  // every row as clear() leaves it
 };

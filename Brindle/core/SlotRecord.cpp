@@ -13,6 +13,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <bit>
+
 // What the record says of a slot, translated under a context of its own.
 struct RecordWords {
     Q_DECLARE_TR_FUNCTIONS(RecordWords)
@@ -233,17 +235,17 @@ const SlotContent& SlotRecord::slot(UploadKind kind, int row) const
 
 SlotContent& SlotRecord::at(UploadKind kind, int row)
 {
-    m_slotsBlank = false;
+    m_written |= bitOf(kind, row);
     return (kind == UploadKind::IR ? m_ir : m_amp)[static_cast<std::size_t>(row)];
 }
 
 void SlotRecord::forgetSlots()
 {
-    if (m_slotsBlank)
-        return;
-    m_ir.fill({});
-    m_amp.fill({});
-    m_slotsBlank = true;
+    // One written slot after another, lowest bit first.
+    for (; m_written != 0; m_written &= m_written - 1) {
+        const int bit = std::countr_zero(m_written);
+        (bit < SlotNames::kRows ? m_ir : m_amp)[static_cast<std::size_t>(bit % SlotNames::kRows)] = {};
+    }
 }
 
 void SlotRecord::reset(QString unitId, QString folder)
@@ -373,7 +375,7 @@ bool SlotRecord::fromJson(const QJsonObject& object)
     }
     m_ir = ir;
     m_amp = amp;
-    m_slotsBlank = false;
+    m_written = (1u << (2 * SlotNames::kRows)) - 1; // every slot
     return true;
 }
 

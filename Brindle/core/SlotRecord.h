@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 // The shaping applied to an IR's points before they were sent.
@@ -132,9 +133,10 @@ public:
     bool compareLabels(UploadKind kind, const std::array<QString, SlotNames::kRows>& reported);
 
 private:
-    // The slot to be written (marks the slots as written).
+    // The slot to be written (marks it as written).
     SlotContent& at(UploadKind kind, int row);
-    // Every slot back to "not loaded here".
+    static std::uint32_t bitOf(UploadKind kind, int row) { return 1u << ((kind == UploadKind::IR ? 0 : SlotNames::kRows) + row); }
+    // Every slot back to "not loaded here" (only those written cost anything).
     void forgetSlots();
     QJsonObject toJson() const;
     bool fromJson(const QJsonObject& object);
@@ -143,5 +145,5 @@ private:
     QString m_folder;
     std::array<SlotContent, SlotNames::kRows> m_ir;
     std::array<SlotContent, SlotNames::kRows> m_amp;
-    bool m_slotsBlank = true;  // no slot written since made or forgotten
+    std::uint32_t m_written = 0;  // the slots written since made or forgotten, one bit each (bitOf)
 };

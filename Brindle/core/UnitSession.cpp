@@ -393,8 +393,11 @@ void UnitSession::resetForTests()
     m_names.clear();
     m_record.reset();
     m_savePending = false;
-    for (RunningUpload& running : m_running)
-        running = {};
+    // The words stay: every upload writes them before they are read.
+    for (RunningUpload& running : m_running) {
+        running.name.clear();
+        running.source = {};
+    }
     m_presetParaValue.store(0);
     forgetNameRequests();
     m_holds[0] = m_holds[1] = false;
@@ -460,7 +463,11 @@ bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words&
         return false;
     if (!sequencer(kind).start(row, words, name))
         return false;
-    m_running[kindIndex(kind)] = {words, name, source};
+    // Field by field: one copy of the words, not a temporary's as well.
+    RunningUpload& running = m_running[kindIndex(kind)];
+    running.words = words;
+    running.name = name;
+    running.source = source;
     m_names.setLoading(kind, row, SlotNames::nameOfField(name));
     emit labelsChanged(kind);
     return true;

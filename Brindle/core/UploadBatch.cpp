@@ -44,11 +44,13 @@ bool UploadBatch::start(int firstRow, std::vector<Item> items)
 {
     if (m_running || items.empty() || firstRow < 0 || firstRow + static_cast<int>(items.size()) > SlotNames::kRows)
         return false;
-    std::vector<std::pair<int, Item>> rows;
-    rows.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        rows.emplace_back(firstRow + static_cast<int>(i), std::move(items[i]));
-    return start(std::move(rows));
+    // Consecutive rows in range, each once: the items are taken as they are,
+    // without moving each one (its words are 2 KiB).
+    m_items = std::move(items);
+    m_rows.clear();
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        m_rows.push_back(firstRow + static_cast<int>(i));
+    return startFirst();
 }
 
 bool UploadBatch::start(std::vector<std::pair<int, Item>> rows)
@@ -63,6 +65,11 @@ bool UploadBatch::start(std::vector<std::pair<int, Item>> rows)
         m_rows.push_back(row);
         m_items.push_back(std::move(item));
     }
+    return startFirst();
+}
+
+bool UploadBatch::startFirst()
+{
     m_next = 0;
     m_outcome = {};
     m_running = true;

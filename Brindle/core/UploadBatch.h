@@ -120,6 +120,8 @@ signals:
     void ended(const UploadBatch::Outcome& outcome);
 
 private:
+    // The items and their rows are in place: starts the first upload.
+    bool startFirst();
     void startNext();
     void halt();
     void endUploads();

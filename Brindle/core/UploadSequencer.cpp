@@ -22,10 +22,19 @@ constexpr std::size_t kStep = 6;
 constexpr std::size_t kBody = 7;
 
 // Byte plane `shift` of the 512 words, most significant bits first.
+// Eight words read and eight bytes written at a time: one wide access
+// costs less than eight narrow ones (in a sanitized build each is checked).
 void writePlane(const UploadSequencer::Words& words, int shift, std::uint8_t* out)
 {
-    for (std::size_t k = 0; k < kPlaneBytes; ++k)
-        out[k] = static_cast<std::uint8_t>((words[k] >> shift) & 0xFF);
+    static_assert(kPlaneBytes % 8 == 0);
+    for (std::size_t k = 0; k < kPlaneBytes; k += 8) {
+        std::uint32_t eight[8];
+        std::memcpy(eight, words.data() + k, sizeof eight);
+        std::uint8_t bytes[8];
+        for (std::size_t i = 0; i < 8; ++i)
+            bytes[i] = static_cast<std::uint8_t>((eight[i] >> shift) & 0xFF);
+        std::memcpy(out + k, bytes, sizeof bytes);
+    }
 }
 
 } // namespace
@@ -56,7 +65,7 @@ bool UploadSequencer::start(int row, const Words& words, const QByteArray& name)
         m_row = row;
         m_tick = 1;
         ++m_upload;
-        frame = buildFrameLocked();
+        buildFrameLocked(frame);
     }
     sendFrame(frame);
     return true;
@@ -87,7 +96,7 @@ void UploadSequencer::acknowledge(std::uint8_t step)
             done = true;
         } else {
             ++m_tick;
-            frame = buildFrameLocked();
+            buildFrameLocked(frame);
         }
     }
     if (done) {
@@ -122,7 +131,7 @@ void UploadSequencer::sendCurrentFrame()
     Frame frame;
     {
         std::lock_guard lock(m_lock);
-        frame = buildFrameLocked();
+        buildFrameLocked(frame);
     }
     sendFrame(frame);
 }
@@ -143,6 +152,12 @@ int UploadSequencer::step() const
 {
     std::lock_guard lock(m_lock);
     return m_tick;
+}
+
+UploadSequencer::Status UploadSequencer::status() const
+{
+    std::lock_guard lock(m_lock);
+    return {m_tick != 0, m_held, m_tick, m_tick != 0 ? m_row : -1};
 }
 
 bool UploadSequencer::isHeld() const
@@ -181,7 +196,7 @@ QString UploadSequencer::nameLocked() const
     return m_name;
 }
 
-UploadSequencer::Frame UploadSequencer::buildFrameLocked()
+void UploadSequencer::buildFrameLocked(Frame& frame)
 {
     // Each kind lays out its frames in a buffer of its own; the bytes sent
     // are copied out so the lock need not be held while the unit takes them.
@@ -194,9 +209,9 @@ UploadSequencer::Frame UploadSequencer::buildFrameLocked()
     buffer[kLengthLow] = 0x03; // 515, little-endian
     buffer[kLengthHigh] = 0x02;
     buffer[kCommand] = m_command;
-    Frame frame;
+    frame.valid = false;
     if (m_tick < 1 || m_tick > m_nameStep)
-        return frame;
+        return;
     buffer[kRow] = static_cast<std::uint8_t>(m_row);
     buffer[kStep] = m_tick;
     if (m_tick == m_nameStep) {
@@ -206,7 +221,8 @@ UploadSequencer::Frame UploadSequencer::buildFrameLocked()
     } else {
         writePlane(m_words, m_firstShift - 8 * (m_tick - 1), buffer + kBody);
     }
-    std::memcpy(frame.bytes.data(), buffer, frame.bytes.size());
+    // The head and the payload; the check is added as the frame is sent.
+    std::memcpy(frame.bytes.data(), buffer, kCommand + (buffer[kLengthLow] | (buffer[kLengthHigh] << 8)));
     frame.valid = true;
     m_sentAt = CoreClock::now();
     const int row = m_row;
@@ -220,7 +236,6 @@ UploadSequencer::Frame UploadSequencer::buildFrameLocked()
         m_watchdog.start(kAcknowledgementTimeout);
         emit frameSent(row, step, name);
     }, Qt::QueuedConnection);
-    return frame;
 }
 
 void UploadSequencer::sendFrame(Frame& frame)

@@ -67,6 +67,14 @@ public:
     int runningRow() const;
     // The step of the frame last sent (0 when idle).
     int step() const;
+    // All of the above at one moment, read under the lock once.
+    struct Status {
+        bool running = false;
+        bool held = false;
+        int step = 0;   // 0 when idle
+        int row = -1;   // -1 when idle
+    };
+    Status status() const;
 
 signals:
     // Frame `step` of the upload into `row` has gone out.
@@ -81,11 +89,12 @@ signals:
 
 private:
     struct Frame {
-        std::array<std::uint8_t, 1000> bytes{};
+        std::array<std::uint8_t, 1000> bytes;  // only the frame's own bytes are written
         bool valid = false;
     };
-    // Lock held: lays out the frame the current step names.
-    Frame buildFrameLocked();
+    // Lock held: lays out the frame the current step names in `frame`
+    // (left invalid when no step is current).
+    void buildFrameLocked(Frame& frame);
     void sendFrame(Frame& frame);
     void checkStalled();
     QString nameLocked() const;

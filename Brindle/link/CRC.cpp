@@ -3,6 +3,7 @@
 #include "QZHidClass.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -28,8 +29,21 @@ static_assert(ccitt_table[1] == 0x1021 && ccitt_table[2] == 0x2042 && ccitt_tabl
 std::uint16_t crc16_Count(const std::uint8_t* data, std::int32_t count)
 {
     std::uint16_t reg = 0;
-    for (std::int32_t i = 0; i < count; ++i)
-        reg = static_cast<std::uint16_t>(ccitt_table[((reg >> 8) ^ data[i]) & 0xFF] ^ (reg << 8));
+    const auto step = [&reg](std::uint8_t byte) {
+        reg = static_cast<std::uint16_t>(ccitt_table[((reg >> 8) ^ byte) & 0xFF] ^ (reg << 8));
+    };
+    std::int32_t i = 0;
+    // Eight bytes read at a time, then taken one by one: a frame's data
+    // frames are 517 bytes, and one wide read costs less than eight narrow
+    // ones (in a sanitized build each read is checked).
+    for (; i + 8 <= count; i += 8) {
+        std::uint8_t bytes[8];
+        std::memcpy(bytes, data + i, sizeof bytes);
+        for (std::uint8_t byte : bytes)
+            step(byte);
+    }
+    for (; i < count; ++i)
+        step(data[i]);
     return static_cast<std::uint16_t>(reg ^ 0xFFFF);
 }
 
