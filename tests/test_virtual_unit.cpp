@@ -409,7 +409,8 @@ TEST_P(Removal, EndsTheReceiveLoopAndReachesExitApp)
     if (GetParam().byHand)
         unit.unplug();
     receiver.join();
-    EXPECT_TRUE(recorder.exited.load());
+    // The removal wakes the receive loop before it calls the exit path.
+    EXPECT_TRUE(eventually([&] { return recorder.exited.load(); }));
     EXPECT_FALSE(isOpenDevice.load());
     const std::uint8_t request[] = {0xAA, 0x55, 0x02, 0x00, 0xE0, 0x00, 0x02, 0x25};
     EXPECT_FALSE(HID_WreteData(request, sizeof request));
