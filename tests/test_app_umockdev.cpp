@@ -44,6 +44,17 @@ UmockdevScript startupScript()
     return script;
 }
 
+// Starts the window and waits for the alert it shows instead of its tables.
+QPointer<QMessageBox> startUntilAlert(BrindleAppDelegate& app)
+{
+    app.window()->show();
+    app.applicationDidFinishLaunching();
+    QPointer<QMessageBox> alert;
+    if (!QTest::qWaitFor([&] { return (alert = app.window()->findChild<QMessageBox*>()) && alert->isVisible(); }, 5000))
+        return nullptr;
+    return alert;
+}
+
 } // namespace
 
 class AppUmockdevTest : public QObject {
@@ -112,11 +123,9 @@ void AppUmockdevTest::lateUnitClosesTheMissingUnitAlert()
 {
     static UmockdevTestbed bed; // no unit yet; outlives the device thread
     auto& app = *new BrindleAppDelegate;
-    app.window()->show();
     QSignalSpy ready(&app, &BrindleAppDelegate::ready);
-    app.applicationDidFinishLaunching();
-    QPointer<QMessageBox> alert;
-    QTRY_VERIFY_WITH_TIMEOUT((alert = app.window()->findChild<QMessageBox*>()) && alert->isVisible(), 5000);
+    const QPointer<QMessageBox> alert = startUntilAlert(app);
+    QVERIFY(alert);
     QCOMPARE(alert->text(), QString("No unit connected. Please connect your Oblen."));
     QCOMPARE(alert->informativeText(), QString("Connect the unit with its USB cable; Brindle will continue when it is found."));
 
@@ -143,11 +152,9 @@ void AppUmockdevTest::unitInUseIsTakenOnceFree()
     bed.play(unit, script);
 
     auto& app = *new BrindleAppDelegate;
-    app.window()->show();
     QSignalSpy ready(&app, &BrindleAppDelegate::ready);
-    app.applicationDidFinishLaunching();
-    QPointer<QMessageBox> alert;
-    QTRY_VERIFY_WITH_TIMEOUT((alert = app.window()->findChild<QMessageBox*>()) && alert->isVisible(), 5000);
+    const QPointer<QMessageBox> alert = startUntilAlert(app);
+    QVERIFY(alert);
     QCOMPARE(alert->text(), QString("The unit is connected, but another program holds it."));
     QCOMPARE(alert->informativeText(), QString("The unit is in use by a Brindle command (process %1).\n\n"
                                                "Brindle takes the unit as soon as it is free.").arg(QCoreApplication::applicationPid()));
