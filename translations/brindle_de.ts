@@ -1029,18 +1029,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Brindle kann nicht feststellen, ob ein anderes Programm das Gerät verwendet: Seine Sperrdatei %1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
-        <source>The unit is in use by another Brindle. Close it, or try again when it has finished.</source>
-        <translation>Das Gerät wird von einem anderen Brindle verwendet. Dieses schließen oder erneut versuchen, wenn es fertig ist.</translation>
-    </message>
-    <message>
-        <source>The unit is in use by a Brindle command (process %1). Try again when it has finished.</source>
-        <translation>Das Gerät wird von einem Brindle-Befehl verwendet (Prozess %1). Erneut versuchen, wenn er fertig ist.</translation>
-    </message>
-    <message>
-        <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
-        <translation>Das Gerät wird von Brindle verwendet (Prozess %1). Brindle schließen oder sein Fenster verwenden.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another Brindle.</source>
         <translation>Das Gerät wird von einem anderen Brindle verwendet.</translation>
     </message>
@@ -1051,6 +1039,18 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>The unit is in use by Brindle (process %1).</source>
         <translation>Das Gerät wird von Brindle verwendet (Prozess %1).</translation>
+    </message>
+    <message>
+        <source>Close it, or try again when it has finished.</source>
+        <translation>Dieses schließen oder erneut versuchen, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Try again when it has finished.</source>
+        <translation>Erneut versuchen, wenn er fertig ist.</translation>
+    </message>
+    <message>
+        <source>Close it or use its window.</source>
+        <translation>Brindle schließen oder sein Fenster verwenden.</translation>
     </message>
 </context>
 <context>

@@ -1031,18 +1031,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>Brindle no puede saber si otro programa está usando la unidad: su archivo de bloqueo %1 no se puede abrir (%2).</translation>
     </message>
     <message>
-        <source>The unit is in use by another Brindle. Close it, or try again when it has finished.</source>
-        <translation>Otro Brindle está usando la unidad. Cerrarlo o volver a intentarlo cuando termine.</translation>
-    </message>
-    <message>
-        <source>The unit is in use by a Brindle command (process %1). Try again when it has finished.</source>
-        <translation>Un comando de Brindle (proceso %1) está usando la unidad. Volver a intentarlo cuando termine.</translation>
-    </message>
-    <message>
-        <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
-        <translation>Brindle (proceso %1) está usando la unidad. Cerrarlo o usar su ventana.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another Brindle.</source>
         <translation>Otro Brindle está usando la unidad.</translation>
     </message>
@@ -1053,6 +1041,18 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>The unit is in use by Brindle (process %1).</source>
         <translation>Brindle (proceso %1) está usando la unidad.</translation>
+    </message>
+    <message>
+        <source>Close it, or try again when it has finished.</source>
+        <translation>Cerrarlo o volver a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Try again when it has finished.</source>
+        <translation>Volver a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Close it or use its window.</source>
+        <translation>Cerrarlo o usar su ventana.</translation>
     </message>
 </context>
 <context>

@@ -1033,18 +1033,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>Brindle ne peut pas savoir si un autre programme utilise l’appareil&#xa0;: son fichier de verrou %1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
-        <source>The unit is in use by another Brindle. Close it, or try again when it has finished.</source>
-        <translation>L’appareil est utilisé par une autre instance de Brindle. Fermez-la, ou réessayez quand elle aura terminé.</translation>
-    </message>
-    <message>
-        <source>The unit is in use by a Brindle command (process %1). Try again when it has finished.</source>
-        <translation>L’appareil est utilisé par une commande Brindle (processus %1). Réessayez quand elle aura terminé.</translation>
-    </message>
-    <message>
-        <source>The unit is in use by Brindle (process %1). Close it or use its window.</source>
-        <translation>L’appareil est utilisé par Brindle (processus %1). Fermez-le ou utilisez sa fenêtre.</translation>
-    </message>
-    <message>
         <source>The unit is in use by another Brindle.</source>
         <translation>L’appareil est utilisé par une autre instance de Brindle.</translation>
     </message>
@@ -1055,6 +1043,18 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>The unit is in use by Brindle (process %1).</source>
         <translation>L’appareil est utilisé par Brindle (processus %1).</translation>
+    </message>
+    <message>
+        <source>Close it, or try again when it has finished.</source>
+        <translation>Fermez-la, ou réessayez quand elle aura terminé.</translation>
+    </message>
+    <message>
+        <source>Try again when it has finished.</source>
+        <translation>Réessayez quand elle aura terminé.</translation>
+    </message>
+    <message>
+        <source>Close it or use its window.</source>
+        <translation>Fermez-le ou utilisez sa fenêtre.</translation>
     </message>
 </context>
 <context>

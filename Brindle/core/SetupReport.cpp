@@ -37,11 +37,11 @@ QString slotsText(const QList<int>& numbers)
 
 } // namespace
 
-void save(const UnitSession& session, const QStringList& unread, const QString& path, const QString& shown,
-          bool withOriginals, CommandOutput& out)
+std::optional<std::pair<Setup, QList<SetupGap>>> save(const UnitSession& session, const QStringList& unread, const QString& path,
+                                                      const QString& shown, bool withOriginals, CommandOutput& out)
 {
     if (refusedWithoutNames(unread, SetupWords::tr("The setup was not saved."), out))
-        return;
+        return std::nullopt;
     QList<SetupGap> gaps;
     const Setup setup = setupFromRecord(session.record(), UnitLabels::reportedBy(session.names()), &gaps);
     // Said before saving: which slots the setup cannot hold, and why.
@@ -62,12 +62,13 @@ void save(const UnitSession& session, const QStringList& unread, const QString& 
     if (!writeSetup(setup, path, originals, &skipped, &error)) {
         out.error(error);
         out.finish(kExitRefused);
-        return;
+        return std::nullopt;
     }
     for (const QString& sentence : std::as_const(skipped))
         out.error(sentence);
     out.line(SetupWords::tr("Saved %1 of 20 slots to %2").arg(setup.heldCount()).arg(shown));
     out.finish(kExitDone);
+    return std::pair{setup, gaps};
 }
 
 std::optional<Setup> read(const QString& path, const QString& shown, CommandOutput& out)

@@ -25,8 +25,10 @@ namespace SetupReport {
 // Saves the setup the record and the unit's names make to `path` (shown as
 // `shown`): first which slots it cannot hold and why, then "Saved 12 of 20
 // slots to PATH"; finishes with 0, 3 (not written) or 5 (names in `unread`).
-void save(const UnitSession& session, const QStringList& unread, const QString& path, const QString& shown,
-          bool withOriginals, CommandOutput& out);
+// The setup written and the slots it could not hold when it was written,
+// nothing otherwise.
+std::optional<std::pair<Setup, QList<SetupGap>>> save(const UnitSession& session, const QStringList& unread, const QString& path,
+                                                      const QString& shown, bool withOriginals, CommandOutput& out);
 
 // The setup in `path`, read and checked; nothing, said and finished with 3,
 // when it cannot be restored from.

@@ -279,13 +279,15 @@ void UnitLock::removeFileOnSignal()
 
 QString UnitLock::inUseSentence(const Holder& holder)
 {
+    // Who holds the unit, then what to do about that holder.
+    const QString who = holderSentence(holder);
     if (!holder.problem.isEmpty())
-        return holder.problem;
+        return who;
     if (holder.pid == 0)
-        return LockText::tr("The unit is in use by another Brindle. Close it, or try again when it has finished.");
+        return who + u' ' + LockText::tr("Close it, or try again when it has finished.");
     if (holder.roleKnown && holder.role == Role::Command)
-        return LockText::tr("The unit is in use by a Brindle command (process %1). Try again when it has finished.").arg(holder.pid);
-    return LockText::tr("The unit is in use by Brindle (process %1). Close it or use its window.").arg(holder.pid);
+        return who + u' ' + LockText::tr("Try again when it has finished.");
+    return who + u' ' + LockText::tr("Close it or use its window.");
 }
 
 QString UnitLock::holderSentence(const Holder& holder)

@@ -138,20 +138,17 @@ void UploadSequencer::sendCurrentFrame()
 
 bool UploadSequencer::isRunning() const
 {
-    std::lock_guard lock(m_lock);
-    return m_tick != 0;
+    return status().running;
 }
 
 int UploadSequencer::runningRow() const
 {
-    std::lock_guard lock(m_lock);
-    return m_tick != 0 ? m_row : -1;
+    return status().row;
 }
 
 int UploadSequencer::step() const
 {
-    std::lock_guard lock(m_lock);
-    return m_tick;
+    return status().step;
 }
 
 UploadSequencer::Status UploadSequencer::status() const
@@ -162,8 +159,7 @@ UploadSequencer::Status UploadSequencer::status() const
 
 bool UploadSequencer::isHeld() const
 {
-    std::lock_guard lock(m_lock);
-    return m_held;
+    return status().held;
 }
 
 void UploadSequencer::release()

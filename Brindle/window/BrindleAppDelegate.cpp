@@ -870,40 +870,11 @@ void BrindleAppDelegate::setupSaved(const QString& path, const Setup& setup, con
     setStatusOfBoth(gapLines.isEmpty() ? saved : saved + QLatin1Char(' ') + tr("Not in it: %1.").arg(gapLines.join(QStringLiteral("; "))));
 }
 
-namespace {
-
-// Passes a command's words on and keeps the status it ends with.
-class StatusKeepingOutput : public CommandOutput {
-public:
-    explicit StatusKeepingOutput(CommandOutput& out) : m_out(out) {}
-    void line(const QString& text) override { m_out.line(text); }
-    void error(const QString& sentence) override { m_out.error(sentence); }
-    void progress(const QString& text) override { m_out.progress(text); }
-    void finish(int status) override
-    {
-        m_status = status;
-        m_out.finish(status);
-    }
-    int status() const { return m_status; }
-
-private:
-    CommandOutput& m_out;
-    int m_status = -1;
-};
-
-} // namespace
-
 void BrindleAppDelegate::saveHandedSetup(const QString& path, const QString& shown, bool withOriginals, CommandOutput& out)
 {
-    StatusKeepingOutput kept(out);
-    SetupReport::save(m_session, unreadNames(), path, shown, withOriginals, kept);
-    if (kept.status() != kExitDone)
-        return;
-    // The window says what it says when the user saves here (the record has
-    // not changed since: all of this runs at once on this thread).
-    QList<SetupGap> gaps;
-    const Setup setup = setupFromRecord(m_session.record(), UnitLabels::reportedBy(m_session.names()), &gaps);
-    setupSaved(path, setup, gaps);
+    // The window says what it says when the user saves here.
+    if (const auto saved = SetupReport::save(m_session, unreadNames(), path, shown, withOriginals, out))
+        setupSaved(path, saved->first, saved->second);
 }
 
 void BrindleAppDelegate::restoreSetup()
