@@ -1584,18 +1584,6 @@ void setUpOnce()
 
 } // namespace
 
-// AddressSanitizer records the stack of every allocation and free, to show
-// them in a report; an input makes about seventy allocations (labels, queued
-// hand-overs), and that recording was a tenth of the run. Finding faults
-// does not need it: every access is still checked, and every fault still
-// stops the run with its own stack and the input saved. To see where the
-// memory of a fault was allocated and freed, run the saved input again with
-// ASAN_OPTIONS=malloc_context_size=30 (ASAN_OPTIONS overrides this).
-extern "C" const char* __asan_default_options()
-{
-    return "malloc_context_size=0";
-}
-
 // Without -max_len, libFuzzer lets inputs grow to 4096 bytes, hundreds of
 // operations each, and a run spends its time on few long inputs. What the
 // target drives fits well below that: a start-up, a batch of three uploads
