@@ -21,7 +21,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -34,6 +33,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fuzzinput {
 
@@ -51,6 +51,10 @@ inline NamedFile splitNamed(std::span<const std::uint8_t> input)
     return {QString::fromUtf8(chars + 1, static_cast<qsizetype>(length)),
             QByteArray::fromRawData(chars + 1 + length, static_cast<qsizetype>(input.size() - 1 - length))};
 }
+
+// The longest file name the path route writes, in bytes of UTF-8 (file
+// systems take 255).
+inline constexpr qsizetype kMaxFileNameBytes = 200;
 
 // What the path route puts at the file's path, chosen by the name's ending.
 enum class PathKind { Regular, Fifo, Folder, Device, OverLimit };
@@ -75,43 +79,80 @@ inline QString fileNameFor(QString name)
     name.replace(u'/', u'_').replace(QChar(u'\0'), u'_');
     if (name.isEmpty() || name == u"." || name == u"..")
         name = QStringLiteral("_") + name;
-    while (name.toUtf8().size() > 200)
-        name.chop(1);
-    return name;
+    const QByteArray utf8 = name.toUtf8();
+    if (utf8.size() <= kMaxFileNameBytes)
+        return name;
+    qsizetype cut = kMaxFileNameBytes;
+    while (cut > 0 && (static_cast<std::uint8_t>(utf8[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a character's bytes
+    return QString::fromUtf8(utf8.first(cut));
 }
 
-// Where the path route writes its files; one folder for the whole run.
+// Where the path route writes its files; one folder for the whole run, in
+// memory where the system has a memory file system (the route measures the
+// reader, not the disk).
 inline const QTemporaryDir& scratchFolder()
 {
-    static const QTemporaryDir dir;
+    static const QTemporaryDir dir = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                         ? QTemporaryDir(QStringLiteral("/dev/shm/brindle-fuzz-XXXXXX"))
+                                         : QTemporaryDir();
     return dir;
 }
 
-// Puts `bytes` at a path named after `name`, as the kind of path the name
-// asks for (a regular file over `limit` bytes for PathKind::OverLimit).
-// Returns the path, or nothing when it cannot be made.
-inline QString makePath(const QString& name, const QByteArray& bytes, qint64 limit)
+// The path the route uses for a file named `name`.
+inline QString scratchPathFor(const QString& name)
 {
-    const QString path = scratchFolder().filePath(fileNameFor(name));
-    const QFileInfo existing(path);
-    if (existing.isDir() && !existing.isSymLink())
-        QDir(path).removeRecursively();
-    else
-        QFile::remove(path);
-    switch (pathKindOf(name)) {
-    case PathKind::Fifo: return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
-    case PathKind::Folder: return QDir().mkdir(path) ? path : QString();
-    case PathKind::Device: return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
-    case PathKind::Regular:
-    case PathKind::OverLimit: break;
-    }
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        return {};
-    if (pathKindOf(name) == PathKind::OverLimit && !out.resize(limit + 1 + bytes.size()))
-        return {};
-    return path;
+    return scratchFolder().filePath(fileNameFor(name));
 }
+
+// Puts `bytes` at the path named after `name`, as the kind of path the name
+// asks for (a regular file over `limit` bytes for PathKind::OverLimit), and
+// removes it again when the input is done, so that the folder never holds
+// more than this one entry (a run tries millions of names).
+class ScratchPath {
+public:
+    ScratchPath(const QString& name, const QByteArray& bytes, qint64 limit)
+        : m_path(scratchPathFor(name)), m_kind(pathKindOf(name)), m_made(make(bytes, limit))
+    {
+    }
+    ~ScratchPath()
+    {
+        const QByteArray local = QFile::encodeName(m_path);
+        if (m_kind == PathKind::Folder)
+            ::rmdir(local.constData());
+        else
+            ::unlink(local.constData());
+    }
+    ScratchPath(const ScratchPath&) = delete;
+    ScratchPath& operator=(const ScratchPath&) = delete;
+
+    // Where the path is put, whether or not it could be made.
+    const QString& location() const { return m_path; }
+    // The path, or nothing when it could not be made.
+    QString path() const { return m_made ? m_path : QString(); }
+    PathKind kind() const { return m_kind; }
+
+private:
+    bool make(const QByteArray& bytes, qint64 limit)
+    {
+        const QByteArray local = QFile::encodeName(m_path);
+        switch (m_kind) {
+        case PathKind::Fifo: return ::mkfifo(local.constData(), 0600) == 0;
+        case PathKind::Folder: return ::mkdir(local.constData(), 0700) == 0;
+        case PathKind::Device: return ::symlink("/dev/zero", local.constData()) == 0;
+        case PathKind::Regular:
+        case PathKind::OverLimit: break;
+        }
+        QFile out(m_path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return false;
+        return m_kind != PathKind::OverLimit || out.resize(limit + 1 + bytes.size());
+    }
+
+    QString m_path;
+    PathKind m_kind;
+    bool m_made;
+};
 
 // What a refusal must look like: a sentence, one full stop at its end.
 inline bool isSentence(const QString& s)

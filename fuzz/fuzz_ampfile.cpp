@@ -99,23 +99,28 @@ Outcome check(const QByteArray& bytes, const QString& path)
     return outcomeOf(reader, true);
 }
 
-// The same bytes through a path: the path's kind refused with its sentence,
-// a regular file read exactly as from memory.
-void checkPath(const QByteArray& bytes, const QString& name)
+// The same bytes from memory and through a path. The memory route reads
+// them under the path the file is written to (and under the name as given
+// too, when fitting it to the file system changed it); the path route says
+// exactly what the memory route said, or refuses a path that is not a
+// regular file, or too large, with its own sentence.
+void checkRoutes(const QByteArray& bytes, const QString& name)
 {
-    const QString path = fuzzinput::makePath(name, bytes, brindle::files::kMaxFileBytes);
+    const fuzzinput::ScratchPath scratch(name, bytes, brindle::files::kMaxFileBytes);
+    const Outcome fromMemory = check(bytes, scratch.location());
+    if (!scratch.location().endsWith(QStringLiteral("/") + name))
+        check(bytes, QStringLiteral("/fuzz/") + name);
+    const QString path = scratch.path();
     if (path.isEmpty())
         return;
-    const fuzzinput::PathKind kind = fuzzinput::pathKindOf(name);
     AMPFile reader;
     const bool opened = reader.OpenFile(path);
-    if (kind != fuzzinput::PathKind::Regular) {
-        if (opened || !fuzzinput::refusedAsItsKind(kind, reader.errorString()))
+    if (scratch.kind() != fuzzinput::PathKind::Regular) {
+        if (opened || !fuzzinput::refusedAsItsKind(scratch.kind(), reader.errorString()))
             std::abort();
         return;
     }
-    const Outcome fromPath = outcomeOf(reader, opened);
-    if (fromPath != check(bytes, path))
+    if (outcomeOf(reader, opened) != fromMemory)
         std::abort();
 }
 
@@ -124,10 +129,8 @@ void checkPath(const QByteArray& bytes, const QString& name)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzzinput::NamedFile input = fuzzinput::splitNamed({data, size});
-    const QString path = QStringLiteral("/fuzz/") + input.name;
     const QByteArray& bytes = input.bytes;
-    check(bytes, path);
-    checkPath(bytes, input.name);
+    checkRoutes(bytes, input.name);
 
     QByteArray repaired = bytes.first(std::min<qsizetype>(bytes.size(), kChecksumAt));
     repaired.resize(kChecksumAt, '\0');
@@ -139,7 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.size() > static_cast<qsizetype>(kChecksumAt))
         repaired.append(bytes.sliced(kChecksumAt));
     repaired.append("2.0");
-    check(repaired, path);
-    checkPath(repaired, input.name);
+    checkRoutes(repaired, input.name);
     return 0;
 }

@@ -117,6 +117,10 @@ struct Outcome {
     std::array<std::uint32_t, kIrPoints> out{};
     QString summary;
     std::vector<float> samples;
+    // What the reader read and where it found its parts: the conversion
+    // depends on nothing else.
+    QByteArray image;
+    std::array<std::uint32_t, 4> offsets{};
 
     bool operator==(const Outcome& o) const
     {
@@ -128,15 +132,21 @@ struct Outcome {
                && facts.channels == o.facts.channels && facts.isFloat == o.facts.isFloat
                && facts.internalFile == o.facts.internalFile && facts.frames == o.facts.frames
                && facts.outOfRangeSamples == o.facts.outOfRangeSamples && out == o.out && summary == o.summary
-               && bits(samples) == bits(o.samples);
+               && bits(samples) == bits(o.samples) && image == o.image && offsets == o.offsets;
     }
 };
 
-Outcome outcomeOf(QZIRFile& reader, bool opened)
+// `converted`: the words of the conversion the caller made and checked, if
+// it succeeded (the reader's refusal is then the conversion's).
+Outcome outcomeOf(const QZIRFile& reader, bool opened, const std::uint32_t* converted = nullptr)
 {
     Outcome o;
     o.opened = opened;
-    o.converted = opened && reader.GetIRDataBuffer(o.out.data());
+    o.image = reader.pFileBuff;
+    o.offsets = {reader.pIRData, reader.PointSize, reader.fmt_block, reader.data_block};
+    o.converted = converted != nullptr;
+    if (converted)
+        std::copy_n(converted, kIrPoints, o.out.begin());
     o.reason = reader.errorString();
     std::memcpy(o.name.data(), reader.CharFileNane, o.name.size());
     o.facts = reader.facts();
@@ -207,24 +217,41 @@ Outcome checkFile(const QByteArray& bytes, const QString& path, const fuzzinput:
         }
         require(facts.outOfRangeSamples == beyond);
     }
-    return outcomeOf(reader, true);
+    return outcomeOf(reader, true, out);
 }
 
-// The same bytes through a path: the path's kind refused with its sentence,
-// a regular file read exactly as from memory.
-void checkPath(const QByteArray& bytes, const QString& name)
+// The same bytes from memory and through a path. The memory route reads
+// them under the path the file is written to (and under the name as given
+// too, when fitting it to the file system changed it); the path route reads
+// the same image at the same places and says exactly what the memory route
+// said (the conversion of that image is then the one already checked), or
+// refuses a path that is not a regular file, or too large, with its own
+// sentence.
+void checkRoutes(const QByteArray& bytes, const QString& name)
 {
-    const QString path = fuzzinput::makePath(name, bytes, brindle::files::kMaxFileBytes);
+    const fuzzinput::ScratchPath scratch(name, bytes, brindle::files::kMaxFileBytes);
+    const Outcome fromMemory = checkFile(bytes, scratch.location());
+    if (!scratch.location().endsWith(QStringLiteral("/") + name))
+        checkFile(bytes, QStringLiteral("/fuzz/") + name);
+    const QString path = scratch.path();
     if (path.isEmpty())
         return;
-    const fuzzinput::PathKind kind = fuzzinput::pathKindOf(name);
     QZIRFile reader;
     const bool opened = reader.OpenFilePath(path);
-    if (kind != fuzzinput::PathKind::Regular) {
-        require(!opened && fuzzinput::refusedAsItsKind(kind, reader.errorString()));
+    if (scratch.kind() != fuzzinput::PathKind::Regular) {
+        require(!opened && fuzzinput::refusedAsItsKind(scratch.kind(), reader.errorString()));
         return;
     }
-    require(outcomeOf(reader, opened) == checkFile(bytes, path));
+    Outcome fromPath = outcomeOf(reader, opened);
+    if (opened) {
+        // Opened, the reader has no refusal yet; the conversion's outcome
+        // is the memory route's.
+        require(fromPath.reason.isEmpty());
+        fromPath.reason = fromMemory.reason;
+        fromPath.converted = fromMemory.converted;
+        fromPath.out = fromMemory.out;
+    }
+    require(fromPath == fromMemory);
 }
 
 } // namespace
@@ -232,8 +259,7 @@ void checkPath(const QByteArray& bytes, const QString& name)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzzinput::NamedFile input = fuzzinput::splitNamed({data, size});
-    checkFile(input.bytes, QStringLiteral("/fuzz/") + input.name);
-    checkPath(input.bytes, input.name);
+    checkRoutes(input.bytes, input.name);
     const QByteArray built = fuzzinput::wavFromRecipe(input.bytes);
     if (!built.isEmpty()) {
         const fuzzinput::RecipeCoding coding = fuzzinput::recipeCoding(static_cast<std::uint8_t>(input.bytes[4]));

@@ -351,6 +351,8 @@ bool QZIRFile::OpenFileData(const QByteArray& bytes, const QString& path)
 bool QZIRFile::open(brindle::files::FileBytes& source, const QString& path)
 {
     m_refusal = Refusal::None;
+    m_channels = 0;
+    m_bits = 0;
     const bool opened = readFile(source) && judgeFormat();
     if (!opened) {
         pFileBuff.clear();
@@ -476,9 +478,11 @@ bool QZIRFile::judgeFormat()
     if (m_formatCode != kTagPcm && m_formatCode != kTagFloat)
         return refuse(Refusal::Encoding);
     m_floatSamples = m_formatCode == kTagFloat;
+    m_channels = le16(image, fmt_block + kFmtChannelsAt);
+    m_bits = le16(image, fmt_block + kFmtBitsAt);
 
-    const std::uint16_t channels = channelCount();
-    const std::uint16_t bits = bitsPerSample();
+    const std::uint16_t channels = m_channels;
+    const std::uint16_t bits = m_bits;
     if (channels == 0 || channels > 2)
         return refuse(Refusal::Channels, channels);
     if (bits < 8)
@@ -508,12 +512,12 @@ std::uint32_t QZIRFile::sampleRate() const
 
 std::uint16_t QZIRFile::channelCount() const
 {
-    return le16(byteSpan(pFileBuff), fmt_block + kFmtChannelsAt);
+    return m_channels;
 }
 
 std::uint16_t QZIRFile::bitsPerSample() const
 {
-    return le16(byteSpan(pFileBuff), fmt_block + kFmtBitsAt);
+    return m_bits;
 }
 
 std::uint32_t QZIRFile::sampleWord(std::uint32_t i, std::uint16_t index, bool integer32) const
@@ -636,7 +640,7 @@ QZIRFile::Verdict QZIRFile::conversionVerdict() const
     return {};
 }
 
-QZIRFile::IrFacts QZIRFile::facts() const
+QZIRFile::IrFacts QZIRFile::headerFacts() const
 {
     IrFacts f;
     if (!IsFileOpenSuccess)
@@ -653,11 +657,19 @@ QZIRFile::IrFacts QZIRFile::facts() const
         f.channels = channelCount();
         f.isFloat = m_floatSamples;
         f.frames = PointSize;
-        f.outOfRangeSamples = outOfRangeSamples();
     }
-    f.silent = silentThroughout();
     if (f.sampleRate > 0)
         f.lengthMs = static_cast<double>(f.frames) / f.sampleRate * 1000.0;
+    return f;
+}
+
+QZIRFile::IrFacts QZIRFile::facts() const
+{
+    IrFacts f = headerFacts();
+    if (!IsFileOpenSuccess)
+        return f;
+    f.outOfRangeSamples = isInteralIR ? 0 : outOfRangeSamples();
+    f.silent = silentThroughout();
     return f;
 }
 
@@ -674,7 +686,7 @@ std::uint32_t QZIRFile::outOfRangeSamples() const
 
 QString QZIRFile::channelText() const
 {
-    const std::uint16_t channels = facts().channels;
+    const std::uint16_t channels = headerFacts().channels;
     return m_channel == Channel::Mixed ? ReaderText::tr("both channels of %1 mixed").arg(channels)
                                        : ReaderText::tr("channel %1 of %2").arg(m_channel == Channel::Second ? 2 : 1).arg(channels);
 }
@@ -689,7 +701,7 @@ QString QZIRFile::conversionSummary() const
             .arg(kIrPoints)
             .arg(lengthText(sentMs))
             .arg(kIrRate);
-    const IrFacts f = facts();
+    const IrFacts f = headerFacts();
     const QString rate = f.sampleRate == kIrRate
                              ? ReaderText::tr("at %1 Hz").arg(kIrRate)
                              : ReaderText::tr("%1 Hz converted to %2 Hz").arg(f.sampleRate).arg(kIrRate);

@@ -173,6 +173,9 @@ private:
     bool scanForChunks(std::optional<std::uint32_t> fmtAt, std::optional<std::uint32_t> dataAt);
     bool judgeFormat();
     std::uint32_t outOfRangeSamples() const;
+    // facts() but for what only the samples tell (silence, samples beyond
+    // full scale): read from the header alone.
+    IrFacts headerFacts() const;
     // The conversion's checks of a loaded WAV file: rate, channels, width and
     // the frames its data chunk promises.
     struct Verdict {
@@ -204,6 +207,10 @@ private:
     std::optional<std::uint16_t> m_formatCode;  // tag or sub-format code; none: an unknown extensible sub-format
     bool m_extensible = false;         // the format tag is the extensible one
     bool m_floatSamples = false;       // samples are IEEE floats (else integers)
+    // The format chunk's channel count and sample width, taken once when the
+    // format is judged: every sample read needs them.
+    std::uint16_t m_channels = 0;
+    std::uint16_t m_bits = 0;
 };
 
 // Frames the conversion reads at most for `rate`, the frames 512 points at

@@ -85,7 +85,10 @@ OpenRefusal OpenRegularFile(const QString& path, QFile& file)
         ::close(fd);
         return refusal;
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    // Unbuffered: the readers read a few pieces at chosen places (chunk
+    // headers, then the parts they need), each with one read of its own
+    // size rather than a read-ahead buffer filled again after every seek.
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return openFailed(0, file.errorString());
     }
