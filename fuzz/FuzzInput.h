@@ -32,6 +32,7 @@
 #include <span>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,10 +144,15 @@ private:
         case PathKind::Regular:
         case PathKind::OverLimit: break;
         }
-        QFile out(m_path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        // One write of the whole file, with no buffer between.
+        const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
             return false;
-        return m_kind != PathKind::OverLimit || out.resize(limit + 1 + bytes.size());
+        bool written = ::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size();
+        if (written && m_kind == PathKind::OverLimit)
+            written = ::ftruncate(fd, limit + 1 + bytes.size()) == 0;
+        ::close(fd);
+        return written;
     }
 
     QString m_path;
