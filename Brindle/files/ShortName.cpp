@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace brindle::files {
 
 namespace {
@@ -22,10 +24,18 @@ QString trimmedSpaces(QString text)
     return text.sliced(first, last - first);
 }
 
-} // namespace
-
-QString shortName(QStringView text, bool upperCase)
+// Every character of `text` in ASCII, control characters kept as '_'.
+QString asciiOf(QStringView text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        // ASCII decomposes to itself and holds no marks.
+        QString ascii = text.toString();
+        for (QChar& c : ascii) {
+            if (!isPrintableAscii(c.unicode()))
+                c = u'_';
+        }
+        return ascii;
+    }
     // Decomposed, "ö" is "o" and a combining mark, and the mark is dropped.
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
     QString ascii;
@@ -34,6 +44,14 @@ QString shortName(QStringView text, bool upperCase)
             continue;
         ascii += isPrintableAscii(c) ? QChar(static_cast<char16_t>(c)) : QChar(u'_');
     }
+    return ascii;
+}
+
+} // namespace
+
+QString shortName(QStringView text, bool upperCase)
+{
+    const QString ascii = asciiOf(text);
     QString name = trimmedSpaces(trimmedSpaces(ascii).left(kShortNameBytes));
     if (upperCase) {
         for (QChar& c : name)
