@@ -449,11 +449,10 @@ bool QZIRFile::scanForChunks(std::optional<std::uint32_t> fmtAt, std::optional<s
 {
     const auto file = byteSpan(pFileBuff);
     auto scan = [&](const char* id) -> std::optional<std::uint32_t> {
-        for (std::size_t p = 0; p + 4 < file.size(); ++p) {
-            if (matches(file, p, id, 4))
-                return static_cast<std::uint32_t>(p);
-        }
-        return std::nullopt;
+        const qsizetype at = QByteArrayView(pFileBuff).indexOf(QByteArrayView(id, 4));
+        if (at < 0 || static_cast<std::size_t>(at) + 4 >= file.size())
+            return std::nullopt;  // none, or only in the last four bytes
+        return static_cast<std::uint32_t>(at);
     };
     if (!fmtAt && !(fmtAt = scan("fmt ")))
         return refuse(Refusal::NotWav);
