@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 // The rows' marks, translated under a context of their own.
 struct MarkWords {
@@ -176,11 +177,11 @@ QString SlotNames::label(UploadKind kind, int row) const
 
 std::array<QString, SlotNames::kRows> SlotNames::labels(UploadKind kind) const
 {
-    std::array<QString, kRows> out;
+    // Each label copied straight into its place, not made empty first and assigned.
     std::lock_guard lock(m_lock);
-    for (int row = 0; row < kRows; ++row)
-        out[row] = shownLocked(kind, row);
-    return out;
+    return [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+        return std::array<QString, kRows>{shownLocked(kind, static_cast<int>(Row))...};
+    }(std::make_index_sequence<kRows>{});
 }
 
 QString SlotNames::reportedLabel(UploadKind kind, int row) const
@@ -193,11 +194,11 @@ QString SlotNames::reportedLabel(UploadKind kind, int row) const
 
 std::array<QString, SlotNames::kRows> SlotNames::reportedLabels(UploadKind kind) const
 {
-    std::array<QString, kRows> out;
     std::lock_guard lock(m_lock);
-    for (int row = 0; row < kRows; ++row)
-        out[static_cast<std::size_t>(row)] = rows(kind)[static_cast<std::size_t>(row)].reported;
-    return out;
+    const Rows& each = rows(kind);
+    return [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+        return std::array<QString, kRows>{each[Row].reported...};
+    }(std::make_index_sequence<kRows>{});
 }
 
 void SlotNames::setReported(UploadKind kind, int row, const QString& label)
