@@ -28,6 +28,15 @@ QString slotNumber(int slot, qsizetype more)
     return text;
 }
 
+// A character upper-cased as QChar does it; ASCII, nearly every name's
+// alphabet, without the call into the character tables.
+char16_t upperOf(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    return QChar(c).toUpper().unicode();
+}
+
 // "28.MYCAB", or "28EMPTY" for an empty name, then `tail`. Upper-cased
 // character by character: upper-casing the whole string would turn a "ß"
 // from the unit's bytes into "SS", and a label would then hold more
@@ -42,7 +51,7 @@ QString labelOf(int slot, Name name, QStringView tail = {})
     } else {
         label.append(QLatin1Char('.'));
         for (const auto c : name)
-            label.append(QChar(c).toUpper());
+            label.append(QChar(upperOf(QChar(c).unicode())));
     }
     label.append(tail);
     return label;
@@ -68,7 +77,7 @@ public:
                     break; // an IR name ends at its first zero
                 continue;  // an AMP zero byte adds nothing
             }
-            m_chars[m_size++] = QChar(QLatin1Char(static_cast<char>(byte))).toUpper().unicode();
+            m_chars[m_size++] = upperOf(byte);
         }
         if (m_size == numberEnd + 1) { // no name
             m_size = numberEnd;

@@ -482,7 +482,9 @@ QList<int> UnitSession::clearIrSlots(const QList<int>& rows)
 
 bool UnitSession::clearIrRows(std::span<const int> rows)
 {
-    if (m_phase != Phase::Ready || m_ir.isRunning() || m_ir.isHeld() || !m_clearing.isEmpty())
+    if (m_phase != Phase::Ready || !m_clearing.isEmpty())
+        return false;
+    if (const UploadSequencer::Status ir = m_ir.status(); ir.running || ir.held)
         return false;
     static std::uint8_t deletion[1000];
     // The rows sent go straight into m_clearing, which keeps its storage

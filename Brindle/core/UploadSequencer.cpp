@@ -154,7 +154,8 @@ int UploadSequencer::step() const
 UploadSequencer::Status UploadSequencer::status() const
 {
     std::lock_guard lock(m_lock);
-    return {m_tick != 0, m_held, m_tick, m_tick != 0 ? m_row : -1};
+    const int tick = m_tick;
+    return {tick != 0, m_held, tick, tick != 0 ? m_row : -1};
 }
 
 bool UploadSequencer::isHeld() const
