@@ -307,7 +307,9 @@ struct Track {
     ShortText name;        // the name the slot takes
     int next = 1;          // the lowest step the next frame may carry; past the name step, none
     bool seen[6] = {};     // the steps whose frames went out
-    std::uint8_t planes[5][512]{}; // the data frames' bodies, by step
+    // The data frames' bodies, by step; read only for steps seen, so they
+    // are left unset as each input begins (10 KiB less to clear).
+    std::uint8_t planes[5][512];
     bool lost = false;     // a frame was built while no unit was held, so it never went out
     int step = 0;          // the step of the frame last built
     CoreClock::TimePoint builtAt;
@@ -415,8 +417,34 @@ void deliverQueued()
 class HandOver : public QEvent {
 public:
     static constexpr QEvent::Type kType = QEvent::User;
+    static constexpr std::size_t kBlock = 64;
     HandOver() : QEvent(kType) {}
     virtual void run() = 0;
+
+    // The target's hand-overs are many and short-lived: a freed one's block
+    // serves the next, so they cost the sanitizer's allocator nothing after
+    // the first few (the session's own hand-overs are allocated as usual).
+    static void* operator new(std::size_t size)
+    {
+        require(size <= kBlock);
+        if (!s_free)
+            return ::operator new(kBlock);
+        Block* block = s_free;
+        s_free = block->next;
+        return block;
+    }
+    static void operator delete(void* p)
+    {
+        Block* block = static_cast<Block*>(p);
+        block->next = s_free;
+        s_free = block;
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static inline Block* s_free = nullptr;
 };
 
 template <typename F>
@@ -1187,9 +1215,16 @@ private:
     // share with the session is still caught.
     void checkHoldsEnded()
     {
+        const bool held[2] = {m_session.sequencer(UploadKind::IR).isHeld(), m_session.sequencer(UploadKind::AMP).isHeld()};
+        checkHoldsEnded(held);
+    }
+
+    // The same, with the sequencers' holds as just read.
+    void checkHoldsEnded(const bool (&held)[2])
+    {
         for (UploadKind kind : kKinds) {
             const int index = kindIndex(kind);
-            if (!m_stalledAt[index] || m_session.sequencer(kind).isHeld())
+            if (!m_stalledAt[index] || held[index])
                 continue;
             if (kCheckHoldOfStallDuringReadBack || !m_stalledDuringReadBack[index])
                 require(m_namesSinceStall[index] || CoreClock::now() - *m_stalledAt[index] >= UnitSession::kNameListWait);
@@ -1224,9 +1259,11 @@ private:
         require(m_due.progress.empty() && !m_due.ready && m_due.namesReadBack.empty() && !m_due.clearings && !m_due.removed);
         require(m_session.readingBack() == m.readBack);
         require(m_session.clearingRuns() == !m.clearing.isEmpty());
+        bool held[2] = {};
         for (UploadKind kind : kKinds) {
             const int index = kindIndex(kind);
             const UploadSequencer::Status sequencer = m_session.sequencer(kind).status();
+            held[index] = sequencer.held;
             Track& track = m_tracks[index];
             require(!track.finishDue && !m_due.ended[index] && !m_due.stopped[index] && !m_due.batchFinished[index]);
             require(m_due.itemLoaded[index] == 0);
@@ -1238,7 +1275,7 @@ private:
                 track.next = nameStep(kind) + 1; // finished, cut off or stalled: nothing more may go out
             require(rig->batch[index]->isRunning() == m_batches[index].running);
         }
-        checkHoldsEnded();
+        checkHoldsEnded(held);
         checkLabels();
     }
 

@@ -182,6 +182,8 @@ void SessionTest::clearingsAreCheckedAgainstTheNames()
     QCOMPARE(session.clearIrSlots({0, 9}), (QList<int>{0, 9}));
     QCOMPARE(session.names().label(UploadKind::IR, 0), QString("27.CLEAN (clearing…)"));
     QVERIFY(!session.upload(UploadKind::IR, 0, ramp(1), "X")); // not while its clearing is checked
+    QVERIFY(!session.clearIrSlot(3)); // one clearing at a time
+    QVERIFY(session.clearIrSlots({4}).isEmpty());
     QVERIFY(checked.wait(5000));
     QCOMPARE(checked.first().at(0).value<QList<int>>(), (QList<int>{27, 36}));
     QVERIFY(checked.first().at(1).value<QList<int>>().isEmpty());
@@ -189,6 +191,11 @@ void SessionTest::clearingsAreCheckedAgainstTheNames()
     QCOMPARE(session.names().label(UploadKind::IR, 0), QString("27EMPTY"));
     QCOMPARE(session.names().label(UploadKind::IR, 9), QString("36EMPTY"));
     QCOMPARE(unit.irSlot(9).cleared, true);
+    // The next clearing is of its own row only.
+    QVERIFY(session.clearIrSlot(3));
+    QVERIFY(checked.wait(5000));
+    QCOMPARE(checked.at(1).at(0).value<QList<int>>(), QList<int>{30});
+    QVERIFY(checked.at(1).at(1).value<QList<int>>().isEmpty());
 }
 
 void SessionTest::namesDuringAnUploadKeepItsRow()

@@ -78,12 +78,40 @@ TEST(SlotRecord, Transitions)
     record.recordUnknown(UploadKind::IR, 1);
     EXPECT_EQ(record.slot(UploadKind::IR, 1).state, State::Unknown);
     EXPECT_FALSE(record.slot(UploadKind::IR, 1).isKnown());
+    // Nothing of the upload before is kept but its label.
+    EXPECT_EQ(record.slot(UploadKind::IR, 1).words, UploadSequencer::Words{});
+    EXPECT_TRUE(record.slot(UploadKind::IR, 1).source.fileName.isEmpty() && record.slot(UploadKind::IR, 1).name.isEmpty());
+    EXPECT_EQ(record.slot(UploadKind::IR, 1).label, QString("28.GREENBACK"));
 
     // A clearing: the slot is recorded as empty.
     record.recordCleared(1);
     EXPECT_EQ(record.slot(UploadKind::IR, 1).state, State::Empty);
     EXPECT_EQ(record.slot(UploadKind::IR, 1).label, QString("28EMPTY"));
     EXPECT_FALSE(record.compareLabels(UploadKind::IR, labelsWith(UploadKind::IR, 1, "28EMPTY")));
+}
+
+// Only a slot loaded or cleared here has a label to compare with the
+// unit's; an upload into a slot changed outside makes it known again.
+TEST(SlotRecord, LabelsToCompare)
+{
+    QTemporaryDir dir;
+    SlotRecord record(QStringLiteral("SER4"), dir.path());
+    EXPECT_FALSE(record.holdsLabels(UploadKind::IR) || record.holdsLabels(UploadKind::AMP));
+    record.recordUnknown(UploadKind::IR, 2);
+    record.recordUpload(UploadKind::AMP, 3, source("b.amp"), ramp(4), "B");
+    EXPECT_FALSE(record.holdsLabels(UploadKind::IR));
+    EXPECT_TRUE(record.holdsLabels(UploadKind::AMP));
+    record.recordCleared(4);
+    EXPECT_TRUE(record.holdsLabels(UploadKind::IR));
+
+    EXPECT_TRUE(record.compareLabels(UploadKind::AMP, labelsWith(UploadKind::AMP, 3, "59.SOMEONE")));
+    EXPECT_FALSE(record.slot(UploadKind::AMP, 3).isKnown());
+    record.recordUpload(UploadKind::AMP, 3, source("c.amp"), ramp(6), "C");
+    EXPECT_TRUE(record.slot(UploadKind::AMP, 3).isKnown());
+    EXPECT_EQ(record.slot(UploadKind::AMP, 3).words, ramp(6));
+
+    record.reset(QStringLiteral("SER4"), dir.path());
+    EXPECT_FALSE(record.holdsLabels(UploadKind::IR) || record.holdsLabels(UploadKind::AMP));
 }
 
 TEST(SlotRecord, KeptAcrossRunsPerUnit)

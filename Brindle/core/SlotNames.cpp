@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 // The rows' marks, translated under a context of their own.
 struct MarkWords {
@@ -27,6 +28,15 @@ QString slotNumber(int slot, qsizetype more)
     return text;
 }
 
+// A character upper-cased as QChar does it; ASCII, nearly every name's
+// alphabet, without the call into the character tables.
+char16_t upperOf(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    return QChar(c).toUpper().unicode();
+}
+
 // "28.MYCAB", or "28EMPTY" for an empty name, then `tail`. Upper-cased
 // character by character: upper-casing the whole string would turn a "ß"
 // from the unit's bytes into "SS", and a label would then hold more
@@ -41,7 +51,7 @@ QString labelOf(int slot, Name name, QStringView tail = {})
     } else {
         label.append(QLatin1Char('.'));
         for (const auto c : name)
-            label.append(QChar(c).toUpper());
+            label.append(QChar(upperOf(QChar(c).unicode())));
     }
     label.append(tail);
     return label;
@@ -67,7 +77,7 @@ public:
                     break; // an IR name ends at its first zero
                 continue;  // an AMP zero byte adds nothing
             }
-            m_chars[m_size++] = QChar(QLatin1Char(static_cast<char>(byte))).toUpper().unicode();
+            m_chars[m_size++] = upperOf(byte);
         }
         if (m_size == numberEnd + 1) { // no name
             m_size = numberEnd;
@@ -176,11 +186,11 @@ QString SlotNames::label(UploadKind kind, int row) const
 
 std::array<QString, SlotNames::kRows> SlotNames::labels(UploadKind kind) const
 {
-    std::array<QString, kRows> out;
+    // Each label copied straight into its place, not made empty first and assigned.
     std::lock_guard lock(m_lock);
-    for (int row = 0; row < kRows; ++row)
-        out[row] = shownLocked(kind, row);
-    return out;
+    return [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+        return std::array<QString, kRows>{shownLocked(kind, static_cast<int>(Row))...};
+    }(std::make_index_sequence<kRows>{});
 }
 
 QString SlotNames::reportedLabel(UploadKind kind, int row) const
@@ -193,11 +203,11 @@ QString SlotNames::reportedLabel(UploadKind kind, int row) const
 
 std::array<QString, SlotNames::kRows> SlotNames::reportedLabels(UploadKind kind) const
 {
-    std::array<QString, kRows> out;
     std::lock_guard lock(m_lock);
-    for (int row = 0; row < kRows; ++row)
-        out[static_cast<std::size_t>(row)] = rows(kind)[static_cast<std::size_t>(row)].reported;
-    return out;
+    const Rows& each = rows(kind);
+    return [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+        return std::array<QString, kRows>{each[Row].reported...};
+    }(std::make_index_sequence<kRows>{});
 }
 
 void SlotNames::setReported(UploadKind kind, int row, const QString& label)

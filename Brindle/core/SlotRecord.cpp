@@ -239,12 +239,32 @@ SlotContent& SlotRecord::at(UploadKind kind, int row)
     return (kind == UploadKind::IR ? m_ir : m_amp)[static_cast<std::size_t>(row)];
 }
 
+namespace {
+
+// A slot back to "not loaded here", field by field: assigning a fresh
+// SlotContent would make and copy 2 KiB of words each time. Only a known
+// slot holds words; every other state keeps them zero.
+void forgetContent(SlotContent& content)
+{
+    if (content.state == SlotContent::State::Known)
+        content.words.fill(0);
+    content.state = SlotContent::State::NotLoadedHere;
+    content.label.clear();
+    content.name.clear();
+    content.source = {};
+    content.recorded = {};
+    content.brindleVersion.clear();
+    content.changedOutside = false;
+}
+
+} // namespace
+
 void SlotRecord::forgetSlots()
 {
     // One written slot after another, lowest bit first.
     for (; m_written != 0; m_written &= m_written - 1) {
         const int bit = std::countr_zero(m_written);
-        (bit < SlotNames::kRows ? m_ir : m_amp)[static_cast<std::size_t>(bit % SlotNames::kRows)] = {};
+        forgetContent((bit < SlotNames::kRows ? m_ir : m_amp)[static_cast<std::size_t>(bit % SlotNames::kRows)]);
     }
 }
 
@@ -260,8 +280,8 @@ void SlotRecord::recordUpload(UploadKind kind, int row, const SlotSource& source
 {
     if (row < 0 || row >= SlotNames::kRows)
         return;
+    // Every field is written: the words straight from the upload's.
     SlotContent& content = at(kind, row);
-    content = {};
     content.state = SlotContent::State::Known;
     content.name = name.left(SlotNames::kNameRecord);
     content.label = SlotNames::slotLabel(SlotNames::firstSlot(kind) + row, SlotNames::nameOfField(content.name));
@@ -269,6 +289,7 @@ void SlotRecord::recordUpload(UploadKind kind, int row, const SlotSource& source
     content.words = words;
     content.recorded = QDateTime::currentDateTimeUtc();
     content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+    content.changedOutside = false;
 }
 
 void SlotRecord::recordCleared(int row)
@@ -276,7 +297,7 @@ void SlotRecord::recordCleared(int row)
     if (row < 0 || row >= SlotNames::kRows)
         return;
     SlotContent& content = at(UploadKind::IR, row);
-    content = {};
+    forgetContent(content);
     content.state = SlotContent::State::Empty;
     content.label = SlotNames::emptyLabel(SlotNames::kFirstIrSlot + row);
     content.recorded = QDateTime::currentDateTimeUtc();
@@ -289,7 +310,7 @@ void SlotRecord::recordUnknown(UploadKind kind, int row)
         return;
     SlotContent& content = at(kind, row);
     const QString label = content.label;
-    content = {};
+    forgetContent(content);
     content.state = SlotContent::State::Unknown;
     content.label = label;
     content.recorded = QDateTime::currentDateTimeUtc();
@@ -312,6 +333,18 @@ bool SlotRecord::compareLabels(UploadKind kind, const std::array<QString, SlotNa
         }
     }
     return changed;
+}
+
+bool SlotRecord::holdsLabels(UploadKind kind) const
+{
+    for (int row = 0; row < SlotNames::kRows; ++row) {
+        if ((m_written & bitOf(kind, row)) == 0)
+            continue; // never written since made or forgotten: not loaded here
+        const SlotContent::State state = slot(kind, row).state;
+        if (state == SlotContent::State::Known || state == SlotContent::State::Empty)
+            return true;
+    }
+    return false;
 }
 
 QJsonObject SlotRecord::toJson() const

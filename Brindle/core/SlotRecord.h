@@ -131,6 +131,9 @@ public:
     // the one recorded (case ignored) is marked changed outside Brindle.
     // Returns true when a mark changed.
     bool compareLabels(UploadKind kind, const std::array<QString, SlotNames::kRows>& reported);
+    // Whether a slot of the kind has a label to compare (loaded or cleared
+    // here): without one, the unit's labels need not be taken at all.
+    bool holdsLabels(UploadKind kind) const;
 
 private:
     // The slot to be written (marks it as written).

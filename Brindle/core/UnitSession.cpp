@@ -243,7 +243,7 @@ void UnitSession::nameListArrived(UploadKind kind)
 {
     (kind == UploadKind::IR ? m_irNamesArrived : m_ampNamesArrived) = true;
     // A slot whose name changed since Brindle wrote it down holds something else now.
-    if (m_record.compareLabels(kind, m_names.reportedLabels(kind)))
+    if (m_record.holdsLabels(kind) && m_record.compareLabels(kind, m_names.reportedLabels(kind)))
         saveRecord();
     emit labelsChanged(kind);
     emit namesArrived(kind);
@@ -475,10 +475,20 @@ bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words&
 
 QList<int> UnitSession::clearIrSlots(const QList<int>& rows)
 {
-    QList<int> sent;
-    if (m_phase != Phase::Ready || m_ir.isRunning() || m_ir.isHeld() || !m_clearing.isEmpty())
-        return sent;
+    if (!clearIrRows(rows))
+        return {};
+    return m_clearing;
+}
+
+bool UnitSession::clearIrRows(std::span<const int> rows)
+{
+    if (m_phase != Phase::Ready || !m_clearing.isEmpty())
+        return false;
+    if (const UploadSequencer::Status ir = m_ir.status(); ir.running || ir.held)
+        return false;
     static std::uint8_t deletion[1000];
+    // The rows sent go straight into m_clearing, which keeps its storage
+    // from one clearing to the next.
     for (int row : rows) {
         if (row < 0 || row >= SlotNames::kRows)
             continue;
@@ -486,17 +496,16 @@ QList<int> UnitSession::clearIrSlots(const QList<int>& rows)
         std::memcpy(deletion, head, sizeof head);
         if (!SendUartCmd(deletion))
             break; // the unit is going; its removal ends the session
-        sent << row;
+        m_clearing << row;
         m_names.setClearing(row, true);
         m_record.recordCleared(row);
     }
-    if (sent.isEmpty())
-        return sent;
-    m_clearing = sent;
+    if (m_clearing.isEmpty())
+        return false;
     saveRecord();
     emit labelsChanged(UploadKind::IR);
     readBackNames();
-    return sent;
+    return true;
 }
 
 void UnitSession::followSequencer(UploadSequencer& sequencer)

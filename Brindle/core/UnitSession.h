@@ -37,6 +37,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 class UnitSession : public QObject, public LinkDelegate {
     Q_OBJECT
@@ -87,7 +88,7 @@ public:
     // out (sending stops at the first that does not); none while an IR
     // upload or clearing runs, or while IR uploads are held.
     QList<int> clearIrSlots(const QList<int>& rows);
-    bool clearIrSlot(int row) { return !clearIrSlots({row}).isEmpty(); }
+    bool clearIrSlot(int row) { return clearIrRows(std::span<const int>(&row, 1)); }
     bool clearingRuns() const { return !m_clearing.isEmpty(); }
 
     // Asks the unit for its slot names again, silently. With `hold`, uploads
@@ -175,6 +176,8 @@ private:
     // awaited from the unit that went is awaited from it.
     void forgetDepartedUnit();
     void followSequencer(UploadSequencer& sequencer);
+    // clearIrSlots without a list made: true when a frame went out.
+    bool clearIrRows(std::span<const int> rows);
 
     Phase m_phase = Phase::Idle;
     UnitLock m_lock;  // device thread only

@@ -154,7 +154,8 @@ int UploadSequencer::step() const
 UploadSequencer::Status UploadSequencer::status() const
 {
     std::lock_guard lock(m_lock);
-    return {m_tick != 0, m_held, m_tick, m_tick != 0 ? m_row : -1};
+    const int tick = m_tick;
+    return {tick != 0, m_held, tick, tick != 0 ? m_row : -1};
 }
 
 bool UploadSequencer::isHeld() const
@@ -194,12 +195,9 @@ QString UploadSequencer::nameLocked() const
 
 void UploadSequencer::buildFrameLocked(Frame& frame)
 {
-    // Each kind lays out its frames in a buffer of its own; the bytes sent
-    // are copied out so the lock need not be held while the unit takes them.
-    static std::uint8_t irBuffer[1000];
-    static std::uint8_t ampBuffer[1000];
-    std::uint8_t* buffer = m_kind == UploadKind::IR ? irBuffer : ampBuffer;
-
+    // The frame is laid out in the caller's buffer, so the lock need not be
+    // held while the unit takes it.
+    std::uint8_t* buffer = frame.bytes.data();
     buffer[0] = kFrameHead1;
     buffer[1] = kFrameHead2;
     buffer[kLengthLow] = 0x03; // 515, little-endian
@@ -218,7 +216,6 @@ void UploadSequencer::buildFrameLocked(Frame& frame)
         writePlane(m_words, m_firstShift - 8 * (m_tick - 1), buffer + kBody);
     }
     // The head and the payload; the check is added as the frame is sent.
-    std::memcpy(frame.bytes.data(), buffer, kCommand + (buffer[kLengthLow] | (buffer[kLengthHigh] << 8)));
     frame.valid = true;
     m_sentAt = CoreClock::now();
     const int row = m_row;
