@@ -1,6 +1,5 @@
 #include "CircleBuffer.h"
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -31,6 +30,12 @@ Wake& wake()
     return *instance;
 }
 
+// The index `count` bytes after `at` in the storage.
+std::uint32_t advance(std::uint32_t at, std::uint32_t count)
+{
+    return (at + count) % kRxBufferSize;
+}
+
 } // namespace
 
 bool putRX_buffer(const std::uint8_t* source, std::uint32_t count)
@@ -40,11 +45,15 @@ bool putRX_buffer(const std::uint8_t* source, std::uint32_t count)
     const std::uint32_t held = rx_buffer_count.load(std::memory_order_acquire);
     if (kRxBufferSize - held < count)
         return false;
-    // At most two runs, split at the end of the storage.
-    const std::uint32_t first = std::min(count, kRxBufferSize - rx_buffer_writep);
-    std::memcpy(rx_buffer + rx_buffer_writep, source, first);
-    std::memcpy(rx_buffer, source + first, count - first);
-    rx_buffer_writep = (rx_buffer_writep + count) % kRxBufferSize;
+    // One run, or two split at the end of the storage.
+    const std::uint32_t toEnd = kRxBufferSize - rx_buffer_writep;
+    if (count <= toEnd) {
+        std::memcpy(rx_buffer + rx_buffer_writep, source, count);
+    } else {
+        std::memcpy(rx_buffer + rx_buffer_writep, source, toEnd);
+        std::memcpy(rx_buffer, source + toEnd, count - toEnd);
+    }
+    rx_buffer_writep = advance(rx_buffer_writep, count);
     rx_buffer_count.fetch_add(count, std::memory_order_release);
     RX_WakeConsumer();
     return true;
@@ -52,15 +61,26 @@ bool putRX_buffer(const std::uint8_t* source, std::uint32_t count)
 
 bool getRX_buffer(std::uint32_t count, std::uint8_t* destination)
 {
-    if (count == 0)
-        return true;
     const std::uint32_t held = rx_buffer_count.load(std::memory_order_acquire);
     if (held < count)
         return false;
-    const std::uint32_t first = std::min(count, kRxBufferSize - rx_buffer_readp);
-    std::memcpy(destination, rx_buffer + rx_buffer_readp, first);
-    std::memcpy(destination + first, rx_buffer, count - first);
-    rx_buffer_readp = (rx_buffer_readp + count) % kRxBufferSize;
+    // The parser hunting for a frame's head takes one byte per pass: that
+    // byte is copied by hand, as a call to copy one byte costs several times
+    // the copy (and in a sanitized build each call checks both ranges).
+    if (count == 1) {
+        *destination = rx_buffer[rx_buffer_readp];
+    } else if (count == 0) {
+        return true;
+    } else {
+        const std::uint32_t toEnd = kRxBufferSize - rx_buffer_readp;
+        if (count <= toEnd) {
+            std::memcpy(destination, rx_buffer + rx_buffer_readp, count);
+        } else {
+            std::memcpy(destination, rx_buffer + rx_buffer_readp, toEnd);
+            std::memcpy(destination + toEnd, rx_buffer, count - toEnd);
+        }
+    }
+    rx_buffer_readp = advance(rx_buffer_readp, count);
     rx_buffer_count.fetch_sub(count, std::memory_order_release);
     return true;
 }
