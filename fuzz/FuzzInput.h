@@ -275,17 +275,18 @@ inline void randomPayload(std::uint8_t* to, std::size_t n, std::uint32_t state)
     std::uint32_t next = state * a + c; // the state whose top byte is byte i
     std::size_t i = 0;
     if (n >= 4) {
-        std::uint32_t s[4] = {next, next * a + c, 0, 0};
-        s[2] = s[1] * a + c;
-        s[3] = s[2] * a + c;
+        // Four scalars rather than an array, so that they stay in registers.
+        std::uint32_t s0 = next, s1 = s0 * a + c, s2 = s1 * a + c, s3 = s2 * a + c;
         for (; i + 4 <= n; i += 4) {
-            const std::uint8_t four[4] = {static_cast<std::uint8_t>(s[0] >> 24), static_cast<std::uint8_t>(s[1] >> 24),
-                                          static_cast<std::uint8_t>(s[2] >> 24), static_cast<std::uint8_t>(s[3] >> 24)};
+            const std::uint8_t four[4] = {static_cast<std::uint8_t>(s0 >> 24), static_cast<std::uint8_t>(s1 >> 24),
+                                          static_cast<std::uint8_t>(s2 >> 24), static_cast<std::uint8_t>(s3 >> 24)};
             std::memcpy(to + i, four, sizeof four);
-            for (std::uint32_t& lane : s)
-                lane = lane * a4 + c4;
+            s0 = s0 * a4 + c4;
+            s1 = s1 * a4 + c4;
+            s2 = s2 * a4 + c4;
+            s3 = s3 * a4 + c4;
         }
-        next = s[0];
+        next = s0;
     }
     for (; i < n; ++i) {
         to[i] = static_cast<std::uint8_t>(next >> 24);
