@@ -14,12 +14,17 @@ std::atomic<std::uint32_t> rx_buffer_count{0};
 std::uint32_t rx_buffer_writep = 0; // producer only
 std::uint32_t rx_buffer_readp = 0;  // consumer only
 
-// Wake-up of the consumer: the producer sets `pending` under the lock after
-// publishing its bytes; a wait returns once it is set and clears it.
+// Wake-up of the consumer: the producer sets `pending` after publishing its
+// bytes and signals under the lock; a wait returns once it is set and
+// clears it. A producer that finds it already set neither locks nor
+// signals: whoever set it has signalled, and the consumer, which has not
+// yet cleared it, runs a pass after clearing it. Clearing is an exchange,
+// so that it reads the last producer's mark and sees that producer's bytes
+// (the receive thread would otherwise sleep with bytes held).
 struct Wake {
     std::mutex lock;
     std::condition_variable signal;
-    bool pending = false;
+    std::atomic<bool> pending{false};
 };
 
 // Never destroyed: the receive thread may still be waiting in it while the
@@ -109,10 +114,11 @@ std::uint32_t RX_BufferCount()
 void RX_WakeConsumer()
 {
     Wake& w = wake();
-    {
-        std::lock_guard lock(w.lock);
-        w.pending = true;
-    }
+    if (w.pending.exchange(true, std::memory_order_acq_rel))
+        return;
+    // Taking the lock puts the signal after the wait of a consumer that
+    // found nothing pending, never between its check and its wait.
+    { std::lock_guard lock(w.lock); }
     w.signal.notify_one();
 }
 
@@ -120,14 +126,14 @@ void RX_WaitForBytes(std::chrono::milliseconds timeout)
 {
     Wake& w = wake();
     std::unique_lock lock(w.lock);
-    w.signal.wait_for(lock, timeout, [&] { return w.pending; });
-    w.pending = false;
+    w.signal.wait_for(lock, timeout, [&] { return w.pending.load(std::memory_order_acquire); });
+    w.pending.exchange(false, std::memory_order_acq_rel);
 }
 
 void RX_WaitForBytes()
 {
     Wake& w = wake();
     std::unique_lock lock(w.lock);
-    w.signal.wait(lock, [&] { return w.pending; });
-    w.pending = false;
+    w.signal.wait(lock, [&] { return w.pending.load(std::memory_order_acquire); });
+    w.pending.exchange(false, std::memory_order_acq_rel);
 }
