@@ -19,17 +19,20 @@ std::atomic<std::uint32_t> rx_taken{0};
 std::uint32_t rx_buffer_writep = 0; // producer only
 std::uint32_t rx_buffer_readp = 0;  // consumer only
 
-// Wake-up of the consumer: the producer sets `pending` after publishing its
-// bytes and signals under the lock; a wait returns once it is set and
+// Wake-up of the consumer: the producer sets `wakePending` after publishing
+// its bytes and signals under the lock; a wait returns once it is set and
 // clears it. A producer that finds it already set neither locks nor
 // signals: whoever set it has signalled, and the consumer, which has not
 // yet cleared it, runs a pass after clearing it. Clearing is an exchange,
 // so that it reads the last producer's mark and sees that producer's bytes
-// (the receive thread would otherwise sleep with bytes held).
+// (the receive thread would otherwise sleep with bytes held). The flag
+// lives outside Wake, as a constant-initialised atomic, so that a put that
+// finds it set does not reach the lock's lazily made home at all.
+std::atomic<bool> wakePending{false};
+
 struct Wake {
     std::mutex lock;
     std::condition_variable signal;
-    std::atomic<bool> pending{false};
 };
 
 // Never destroyed: the receive thread may still be waiting in it while the
@@ -123,9 +126,9 @@ std::uint32_t RX_BufferCount()
 
 void RX_WakeConsumer()
 {
-    Wake& w = wake();
-    if (w.pending.exchange(true, std::memory_order_acq_rel))
+    if (wakePending.exchange(true, std::memory_order_acq_rel))
         return;
+    Wake& w = wake();
     // Taking the lock puts the signal after the wait of a consumer that
     // found nothing pending, never between its check and its wait.
     { std::lock_guard lock(w.lock); }
@@ -136,14 +139,14 @@ void RX_WaitForBytes(std::chrono::milliseconds timeout)
 {
     Wake& w = wake();
     std::unique_lock lock(w.lock);
-    w.signal.wait_for(lock, timeout, [&] { return w.pending.load(std::memory_order_acquire); });
-    w.pending.exchange(false, std::memory_order_acq_rel);
+    w.signal.wait_for(lock, timeout, [] { return wakePending.load(std::memory_order_acquire); });
+    wakePending.exchange(false, std::memory_order_acq_rel);
 }
 
 void RX_WaitForBytes()
 {
     Wake& w = wake();
     std::unique_lock lock(w.lock);
-    w.signal.wait(lock, [&] { return w.pending.load(std::memory_order_acquire); });
-    w.pending.exchange(false, std::memory_order_acq_rel);
+    w.signal.wait(lock, [] { return wakePending.load(std::memory_order_acquire); });
+    wakePending.exchange(false, std::memory_order_acq_rel);
 }
