@@ -29,6 +29,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -293,10 +294,69 @@ inline QByteArray wavFromRecipe(const QByteArray& r)
 //    that cannot start a frame (no 0xAA). The parser drops such bytes one
 //    pass at a time, so long runs of them would only make inputs slow;
 //  2 literal filler: 1 length byte, then that many input bytes, 0xAA changed.
+inline constexpr std::uint32_t kRandomMultiplier = 1664525u;
+inline constexpr std::uint32_t kRandomIncrement = 1013904223u;
+
 inline std::uint8_t nextRandom(std::uint32_t& state)
 {
-    state = state * 1664525u + 1013904223u;
+    state = state * kRandomMultiplier + kRandomIncrement;
     return static_cast<std::uint8_t>(state >> 24);
+}
+
+// The stream's bytes that the input does not choose one by one, filled in
+// straight loops. They are left out of coverage tracing: the loops have no
+// branch of their own and nothing for the fuzzer to find (the parser's
+// handling of what they write is traced), and a trace call per byte cost
+// more than the parser's work on those bytes. The sanitizers still check
+// them; not inlined, so that the traced caller does not take them in.
+//
+// A frame's payload: the seed's pseudo-random bytes, any value, the same as
+// nextRandom gives one after the other. Four states are stepped side by
+// side, four steps at a time, so that no multiplication waits for the one
+// before, and four bytes are stored at once.
+__attribute__((no_sanitize("coverage"), noinline))
+inline void randomPayload(std::uint8_t* to, std::size_t n, std::uint32_t state)
+{
+    constexpr std::uint32_t a = kRandomMultiplier, c = kRandomIncrement;
+    constexpr std::uint32_t a4 = a * a * a * a, c4 = c * (a * a * a + a * a + a + 1);
+    std::uint32_t next = state * a + c; // the state whose top byte is byte i
+    std::size_t i = 0;
+    if (n >= 4) {
+        // Four scalars rather than an array, so that they stay in registers.
+        std::uint32_t s0 = next, s1 = s0 * a + c, s2 = s1 * a + c, s3 = s2 * a + c;
+        for (; i + 4 <= n; i += 4) {
+            const std::uint8_t four[4] = {static_cast<std::uint8_t>(s0 >> 24), static_cast<std::uint8_t>(s1 >> 24),
+                                          static_cast<std::uint8_t>(s2 >> 24), static_cast<std::uint8_t>(s3 >> 24)};
+            std::memcpy(to + i, four, sizeof four);
+            s0 = s0 * a4 + c4;
+            s1 = s1 * a4 + c4;
+            s2 = s2 * a4 + c4;
+            s3 = s3 * a4 + c4;
+        }
+        next = s0;
+    }
+    for (; i < n; ++i) {
+        to[i] = static_cast<std::uint8_t>(next >> 24);
+        next = next * a + c;
+    }
+}
+
+// Pseudo-random filler, 0xAA changed so that it cannot start a frame.
+__attribute__((no_sanitize("coverage"), noinline))
+inline void randomFiller(std::uint8_t* to, std::size_t n, std::uint32_t state)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t b = nextRandom(state);
+        to[i] = b == 0xAA ? 0x55 : b;
+    }
+}
+
+// Literal filler: the input's bytes, 0xAA changed.
+__attribute__((no_sanitize("coverage"), noinline))
+inline void literalFiller(std::uint8_t* to, const std::uint8_t* from, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        to[i] = from[i] == 0xAA ? 0xAB : from[i];
 }
 
 // The elements laid end to end. A frame is written whole but for its two
@@ -333,8 +393,7 @@ inline void parserStream(std::span<const std::uint8_t> in, std::size_t maxPayloa
             std::uint8_t* to = grow(n);
             if (!to)
                 break;
-            for (std::size_t i = 0; i < n; ++i)
-                to[i] = in[at + i] == 0xAA ? 0xAB : in[at + i];
+            literalFiller(to, in.data() + at, n);
             at += n;
             continue;
         }
@@ -353,18 +412,14 @@ inline void parserStream(std::span<const std::uint8_t> in, std::size_t maxPayloa
             to[1] = 0x55;
             to[2] = static_cast<std::uint8_t>(n & 0xFF);
             to[3] = static_cast<std::uint8_t>(n >> 8);
-            for (std::size_t i = 0; i < n; ++i)
-                to[4 + i] = nextRandom(state);
+            randomPayload(to + 4, n, state);
             out.frames.push_back(start);
         } else {
             const std::size_t n = length % 256;
             std::uint8_t* to = grow(n);
             if (!to)
                 break;
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::uint8_t b = nextRandom(state);
-                to[i] = b == 0xAA ? 0x55 : b;
-            }
+            randomFiller(to, n, state);
         }
     }
 }

@@ -77,11 +77,19 @@ fuzzinput::ParserStream stream; // reused: no allocation once it has grown
 
 // Sends one report; true when its bytes were stored, false when the buffer
 // refused them. Either way, all or nothing.
+// The report being sent: module level, as the link's own buffers are, so
+// that a call does not set up and tear down a guarded 64-byte stack array.
+std::uint8_t report[kHidReportSize];
+
 bool sendReport(const std::uint8_t* bytes, std::size_t count, std::uint8_t countByte)
 {
-    std::uint8_t report[kHidReportSize] = {};
+    // The data, then zeros to the end, as in a report made afresh: a count
+    // byte above the data's length stores those zeros, never what an
+    // earlier report (or input) left there.
+    const std::size_t data = count < kHidReportSize - 1 ? count : kHidReportSize - 1;
     report[0] = countByte;
-    std::memcpy(report + 1, bytes, std::min<std::size_t>(count, kHidReportSize - 1));
+    std::memcpy(report + 1, bytes, data);
+    std::memset(report + 1 + data, 0, kHidReportSize - 1 - data);
     const std::uint32_t before = RX_BufferCount();
     deviceReportCallback(nullptr, 0, nullptr, 1, report, kHidReportSize);
     const std::uint32_t stored = std::min<std::uint32_t>(countByte, kHidReportSize - 1);

@@ -137,3 +137,48 @@ TEST(LinkThreads, RequestUploadConcurrentSenderAndRemoval)
     AppClassPoint = nullptr;
     HidAccess_Use(nullptr);
 }
+
+// The ring buffer's two sides on their own threads, the consumer sleeping
+// without a time limit whenever it finds nothing held, as the receive loop
+// does: every byte arrives, in order, however the producer's wake-ups and
+// the consumer's waits interleave. A wake-up lost between them would leave
+// the consumer asleep with bytes held.
+TEST(LinkThreads, ConsumerThatSleepsWithoutLimitIsWokenForEveryByte)
+{
+    ClearRx_buffer();
+    constexpr std::uint32_t kBytes = 200000;
+    std::atomic<bool> done{false};
+    std::atomic<bool> inOrder{true};
+    std::thread consumer([&] {
+        std::uint32_t taken = 0;
+        std::uint8_t byte = 0;
+        while (taken < kBytes) {
+            while (getRX_buffer(1, &byte)) {
+                if (byte != static_cast<std::uint8_t>(taken))
+                    inOrder.store(false);
+                ++taken;
+            }
+            if (taken < kBytes)
+                RX_WaitForBytes();
+        }
+        done.store(true);
+    });
+    // A put is refused only while the ring is full, which lasts for ever
+    // once the consumer sleeps through its wake-up.
+    const auto limit = std::chrono::steady_clock::now() + 10s;
+    for (std::uint32_t sent = 0; sent < kBytes && std::chrono::steady_clock::now() < limit;) {
+        const auto byte = static_cast<std::uint8_t>(sent);
+        if (putRX_buffer(&byte, 1))
+            ++sent;
+    }
+    while (!done.load() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(done.load()) << "the consumer sleeps with " << RX_BufferCount() << " bytes held";
+    while (!done.load()) { // lets a stuck consumer end, so that it can be joined
+        RX_WakeConsumer();
+        std::this_thread::sleep_for(1ms);
+    }
+    consumer.join();
+    EXPECT_TRUE(inOrder.load());
+    EXPECT_EQ(RX_BufferCount(), 0u);
+}

@@ -28,12 +28,6 @@ std::uint8_t FrameBuffer[kMaxFrameSize];
 std::uint8_t Step = kHunt;
 std::uint16_t vaildDataCount = 0;
 
-using StateFunction = void (*)();
-const StateFunction CaseFundList[7] = {
-    DUP_UnpackCASE0, DUP_UnpackCASE1, DUP_UnpackCASE2, DUP_UnpackCASE3,
-    DUP_UnpackCASE4, DUP_UnpackCASE5, DUP_UnpackCASE6,
-};
-
 std::uint16_t payloadLength()
 {
     return static_cast<std::uint16_t>(FrameBuffer[2] | (FrameBuffer[3] << 8));
@@ -132,12 +126,33 @@ void DUP_UnpackCASE6()
     Step = kHead2;
 }
 
+namespace {
+
+// Runs the current state's function. A direct call for each state rather
+// than a call through a table: the parser runs one state per byte while it
+// hunts for a head, and a call through a pointer costs more (in a sanitized
+// build each one checks the pointer's type and the table index).
+void runState()
+{
+    switch (Step) {
+    case kHunt: DUP_UnpackCASE0(); break;
+    case kHead2: DUP_UnpackCASE1(); break;
+    case kLength: DUP_UnpackCASE2(); break;
+    case kBody: DUP_UnpackCASE3(); break;
+    case kCheck: DUP_UnpackCASE4(); break;
+    case kDeliver: DUP_UnpackCASE5(); break;
+    case kResync: DUP_UnpackCASE6(); break;
+    }
+}
+
+} // namespace
+
 void DUP_Unpack()
 {
     std::uint8_t STEPCP;
     do {
         STEPCP = Step;
-        CaseFundList[Step]();
+        runState();
     } while (Step != STEPCP);
 }
 
@@ -203,12 +218,15 @@ std::uint16_t DUP_ValidDataCount()
 
 void DUP_UnpackUntilIdle()
 {
+    // The count after one pass is the count before the next.
+    std::uint32_t held = RX_BufferCount();
     for (;;) {
-        const std::uint32_t held = RX_BufferCount();
         const std::uint8_t step = Step;
         const std::uint16_t assembled = vaildDataCount;
         DUP_Unpack();
-        if (RX_BufferCount() == held && Step == step && vaildDataCount == assembled)
+        const std::uint32_t left = RX_BufferCount();
+        if (left == held && Step == step && vaildDataCount == assembled)
             return;
+        held = left;
     }
 }
