@@ -8,14 +8,9 @@
 namespace {
 
 std::uint8_t rx_buffer[kRxBufferSize];
-// Bytes stored and bytes taken so far, modulo 2^32: each side writes its
-// own and reads the other's, so the count held is their difference and no
-// side needs a locked read-modify-write. The producer raises `stored` with
-// release after storing the bytes, and the consumer reads it with acquire
-// before copying them; the consumer raises `taken` with release after
-// copying, and the producer reads it with acquire before reusing the room.
-std::atomic<std::uint32_t> rx_stored{0};
-std::atomic<std::uint32_t> rx_taken{0};
+// Shared count: the producer raises it with release after storing the bytes,
+// the consumer reads it with acquire before copying and lowers it after.
+std::atomic<std::uint32_t> rx_buffer_count{0};
 std::uint32_t rx_buffer_writep = 0; // producer only
 std::uint32_t rx_buffer_readp = 0;  // consumer only
 
@@ -55,8 +50,7 @@ bool putRX_buffer(const std::uint8_t* source, std::uint32_t count)
 {
     if (count == 0)
         return true;
-    const std::uint32_t stored = rx_stored.load(std::memory_order_acquire);
-    const std::uint32_t held = stored - rx_taken.load(std::memory_order_acquire);
+    const std::uint32_t held = rx_buffer_count.load(std::memory_order_acquire);
     if (kRxBufferSize - held < count)
         return false;
     // One run, or two split at the end of the storage.
@@ -68,15 +62,15 @@ bool putRX_buffer(const std::uint8_t* source, std::uint32_t count)
         std::memcpy(rx_buffer, source + toEnd, count - toEnd);
     }
     rx_buffer_writep = advance(rx_buffer_writep, count);
-    rx_stored.store(stored + count, std::memory_order_release);
+    rx_buffer_count.fetch_add(count, std::memory_order_release);
     RX_WakeConsumer();
     return true;
 }
 
 bool getRX_buffer(std::uint32_t count, std::uint8_t* destination)
 {
-    const std::uint32_t taken = rx_taken.load(std::memory_order_acquire);
-    if (rx_stored.load(std::memory_order_acquire) - taken < count)
+    const std::uint32_t held = rx_buffer_count.load(std::memory_order_acquire);
+    if (held < count)
         return false;
     // The parser hunting for a frame's head takes one byte per pass: that
     // byte is copied by hand, as a call to copy one byte costs several times
@@ -95,33 +89,29 @@ bool getRX_buffer(std::uint32_t count, std::uint8_t* destination)
         }
     }
     rx_buffer_readp = advance(rx_buffer_readp, count);
-    rx_taken.store(taken + count, std::memory_order_release);
+    rx_buffer_count.fetch_sub(count, std::memory_order_release);
     return true;
 }
 
 void ClearRx_buffer()
 {
-    // The acquire orders this after the producer's last put. Everything
-    // stored counts as taken, so that the count held drops to 0 in one step.
-    const std::uint32_t stored = rx_stored.load(std::memory_order_acquire);
+    // The acquire orders this after the producer's last put.
+    rx_buffer_count.load(std::memory_order_acquire);
     rx_buffer_writep = 0;
     rx_buffer_readp = 0;
-    rx_taken.store(stored, std::memory_order_release);
+    rx_buffer_count.store(0, std::memory_order_release);
 }
 
 void RX_ResetAt(std::uint32_t start)
 {
     rx_buffer_writep = start % kRxBufferSize;
     rx_buffer_readp = rx_buffer_writep;
-    rx_taken.store(rx_stored.load(std::memory_order_acquire), std::memory_order_release);
+    rx_buffer_count.store(0, std::memory_order_release);
 }
 
 std::uint32_t RX_BufferCount()
 {
-    // Taken first: the bytes it counts were stored before, so the
-    // difference is never negative.
-    const std::uint32_t taken = rx_taken.load(std::memory_order_acquire);
-    return rx_stored.load(std::memory_order_acquire) - taken;
+    return rx_buffer_count.load(std::memory_order_acquire);
 }
 
 void RX_WakeConsumer()
