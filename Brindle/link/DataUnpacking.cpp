@@ -28,6 +28,12 @@ std::uint8_t FrameBuffer[kMaxFrameSize];
 std::uint8_t Step = kHunt;
 std::uint16_t vaildDataCount = 0;
 
+using StateFunction = void (*)();
+const StateFunction CaseFundList[7] = {
+    DUP_UnpackCASE0, DUP_UnpackCASE1, DUP_UnpackCASE2, DUP_UnpackCASE3,
+    DUP_UnpackCASE4, DUP_UnpackCASE5, DUP_UnpackCASE6,
+};
+
 std::uint16_t payloadLength()
 {
     return static_cast<std::uint16_t>(FrameBuffer[2] | (FrameBuffer[3] << 8));
@@ -126,33 +132,12 @@ void DUP_UnpackCASE6()
     Step = kHead2;
 }
 
-namespace {
-
-// Runs the current state's function. A direct call for each state rather
-// than a call through a table: the parser runs one state per byte while it
-// hunts for a head, and a call through a pointer costs more (in a sanitized
-// build each one checks the pointer's type and the table index).
-void runState()
-{
-    switch (Step) {
-    case kHunt: DUP_UnpackCASE0(); break;
-    case kHead2: DUP_UnpackCASE1(); break;
-    case kLength: DUP_UnpackCASE2(); break;
-    case kBody: DUP_UnpackCASE3(); break;
-    case kCheck: DUP_UnpackCASE4(); break;
-    case kDeliver: DUP_UnpackCASE5(); break;
-    case kResync: DUP_UnpackCASE6(); break;
-    }
-}
-
-} // namespace
-
 void DUP_Unpack()
 {
     std::uint8_t STEPCP;
     do {
         STEPCP = Step;
-        runState();
+        CaseFundList[Step]();
     } while (Step != STEPCP);
 }
 
