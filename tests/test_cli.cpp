@@ -351,7 +351,12 @@ void CliTest::checkExplainsEachFile()
     const QString model = wav::write(dir, "lead.amp", model::file({}));
     const QString text = wav::write(dir, "notes.wav", "just some words, not audio at all");
     const QString broken = wav::write(dir, "broken.amp", model::file({}).chopped(1) + "1");
-    const Run run = brindle({"check", stereo, clipping, model, text, broken});
+    // A faint tail after 11.6 ms: 99.96 % of the energy is kept, which reads
+    // 99.9 % as the preview pane says it, never 100.0 %.
+    std::vector<std::int64_t> faintTail(512, 16384);
+    faintTail.resize(600, 790);
+    const QString tail = wav::write(dir, "tail.wav", wav::file({.bits = 16}, wav::pcm(faintTail, 2)));
+    const Run run = brindle({"check", stereo, clipping, model, text, broken, tail});
     QCOMPARE(run.status, 1); // one refused file is enough
     const QString& out = run.out;
     QVERIFY2(out.contains(stereo + ": IR"), qPrintable(out));
@@ -359,6 +364,7 @@ void CliTest::checkExplainsEachFile()
     QVERIFY2(out.contains("first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz"), qPrintable(out));
     QVERIFY2(out.contains("name: BIG STEREO"), qPrintable(out));
     QVERIFY2(out.contains("energy kept: 2.3 %"), qPrintable(out));
+    QVERIFY2(out.contains("energy kept: 99.9 %"), qPrintable(out));
     QVERIFY2(out.contains("hot.wav: IR") && out.contains("warning: 512 of the 512 points clip at full scale."), qPrintable(out));
     QVERIFY2(out.contains("lead.amp: AMP") && out.contains("name: lead"), qPrintable(out));
     // Refusals go to stderr, naming the path as typed.

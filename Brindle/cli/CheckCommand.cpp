@@ -157,10 +157,10 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         sent.insert(QStringLiteral("fit"), fitted);
         report.set(QStringLiteral("sent"), sent);
         // The share of the file's energy in its first 11.6 ms speaks of the cut, not of a fit.
-        const double kept = options.fit ? -1 : file.energyKeptPercent();
+        const double kept = options.fit ? -1 : core::shownKeptPercent(file.energyKeptPercent());
         if (kept >= 0)
             report.line(CheckText::tr("  energy kept: %1 %").arg(decimalText(kept, 1)));
-        report.set(QStringLiteral("energy_kept_percent"), kept >= 0 ? QJsonValue(tenths(kept)) : QJsonValue(QJsonValue::Null));
+        report.set(QStringLiteral("energy_kept_percent"), kept >= 0 ? QJsonValue(kept) : QJsonValue(QJsonValue::Null));
         const auto shaped = pointsToSend(file, options.fade, levelMode(options), options.fit);
         if (!shaped) {
             const QString sentence = CheckText::tr("The whole file could not be converted to 44100 Hz for the fit.");

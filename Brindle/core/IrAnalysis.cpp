@@ -143,6 +143,11 @@ double energyKeptPercent(std::span<const float> channel, double sampleRate)
     return total > 0.0 ? 100.0 * head / total : 100.0;
 }
 
+double shownKeptPercent(double percent)
+{
+    return std::floor(percent * 10.0) / 10.0;
+}
+
 int clippedPointCount(const IrPoints& points)
 {
     return int(std::count_if(points.begin(), points.end(),

@@ -78,6 +78,9 @@ std::size_t keptSampleCount(double sampleRate);
 // than 11.6 ms, small for a long IR whose tail is cut off. A silent channel
 // loses nothing and gives 100.
 double energyKeptPercent(std::span<const float> channel, double sampleRate);
+// That share as both faces show it: in tenths, rounded down, so that a file
+// that loses anything never reads 100 % (99.96 reads 99.9).
+double shownKeptPercent(double percent);
 
 // ---- Clipping ----------------------------------------------------------
 

@@ -59,8 +59,7 @@ std::vector<double> toDoubles(const core::IrPoints& points)
 
 QString percentText(double percent)
 {
-    // Rounded down, so a file that loses anything never reads 100 %.
-    return QStringLiteral("%1 %").arg(decimalText(std::floor(percent * 10) / 10, 1));
+    return QStringLiteral("%1 %").arg(decimalText(core::shownKeptPercent(percent), 1));
 }
 
 QString energyText(double percent)
