@@ -27,6 +27,7 @@
 #include "FuzzInput.h"
 #include "QZHidClass.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -75,18 +76,18 @@ struct CheckingDelegate : LinkDelegate {
 CheckingDelegate delegate;
 fuzzinput::ParserStream stream; // reused: no allocation once it has grown
 
-// Sends one report; true when its bytes were stored, false when the buffer
-// refused them. Either way, all or nothing.
 // The report being sent: module level, as the link's own buffers are, so
 // that a call does not set up and tear down a guarded 64-byte stack array.
 std::uint8_t report[kHidReportSize];
 
+// Sends one report; true when its bytes were stored, false when the buffer
+// refused them. Either way, all or nothing.
 bool sendReport(const std::uint8_t* bytes, std::size_t count, std::uint8_t countByte)
 {
     // The data, then zeros to the end, as in a report made afresh: a count
     // byte above the data's length stores those zeros, never what an
     // earlier report (or input) left there.
-    const std::size_t data = count < kHidReportSize - 1 ? count : kHidReportSize - 1;
+    const std::size_t data = std::min<std::size_t>(count, kHidReportSize - 1);
     report[0] = countByte;
     std::memcpy(report + 1, bytes, data);
     std::memset(report + 1 + data, 0, kHidReportSize - 1 - data);
