@@ -877,6 +877,10 @@ void AppTest::exitPaths_data()
     QTest::newRow("unopenable unit gone before the wait's end") << "unopenable:500" << noUnit;
     QTest::newRow("unopenable unit gone under its alert") << "unopenable:2600"
         << "seen:The unit is connected, but Brindle may not open it.\n" + noUnit;
+    // A unit that arrives after the wait but may not be opened: the missing
+    // unit's alert gives way to the one that says so.
+    QTest::newRow("unopenable unit arriving after the wait") << "late-unopenable"
+        << "seen:No unit connected. Please connect your Oblen.\nalert:The unit is connected, but Brindle may not open it.|Exit|<p>This user may not open";
     QTest::newRow("close button") << "close" << "\"27.";
     QTest::newRow("Ctrl+Q") << "ctrl-q" << "\"27.";
 }
@@ -1035,9 +1039,10 @@ int runChild(const QString& scenario, int argc, char** argv)
     settings.unopenable = scenario.startsWith("unopenable");
     if (scenario.startsWith("unopenable:"))
         settings.unplugAfterMs = scenario.mid(11).toInt();
-    if (scenario == "late") {
+    if (scenario == "late" || scenario == "late-unopenable") {
         settings.absent = true;
         settings.attachAfterMs = 2500;
+        settings.unopenable = scenario == "late-unopenable";
     }
     const bool quitting = scenario.startsWith("quit:");
     if (quitting)
@@ -1133,6 +1138,13 @@ int runChild(const QString& scenario, int argc, char** argv)
             if (!seen)
                 std::printf("alert:%s|%s|%s\n", qPrintable(box->text()), qPrintable(box->buttons().value(0)->text()),
                             qPrintable(box->informativeText()));
+            seen = true;
+        } else if (box && scenario == "late-unopenable" && box->text().startsWith("No unit")) {
+            static bool seen = false;
+            if (!seen) {
+                std::printf("seen:%s\n", qPrintable(box->text()));
+                std::fflush(stdout);
+            }
             seen = true;
         } else if (box && scenario == "unopenable:2600" && box->text().contains("may not open")) {
             static bool seen = false;

@@ -211,6 +211,7 @@ private slots:
     void malformedRequestsNeverReachTheUnit();
     void aSecondWindowSaysTheUnitIsInUse();
     void theWindowTakesTheUnitOnceItIsFree();
+    void aFreedUnitThatMayNotBeOpenedSaysSo();
 };
 
 void HandOverTest::commandLineWorkIsDoneByTheWindow()
@@ -578,6 +579,35 @@ void HandOverTest::theWindowTakesTheUnitOnceItIsFree()
     QFile taken(lockFile);
     QVERIFY(taken.open(QIODevice::ReadOnly));
     QCOMPARE(taken.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + " window\n");
+}
+
+void HandOverTest::aFreedUnitThatMayNotBeOpenedSaysSo()
+{
+    // A command holds the unit; the window's own view of it may not open it
+    // (its device node's permissions, say).
+    QTemporaryDir dir;
+    const QByteArray plain = qgetenv("BRINDLE_VIRTUAL_UNIT");
+    qputenv("BRINDLE_VIRTUAL_UNIT", plain + ",frame_ms=250");
+    Child batch({"load-ir", "27", monoIr(dir, "a.wav")});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(UnitLock::filePath(serial())), kWaitMs);
+    qputenv("BRINDLE_VIRTUAL_UNIT", plain);
+
+    VirtualUnitSettings settings = unitSettings();
+    settings.unopenable = true;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    HidAccess_Use(&unit);
+    app.window()->show();
+    app.applicationDidFinishLaunching();
+    QPointer<QMessageBox> box;
+    QTRY_VERIFY_WITH_TIMEOUT((box = visibleAlert(app)) && box->text() == "The unit is connected, but another program holds it.", kWaitMs);
+
+    // Once the command has let go, the alert says what is true now.
+    QCOMPARE(batch.finished().status, 0);
+    QTRY_VERIFY_WITH_TIMEOUT((box = visibleAlert(app)) && box->text() == "The unit is connected, but Brindle may not open it.", kWaitMs);
+    QVERIFY2(box->informativeText().contains("permission denied"), qPrintable(box->informativeText()));
+    QVERIFY(!app.isReady());
+    QVERIFY(unit.receivedFrames().empty());
 }
 
 int main(int argc, char** argv)

@@ -104,6 +104,17 @@ void UnitSession::unitReleased()
     m_lock.release(); // device thread
 }
 
+void UnitSession::unitNotOpened()
+{
+    // Device thread. During the start-up wait its end reports the failure.
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_phase != Phase::UnitMissing && m_phase != Phase::UnitGone)
+            return;
+        if (const QString failure = QString::fromStdString(HID_OpenFailure()); !failure.isEmpty())
+            emit unitNotOpenable(failure);
+    }, Qt::QueuedConnection);
+}
+
 void UnitSession::refusedUnitGone()
 {
     m_lockWait.cancel(); // device thread; a unit plugged in again is claimed anew

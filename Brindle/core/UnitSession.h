@@ -16,8 +16,8 @@
 // it is the same unit.
 //
 // Threads: the object lives on the main thread and emits its signals there.
-// CMD_CallBack runs on the receive thread, exitApp, unitMatched, claimUnit and
-// unitReleased on the device thread; each copies what it needs and hands over
+// CMD_CallBack runs on the receive thread, exitApp, unitMatched, claimUnit,
+// unitReleased and unitNotOpened on the device thread; each copies what it needs and hands over
 // with a queued call.
 #pragma once
 
@@ -110,6 +110,7 @@ public:
     void unitMatched() override;
     bool claimUnit(const std::string& key) override;
     void unitReleased() override;
+    void unitNotOpened() override;
     void refusedUnitGone() override;
 
 signals:
@@ -120,6 +121,10 @@ signals:
     // unit that arrives later still starts loading. `openFailure` says why a
     // unit that was found could not be opened (empty when none was found).
     void unitMissing(const QString& openFailure);
+    // After the wait (no unit held then, or the held one gone), a unit was
+    // found that cannot be opened, also one another process held and has
+    // let go: what was said of the missing or held unit no longer holds.
+    void unitNotOpenable(const QString& openFailure);
     // The unit found is held by another process (its lock is taken), so it
     // was not opened: `sentence` says who holds it, `key` names the unit.
     // The session keeps watching, as for a missing unit; with `awaited` it

@@ -31,6 +31,12 @@ void unitReleased()
         AppClassPoint->unitReleased();
 }
 
+void unitNotOpened()
+{
+    if (AppClassPoint)
+        AppClassPoint->unitNotOpened();
+}
+
 void refusedUnitGone()
 {
     if (AppClassPoint)

@@ -22,6 +22,9 @@ public:
     // Device thread: the unit claimed is not held after all (it could not be
     // opened, or it went).
     virtual void unitReleased() {}
+    // Device thread: the unit claimed could not be opened (HID_OpenFailure
+    // says why). Must return at once.
+    virtual void unitNotOpened() {}
     // Device thread: the unit whose claim was refused last has been removed.
     // Must return at once.
     virtual void refusedUnitGone() {}
@@ -41,5 +44,7 @@ void unitMatched();
 bool claimUnit(const std::string& key);
 // Tells AppClassPoint that the unit claimed is not held (device thread).
 void unitReleased();
+// Tells AppClassPoint that the unit claimed could not be opened (device thread).
+void unitNotOpened();
 // Tells AppClassPoint that the unit it refused has gone (device thread).
 void refusedUnitGone();

@@ -81,9 +81,12 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
     std::string whyNot;
     if (!access.openDevice(device, &whyNot)) {
         unitReleased();
-        std::lock_guard lock(openFailureLock);
-        openFailure = whyNot.empty() ? std::string("the unit could not be opened") : whyNot;
-        failedDevice = device;
+        {
+            std::lock_guard lock(openFailureLock);
+            openFailure = whyNot.empty() ? std::string("the unit could not be opened") : whyNot;
+            failedDevice = device;
+        }
+        unitNotOpened(); // with the reason in place
         return;
     }
     if (refusedDevice == device)

@@ -131,6 +131,7 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
 
     connect(&m_session, &UnitSession::unitMissing, this, &BrindleAppDelegate::unitMissing);
     connect(&m_session, &UnitSession::unitInUse, this, &BrindleAppDelegate::unitInUse);
+    connect(&m_session, &UnitSession::unitNotOpenable, this, &BrindleAppDelegate::unitNotOpenable);
     connect(&m_session, &UnitSession::loadingStarted, this, &BrindleAppDelegate::showLoadingWindow);
     connect(&m_session, &UnitSession::progressChanged, this, &BrindleAppDelegate::progressChanged);
     connect(&m_session, &UnitSession::ready, this, &BrindleAppDelegate::startupFinished);
@@ -391,6 +392,17 @@ void BrindleAppDelegate::unitInUse(const QString& sentence, const QString&, bool
                   exitButtonText());
     m_openFailureShown = true; // the unit's removal makes it a missing unit
     m_unitWasInUse = true;
+}
+
+void BrindleAppDelegate::unitNotOpenable(const QString& openFailure)
+{
+    // The alert up (no unit, removed, or held by another program) is no
+    // longer true: the unit is here and free, but may not be opened.
+    if (m_unitAlert && m_openFailureShown && !m_unitWasInUse)
+        return; // that is what the alert up says already
+    dismissUnitAlert();
+    m_unitWasInUse = false;
+    unitMissing(openFailure);
 }
 
 void BrindleAppDelegate::openFailureCleared()

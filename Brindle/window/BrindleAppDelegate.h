@@ -135,6 +135,7 @@ private:
     void startupFinished(const QStringList& unread);
     void unitMissing(const QString& openFailure);
     void unitInUse(const QString& sentence, const QString& key, bool awaited);
+    void unitNotOpenable(const QString& openFailure);
     void openFailureCleared();
     void unitRemoved(const QList<int>& cutOff);
     // The unit was removed during `kind`'s batch: what is said once it is back.
