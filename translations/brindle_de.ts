@@ -729,7 +729,7 @@ lädt udev neu (als root).</translation>
     <message>
         <source>Exit status:
   0  done (and, where names were read back, they match)
-  1  a file or name was refused: nothing was sent
+  1  a file, setup or name was refused: nothing was sent
   2  usage error (also: the window asked for without a graphical session)
   3  no unit found, or found but not openable
   4  the unit is in use by another program
@@ -738,7 +738,7 @@ lädt udev neu (als root).</translation>
   7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
         <translation>Exit-Status:
   0  erledigt (und, wo Namen zurückgelesen wurden, stimmen sie überein)
-  1  eine Datei oder ein Name wurde abgelehnt: Es wurde nichts gesendet
+  1  eine Datei, ein Setup oder ein Name wurde abgelehnt: Es wurde nichts gesendet
   2  Aufruffehler (auch: Fenster verlangt ohne grafische Sitzung)
   3  kein Gerät gefunden, oder gefunden, aber nicht zu öffnen
   4  das Gerät wird von einem anderen Programm verwendet

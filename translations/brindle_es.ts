@@ -731,7 +731,7 @@ recarga udev (como root).</translation>
     <message>
         <source>Exit status:
   0  done (and, where names were read back, they match)
-  1  a file or name was refused: nothing was sent
+  1  a file, setup or name was refused: nothing was sent
   2  usage error (also: the window asked for without a graphical session)
   3  no unit found, or found but not openable
   4  the unit is in use by another program
@@ -740,7 +740,7 @@ recarga udev (como root).</translation>
   7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
         <translation>Estado de salida:
   0  hecho (y, si se releyeron los nombres, coinciden)
-  1  se rechazó un archivo o un nombre: no se envió nada
+  1  se rechazó un archivo, una configuración o un nombre: no se envió nada
   2  error de uso (también: se pidió la ventana sin una sesión gráfica)
   3  no se encontró ninguna unidad, o se encontró pero no se puede abrir
   4  otro programa está usando la unidad

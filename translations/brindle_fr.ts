@@ -733,7 +733,7 @@ recharge udev (en tant que root).</translation>
     <message>
         <source>Exit status:
   0  done (and, where names were read back, they match)
-  1  a file or name was refused: nothing was sent
+  1  a file, setup or name was refused: nothing was sent
   2  usage error (also: the window asked for without a graphical session)
   3  no unit found, or found but not openable
   4  the unit is in use by another program
@@ -742,7 +742,7 @@ recharge udev (en tant que root).</translation>
   7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
         <translation>Codes de sortie&#xa0;:
   0  terminé (et, si les noms ont été relus, ils correspondent)
-  1  un fichier ou un nom a été refusé&#xa0;: rien n’a été envoyé
+  1  un fichier, une configuration ou un nom a été refusé&#xa0;: rien n’a été envoyé
   2  erreur d’utilisation (aussi&#xa0;: fenêtre demandée sans session graphique)
   3  aucun appareil trouvé, ou appareil trouvé mais impossible à ouvrir
   4  l’appareil est utilisé par un autre programme

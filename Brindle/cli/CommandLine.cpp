@@ -175,7 +175,7 @@ const CommandHelp* commandHelp(const QString& name)
 const char* const kStatuses = QT_TRANSLATE_NOOP("CommandHelp",
     "Exit status:\n"
     "  0  done (and, where names were read back, they match)\n"
-    "  1  a file or name was refused: nothing was sent\n"
+    "  1  a file, setup or name was refused: nothing was sent\n"
     "  2  usage error (also: the window asked for without a graphical session)\n"
     "  3  no unit found, or found but not openable\n"
     "  4  the unit is in use by another program\n"

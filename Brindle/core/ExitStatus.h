@@ -4,7 +4,7 @@
 #pragma once
 
 inline constexpr int kExitDone = 0;         // done (and, where names were read back, they match)
-inline constexpr int kExitRefused = 1;      // a file or name was refused: nothing was sent
+inline constexpr int kExitRefused = 1;      // a file, setup or name was refused: nothing was sent
 inline constexpr int kExitUsage = 2;        // the command line is wrong (or the window has no display)
 inline constexpr int kExitNoUnit = 3;       // no unit found, or found but not openable
 inline constexpr int kExitInUse = 4;        // the unit is in use by another program
