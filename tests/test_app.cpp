@@ -1139,14 +1139,9 @@ int runChild(const QString& scenario, int argc, char** argv)
                 std::printf("alert:%s|%s|%s\n", qPrintable(box->text()), qPrintable(box->buttons().value(0)->text()),
                             qPrintable(box->informativeText()));
             seen = true;
-        } else if (box && scenario == "late-unopenable" && box->text().startsWith("No unit")) {
-            static bool seen = false;
-            if (!seen) {
-                std::printf("seen:%s\n", qPrintable(box->text()));
-                std::fflush(stdout);
-            }
-            seen = true;
-        } else if (box && scenario == "unopenable:2600" && box->text().contains("may not open")) {
+        } else if (box && ((scenario == "late-unopenable" && box->text().startsWith("No unit"))
+                           || (scenario == "unopenable:2600" && box->text().contains("may not open")))) {
+            // The alert that gives way later: seen, not answered.
             static bool seen = false;
             if (!seen) {
                 std::printf("seen:%s\n", qPrintable(box->text()));

@@ -17,8 +17,8 @@
 //
 // Threads: the object lives on the main thread and emits its signals there.
 // CMD_CallBack runs on the receive thread, exitApp, unitMatched, claimUnit,
-// unitReleased and unitNotOpened on the device thread; each copies what it needs and hands over
-// with a queued call.
+// unitReleased and unitNotOpened on the device thread; each copies what it
+// needs and hands over with a queued call.
 #pragma once
 
 #include "AppLink.h"
