@@ -784,7 +784,7 @@ void TestPreview::fitTheWholeIr()
     QCOMPARE(dialog.pointsToSend(0), *fitted);
     child<QComboBox>(dialog, "level")->setCurrentIndex(1);
     QCOMPARE(dialog.pointsToSend(0), core::shapePoints(*fitted, false, LevelMode::Peak));
-    QCOMPARE(text(dialog, "usedValue"), fittedSummary(210, QStringLiteral("channel 1 of 1")));
+    QCOMPARE(text(dialog, "usedValue"), fittedSummary(210, 210, QStringLiteral("channel 1 of 1")));
 
     // Both figures side by side, each of what it would send, and the fit closer.
     QTRY_VERIFY(!text(dialog, "matchCut").contains(QLatin1String("working")));
@@ -807,9 +807,11 @@ void TestPreview::fitTheWholeIr()
     QVERIFY(std::abs(at1k->x() - 1000) < 30);
     QVERIFY(std::abs(at1k->y() - core::smoothedResponseDb(whole, std::vector<double>{at1k->x()})[0]) < 1e-9);
 
-    // A batch's table says a fitted file keeps all of its energy.
+    // A fitted long IR keeps its tone, never "all" of its energy.
+    QCOMPARE(text(dialog, "energyValue"), QStringLiteral("the fit %1").arg(fitKeepsText(210, 210)));
+    QVERIFY(text(dialog, "energyValue").contains(QLatin1String("keeps the tone of the whole 210.0 ms")));
     PreviewDialog batch({delayedLongIr(), ampItem()}, nullptr);
-    QCOMPARE(child<QTableWidget>(batch, "items")->item(0, 3)->text(), QStringLiteral("all (fitted)"));
+    QCOMPARE(child<QTableWidget>(batch, "items")->item(0, 3)->text(), QStringLiteral("tone only (fitted)"));
     QCOMPARE(child<QTableWidget>(batch, "items")->item(1, 3)->text(), QStringLiteral("\u2014"));
 
     // Remembered: the next pane starts with it.
