@@ -1273,7 +1273,7 @@ QString BrindleAppDelegate::batchCount(int position, int count)
 void BrindleAppDelegate::uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name)
 {
     const UploadBatch& running = m_restore.isRunning() ? m_restore.batch(kind) : batch(kind);
-    QString text = tr("Loading %1 into slot %2: %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
+    QString text = tr("Loading %1 into slot %2: step %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
                    batchCount(running.positionOf(slot), running.count());
     if (m_quitting)
         text += tr(". Brindle quits once it is loaded.");
