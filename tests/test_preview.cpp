@@ -766,6 +766,13 @@ void TestPreview::fitTheWholeIr()
     QCOMPARE(fit->text().remove(QLatin1Char('&')), QStringLiteral("Fit the whole IR"));
     QVERIFY(!dialog.fit());
     QCOMPARE(dialog.pointsToSend(0), item.points);  // the default is the cut
+    // The cut keeps 1.6 ms of a sound that starts at 10 ms: the pane says so,
+    // and says how to read the match figures.
+    auto* onset = child<QLabel>(dialog, "onsetWarning");
+    QCOMPARE(onset->text(), QStringLiteral("The sound starts at 10.0 ms; the first 11.6 ms keep only 1.6 ms of it: "
+                                           "use Fit the whole IR, or trim the file."));
+    QVERIFY(onset->isVisibleTo(&dialog));
+    QCOMPARE(text(dialog, "matchNote"), QStringLiteral("how far the 512 points are from the whole file, in dB: lower is closer"));
 
     // Chosen before the fit has come: Load waits, the busy bar shows why,
     // and the cut's points are not taken for the fit's.
@@ -777,6 +784,7 @@ void TestPreview::fitTheWholeIr()
     QTRY_VERIFY_WITH_TIMEOUT(dialog.fitsReady(), 120000);
     QVERIFY(load->isEnabled());
     QVERIFY(!child<QProgressBar>(dialog, "fitBusy")->isVisibleTo(&dialog));
+    QVERIFY(!onset->isVisibleTo(&dialog));  // the fit starts with the sound
 
     // What is sent is the core's fit, shaped as chosen: the bytes `check --fit` and `load-ir --fit` send.
     const auto fitted = core::fittedPoints(item.original, 48000);
