@@ -713,22 +713,6 @@ Optionen: --no-verify, --quiet.</translation>
         <translation>Dateien ohne Gerät prüfen und zeigen, was gesendet würde</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>Braucht kein Gerät. Berichte gehen nach stdout, Ablehnungen nach stderr (Status 1, wenn
-eine Datei abgelehnt wird).
---export OUT schreibt die 512 Punkte genau so, wie sie gesendet würden (24-Bit-Mono-WAV
-mit 44100 Hz), nach OUT; bei mehreren Dateien ist OUT ein vorhandener Ordner, und jede
-Datei erhält dort ihren Basisnamen mit &quot;.wav&quot;. Eine Eingabe wird nie überschrieben.
---json gibt stattdessen ein JSON-Array aus, ein Objekt je Datei (die Handbuchseite nennt
-seine Felder).
-Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
         <translation>die udev-Regel für den Zugriff auf das Gerät ausgeben oder installieren</translation>
     </message>
@@ -799,6 +783,26 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
         <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule oder help</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>Braucht kein Gerät. Berichte gehen nach stdout, Ablehnungen nach stderr (Status 1, wenn
+eine Datei abgelehnt wird).
+--export OUT schreibt die 512 Punkte genau so, wie sie gesendet würden (24-Bit-Mono-WAV
+mit 44100 Hz), nach OUT; bei mehreren Dateien ist OUT ein vorhandener Ordner, und jede
+Datei erhält dort ihren Basisnamen mit &quot;.wav&quot;. Eine Eingabe wird nie überschrieben.
+--json gibt stattdessen ein JSON-Array aus, ein Objekt je Datei (die Handbuchseite nennt
+seine Felder).
+Bei einer Datei, die länger als 10 s ist, werden die ersten 10 s ausgewertet (Übereinstimmung,
+Einpassung, Einsatz), und check sagt das; die gesendeten Punkte sind bei jeder Länge dieselben.
+Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
 </context>
 <context>

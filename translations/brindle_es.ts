@@ -715,22 +715,6 @@ Opciones: --no-verify, --quiet.</translation>
         <translation>comprobar archivos sin la unidad e indicar qué se enviaría</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
-rechaza alguno).
---export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
-24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
-recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
---json muestra en su lugar un array JSON, con un objeto por archivo (la página del
-manual describe sus campos).
-Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
         <translation>mostrar o instalar la regla udev que da acceso a la unidad</translation>
     </message>
@@ -801,6 +785,26 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
         <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule o help</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
+rechaza alguno).
+--export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
+24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
+recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
+--json muestra en su lugar un array JSON, con un objeto por archivo (la página del
+manual describe sus campos).
+De un archivo de más de 10 s se analizan los primeros 10 s (coincidencia, ajuste, inicio), y
+check lo indica; los puntos enviados son los mismos sea cual sea la duración.
+Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
 </context>
 <context>

@@ -716,23 +716,6 @@ Options&#xa0;: --no-verify, --quiet.</translation>
         <translation>vérifier des fichiers sans appareil et dire ce qui serait envoyé</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>Ne nécessite aucun appareil. Les rapports vont sur stdout, les refus sur stderr (code de
-sortie 1 si un fichier est refusé).
---export OUT écrit les 512 points exactement tels qu’ils seraient envoyés (WAV mono
-24 bits à 44100 Hz) dans OUT&#x202f;; avec plusieurs fichiers, OUT est un dossier existant, et
-chaque fichier y reçoit son nom de base suivi de «&#xa0;.wav&#xa0;». Un fichier d’entrée n’est
-jamais écrasé.
---json affiche à la place un tableau JSON, un objet par fichier (la page de manuel en
-détaille les champs).
-Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
         <translation>afficher ou installer la règle udev qui permet d’ouvrir l’appareil</translation>
     </message>
@@ -803,6 +786,27 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
         <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule ou help</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>Ne nécessite aucun appareil. Les rapports vont sur stdout, les refus sur stderr (code de
+sortie 1 si un fichier est refusé).
+--export OUT écrit les 512 points exactement tels qu’ils seraient envoyés (WAV mono
+24 bits à 44100 Hz) dans OUT&#x202f;; avec plusieurs fichiers, OUT est un dossier existant, et
+chaque fichier y reçoit son nom de base suivi de «&#xa0;.wav&#xa0;». Un fichier d’entrée n’est
+jamais écrasé.
+--json affiche à la place un tableau JSON, un objet par fichier (la page de manuel en
+détaille les champs).
+D’un fichier de plus de 10 s, seules les 10 premières secondes sont analysées (correspondance,
+ajustement, attaque), et check le dit&#x202f;; les points envoyés sont les mêmes quelle que soit la durée.
+Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
 </context>
 <context>
