@@ -430,10 +430,10 @@ bool QZIRFile::cannotRead(const brindle::files::FileBytes& source)
 }
 
 // Reads what the reader needs into pFileBuff: an internal IR file's 2048
-// bytes; a WAV file's header, "fmt " chunk and data chunk when the chunk
-// walk finds both (other chunks are passed over, not read); and the whole
-// file only when its chunk list is broken and a byte scan has to look for
-// what the walk missed.
+// bytes, or a WAV file's header, "fmt " chunk and the start of its data
+// chunk, found by the chunk walk (other chunks are passed over, not read)
+// or, when its chunk list is broken, by a byte scan for what the walk
+// missed.
 bool QZIRFile::readFile(brindle::files::FileBytes& source)
 {
     FileSize = static_cast<std::uint32_t>(source.size());  // at most kMaxFileBytes

@@ -57,8 +57,10 @@ public:
     // empty, CharFileNane is unchanged and errorString() says why.
     // Only a regular file of at most 256 MiB (kMaxFileBytes) is read, and
     // the open never waits on the path (a FIFO, a device or a folder is
-    // refused from its metadata). Of a WAV file whose chunks the walk finds,
-    // only the header, the "fmt " chunk and the data chunk are read.
+    // refused from its metadata). Of a WAV file only the header, the "fmt "
+    // chunk and the first kIrAnalysedSeconds of the data chunk are kept;
+    // the rest of the data is read block by block only to tell whether the
+    // file is silent throughout, and other chunks are passed over.
     // Accepted WAV files are PCM (format tag 1) or IEEE float (tag 3, 32
     // bits), plain or as the extensible format's sub-format, with one or two
     // channels.
