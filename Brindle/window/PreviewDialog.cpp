@@ -182,7 +182,7 @@ public:
 // stop; `pane` is where their results go, null once the pane is done.
 struct PreviewDialog::Work {
     std::atomic<bool> cancel{false};
-    std::mutex lock;  // guards pane
+    std::mutex lock;  // guards pane, fits and fitting
     PreviewDialog* pane = nullptr;
 
     // Fits waiting for their turn: a pane runs one fit at a time, so a batch
