@@ -314,7 +314,7 @@ void AppTest::stalledUploadIsReported()
     selectRow(app.ImportIRTableV(), 4);
     const QString before = app.IRName(4);
     app.importIrFile(wav);
-    QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Loading MYCAB into slot 31: 2 of 4"));
+    QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Loading MYCAB into slot 31: step 2 of 4"));
     QCOMPARE(app.IRName(4), QString("31.MYCAB (loading…)"));
     QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text().contains("was not loaded"), 6000);
     QLabel* irStatus = app.statusLine(UploadKind::IR);

@@ -214,10 +214,6 @@
         <translation> (%1 de %2)</translation>
     </message>
     <message>
-        <source>Loading %1 into slot %2: %3 of %4</source>
-        <translation>Cargando %1 en la ranura %2: %3 de %4</translation>
-    </message>
-    <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
         <translation>La ranura %1 no se cargó: la unidad dejó de responder y la ranura puede contener parte de los datos nuevos. Hay que volver a cargar el archivo.</translation>
     </message>
@@ -439,6 +435,10 @@
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>La unidad ya está libre. Elegir una ranura y cargar un archivo en ella.</translation>
     </message>
+    <message>
+        <source>Loading %1 into slot %2: step %3 of %4</source>
+        <translation>Cargando %1 en la ranura %2: paso %3 de %4</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -559,6 +559,26 @@
             <numerusform>%n de las muestras del archivo supera el fondo de escala o no es un número; el archivo satura.</numerusform>
             <numerusform>%n de las muestras del archivo superan el fondo de escala o no son un número; el archivo satura.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>  analysed: %1</source>
+        <translation>  analizado: %1</translation>
+    </message>
+    <message>
+        <source>  fit: %1</source>
+        <translation>  ajuste: %1</translation>
+    </message>
+    <message>
+        <source>  level: %1</source>
+        <translation>  nivel: %1</translation>
+    </message>
+    <message>
+        <source>converted from %1 Hz, this IR plays about %2 dB quieter than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
+        <translation>convertida desde %1 Hz, esta IR suena unos %2 dB más bajo que a su propia frecuencia de muestreo (Brindle conserva los valores de las muestras); --level peak o energy lo compensa</translation>
+    </message>
+    <message>
+        <source>converted from %1 Hz, this IR plays about %2 dB louder than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
+        <translation>convertida desde %1 Hz, esta IR suena unos %2 dB más alto que a su propia frecuencia de muestreo (Brindle conserva los valores de las muestras); --level peak o energy lo compensa</translation>
     </message>
 </context>
 <context>
@@ -695,22 +715,6 @@ Opciones: --no-verify, --quiet.</translation>
         <translation>comprobar archivos sin la unidad e indicar qué se enviaría</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
-rechaza alguno).
---export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
-24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
-recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
---json muestra en su lugar un array JSON, con un objeto por archivo (la página del
-manual describe sus campos).
-Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
         <translation>mostrar o instalar la regla udev que da acceso a la unidad</translation>
     </message>
@@ -781,6 +785,26 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
         <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule o help</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
+rechaza alguno).
+--export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
+24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
+recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
+--json muestra en su lugar un array JSON, con un objeto por archivo (la página del
+manual describe sus campos).
+De un archivo de más de 10 s se analizan los primeros 10 s (coincidencia, ajuste, inicio), y
+check lo indica; los puntos enviados son los mismos sea cual sea la duración.
+Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1042,14 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
             <numerusform>%1 archivos no caben a partir de la ranura %2: solo queda %n ranura.</numerusform>
             <numerusform>%1 archivos no caben a partir de la ranura %2: solo quedan %n ranuras.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It is an amp model: load it with load-amp.</source>
+        <translation>Es un modelo de amplificador: cárguelo con load-amp.</translation>
+    </message>
+    <message>
+        <source>It is an impulse response: load it with load-ir.</source>
+        <translation>Es una respuesta al impulso: cárguela con load-ir.</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1402,42 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
             <numerusform>%n canales</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the first %1 s of %2, fitted into 512 points of 24 bits at 44100 Hz</source>
+        <translation>los primeros %1 s, %2, ajustados a 512 puntos de 24 bits a 44100 Hz</translation>
+    </message>
+    <message>
+        <source>keeps the tone of the first %1 s; its room and tail beyond %2 ms cannot be kept</source>
+        <translation>conserva el timbre de los primeros %1 s; la sala y la cola más allá de %2 ms no se pueden conservar</translation>
+    </message>
+    <message>
+        <source>keeps the tone of the whole %1 ms; its room and tail beyond %2 ms cannot be kept</source>
+        <translation>conserva el timbre de los %1 ms completos; la sala y la cola más allá de %2 ms no se pueden conservar</translation>
+    </message>
+    <message>
+        <source>the first %1 s of %2 s were used</source>
+        <translation>se usaron los primeros %1 s de %2 s</translation>
+    </message>
+    <message>
+        <source>how far the 512 points are from the whole file, in dB: lower is closer</source>
+        <translation>cuánto se alejan los 512 puntos del archivo completo, en dB: cuanto menor, más parecido</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms, after the first %2 ms: the points keep none of it. Use Fit the whole IR, or trim the file.</source>
+        <translation>El sonido empieza a los %1 ms, después de los primeros %2 ms: los puntos no conservan nada de él. Use «Ajustar la IR completa» o recorte el archivo.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms, after the first %2 ms: the points keep none of it. Use --fit, or trim the file.</source>
+        <translation>El sonido empieza a los %1 ms, después de los primeros %2 ms: los puntos no conservan nada de él. Use --fit o recorte el archivo.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: use Fit the whole IR, or trim the file.</source>
+        <translation>El sonido empieza a los %1 ms; los primeros %2 ms solo conservan %3 ms de él: use «Ajustar la IR completa» o recorte el archivo.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: use --fit, or trim the file.</source>
+        <translation>El sonido empieza a los %1 ms; los primeros %2 ms solo conservan %3 ms de él: use --fit o recorte el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -1630,10 +1698,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>desconocida: no se dispone de muestras del archivo</translation>
     </message>
     <message>
-        <source>all of it: the whole file is fitted into the 512 points</source>
-        <translation>toda: el archivo completo se ajusta a los 512 puntos</translation>
-    </message>
-    <message>
         <source>Original (%1 Hz)</source>
         <translation>Original (%1 Hz)</translation>
     </message>
@@ -1693,10 +1757,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>Peak at −1 dBFS</source>
         <translation>Pico a −1 dBFS</translation>
     </message>
-    <message>
-        <source>all (fitted)</source>
-        <translation>toda (ajustada)</translation>
-    </message>
     <message numerus="yes">
         <source>%n channel(s)</source>
         <translation>
@@ -1717,6 +1777,22 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
             <numerusform>Aviso: %n de los 512 puntos está a fondo de escala; el archivo satura.</numerusform>
             <numerusform>Aviso: %n de los 512 puntos están a fondo de escala; el archivo satura.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Onset warning</source>
+        <translation>Aviso de inicio</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the fit %1</source>
+        <translation>el ajuste %1</translation>
+    </message>
+    <message>
+        <source>tone only (fitted)</source>
+        <translation>solo el timbre (ajustada)</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +1975,14 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
             <numerusform>Este archivo de modelo de amplificador está dañado: contiene %n byte, y un modelo necesita al menos %1.</numerusform>
             <numerusform>Este archivo de modelo de amplificador está dañado: contiene %n bytes, y un modelo necesita al menos %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This is an AIFF file; Brindle reads WAV files: convert it to WAV.</source>
+        <translation>Esto es un archivo AIFF; Brindle lee archivos WAV: conviértalo a WAV.</translation>
+    </message>
+    <message>
+        <source>This is a FLAC file; Brindle reads WAV files: convert it to WAV.</source>
+        <translation>Esto es un archivo FLAC; Brindle lee archivos WAV: conviértalo a WAV.</translation>
     </message>
 </context>
 <context>

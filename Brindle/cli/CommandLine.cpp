@@ -77,6 +77,8 @@ const CommandHelp kCommandHelp[] = {
      "44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its\n"
      "base name with \".wav\" there. An input is never overwritten.\n"
      "--json prints one JSON array instead, an object per file (the manual page lists its fields).\n"
+     "Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and\n"
+     "check says so; the points sent are the same whatever the length.\n"
      "Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json."),
      ArgumentKind::AnyFile, ArgumentKind::AnyFile},
     {"udev-rule", "udev-rule [--print|--install]", QT_TRANSLATE_NOOP("CommandHelp", "print the udev rule that lets users open the unit, or install it"),

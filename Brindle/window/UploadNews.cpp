@@ -36,7 +36,7 @@ QString UploadNews::batchCount(int position, int count)
 void UploadNews::uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name)
 {
     const UploadBatch& running = m_app.m_restore.isRunning() ? m_app.m_restore.batch(kind) : m_app.batch(kind);
-    QString text = BrindleAppDelegate::tr("Loading %1 into slot %2: %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
+    QString text = BrindleAppDelegate::tr("Loading %1 into slot %2: step %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
                    batchCount(running.positionOf(slot), running.count());
     if (m_app.quitting())
         text += BrindleAppDelegate::tr(". Brindle quits once it is loaded.");
