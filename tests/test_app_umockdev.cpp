@@ -143,10 +143,11 @@ void AppUmockdevTest::unitInUseIsTakenOnceFree()
 {
     static UmockdevTestbed bed; // outlives the device thread
     UmockdevUnit& unit = bed.addUnit();
-    // Another holder of the unit's lock (a descriptor of its own conflicts
-    // with the window's as another process's would).
+    // Another holder of the unit's lock, on its node (a descriptor of its own
+    // conflicts with the window's as another process's would).
     UnitLock other;
-    QVERIFY(other.acquire(QString::fromStdString(unit.info.serial), UnitLock::Role::Command));
+    QVERIFY(other.acquire(QString::fromStdString(unit.info.serial), QString::fromStdString(unit.devnode), UnitLock::Role::Command));
+    QVERIFY(other.held());
 
     UmockdevScript script = startupScript();
     bed.play(unit, script);

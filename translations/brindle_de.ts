@@ -1029,10 +1029,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Brindle kann nicht feststellen, ob ein anderes Programm das Gerät verwendet: Seine Sperrdatei %1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
-        <source>The unit is in use by another Brindle.</source>
-        <translation>Das Gerät wird von einem anderen Brindle verwendet.</translation>
-    </message>
-    <message>
         <source>The unit is in use by a Brindle command (process %1).</source>
         <translation>Das Gerät wird von einem Brindle-Befehl verwendet (Prozess %1).</translation>
     </message>
@@ -1051,6 +1047,18 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>Close it or use its window.</source>
         <translation>Brindle schließen oder sein Fenster verwenden.</translation>
+    </message>
+    <message>
+        <source>Brindle cannot tell whether another program uses the unit: %1.</source>
+        <translation>Brindle kann nicht feststellen, ob ein anderes Programm das Gerät verwendet: %1.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program.</source>
+        <translation>Das Gerät wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program (process %1).</source>
+        <translation>Das Gerät wird von einem anderen Programm verwendet (Prozess %1).</translation>
     </message>
 </context>
 <context>

@@ -1031,10 +1031,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>Brindle no puede saber si otro programa está usando la unidad: su archivo de bloqueo %1 no se puede abrir (%2).</translation>
     </message>
     <message>
-        <source>The unit is in use by another Brindle.</source>
-        <translation>Otro Brindle está usando la unidad.</translation>
-    </message>
-    <message>
         <source>The unit is in use by a Brindle command (process %1).</source>
         <translation>Un comando de Brindle (proceso %1) está usando la unidad.</translation>
     </message>
@@ -1053,6 +1049,18 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>Close it or use its window.</source>
         <translation>Cerrarlo o usar su ventana.</translation>
+    </message>
+    <message>
+        <source>Brindle cannot tell whether another program uses the unit: %1.</source>
+        <translation>Brindle no puede saber si otro programa usa la unidad: %1.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program.</source>
+        <translation>Otro programa está usando la unidad.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program (process %1).</source>
+        <translation>Otro programa (proceso %1) está usando la unidad.</translation>
     </message>
 </context>
 <context>

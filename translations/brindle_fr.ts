@@ -1033,10 +1033,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>Brindle ne peut pas savoir si un autre programme utilise l’appareil&#xa0;: son fichier de verrou %1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
-        <source>The unit is in use by another Brindle.</source>
-        <translation>L’appareil est utilisé par une autre instance de Brindle.</translation>
-    </message>
-    <message>
         <source>The unit is in use by a Brindle command (process %1).</source>
         <translation>L’appareil est utilisé par une commande Brindle (processus %1).</translation>
     </message>
@@ -1055,6 +1051,18 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>Close it or use its window.</source>
         <translation>Fermez-le ou utilisez sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Brindle cannot tell whether another program uses the unit: %1.</source>
+        <translation>Brindle ne peut pas savoir si un autre programme utilise l’appareil&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program.</source>
+        <translation>L’appareil est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program (process %1).</source>
+        <translation>L’appareil est utilisé par un autre programme (processus %1).</translation>
     </message>
 </context>
 <context>

@@ -70,12 +70,13 @@ void UnitSession::unitMatched()
     }, Qt::QueuedConnection);
 }
 
-bool UnitSession::claimUnit(const std::string& key)
+bool UnitSession::claimUnit(const std::string& key, const std::string& node)
 {
     // Device thread. A layer that cannot name its unit has nothing to lock.
     const QString name = QString::fromStdString(key);
+    const QString nodePath = QString::fromStdString(node);
     UnitLock::Holder holder;
-    if (name.isEmpty() || m_lock.acquire(name, m_lockRole, &holder)) {
+    if (name.isEmpty() || m_lock.acquire(name, nodePath, m_lockRole, &holder)) {
         m_lockWait.cancel();
         QMetaObject::invokeMethod(this, [this, name] { m_unitKey = name; }, Qt::QueuedConnection);
         return true;
@@ -84,7 +85,7 @@ bool UnitSession::claimUnit(const std::string& key)
     // has taken it meanwhile, that is one more refusal and one more wait.
     const bool awaited = m_waitWhenInUse && holder.problem.isEmpty();
     if (awaited)
-        m_lockWait.start(name, [] { HidAccess_Current().rematch(); });
+        m_lockWait.start(UnitLock::lockTarget(name, nodePath), [] { HidAccess_Current().rematch(); });
     const QString sentence = awaited ? UnitLock::holderSentence(holder) : UnitLock::inUseSentence(holder);
     const bool heldByWindow = holder.roleKnown && holder.role == UnitLock::Role::Window;
     QMetaObject::invokeMethod(this, [this, sentence, name, awaited, heldByWindow] {
