@@ -1,6 +1,7 @@
 #include "BrindleAppDelegate.h"
 #include "CliCommands.h"
 #include "ProcessExit.h"
+#include "TerminationSignals.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ int main(int argc, char* argv[])
     // Ties the window to its menu entry (and its icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brindle.Brindle"));
     BrindleAppDelegate delegate;
+    deliverTerminationSignals([&delegate] { delegate.terminate(); });
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
     app.exec();

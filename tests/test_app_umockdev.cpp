@@ -126,8 +126,8 @@ void AppUmockdevTest::lateUnitClosesTheMissingUnitAlert()
     QSignalSpy ready(&app, &BrindleAppDelegate::ready);
     const QPointer<QMessageBox> alert = startUntilAlert(app);
     QVERIFY(alert);
-    QCOMPARE(alert->text(), QString("No unit connected. Please connect your Oblen."));
-    QCOMPARE(alert->informativeText(), QString("Connect the unit with its USB cable; Brindle will continue when it is found."));
+    QCOMPARE(alert->text(), QString("No unit connected. Connect the unit with its USB cable."));
+    QCOMPARE(alert->informativeText(), QString("Brindle will continue when it is found."));
 
     // The unit is plugged in while the alert is up: start-up goes on.
     UmockdevScript script = startupScript();

@@ -155,6 +155,8 @@ private slots:
     void listJsonFieldByField();
     void oneOwnerPerUnit();
     void aWindowThatClosesStillGetsAnAnswerSaid();
+    void aWindowEndedBySigtermLeavesTheUnitFree_data();
+    void aWindowEndedBySigtermLeavesTheUnitFree();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -1247,4 +1249,57 @@ void CliTest::aWindowThatClosesStillGetsAnAnswerSaid()
 }
 
 QTEST_GUILESS_MAIN(CliTest)
+void CliTest::aWindowEndedBySigtermLeavesTheUnitFree_data()
+{
+    QTest::addColumn<bool>("uploading"); // a batch from the terminal runs in the window
+    QTest::addColumn<QString>("out");    // what that batch says
+    QTest::addColumn<QString>("err");
+    QTest::newRow("idle") << false << QString() << QString();
+    // The slot being loaded is finished and the window ends then, as "Quit
+    // after this slot" does: the file after it is not sent, and the names
+    // are not read back.
+    QTest::newRow("while it loads") << true << QString("Slot 27 loaded: A\n")
+                                    << QString("Stopped in the Brindle window. b.wav (slot 28) was not sent.\n"
+                                               "The Brindle window that holds the unit closed before it had finished. "
+                                               "Run “brindle list” to see what the slots hold.\n");
+}
+
+void CliTest::aWindowEndedBySigtermLeavesTheUnitFree()
+{
+    QFETCH(bool, uploading);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString unit = QStringLiteral("serial=TERM%1%2").arg(uploading).arg(QCoreApplication::applicationPid());
+    const QString socket = CommandChannel::socketPath(unit.mid(7));
+    const QString frames = dir.filePath("frames.log");
+    QProcess window;
+    window.setProcessEnvironment(childEnvironment(unit + ",frame_ms=150", frames));
+    window.start(QStringLiteral(BRINDLE_PROGRAM), {"-platform", "offscreen"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+    QProcess command;
+    if (uploading) {
+        command.setProcessEnvironment(childEnvironment(unit));
+        command.start(QStringLiteral(BRINDLE_PROGRAM), {"load-ir", "27", irFile(dir, "a.wav", 1), irFile(dir, "b.wav", 2)});
+        QTRY_VERIFY_WITH_TIMEOUT(!uploadFrames(loggedFrames(frames), 0xE1, 0).empty(), 10000); // slot 27 is being loaded
+    }
+
+    ::kill(static_cast<pid_t>(window.processId()), SIGTERM);
+    QVERIFY(window.waitForFinished(10000));
+    QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(window.exitCode(), 0);
+    QVERIFY(!QFile::exists(socket));
+    QVERIFY(!QFile::exists(UnitLock::filePath(unit.mid(7))));
+    if (uploading) {
+        QVERIFY(command.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(command.readAllStandardOutput()), out);
+        QCOMPARE(QString::fromUtf8(command.readAllStandardError()), err);
+        QCOMPARE(command.exitCode(), 5);
+    }
+    // A command takes the unit at once, on its own.
+    const Run list = brindle({"list"}, unit);
+    QCOMPARE(list.status, 0);
+    QVERIFY(list.out.startsWith("27."));
+}
+
 #include "test_cli.moc"

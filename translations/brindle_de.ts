@@ -74,10 +74,6 @@
         <translation>AMP-Slots lassen sich nicht leeren; stattdessen ein anderes Modell in den Slot laden.</translation>
     </message>
     <message>
-        <source>Connect the unit with its USB cable; Brindle will continue when it is found.</source>
-        <translation>Das Gerät mit seinem USB-Kabel anschließen; Brindle macht weiter, sobald es gefunden ist.</translation>
-    </message>
-    <message>
         <source>The unit is connected, but Brindle may not open it.</source>
         <translation>Das Gerät ist angeschlossen, aber Brindle darf es nicht öffnen.</translation>
     </message>
@@ -342,10 +338,6 @@
         <translation>. Stopp nach diesem Slot.</translation>
     </message>
     <message>
-        <source>No unit connected. Please connect your Oblen.</source>
-        <translation>Kein Gerät angeschlossen. Bitte das Oblen anschließen.</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -438,6 +430,18 @@
     <message>
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>Das Gerät ist jetzt frei. Einen Slot wählen und dann eine Datei hineinladen.</translation>
+    </message>
+    <message>
+        <source>No unit connected. Connect the unit with its USB cable.</source>
+        <translation>Kein Gerät angeschlossen. Das Gerät mit seinem USB-Kabel anschließen.</translation>
+    </message>
+    <message>
+        <source>Brindle will continue when it is found.</source>
+        <translation>Brindle macht weiter, sobald es gefunden ist.</translation>
+    </message>
+    <message>
+        <source>The unit was removed.</source>
+        <translation>Das Gerät wurde entfernt.</translation>
     </message>
 </context>
 <context>
@@ -840,7 +844,7 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
     <message>
         <source>The unit was removed.</source>
-        <translation>Das Gerät wurde abgezogen.</translation>
+        <translation>Das Gerät wurde entfernt.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
@@ -1723,6 +1727,30 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
             <numerusform>Warnung: %n der 512 Punkte liegt bei Vollaussteuerung; die Datei übersteuert.</numerusform>
             <numerusform>Warnung: %n der 512 Punkte liegen bei Vollaussteuerung; die Datei übersteuert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Slot:</source>
+        <translation>Slot:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Used:</source>
+        <translation>Verwendet:</translation>
+    </message>
+    <message>
+        <source>Energy kept:</source>
+        <translation>Erhaltene Energie:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
     </message>
 </context>
 <context>

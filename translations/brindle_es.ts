@@ -74,10 +74,6 @@
         <translation>Las ranuras AMP no se pueden vaciar; en su lugar, se puede cargar otro modelo en la ranura.</translation>
     </message>
     <message>
-        <source>Connect the unit with its USB cable; Brindle will continue when it is found.</source>
-        <translation>Conectar la unidad con su cable USB; Brindle continuará en cuanto la encuentre.</translation>
-    </message>
-    <message>
         <source>The unit is connected, but Brindle may not open it.</source>
         <translation>La unidad está conectada, pero Brindle no tiene permiso para abrirla.</translation>
     </message>
@@ -342,10 +338,6 @@
         <translation>. Se detendrá después de esta ranura.</translation>
     </message>
     <message>
-        <source>No unit connected. Please connect your Oblen.</source>
-        <translation>No hay ninguna unidad conectada. Conectar la unidad Oblen.</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -438,6 +430,18 @@
     <message>
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>La unidad ya está libre. Elegir una ranura y cargar un archivo en ella.</translation>
+    </message>
+    <message>
+        <source>No unit connected. Connect the unit with its USB cable.</source>
+        <translation>No hay ninguna unidad conectada. Conecte la unidad con su cable USB.</translation>
+    </message>
+    <message>
+        <source>Brindle will continue when it is found.</source>
+        <translation>Brindle continuará en cuanto la encuentre.</translation>
+    </message>
+    <message>
+        <source>The unit was removed.</source>
+        <translation>Se ha desconectado la unidad.</translation>
     </message>
 </context>
 <context>
@@ -842,7 +846,7 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     </message>
     <message>
         <source>The unit was removed.</source>
-        <translation>La unidad se desconectó.</translation>
+        <translation>Se ha desconectado la unidad.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
@@ -1725,6 +1729,30 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
             <numerusform>Aviso: %n de los 512 puntos está a fondo de escala; el archivo satura.</numerusform>
             <numerusform>Aviso: %n de los 512 puntos están a fondo de escala; el archivo satura.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Slot:</source>
+        <translation>Ranura:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Used:</source>
+        <translation>Se usa:</translation>
+    </message>
+    <message>
+        <source>Energy kept:</source>
+        <translation>Energía conservada:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
     </message>
 </context>
 <context>

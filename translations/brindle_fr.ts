@@ -74,10 +74,6 @@
         <translation>Les emplacements AMP ne peuvent pas être effacés&#x202f;; chargez plutôt un autre modèle dans l’emplacement.</translation>
     </message>
     <message>
-        <source>Connect the unit with its USB cable; Brindle will continue when it is found.</source>
-        <translation>Branchez l’appareil avec son câble USB&#x202f;; Brindle continuera dès qu’il sera détecté.</translation>
-    </message>
-    <message>
         <source>The unit is connected, but Brindle may not open it.</source>
         <translation>L’appareil est branché, mais Brindle n’a pas le droit de l’ouvrir.</translation>
     </message>
@@ -342,10 +338,6 @@
         <translation>. Arrêt après cet emplacement.</translation>
     </message>
     <message>
-        <source>No unit connected. Please connect your Oblen.</source>
-        <translation>Aucun appareil branché. Veuillez brancher votre Oblen.</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -438,6 +430,18 @@
     <message>
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>L’appareil est maintenant libre. Choisissez un emplacement, puis chargez-y un fichier.</translation>
+    </message>
+    <message>
+        <source>No unit connected. Connect the unit with its USB cable.</source>
+        <translation>Aucun appareil branché. Branchez l’appareil avec son câble USB.</translation>
+    </message>
+    <message>
+        <source>Brindle will continue when it is found.</source>
+        <translation>Brindle continuera dès qu’il sera détecté.</translation>
+    </message>
+    <message>
+        <source>The unit was removed.</source>
+        <translation>L’appareil a été débranché.</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1731,30 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
             <numerusform>Attention&#xa0;: %n des 512 points est à pleine échelle&#x202f;; le fichier sature.</numerusform>
             <numerusform>Attention&#xa0;: %n des 512 points sont à pleine échelle&#x202f;; le fichier sature.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Slot:</source>
+        <translation>Emplacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Used:</source>
+        <translation>Utilisé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Energy kept:</source>
+        <translation>Énergie conservée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
     </message>
 </context>
 <context>

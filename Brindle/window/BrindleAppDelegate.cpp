@@ -80,6 +80,7 @@ void BrindleAppDelegate::applicationDidFinishLaunching()
 }
 
 void BrindleAppDelegate::exit() { m_quit->exit(); }
+void BrindleAppDelegate::terminate() { m_quit->terminate(); }
 bool BrindleAppDelegate::quitting() const { return m_quit->quitting(); }
 
 void BrindleAppDelegate::importIrButtonClick() { m_imports->importIrButtonClick(); }

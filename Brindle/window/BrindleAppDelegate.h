@@ -62,6 +62,8 @@ public:
     // status 0, at once when no upload runs; otherwise after asking whether
     // to quit once the slot being loaded is complete.
     void exit();
+    // The process was asked to end (SIGTERM): as "Quit after this slot", without the question.
+    void terminate();
 
     // The unit's replies (tests feed frames here; the link calls the core).
     void CMD_CallBack(const std::uint8_t* frame) { m_session.CMD_CallBack(frame); }
