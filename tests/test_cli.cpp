@@ -164,8 +164,22 @@ void CliTest::helpAndVersionWithoutADisplay()
     for (const QString& flag : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const Run run = brindle({flag});
         QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith("Usage: brindle [options] command [arguments...]\n"), qPrintable(run.out)); // not the path started from
         QVERIFY2(run.out.contains("load-ir SLOT FILE..."), qPrintable(run.out));
+        QVERIFY2(run.out.contains("list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload\nare carried out by the window."),
+                 qPrintable(run.out));
     }
+    // In another language the placeholders are translated too, and the columns still line up.
+    QProcess german;
+    QProcessEnvironment env = childEnvironment();
+    env.insert("LANGUAGE", "de");
+    german.setProcessEnvironment(env);
+    german.start(QStringLiteral(BRINDLE_PROGRAM), {"--help"});
+    QVERIFY(german.waitForFinished(10000));
+    const QString help = QString::fromUtf8(german.readAllStandardOutput());
+    QVERIFY2(help.startsWith("Aufruf: brindle [Optionen] Befehl [Argumente...]\n"), qPrintable(help));
+    QVERIFY2(help.contains("\n  check DATEI... [--export AUSGABE]  Dateien ohne Gerät prüfen"), qPrintable(help));
+    QVERIFY2(help.contains("--name <NAME>") && help.contains("--export <AUSGABE>") && help.contains("„brindle help BEFEHL“"), qPrintable(help));
     const Run rule = brindle({"udev-rule"});
     QCOMPARE(rule.status, 0);
     QVERIFY2(rule.out.contains("ATTRS{idVendor}==\"0483\"") && rule.out.contains("GROUP=\"plugdev\""), qPrintable(rule.out));

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Manual (also in a terminal: man brindle)</source>
-        <translation>&amp;Manual (también en un terminal: man brindle)</translation>
+        <translation>&amp;Manual, en inglés (también en un terminal: man brindle)</translation>
     </message>
     <message>
         <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
@@ -757,16 +757,6 @@ recarga udev (como root).</translation>
         <translation>Comandos:</translation>
     </message>
     <message>
-        <source>Without a command, Brindle opens its window. While the window holds the unit,
-list, load-ir, load-amp and clear-ir are carried out by the window.
-BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
-“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation>Sin un comando, Brindle abre su ventana. Mientras la ventana tiene la unidad, es la
-ventana la que lleva a cabo list, load-ir, load-amp y clear-ir.
-BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
-«brindle help COMMAND» o «brindle COMMAND --help» explica un comando.</translation>
-    </message>
-    <message>
         <source>Usage: brindle %1
 
 %2.
@@ -785,6 +775,22 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
         <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule o help</translation>
+    </message>
+    <message>
+        <source>Without a command, Brindle opens its window. While the window holds the unit,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload
+are carried out by the window.
+BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
+“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
+        <translation>Sin un comando, Brindle abre su ventana. Mientras la ventana tiene la unidad, es la
+ventana la que lleva a cabo list, load-ir, load-amp, clear-ir, save-setup,
+restore-setup, rename y reload.
+BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
+«brindle help COMMAND» o «brindle COMMAND --help» explica un comando.</translation>
+    </message>
+    <message>
+        <source>command [arguments...]</source>
+        <translation>comando [argumentos...]</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1291,29 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>--json belongs to list and check.</source>
         <translation>--json solo sirve con list y check.</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source>SLOT</source>
+        <translation>RANURA</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SALIDA</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>COMANDO</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Manual (also in a terminal: man brindle)</source>
-        <translation>&amp;Manuel (également dans un terminal&#xa0;: man brindle)</translation>
+        <translation>&amp;Manuel, en anglais (également dans un terminal&#xa0;: man brindle)</translation>
     </message>
     <message>
         <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
@@ -759,16 +759,6 @@ recharge udev (en tant que root).</translation>
         <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
-        <source>Without a command, Brindle opens its window. While the window holds the unit,
-list, load-ir, load-amp and clear-ir are carried out by the window.
-BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
-“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation>Sans commande, Brindle ouvre sa fenêtre. Tant que la fenêtre utilise l’appareil,
-list, load-ir, load-amp et clear-ir sont exécutées par la fenêtre.
-BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appareil USB.
-«&#xa0;brindle help COMMAND&#xa0;» ou «&#xa0;brindle COMMAND --help&#xa0;» explique une commande.</translation>
-    </message>
-    <message>
         <source>Usage: brindle %1
 
 %2.
@@ -787,6 +777,22 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
         <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule ou help</translation>
+    </message>
+    <message>
+        <source>Without a command, Brindle opens its window. While the window holds the unit,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload
+are carried out by the window.
+BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
+“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
+        <translation>Sans commande, Brindle ouvre sa fenêtre. Tant que la fenêtre utilise l’appareil,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename et reload
+sont exécutées par la fenêtre.
+BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appareil USB.
+«&#xa0;brindle help COMMAND&#xa0;» ou «&#xa0;brindle COMMAND --help&#xa0;» explique une commande.</translation>
+    </message>
+    <message>
+        <source>command [arguments...]</source>
+        <translation>commande [arguments...]</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1293,29 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>--json belongs to list and check.</source>
         <translation>--json ne s’emploie qu’avec list et check.</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source>SLOT</source>
+        <translation>EMPLACEMENT</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>COMMANDE</translation>
     </message>
 </context>
 <context>
