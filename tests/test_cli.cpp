@@ -196,6 +196,8 @@ void CliTest::statusesAndMessages_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error"); // a part of the sentence on stderr
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << "" << 2 << "“frobnicate” is not a command.";
+    // A setup file opens the window (with its plan), which needs a display.
+    QTest::newRow("setup file without a display") << QStringList{"gig.BRINDLE"} << "" << 2 << "The window needs a graphical session";
     QTest::newRow("unknown option") << QStringList{"list", "--loud"} << "" << 2 << "loud";
     QTest::newRow("slot not a number") << QStringList{"load-ir", "x", "a.wav"} << "" << 2 << "“x” is not a slot number";
     QTest::newRow("AMP slot for IR") << QStringList{"load-ir", "56", "a.wav"} << "" << 2 << "Slot 56 is not an IR slot: use 27 to 36.";

@@ -138,6 +138,9 @@ public:
     void setupSaved(const QString& path, const Setup& setup, const QList<SetupGap>& gaps);
     void restoreSetup();
     void restoreSetupFrom(const QString& path);
+    // Shows the restore plan of the setup at `path` once the unit's names are
+    // read (at once when they are): a setup opened from the file manager.
+    void openSetupWhenReady(const QString& path);
 
 signals:
     // Main thread: start-up has finished and the tables are filled.
