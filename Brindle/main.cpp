@@ -1,12 +1,17 @@
 #include "BrindleAppDelegate.h"
 #include "CliCommands.h"
 #include "ProcessExit.h"
+#include "TerminationSignals.h"
 #include "Translations.h"
 
 #include <QApplication>
 #include <QMainWindow>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace {
@@ -37,12 +42,29 @@ bool contains(const auto& names, std::string_view name)
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-// True when every argument is one of Qt's own options (with its value).
-// `platform` is set to the -platform value, if one is given.
-bool onlyQtOptions(int argc, char** argv, std::string_view& platform)
+// Whether `argument` names a setup file (what a file manager hands the
+// window: "brindle gig.brindle").
+bool isSetupFile(std::string_view argument)
+{
+    constexpr std::string_view kSuffix = ".brindle";
+    if (argument.starts_with('-') || argument.size() <= kSuffix.size())
+        return false;
+    const std::string_view end = argument.substr(argument.size() - kSuffix.size());
+    return std::equal(end.begin(), end.end(), kSuffix.begin(), [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// True when every argument is one of Qt's own options (with its value) or a
+// setup file. `platform` is set to the -platform value, if one is given, and
+// `setupFile` to the first setup file.
+bool onlyWindowArguments(int argc, char** argv, std::string_view& platform, std::string_view& setupFile)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
+        if (isSetupFile(argument)) {
+            if (setupFile.empty())
+                setupFile = argument;
+            continue;
+        }
         const std::string_view name = qtOptionName(argument);
         const bool equals = argument.find('=') != std::string_view::npos;
         if (contains(kQtFlags, name) && !equals)
@@ -77,9 +99,10 @@ int main(int argc, char* argv[])
 {
     // Log lines are plain text without levels.
     qSetMessagePattern(QStringLiteral("%{message}"));
-    // Any argument but Qt's own is a command: it runs without a window or a display.
-    std::string_view platform;
-    if (!onlyQtOptions(argc, argv, platform))
+    // Any argument but Qt's own and setup files is a command: it runs without
+    // a window or a display.
+    std::string_view platform, setupFile;
+    if (!onlyWindowArguments(argc, argv, platform, setupFile))
         return runCommandLine(argc, argv);
     if (!haveGraphicalSession(platform)) {
         printError(QStringLiteral("The window needs a graphical session, and none was found (DISPLAY and WAYLAND_DISPLAY are not set). "
@@ -94,8 +117,11 @@ int main(int argc, char* argv[])
     // Ties the window to its menu entry (and its icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brindle.Brindle"));
     BrindleAppDelegate delegate;
+    deliverTerminationSignals([&delegate] { delegate.terminate(); });
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
+    if (!setupFile.empty())
+        delegate.openSetupWhenReady(QFileInfo(QFile::decodeName(QByteArray(setupFile.data(), static_cast<qsizetype>(setupFile.size())))).absoluteFilePath());
     app.exec();
     // Device and receive threads may still run: leave without tearing down.
     exitProcess();

@@ -1,5 +1,5 @@
 # Install rules: the program with its shell completion, the udev rule, the
-# menu entry with its icon, the AppStream metadata, the manual page and the
+# menu entry with its icon, the setup files' MIME type, the AppStream metadata, the manual page and the
 # package's documents, at the places a Linux distribution expects them under
 # the prefix.
 include(GNUInstallDirs)
@@ -38,6 +38,9 @@ install(FILES ${resources}/70-brindle.rules DESTINATION lib/udev/rules.d)
 install(FILES ${resources}/${BRINDLE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${resources}/${BRINDLE_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${resources}/${BRINDLE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The setup files' type, which the menu entry opens (shared-mime-info's
+# trigger rebuilds the database when this folder changes).
+install(FILES ${resources}/${BRINDLE_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${BRINDLE_APP_ID}.xml)
 
 # The manual page and the changelog go in compressed, as Debian wants them:
 # gzip -9, without a name or time stamp so the bytes are reproducible.

@@ -247,7 +247,7 @@ void AppTest::startupUploadsAndClearing()
     QCOMPARE(box->escapeButton(), static_cast<QAbstractButton*>(buttonTitled(box, "Cancel")));
     QCOMPARE(box->informativeText(), QString("Slot 36 holds “%1”; it will be cleared.").arg(app.IRName(9)));
     buttonTitled(box, "Cancel")->click();
-    QTRY_COMPARE(capturedLog, QStringList{"2"});
+    QTRY_COMPARE(capturedLog, QStringList{"clear 36 cancelled"});
     qInstallMessageHandler(previous);
     QCOMPARE(unit.receivedFrames().size(), std::size_t{12});
 
@@ -363,7 +363,7 @@ void AppTest::removedUnitComesBack()
                        writeFile(dir, "NEXT.wav", wavFile(std::vector<std::int32_t>(512, 2000), 44100))});
     QMessageBox* box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = visibleMessageBox(app.window())), 5000);
-    QCOMPARE(box->text(), QString("No unit connected. Please connect your Oblen."));
+    QCOMPARE(box->text(), QString("The unit was removed."));
     QCOMPARE(box->informativeText(), QString("Slot 28 was not loaded.\nPlug the unit in again and Brindle will carry on."));
     QCOMPARE(box->buttons().value(0)->text(), QString("Exit"));
     QCOMPARE(app.IRName(1), before + " (incomplete: load it again)");
@@ -869,10 +869,10 @@ void AppTest::exitPaths_data()
 {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("expected"); // text the child saw, or the log line it wrote
-    const QString noUnit = "alert:No unit connected. Please connect your Oblen.|Exit|";
-    QTest::newRow("no unit") << "missing" << noUnit + "Connect the unit with its USB cable; Brindle will continue when it is found.";
+    const QString noUnit = "alert:No unit connected. Connect the unit with its USB cable.|Exit|";
+    QTest::newRow("no unit") << "missing" << noUnit + "Brindle will continue when it is found.";
     QTest::newRow("unit arriving after the wait") << "late" << "late unit taken: alert closed, tables filled";
-    QTest::newRow("unit removed") << "removed" << noUnit;
+    QTest::newRow("unit removed") << "removed" << "alert:The unit was removed.|Exit|";
     // The reason once, the node path unbroken, then the advice.
     QTest::newRow("unit may not be opened") << "unopenable"
         << "alert:The unit is connected, but Brindle may not open it.|Exit|<p>This user may not open <span style=\"white-space:pre\">/dev/hidraw0</span> (permission denied).</p><p>";
@@ -883,9 +883,9 @@ void AppTest::exitPaths_data()
     // A unit that arrives after the wait but may not be opened: the missing
     // unit's alert gives way to the one that says so.
     QTest::newRow("unopenable unit arriving after the wait") << "late-unopenable"
-        << "seen:No unit connected. Please connect your Oblen.\nalert:The unit is connected, but Brindle may not open it.|Exit|<p>This user may not open";
-    QTest::newRow("close button") << "close" << "\"27.";
-    QTest::newRow("Ctrl+Q") << "ctrl-q" << "\"27.";
+        << "seen:No unit connected. Connect the unit with its USB cable.\nalert:The unit is connected, but Brindle may not open it.|Exit|<p>This user may not open";
+    QTest::newRow("close button") << "close" << "names IR: 27.";
+    QTest::newRow("Ctrl+Q") << "ctrl-q" << "names IR: 27.";
 }
 
 void AppTest::exitPaths()

@@ -126,8 +126,8 @@ void AppUmockdevTest::lateUnitClosesTheMissingUnitAlert()
     QSignalSpy ready(&app, &BrindleAppDelegate::ready);
     const QPointer<QMessageBox> alert = startUntilAlert(app);
     QVERIFY(alert);
-    QCOMPARE(alert->text(), QString("No unit connected. Please connect your Oblen."));
-    QCOMPARE(alert->informativeText(), QString("Connect the unit with its USB cable; Brindle will continue when it is found."));
+    QCOMPARE(alert->text(), QString("No unit connected. Connect the unit with its USB cable."));
+    QCOMPARE(alert->informativeText(), QString("Brindle will continue when it is found."));
 
     // The unit is plugged in while the alert is up: start-up goes on.
     UmockdevScript script = startupScript();
@@ -143,10 +143,11 @@ void AppUmockdevTest::unitInUseIsTakenOnceFree()
 {
     static UmockdevTestbed bed; // outlives the device thread
     UmockdevUnit& unit = bed.addUnit();
-    // Another holder of the unit's lock (a descriptor of its own conflicts
-    // with the window's as another process's would).
+    // Another holder of the unit's lock, on its node (a descriptor of its own
+    // conflicts with the window's as another process's would).
     UnitLock other;
-    QVERIFY(other.acquire(QString::fromStdString(unit.info.serial), UnitLock::Role::Command));
+    QVERIFY(other.acquire(QString::fromStdString(unit.info.serial), QString::fromStdString(unit.devnode), UnitLock::Role::Command));
+    QVERIFY(other.held());
 
     UmockdevScript script = startupScript();
     bed.play(unit, script);

@@ -157,6 +157,8 @@ private slots:
     void listJsonFieldByField();
     void oneOwnerPerUnit();
     void aWindowThatClosesStillGetsAnAnswerSaid();
+    void aWindowEndedBySigtermLeavesTheUnitFree_data();
+    void aWindowEndedBySigtermLeavesTheUnitFree();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -164,8 +166,22 @@ void CliTest::helpAndVersionWithoutADisplay()
     for (const QString& flag : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const Run run = brindle({flag});
         QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith("Usage: brindle [options] command [arguments...]\n"), qPrintable(run.out)); // not the path started from
         QVERIFY2(run.out.contains("load-ir SLOT FILE..."), qPrintable(run.out));
+        QVERIFY2(run.out.contains("list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload\nare carried out by the window."),
+                 qPrintable(run.out));
     }
+    // In another language the placeholders are translated too, and the columns still line up.
+    QProcess german;
+    QProcessEnvironment env = childEnvironment();
+    env.insert("LANGUAGE", "de");
+    german.setProcessEnvironment(env);
+    german.start(QStringLiteral(BRINDLE_PROGRAM), {"--help"});
+    QVERIFY(german.waitForFinished(10000));
+    const QString help = QString::fromUtf8(german.readAllStandardOutput());
+    QVERIFY2(help.startsWith("Aufruf: brindle [Optionen] Befehl [Argumente...]\n"), qPrintable(help));
+    QVERIFY2(help.contains("\n  check DATEI... [--export AUSGABE]  Dateien ohne Gerät prüfen"), qPrintable(help));
+    QVERIFY2(help.contains("--name <NAME>") && help.contains("--export <AUSGABE>") && help.contains("„brindle help BEFEHL“"), qPrintable(help));
     const Run rule = brindle({"udev-rule"});
     QCOMPARE(rule.status, 0);
     QVERIFY2(rule.out.contains("ATTRS{idVendor}==\"0483\"") && rule.out.contains("GROUP=\"plugdev\""), qPrintable(rule.out));
@@ -182,6 +198,8 @@ void CliTest::statusesAndMessages_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error"); // a part of the sentence on stderr
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << "" << 2 << "“frobnicate” is not a command.";
+    // A setup file opens the window (with its plan), which needs a display.
+    QTest::newRow("setup file without a display") << QStringList{"gig.BRINDLE"} << "" << 2 << "The window needs a graphical session";
     QTest::newRow("unknown option") << QStringList{"list", "--loud"} << "" << 2 << "loud";
     QTest::newRow("slot not a number") << QStringList{"load-ir", "x", "a.wav"} << "" << 2 << "“x” is not a slot number";
     QTest::newRow("AMP slot for IR") << QStringList{"load-ir", "56", "a.wav"} << "" << 2 << "Slot 56 is not an IR slot: use 27 to 36.";
@@ -1321,4 +1339,57 @@ void CliTest::loadPointsToTheOtherCommand()
 }
 
 QTEST_GUILESS_MAIN(CliTest)
+void CliTest::aWindowEndedBySigtermLeavesTheUnitFree_data()
+{
+    QTest::addColumn<bool>("uploading"); // a batch from the terminal runs in the window
+    QTest::addColumn<QString>("out");    // what that batch says
+    QTest::addColumn<QString>("err");
+    QTest::newRow("idle") << false << QString() << QString();
+    // The slot being loaded is finished and the window ends then, as "Quit
+    // after this slot" does: the file after it is not sent, and the names
+    // are not read back.
+    QTest::newRow("while it loads") << true << QString("Slot 27 loaded: A\n")
+                                    << QString("Stopped in the Brindle window. b.wav (slot 28) was not sent.\n"
+                                               "The Brindle window that holds the unit closed before it had finished. "
+                                               "Run “brindle list” to see what the slots hold.\n");
+}
+
+void CliTest::aWindowEndedBySigtermLeavesTheUnitFree()
+{
+    QFETCH(bool, uploading);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString unit = QStringLiteral("serial=TERM%1%2").arg(uploading).arg(QCoreApplication::applicationPid());
+    const QString socket = CommandChannel::socketPath(unit.mid(7));
+    const QString frames = dir.filePath("frames.log");
+    QProcess window;
+    window.setProcessEnvironment(childEnvironment(unit + ",frame_ms=150", frames));
+    window.start(QStringLiteral(BRINDLE_PROGRAM), {"-platform", "offscreen"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+    QProcess command;
+    if (uploading) {
+        command.setProcessEnvironment(childEnvironment(unit));
+        command.start(QStringLiteral(BRINDLE_PROGRAM), {"load-ir", "27", irFile(dir, "a.wav", 1), irFile(dir, "b.wav", 2)});
+        QTRY_VERIFY_WITH_TIMEOUT(!uploadFrames(loggedFrames(frames), 0xE1, 0).empty(), 10000); // slot 27 is being loaded
+    }
+
+    ::kill(static_cast<pid_t>(window.processId()), SIGTERM);
+    QVERIFY(window.waitForFinished(10000));
+    QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(window.exitCode(), 0);
+    QVERIFY(!QFile::exists(socket));
+    QVERIFY(!QFile::exists(UnitLock::filePath(unit.mid(7))));
+    if (uploading) {
+        QVERIFY(command.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(command.readAllStandardOutput()), out);
+        QCOMPARE(QString::fromUtf8(command.readAllStandardError()), err);
+        QCOMPARE(command.exitCode(), 5);
+    }
+    // A command takes the unit at once, on its own.
+    const Run list = brindle({"list"}, unit);
+    QCOMPARE(list.status, 0);
+    QVERIFY(list.out.startsWith("27."));
+}
+
 #include "test_cli.moc"

@@ -9,6 +9,7 @@
 #include "FrameVectors.h"
 #include "ModelWriter.h"
 #include "PreparedFile.h"
+#include "RestoreDialog.h"
 #include "TestSettings.h"
 #include "UnitLock.h"
 #include "VirtualUnit.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -212,6 +214,7 @@ private slots:
     void aSecondWindowSaysTheUnitIsInUse();
     void theWindowTakesTheUnitOnceItIsFree();
     void aFreedUnitThatMayNotBeOpenedSaysSo();
+    void aSetupFileOpensItsPlanInTheWindowThatHoldsTheUnit();
 };
 
 void HandOverTest::commandLineWorkIsDoneByTheWindow()
@@ -608,6 +611,35 @@ void HandOverTest::aFreedUnitThatMayNotBeOpenedSaysSo()
     QVERIFY2(box->informativeText().contains("permission denied"), qPrintable(box->informativeText()));
     QVERIFY(!app.isReady());
     QVERIFY(unit.receivedFrames().empty());
+}
+
+void HandOverTest::aSetupFileOpensItsPlanInTheWindowThatHoldsTheUnit()
+{
+    VirtualUnit& unit = *new VirtualUnit(unitSettings());
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    QTemporaryDir dir;
+    const QString setup = dir.filePath("gig.brindle");
+    QCOMPARE(runBrindle({"load-ir", "27", monoIr(dir, "a.wav")}).status, 0);
+    QCOMPARE(runBrindle({"save-setup", setup}).status, 0);
+    QCOMPARE(runBrindle({"load-ir", "27", monoIr(dir, "b.wav")}).status, 0);
+
+    // "brindle gig.brindle" from the file manager: a second window, which
+    // finds this one holding the unit, has this one show the plan, and ends.
+    const Run second = runBrindle({"-platform", "offscreen", setup});
+    QCOMPARE(second.status, 0);
+    RestoreDialog* pane = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((pane = app.window()->findChild<RestoreDialog*>()) && pane->isVisible(), kWaitMs);
+    QCOMPARE(pane->table()->item(0, 1)->text(), QString("27.B"));
+    QCOMPARE(pane->table()->item(0, 2)->text(), QString("27.A"));
+    QCOMPARE(pane->table()->item(0, 3)->text(), QString("load"));
+    pane->reject();
+    QTRY_VERIFY(!app.window()->findChild<RestoreDialog*>());
+
+    // The window given the file itself shows it once its unit is ready (here: at once).
+    app.openSetupWhenReady(setup);
+    QTRY_VERIFY_WITH_TIMEOUT((pane = app.window()->findChild<RestoreDialog*>()) && pane->isVisible(), kWaitMs);
+    QVERIFY(unit.receivedFrames().back() == vectors::kSlotNameRequest); // nothing is sent before the plan is accepted
 }
 
 int main(int argc, char** argv)

@@ -21,6 +21,9 @@
 #include <QThread>
 
 #include <cstdio>
+#include <csignal>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <utime.h>
 
 namespace {
@@ -120,7 +123,28 @@ int main(int argc, char** argv)
         if (QFile::exists(lockFile))
             failTest("the lock file outlived its holder");
         ::close(keepOpen);
-        std::printf("a second program refused while the first held the unit; a killed holder's lock taken over\n");
+
+        // The lock is the node's: another program that locks the node holds
+        // the unit, and is not called Brindle.
+        const pid_t other = ::fork();
+        if (other == 0) {
+            const int fd = ::open(unit.devnode.c_str(), O_RDONLY | O_NOCTTY); // kept across exec
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                ::_exit(1);
+            ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+            ::_exit(2);
+        }
+        const QString otherSays = QStringLiteral("The unit is in use by another program (process %1). Close it, or try again when it has finished.\n").arg(other);
+        Run fourth;
+        for (int waited = 0; waited < 5000 && fourth.err != otherSays; waited += 50) {
+            QThread::msleep(50);
+            fourth = finished(start({"list"}, data.path()));
+        }
+        ::kill(other, SIGKILL);
+        ::waitpid(other, nullptr, 0);
+        if (fourth.status != 4 || fourth.err != otherSays)
+            failTest("with another program on the node, a command said \"" + fourth.err.toStdString() + "\" with status " + std::to_string(fourth.status));
+        std::printf("a second program refused while the first held the unit; a killed holder's lock taken over; another program on the node named so\n");
         return 0;
     } catch (const std::exception& e) {
         failTest(e.what());

@@ -76,7 +76,7 @@ private slots:
     }
     void irNames_data();
     void irNames();
-    void ampNamesTakeAllTenBytesAndLogEachStep();
+    void ampNamesTakeAllTenBytesAndLogOneLine();
     void shortNameListKeepsTheMissingNames();
     void laterListOverwritesAndOtherCommandsChangeNothing();
     void progressValues();
@@ -110,7 +110,7 @@ void RepliesTest::irNames()
     QCOMPARE(app.IRName(row), label);
 }
 
-void RepliesTest::ampNamesTakeAllTenBytesAndLogEachStep()
+void RepliesTest::ampNamesTakeAllTenBytesAndLogOneLine()
 {
     BrindleAppDelegate app;
     Bytes names = records({text("warm drive"), Bytes{'a', 0, 'b', 0xE9}});
@@ -124,10 +124,11 @@ void RepliesTest::ampNamesTakeAllTenBytesAndLogEachStep()
     // A zero byte adds nothing; 0xE9 is the Latin-1 é.
     QCOMPARE(app.AMPName(1), QString("57.AB") + QChar(0xC9));
     QCOMPARE(app.AMPName(9), QString("65.LAST SLOT!"));
-    QCOMPARE(infoLog.size(), 100);
-    QCOMPARE(infoLog[3], QString("warm"));  // before upper-casing
-    QCOMPARE(infoLog[9], QString("warm drive"));
-    QCOMPARE(infoLog[10], QString("a"));
+    // The whole table in one line, as the rows show it.
+    QCOMPARE(infoLog.size(), 1);
+    QVERIFY2(infoLog[0].startsWith(QString("names AMP: 56.WARM DRIVE, 57.AB") + QChar(0xC9) + ", 58"), qPrintable(infoLog[0]));
+    QVERIFY2(infoLog[0].endsWith(", 65.LAST SLOT!"), qPrintable(infoLog[0]));
+    QCOMPARE(infoLog[0].count(", "), 9);
 }
 
 void RepliesTest::shortNameListKeepsTheMissingNames()
@@ -189,23 +190,41 @@ void RepliesTest::acknowledgements_data()
     QTest::addColumn<int>("frames");            // IR frames the unit then has, in order from step 1
     QTest::addColumn<QString>("label");         // row 3 afterwards
     QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("log");       // the unit's log, from the first frame on
     const QString loading = "30.MYCAB (loading…)";
     QTest::newRow("in order") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 2}, {0xE1, 3}, {0xE1, 4}}
-                              << 4 << "30.MYCAB" << "Slot 30 loaded";
+                              << 4 << "30.MYCAB" << "Slot 30 loaded"
+                              << QStringList{"upload 30 step 1 sent", "ack 30 step 1", "upload 30 step 2 sent", "ack 30 step 2",
+                                             "upload 30 step 3 sent", "ack 30 step 3", "upload 30 step 4 sent", "ack 30 step 4"};
     QTest::newRow("repeated") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 1}, {0xE1, 1}}
-                              << 2 << loading << "Loading MYCAB into slot 30: step 2 of 4";
+                              << 2 << loading << "Loading MYCAB into slot 30: step 2 of 4"
+                              << QStringList{"upload 30 step 1 sent", "ack 30 step 1", "upload 30 step 2 sent",
+                                             "ack ignored (not the frame last sent): IR step 1", "ack ignored (not the frame last sent): IR step 1"};
     QTest::newRow("late, after the next frame went out") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 2}, {0xE1, 1}}
-                              << 3 << loading << "Loading MYCAB into slot 30: step 3 of 4";
+                              << 3 << loading << "Loading MYCAB into slot 30: step 3 of 4"
+                              << QStringList{"upload 30 step 1 sent", "ack 30 step 1", "upload 30 step 2 sent", "ack 30 step 2",
+                                             "upload 30 step 3 sent", "ack ignored (not the frame last sent): IR step 1"};
     QTest::newRow("ahead of the frame sent") << true << std::vector<Ack>{{0xE1, 2}, {0xE1, 3}, {0xE1, 4}}
-                              << 1 << loading << "Loading MYCAB into slot 30: step 1 of 4";
+                              << 1 << loading << "Loading MYCAB into slot 30: step 1 of 4"
+                              << QStringList{"upload 30 step 1 sent", "ack ignored (not the frame last sent): IR step 2",
+                                             "ack ignored (not the frame last sent): IR step 3", "ack ignored (not the frame last sent): IR step 4"};
     QTest::newRow("of the other kind") << true << std::vector<Ack>{{0xE2, 1}, {0xE2, 5}}
-                              << 1 << loading << "Loading MYCAB into slot 30: step 1 of 4";
+                              << 1 << loading << "Loading MYCAB into slot 30: step 1 of 4"
+                              << QStringList{"upload 30 step 1 sent", "ack ignored (no upload is running): AMP step 1",
+                                             "ack ignored (no upload is running): AMP step 5"};
     QTest::newRow("steps no kind has") << true << std::vector<Ack>{{0xE1, 0}, {0xE1, 5}, {0xE1, 255}}
-                              << 1 << loading << "Loading MYCAB into slot 30: step 1 of 4";
+                              << 1 << loading << "Loading MYCAB into slot 30: step 1 of 4"
+                              << QStringList{"upload 30 step 1 sent", "ack ignored (not the frame last sent): IR step 0",
+                                             "ack ignored (not the frame last sent): IR step 5", "ack ignored (not the frame last sent): IR step 255"};
     QTest::newRow("repeated after the end") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 2}, {0xE1, 3}, {0xE1, 4}, {0xE1, 4}, {0xE1, 1}}
-                              << 4 << "30.MYCAB" << "Slot 30 loaded";
+                              << 4 << "30.MYCAB" << "Slot 30 loaded"
+                              << QStringList{"upload 30 step 1 sent", "ack 30 step 1", "upload 30 step 2 sent", "ack 30 step 2",
+                                             "upload 30 step 3 sent", "ack 30 step 3", "upload 30 step 4 sent", "ack 30 step 4",
+                                             "ack ignored (no upload is running): IR step 4", "ack ignored (no upload is running): IR step 1"};
     QTest::newRow("no upload running") << false << std::vector<Ack>{{0xE1, 2}, {0xE1, 3}, {0xE2, 1}}
-                              << 0 << "30.OLD" << "Looking for the unit…";
+                              << 0 << "30.OLD" << "Looking for the unit…"
+                              << QStringList{"ack ignored (no upload is running): IR step 2", "ack ignored (no upload is running): IR step 3",
+                                             "ack ignored (no upload is running): AMP step 1"};
 }
 
 void RepliesTest::acknowledgements()
@@ -215,9 +234,12 @@ void RepliesTest::acknowledgements()
     QFETCH(int, frames);
     QFETCH(QString, label);
     QFETCH(QString, status);
+    QFETCH(QStringList, log);
     BrindleAppDelegate app;
     FakeHid hid;
     app.CMD_CallBack(nameReply(0x85, records({{}, {}, {}, text("old")})).data());
+    infoLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureInfo);
     std::array<std::uint32_t, 512> words{};
     for (std::size_t k = 0; k < words.size(); ++k)
         words[k] = static_cast<std::uint32_t>(k * 0x10203) & 0xFFFFFF;
@@ -234,6 +256,9 @@ void RepliesTest::acknowledgements()
         app.CMD_CallBack(frame.data());
         QCoreApplication::processEvents(); // the queued news of each frame, as between real replies
     }
+    qInstallMessageHandler(previous);
+    infoLog.removeAll(QStringLiteral("names asked")); // the read-back after a finished upload
+    QCOMPARE(infoLog, log);
     const auto sent = framesSent(hid);
     QCOMPARE(sent.size(), std::size_t(frames));
     for (int step = 1; step <= frames; ++step)

@@ -9,8 +9,11 @@
 #include "UploadBatch.h"
 #include "VirtualUnit.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <mutex>
 
 using vectors::Bytes;
 
@@ -63,6 +66,17 @@ bool startSession(UnitSession& session, VirtualUnit& unit)
     return ready.wait(kStartupTimeoutMs);
 }
 
+// The unit's log lines, from whichever thread writes them.
+std::mutex logLock;
+QStringList unitLogLines;
+void keepUnitLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtInfoMsg && qstrcmp(context.category, "brindle.unit") == 0) {
+        std::lock_guard lock(logLock);
+        unitLogLines << message;
+    }
+}
+
 } // namespace
 
 class SessionTest : public QObject {
@@ -92,6 +106,12 @@ void SessionTest::aStallHoldsItsKindUntilTheNamesAreBack()
 
     QSignalSpy stalled(&session, &UnitSession::uploadStalled);
     QSignalSpy readBack(&session, &UnitSession::namesReadBack);
+    QLoggingCategory::setFilterRules(QStringLiteral("brindle.unit=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(keepUnitLog);
+    const auto restoreLog = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    });
     QVERIFY(session.upload(UploadKind::IR, 1, ramp(7), "NEWCAB"));
     QCOMPARE(session.names().label(UploadKind::IR, 1), QString("28.NEWCAB (loading…)"));
     QVERIFY(stalled.wait(5000));
@@ -113,6 +133,12 @@ void SessionTest::aStallHoldsItsKindUntilTheNamesAreBack()
         seen += QString(" %1/%2/%3").arg(f[0], 0, 16).arg(f[1]).arg(f[2]);
     // Every upload frame is a first frame: no late answer moved an upload on.
     QCOMPARE(seen, QString(" e1/1/1 e2/0/1 e1/2/1"));
+    // The log says so, a line for each event.
+    std::lock_guard lock(logLock);
+    const qsizetype sent = unitLogLines.indexOf("upload 28 step 1 sent");
+    const qsizetype stall = unitLogLines.indexOf("upload 28 step 1 stalled: no ack");
+    const qsizetype dropped = unitLogLines.indexOf("ack dropped (stall): IR step 1");
+    QVERIFY2(sent >= 0 && sent < stall && stall < dropped, qPrintable(unitLogLines.join(u'\n')));
     // The mark stays until the slot is loaded again or cleared.
     QCOMPARE(session.names().label(UploadKind::IR, 1), QString("28.GREENBACK (incomplete: load it again)"));
 }

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Manual (also in a terminal: man brindle)</source>
-        <translation>&amp;Handbuch (auch im Terminal: man brindle)</translation>
+        <translation>&amp;Handbuch, auf Englisch (auch im Terminal: man brindle)</translation>
     </message>
     <message>
         <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
@@ -72,10 +72,6 @@
     <message>
         <source>AMP slots cannot be cleared; load another model into the slot instead.</source>
         <translation>AMP-Slots lassen sich nicht leeren; stattdessen ein anderes Modell in den Slot laden.</translation>
-    </message>
-    <message>
-        <source>Connect the unit with its USB cable; Brindle will continue when it is found.</source>
-        <translation>Das Gerät mit seinem USB-Kabel anschließen; Brindle macht weiter, sobald es gefunden ist.</translation>
     </message>
     <message>
         <source>The unit is connected, but Brindle may not open it.</source>
@@ -338,10 +334,6 @@
         <translation>. Stopp nach diesem Slot.</translation>
     </message>
     <message>
-        <source>No unit connected. Please connect your Oblen.</source>
-        <translation>Kein Gerät angeschlossen. Bitte das Oblen anschließen.</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -438,6 +430,18 @@
     <message>
         <source>Loading %1 into slot %2: step %3 of %4</source>
         <translation>%1 wird in Slot %2 geladen: Schritt %3 von %4</translation>
+    </message>
+    <message>
+        <source>No unit connected. Connect the unit with its USB cable.</source>
+        <translation>Kein Gerät angeschlossen. Das Gerät mit seinem USB-Kabel anschließen.</translation>
+    </message>
+    <message>
+        <source>Brindle will continue when it is found.</source>
+        <translation>Brindle macht weiter, sobald es gefunden ist.</translation>
+    </message>
+    <message>
+        <source>The unit was removed.</source>
+        <translation>Das Gerät wurde entfernt.</translation>
     </message>
 </context>
 <context>
@@ -755,16 +759,6 @@ lädt udev neu (als root).</translation>
         <translation>Befehle:</translation>
     </message>
     <message>
-        <source>Without a command, Brindle opens its window. While the window holds the unit,
-list, load-ir, load-amp and clear-ir are carried out by the window.
-BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
-“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation>Ohne Befehl öffnet Brindle sein Fenster. Solange das Fenster das Gerät belegt, werden
-list, load-ir, load-amp und clear-ir vom Fenster ausgeführt.
-BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle Gerät.
-„brindle help COMMAND“ oder „brindle COMMAND --help“ erklärt einen Befehl.</translation>
-    </message>
-    <message>
         <source>Usage: brindle %1
 
 %2.
@@ -803,6 +797,22 @@ seine Felder).
 Bei einer Datei, die länger als 10 s ist, werden die ersten 10 s ausgewertet (Übereinstimmung,
 Einpassung, Einsatz), und check sagt das; die gesendeten Punkte sind bei jeder Länge dieselben.
 Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
+    </message>
+    <message>
+        <source>Without a command, Brindle opens its window. While the window holds the unit,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload
+are carried out by the window.
+BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
+“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
+        <translation>Ohne Befehl öffnet Brindle sein Fenster. Solange das Fenster das Gerät belegt, werden
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename und reload
+vom Fenster ausgeführt.
+BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle Gerät.
+„brindle help COMMAND“ oder „brindle COMMAND --help“ erklärt einen Befehl.</translation>
+    </message>
+    <message>
+        <source>command [arguments...]</source>
+        <translation>Befehl [Argumente...]</translation>
     </message>
 </context>
 <context>
@@ -864,7 +874,7 @@ Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
     </message>
     <message>
         <source>The unit was removed.</source>
-        <translation>Das Gerät wurde abgezogen.</translation>
+        <translation>Das Gerät wurde entfernt.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
@@ -1061,10 +1071,6 @@ Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
         <translation>Brindle kann nicht feststellen, ob ein anderes Programm das Gerät verwendet: Seine Sperrdatei %1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
-        <source>The unit is in use by another Brindle.</source>
-        <translation>Das Gerät wird von einem anderen Brindle verwendet.</translation>
-    </message>
-    <message>
         <source>The unit is in use by a Brindle command (process %1).</source>
         <translation>Das Gerät wird von einem Brindle-Befehl verwendet (Prozess %1).</translation>
     </message>
@@ -1083,6 +1089,18 @@ Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
     <message>
         <source>Close it or use its window.</source>
         <translation>Brindle schließen oder sein Fenster verwenden.</translation>
+    </message>
+    <message>
+        <source>Brindle cannot tell whether another program uses the unit: %1.</source>
+        <translation>Brindle kann nicht feststellen, ob ein anderes Programm das Gerät verwendet: %1.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program.</source>
+        <translation>Das Gerät wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program (process %1).</source>
+        <translation>Das Gerät wird von einem anderen Programm verwendet (Prozess %1).</translation>
     </message>
 </context>
 <context>
@@ -1792,6 +1810,30 @@ Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
         <source>tone only (fitted)</source>
         <translation>nur der Klang (eingepasst)</translation>
     </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Slot:</source>
+        <translation>Slot:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Used:</source>
+        <translation>Verwendet:</translation>
+    </message>
+    <message>
+        <source>Energy kept:</source>
+        <translation>Erhaltene Energie:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
 </context>
 <context>
     <name>ReaderText</name>
@@ -2456,6 +2498,29 @@ Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation>Es gibt keinen Slot %1: IR-Slots sind 27 bis 36, AMP-Slots 56 bis 65.</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source>SLOT</source>
+        <translation>SLOT</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>AUSGABE</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>BEFEHL</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Manual (also in a terminal: man brindle)</source>
-        <translation>&amp;Manual (también en un terminal: man brindle)</translation>
+        <translation>&amp;Manual, en inglés (también en un terminal: man brindle)</translation>
     </message>
     <message>
         <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
@@ -72,10 +72,6 @@
     <message>
         <source>AMP slots cannot be cleared; load another model into the slot instead.</source>
         <translation>Las ranuras AMP no se pueden vaciar; en su lugar, se puede cargar otro modelo en la ranura.</translation>
-    </message>
-    <message>
-        <source>Connect the unit with its USB cable; Brindle will continue when it is found.</source>
-        <translation>Conectar la unidad con su cable USB; Brindle continuará en cuanto la encuentre.</translation>
     </message>
     <message>
         <source>The unit is connected, but Brindle may not open it.</source>
@@ -338,10 +334,6 @@
         <translation>. Se detendrá después de esta ranura.</translation>
     </message>
     <message>
-        <source>No unit connected. Please connect your Oblen.</source>
-        <translation>No hay ninguna unidad conectada. Conectar la unidad Oblen.</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -438,6 +430,18 @@
     <message>
         <source>Loading %1 into slot %2: step %3 of %4</source>
         <translation>Cargando %1 en la ranura %2: paso %3 de %4</translation>
+    </message>
+    <message>
+        <source>No unit connected. Connect the unit with its USB cable.</source>
+        <translation>No hay ninguna unidad conectada. Conecte la unidad con su cable USB.</translation>
+    </message>
+    <message>
+        <source>Brindle will continue when it is found.</source>
+        <translation>Brindle continuará en cuanto la encuentre.</translation>
+    </message>
+    <message>
+        <source>The unit was removed.</source>
+        <translation>Se ha desconectado la unidad.</translation>
     </message>
 </context>
 <context>
@@ -757,16 +761,6 @@ recarga udev (como root).</translation>
         <translation>Comandos:</translation>
     </message>
     <message>
-        <source>Without a command, Brindle opens its window. While the window holds the unit,
-list, load-ir, load-amp and clear-ir are carried out by the window.
-BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
-“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation>Sin un comando, Brindle abre su ventana. Mientras la ventana tiene la unidad, es la
-ventana la que lleva a cabo list, load-ir, load-amp y clear-ir.
-BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
-«brindle help COMMAND» o «brindle COMMAND --help» explica un comando.</translation>
-    </message>
-    <message>
         <source>Usage: brindle %1
 
 %2.
@@ -805,6 +799,22 @@ manual describe sus campos).
 De un archivo de más de 10 s se analizan los primeros 10 s (coincidencia, ajuste, inicio), y
 check lo indica; los puntos enviados son los mismos sea cual sea la duración.
 Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
+    </message>
+    <message>
+        <source>Without a command, Brindle opens its window. While the window holds the unit,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload
+are carried out by the window.
+BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
+“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
+        <translation>Sin un comando, Brindle abre su ventana. Mientras la ventana tiene la unidad, es la
+ventana la que lleva a cabo list, load-ir, load-amp, clear-ir, save-setup,
+restore-setup, rename y reload.
+BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
+«brindle help COMMAND» o «brindle COMMAND --help» explica un comando.</translation>
+    </message>
+    <message>
+        <source>command [arguments...]</source>
+        <translation>comando [argumentos...]</translation>
     </message>
 </context>
 <context>
@@ -866,7 +876,7 @@ Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
     </message>
     <message>
         <source>The unit was removed.</source>
-        <translation>La unidad se desconectó.</translation>
+        <translation>Se ha desconectado la unidad.</translation>
     </message>
     <message>
         <source>Slot %1 was not loaded.</source>
@@ -1063,10 +1073,6 @@ Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
         <translation>Brindle no puede saber si otro programa está usando la unidad: su archivo de bloqueo %1 no se puede abrir (%2).</translation>
     </message>
     <message>
-        <source>The unit is in use by another Brindle.</source>
-        <translation>Otro Brindle está usando la unidad.</translation>
-    </message>
-    <message>
         <source>The unit is in use by a Brindle command (process %1).</source>
         <translation>Un comando de Brindle (proceso %1) está usando la unidad.</translation>
     </message>
@@ -1085,6 +1091,18 @@ Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
     <message>
         <source>Close it or use its window.</source>
         <translation>Cerrarlo o usar su ventana.</translation>
+    </message>
+    <message>
+        <source>Brindle cannot tell whether another program uses the unit: %1.</source>
+        <translation>Brindle no puede saber si otro programa usa la unidad: %1.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program.</source>
+        <translation>Otro programa está usando la unidad.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program (process %1).</source>
+        <translation>Otro programa (proceso %1) está usando la unidad.</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1812,30 @@ Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
         <source>tone only (fitted)</source>
         <translation>solo el timbre (ajustada)</translation>
     </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Slot:</source>
+        <translation>Ranura:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Used:</source>
+        <translation>Se usa:</translation>
+    </message>
+    <message>
+        <source>Energy kept:</source>
+        <translation>Energía conservada:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
 </context>
 <context>
     <name>ReaderText</name>
@@ -2458,6 +2500,29 @@ Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, -
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation>No existe la ranura %1: las ranuras IR van de la 27 a la 36, y las AMP, de la 56 a la 65.</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source>SLOT</source>
+        <translation>RANURA</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SALIDA</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>COMANDO</translation>
     </message>
 </context>
 </TS>

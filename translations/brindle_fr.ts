@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Manual (also in a terminal: man brindle)</source>
-        <translation>&amp;Manuel (également dans un terminal&#xa0;: man brindle)</translation>
+        <translation>&amp;Manuel, en anglais (également dans un terminal&#xa0;: man brindle)</translation>
     </message>
     <message>
         <source>The manual is not built into this Brindle: run “man brindle” in a terminal.</source>
@@ -72,10 +72,6 @@
     <message>
         <source>AMP slots cannot be cleared; load another model into the slot instead.</source>
         <translation>Les emplacements AMP ne peuvent pas être effacés&#x202f;; chargez plutôt un autre modèle dans l’emplacement.</translation>
-    </message>
-    <message>
-        <source>Connect the unit with its USB cable; Brindle will continue when it is found.</source>
-        <translation>Branchez l’appareil avec son câble USB&#x202f;; Brindle continuera dès qu’il sera détecté.</translation>
     </message>
     <message>
         <source>The unit is connected, but Brindle may not open it.</source>
@@ -338,10 +334,6 @@
         <translation>. Arrêt après cet emplacement.</translation>
     </message>
     <message>
-        <source>No unit connected. Please connect your Oblen.</source>
-        <translation>Aucun appareil branché. Veuillez brancher votre Oblen.</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -438,6 +430,18 @@
     <message>
         <source>Loading %1 into slot %2: step %3 of %4</source>
         <translation>Chargement de %1 dans l’emplacement %2&#xa0;: étape %3 sur %4</translation>
+    </message>
+    <message>
+        <source>No unit connected. Connect the unit with its USB cable.</source>
+        <translation>Aucun appareil branché. Branchez l’appareil avec son câble USB.</translation>
+    </message>
+    <message>
+        <source>Brindle will continue when it is found.</source>
+        <translation>Brindle continuera dès qu’il sera détecté.</translation>
+    </message>
+    <message>
+        <source>The unit was removed.</source>
+        <translation>L’appareil a été débranché.</translation>
     </message>
 </context>
 <context>
@@ -758,16 +762,6 @@ recharge udev (en tant que root).</translation>
         <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
-        <source>Without a command, Brindle opens its window. While the window holds the unit,
-list, load-ir, load-amp and clear-ir are carried out by the window.
-BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
-“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation>Sans commande, Brindle ouvre sa fenêtre. Tant que la fenêtre utilise l’appareil,
-list, load-ir, load-amp et clear-ir sont exécutées par la fenêtre.
-BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appareil USB.
-«&#xa0;brindle help COMMAND&#xa0;» ou «&#xa0;brindle COMMAND --help&#xa0;» explique une commande.</translation>
-    </message>
-    <message>
         <source>Usage: brindle %1
 
 %2.
@@ -807,6 +801,22 @@ détaille les champs).
 D’un fichier de plus de 10 s, seules les 10 premières secondes sont analysées (correspondance,
 ajustement, attaque), et check le dit&#x202f;; les points envoyés sont les mêmes quelle que soit la durée.
 Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
+    </message>
+    <message>
+        <source>Without a command, Brindle opens its window. While the window holds the unit,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload
+are carried out by the window.
+BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
+“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
+        <translation>Sans commande, Brindle ouvre sa fenêtre. Tant que la fenêtre utilise l’appareil,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename et reload
+sont exécutées par la fenêtre.
+BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appareil USB.
+«&#xa0;brindle help COMMAND&#xa0;» ou «&#xa0;brindle COMMAND --help&#xa0;» explique une commande.</translation>
+    </message>
+    <message>
+        <source>command [arguments...]</source>
+        <translation>commande [arguments...]</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1075,6 @@ Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export O
         <translation>Brindle ne peut pas savoir si un autre programme utilise l’appareil&#xa0;: son fichier de verrou %1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
-        <source>The unit is in use by another Brindle.</source>
-        <translation>L’appareil est utilisé par une autre instance de Brindle.</translation>
-    </message>
-    <message>
         <source>The unit is in use by a Brindle command (process %1).</source>
         <translation>L’appareil est utilisé par une commande Brindle (processus %1).</translation>
     </message>
@@ -1087,6 +1093,18 @@ Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export O
     <message>
         <source>Close it or use its window.</source>
         <translation>Fermez-le ou utilisez sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Brindle cannot tell whether another program uses the unit: %1.</source>
+        <translation>Brindle ne peut pas savoir si un autre programme utilise l’appareil&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program.</source>
+        <translation>L’appareil est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The unit is in use by another program (process %1).</source>
+        <translation>L’appareil est utilisé par un autre programme (processus %1).</translation>
     </message>
 </context>
 <context>
@@ -1796,6 +1814,30 @@ Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export O
         <source>tone only (fitted)</source>
         <translation>le timbre seul (ajustée)</translation>
     </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Slot:</source>
+        <translation>Emplacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Used:</source>
+        <translation>Utilisé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Energy kept:</source>
+        <translation>Énergie conservée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ReaderText</name>
@@ -2460,6 +2502,29 @@ Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export O
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation>L’emplacement %1 n’existe pas&#xa0;: les emplacements IR vont de 27 à 36, les emplacements AMP de 56 à 65.</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source>SLOT</source>
+        <translation>EMPLACEMENT</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>COMMANDE</translation>
     </message>
 </context>
 </TS>

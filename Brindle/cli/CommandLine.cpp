@@ -6,8 +6,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -149,10 +151,30 @@ QStringList words(const char* text)
     return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
 }
 
-// A text of the tables above in the user's language.
+// The words that stand for what the user types, in the user's language.
+const char* const kPlaceholders[] = {
+    QT_TRANSLATE_NOOP("Placeholder", "SLOT"), QT_TRANSLATE_NOOP("Placeholder", "FILE"), QT_TRANSLATE_NOOP("Placeholder", "NAME"),
+    QT_TRANSLATE_NOOP("Placeholder", "OUT"), QT_TRANSLATE_NOOP("Placeholder", "COMMAND"),
+};
+
+// `text` with each placeholder ("SLOT FILE...") as the user's language says it.
+QString withPlaceholders(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("\\b(SLOT|FILE|NAME|OUT|COMMAND)\\b"));
+    QString out;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        out += text.mid(from, match.capturedStart() - from);
+        out += QCoreApplication::translate("Placeholder", match.captured().toLatin1().constData());
+        from = match.capturedEnd();
+    }
+    return out + text.mid(from);
+}
+
+// A text of the tables above in the user's language, its placeholders too.
 QString helpText(const char* context, const char* text)
 {
-    return QCoreApplication::translate(context, text);
+    return withPlaceholders(QCoreApplication::translate(context, text));
 }
 
 QCommandLineOption parserOption(const OptionHelp& help)
@@ -163,7 +185,7 @@ QCommandLineOption parserOption(const OptionHelp& help)
     names << QString::fromLatin1(help.longName);
     if (!help.valueName)
         return QCommandLineOption(names, helpText("OptionHelp", help.description));
-    return QCommandLineOption(names, helpText("OptionHelp", help.description), QString::fromLatin1(help.valueName));
+    return QCommandLineOption(names, helpText("OptionHelp", help.description), withPlaceholders(QString::fromLatin1(help.valueName)));
 }
 
 const CommandHelp* commandHelp(const QString& name)
@@ -188,13 +210,21 @@ const char* const kStatuses = QT_TRANSLATE_NOOP("CommandHelp",
 QString commandsText()
 {
     QString text = QCoreApplication::translate("CommandHelp", "Commands:") + u'\n';
-    for (const CommandHelp& each : kCommandHelp)
-        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(each.usage), -31).arg(helpText("CommandHelp", each.summary));
-    text += u'\n' + QCoreApplication::translate("CommandHelp",
-                                                "Without a command, Brindle opens its window. While the window holds the unit,\n"
-                                                "list, load-ir, load-amp and clear-ir are carried out by the window.\n"
-                                                "BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.\n"
-                                                "“brindle help COMMAND” or “brindle COMMAND --help” explains one command.")
+    // The summaries line up two spaces after the longest usage, as the language writes it.
+    QStringList usages;
+    qsizetype width = 0;
+    for (const CommandHelp& each : kCommandHelp) {
+        usages << withPlaceholders(QString::fromLatin1(each.usage));
+        width = std::max(width, usages.last().size() + 2);
+    }
+    for (qsizetype i = 0; i < usages.size(); ++i)
+        text += QStringLiteral("  %1%2\n").arg(usages[i], -static_cast<int>(width)).arg(helpText("CommandHelp", kCommandHelp[i].summary));
+    text += u'\n' + withPlaceholders(QCoreApplication::translate("CommandHelp",
+                             "Without a command, Brindle opens its window. While the window holds the unit,\n"
+                             "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload\n"
+                             "are carried out by the window.\n"
+                             "BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.\n"
+                             "“brindle help COMMAND” or “brindle COMMAND --help” explains one command."))
             + QStringLiteral("\n\n");
     return text + helpText("CommandHelp", kStatuses);
 }
@@ -204,8 +234,20 @@ int printCommandHelp(const CommandHelp& help)
     QString summary = helpText("CommandHelp", help.summary);
     summary.replace(0, 1, summary.left(1).toUpper());
     printLine(QCoreApplication::translate("CommandHelp", "Usage: brindle %1\n\n%2.\n\n%3")
-                  .arg(QString::fromLatin1(help.usage), summary, helpText("CommandHelp", help.details)));
+                  .arg(withPlaceholders(QString::fromLatin1(help.usage)), summary, helpText("CommandHelp", help.details)));
     return kExitDone;
+}
+
+// The parser's help, whose usage line names the program as it is typed
+// ("brindle"), not by the path it was started from.
+QString programHelp(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    const qsizetype endOfLine = text.indexOf(u'\n');
+    const QString started = QCoreApplication::arguments().value(0);
+    if (const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started); at >= 0 && at < endOfLine)
+        text.replace(at, started.size(), QStringLiteral("brindle"));
+    return text;
 }
 
 bool usage(const QString& sentence)
@@ -270,7 +312,7 @@ int runCommandLine(int argc, char** argv)
         parser.addOption(parserOption(each));
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QCoreApplication::translate("CommandHelp", "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help"),
-                                 QStringLiteral("command [arguments...]"));
+                                 QCoreApplication::translate("CommandHelp", "command [arguments...]"));
     const QString help = QStringLiteral("help"), version = QStringLiteral("version"), completion = QStringLiteral("completion"),
                   channel = QStringLiteral("channel"), level = QStringLiteral("level"), exportTo = QStringLiteral("export"),
                   print = QStringLiteral("print"), install = QStringLiteral("install");
@@ -284,7 +326,7 @@ int runCommandLine(int argc, char** argv)
         const QStringList given = parser.positionalArguments();
         if (const CommandHelp* one = given.isEmpty() ? nullptr : commandHelp(given.first()))
             return printCommandHelp(*one);
-        QTextStream(stdout) << parser.helpText();
+        QTextStream(stdout) << programHelp(parser);
         return kExitDone;
     }
     if (parser.isSet(version)) {
@@ -309,7 +351,7 @@ int runCommandLine(int argc, char** argv)
     const QString command = arguments.takeFirst();
     if (command == QLatin1String("help")) {
         if (arguments.isEmpty()) {
-            QTextStream(stdout) << parser.helpText();
+            QTextStream(stdout) << programHelp(parser);
             return kExitDone;
         }
         const CommandHelp* one = arguments.size() == 1 ? commandHelp(arguments.first()) : nullptr;

@@ -20,9 +20,9 @@ void unitMatched()
         AppClassPoint->unitMatched();
 }
 
-bool claimUnit(const std::string& key)
+bool claimUnit(const std::string& key, const std::string& node)
 {
-    return AppClassPoint ? AppClassPoint->claimUnit(key) : true;
+    return AppClassPoint ? AppClassPoint->claimUnit(key, node) : true;
 }
 
 void unitReleased()

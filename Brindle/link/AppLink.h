@@ -16,9 +16,10 @@ public:
     // Device thread: a unit has just been matched and is held; must return at once.
     virtual void unitMatched() {}
     // Device thread: a matched unit is about to be opened; `key` names it (its
-    // serial number, or its node when it has none). False keeps it closed:
-    // another process holds it. Must return at once.
-    virtual bool claimUnit(const std::string& /*key*/) { return true; }
+    // serial number, or its node when it has none), `node` is its device node
+    // (empty when the layer has none). False keeps it closed: another process
+    // holds it. Must return at once.
+    virtual bool claimUnit(const std::string& /*key*/, const std::string& /*node*/) { return true; }
     // Device thread: the unit claimed is not held after all (it could not be
     // opened, or it went).
     virtual void unitReleased() {}
@@ -39,9 +40,9 @@ void C_CMD_CallBack(const std::uint8_t* frame);
 void quitWindow();
 // Tells AppClassPoint that a unit is held (device thread).
 void unitMatched();
-// Asks AppClassPoint whether the unit `key` may be opened (device thread);
-// true when no delegate is set.
-bool claimUnit(const std::string& key);
+// Asks AppClassPoint whether the unit `key` (device node `node`) may be
+// opened (device thread); true when no delegate is set.
+bool claimUnit(const std::string& key, const std::string& node);
 // Tells AppClassPoint that the unit claimed is not held (device thread).
 void unitReleased();
 // Tells AppClassPoint that the unit claimed could not be opened (device thread).

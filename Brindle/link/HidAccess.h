@@ -64,7 +64,8 @@ public:
     // (device thread, after matching).
     virtual HidDeviceIdentity identity(HidDeviceRef device) const { return {{}, serialNumber(device), 0}; }
     // The matched unit's device node ("/dev/hidraw0"), empty when the layer
-    // has none (device thread, after matching).
+    // has none (device thread, after matching). The one-owner lock is taken
+    // on it, so only a user who may open the unit can hold it.
     virtual std::string nodePath(HidDeviceRef) const { return {}; }
 };
 

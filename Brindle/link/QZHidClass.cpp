@@ -71,7 +71,7 @@ void Handle_DeviceMatchingCallback(void*, int, void*, HidDeviceRef device)
     // never mix into the byte stream. A unit another process holds is not
     // opened at all.
     HidAccess& access = HidAccess_Current();
-    if (!claimUnit(HID_UnitKey(access, device))) {
+    if (!claimUnit(HID_UnitKey(access, device), access.nodePath(device))) {
         refusedDevice = device;
         std::lock_guard lock(openFailureLock);
         openFailure.clear(); // the delegate says who holds it

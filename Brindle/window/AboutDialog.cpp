@@ -54,6 +54,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     top->addLayout(texts, 1);
     layout->addLayout(top);
 
+    // The manual is written in English only; its heading says so in the other languages.
     auto* manualHeading = new QLabel(tr("&Manual (also in a terminal: man brindle)"), this);
     layout->addWidget(manualHeading);
     m_manual = new QPlainTextEdit(this);

@@ -6,6 +6,8 @@
 #include "MainWindow.h"
 #include "QZHidClass.h"
 #include "QuitControl.h"
+#include "ProcessExit.h"
+#include "SetupHandOver.h"
 #include "RowActions.h"
 #include "SetupActions.h"
 #include "SetupReport.h"
@@ -80,6 +82,7 @@ void BrindleAppDelegate::applicationDidFinishLaunching()
 }
 
 void BrindleAppDelegate::exit() { m_quit->exit(); }
+void BrindleAppDelegate::terminate() { m_quit->terminate(); }
 bool BrindleAppDelegate::quitting() const { return m_quit->quitting(); }
 
 void BrindleAppDelegate::importIrButtonClick() { m_imports->importIrButtonClick(); }
@@ -107,6 +110,25 @@ void BrindleAppDelegate::setupSaved(const QString& path, const Setup& setup, con
 }
 void BrindleAppDelegate::restoreSetup() { m_setups->restoreSetup(); }
 void BrindleAppDelegate::restoreSetupFrom(const QString& path) { m_setups->restoreSetupFrom(path); }
+
+void BrindleAppDelegate::openSetupWhenReady(const QString& path)
+{
+    if (m_ready) {
+        restoreSetupFrom(path);
+        return;
+    }
+    connect(this, &BrindleAppDelegate::ready, this, [this, path] { restoreSetupFrom(path); }, Qt::SingleShotConnection);
+    // Another Brindle window holds the unit: it shows the plan, and this one ends.
+    // When it cannot be reached, the plan shows here once the unit is free.
+    connect(&m_session, &UnitSession::unitInUse, this, [this, path](const QString&, const QString& key, bool, bool heldByWindow) {
+        if (!heldByWindow)
+            return;
+        new SetupHandOver(key, path, [](bool taken) {
+            if (taken)
+                exitProcess();
+        }, this);
+    }, Qt::SingleShotConnection);
+}
 
 QMainWindow* BrindleAppDelegate::window() const { return m_view->window(); }
 QTableView* BrindleAppDelegate::ImportIRTableV() const { return m_view->ImportIRTableV(); }

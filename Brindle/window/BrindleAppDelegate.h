@@ -60,6 +60,8 @@ public:
     // status 0, at once when no upload runs; otherwise after asking whether
     // to quit once the slot being loaded is complete.
     void exit();
+    // The process was asked to end (SIGTERM): as "Quit after this slot", without the question.
+    void terminate();
 
     // The unit's replies (tests feed frames here; the link calls the core).
     void CMD_CallBack(const std::uint8_t* frame) { m_session.CMD_CallBack(frame); }
@@ -134,6 +136,9 @@ public:
     void setupSaved(const QString& path, const Setup& setup, const QList<SetupGap>& gaps);
     void restoreSetup();
     void restoreSetupFrom(const QString& path);
+    // Shows the restore plan of the setup at `path` once the unit's names are
+    // read (at once when they are): a setup opened from the file manager.
+    void openSetupWhenReady(const QString& path);
 
 signals:
     // Main thread: start-up has finished and the tables are filled.

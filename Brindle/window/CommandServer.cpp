@@ -42,6 +42,9 @@ void CommandReply::send(const QJsonObject& answer)
     if (m_finished || !m_socket || m_socket->state() != QLocalSocket::ConnectedState)
         return;
     m_socket->write(CommandChannel::frame(answer));
+    // Into the kernel's buffer at once: a window that ends right after its
+    // last upload still gets its answers to the command line.
+    m_socket->flush();
 }
 
 void CommandReply::line(const QString& text)

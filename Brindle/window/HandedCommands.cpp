@@ -3,6 +3,8 @@
 #include "BrindleAppDelegate.h"
 #include "SetupReport.h"
 
+#include <QMainWindow>
+
 HandedCommands::HandedCommands(BrindleAppDelegate& app)
     : QObject(&app), m_app(app)
 {
@@ -104,6 +106,15 @@ void HandedCommands::carryOut(const CommandChannel::Request& request, CommandRep
         });
         return;
     }
+    case Command::ShowSetup:
+        // A second window was given a setup file: its plan is shown here, in front.
+        if (refusedAsBusy({UploadKind::IR, UploadKind::AMP}))
+            return;
+        m_app.window()->raise();
+        m_app.window()->activateWindow();
+        m_app.restoreSetupFrom(request.path);
+        reply->finish(kExitDone);
+        return;
     case Command::Rename: {
         const auto slot = request.slotRows.first();
         if (refusedAsBusy({slot.first}))

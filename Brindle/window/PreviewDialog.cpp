@@ -412,16 +412,17 @@ QFormLayout* PreviewDialog::buildFacts(bool batch)
 {
     m_facts = new QFormLayout;
     m_facts->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    auto addFact = [this](const char* objectName, const QString& title) {
+    // The row's label is translated whole: languages put their own space before the colon.
+    auto addFact = [this](const char* objectName, const QString& title, const QString& label) {
         auto* value = new QLabel(this);
         value->setObjectName(QLatin1String(objectName));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setAccessibleName(title);
-        m_facts->addRow(title + QLatin1Char(':'), value);
+        m_facts->addRow(label, value);
         return value;
     };
-    m_file = addFact("fileValue", tr("File"));
-    m_slot = addFact("slotValue", tr("Slot"));
+    m_file = addFact("fileValue", tr("File"), tr("File:"));
+    m_slot = addFact("slotValue", tr("Slot"), tr("Slot:"));
     // What the slot will show, beside the field (a batch edits its names in
     // the table and shows the selected line's label here).
     m_label = new QLabel(this);
@@ -444,9 +445,9 @@ QFormLayout* PreviewDialog::buildFacts(bool batch)
     } else {
         m_facts->addRow(tr("Shown as:"), m_label);
     }
-    m_format = addFact("formatValue", tr("Format"));
-    m_used = addFact("usedValue", tr("Used"));
-    m_energy = addFact("energyValue", tr("Energy kept"));
+    m_format = addFact("formatValue", tr("Format"), tr("Format:"));
+    m_used = addFact("usedValue", tr("Used"), tr("Used:"));
+    m_energy = addFact("energyValue", tr("Energy kept"), tr("Energy kept:"));
     // How close the cut and the fit come to the whole file, side by side.
     m_matchCut = new QLabel(this);
     m_matchCut->setObjectName(QStringLiteral("matchCut"));
@@ -483,7 +484,7 @@ QFormLayout* PreviewDialog::buildFacts(bool batch)
     m_matchNote->setWordWrap(true);
     lines->addWidget(m_matchNote);
     m_facts->addRow(tr("Match:"), match);
-    m_size = addFact("sizeValue", tr("Size"));
+    m_size = addFact("sizeValue", tr("Size"), tr("Size:"));
     return m_facts;
 }
 

@@ -20,6 +20,16 @@ void QuitControl::exit()
     askBeforeQuitting();
 }
 
+void QuitControl::terminate()
+{
+    if (m_quitting || !m_app.anyUploadRuns()) {
+        exitProcess();
+        return;
+    }
+    closeQuestion();
+    quitAfterUploads();
+}
+
 void QuitControl::askBeforeQuitting()
 {
     if (m_quitQuestion) {

@@ -17,6 +17,9 @@ public:
 
     // The close button and Ctrl+Q.
     void exit();
+    // SIGTERM or SIGINT: at once when no upload runs, else once the slots
+    // being loaded are complete, without a question; a second one ends at once.
+    void terminate();
     // True once the user chose to quit after the slots being loaded.
     bool quitting() const { return m_quitting; }
     // Names the slots being loaded again (a batch went on to its next slot).

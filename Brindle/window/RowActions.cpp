@@ -90,11 +90,12 @@ void RowActions::deleteCAB()
 
 void RowActions::confirmDeletion(bool confirmed)
 {
+    const int row = m_app.selectedRow(m_app.ImportIRTableV());
     if (!confirmed) {
-        qCInfo(unitLog, "2");
+        if (row >= 0)
+            qCInfo(unitLog, "clear %d cancelled", row + SlotNames::kFirstIrSlot);
         return;
     }
-    const int row = m_app.selectedRow(m_app.ImportIRTableV());
     if (row < 0)
         return;
     // Cleared is said once the unit's names say so.

@@ -18,7 +18,7 @@
 namespace {
 
 // Made when said, once the translators are in.
-QString noUnitText() { return BrindleAppDelegate::tr("No unit connected. Please connect your Oblen."); }
+QString noUnitText() { return BrindleAppDelegate::tr("No unit connected. Connect the unit with its USB cable."); }
 QString exitButtonText() { return BrindleAppDelegate::tr("Exit"); }
 
 QString loginName()
@@ -83,7 +83,7 @@ void UnitAlerts::launch()
 void UnitAlerts::unitMissing(const QString& openFailure)
 {
     if (openFailure.isEmpty()) {
-        showUnitAlert(noUnitText(), BrindleAppDelegate::tr("Connect the unit with its USB cable; Brindle will continue when it is found."),
+        showUnitAlert(noUnitText(), BrindleAppDelegate::tr("Brindle will continue when it is found."),
                       exitButtonText());
         return;
     }
@@ -205,7 +205,7 @@ void UnitAlerts::unitRemoved(const QList<int>& cutOff)
                    .arg(slot) + (lost.isEmpty() ? QString() : QLatin1Char(' ') + lost);
     }
     lines << BrindleAppDelegate::tr("Plug the unit in again and Brindle will carry on.");
-    showUnitAlert(noUnitText(), lines.join(QLatin1Char('\n')), exitButtonText());
+    showUnitAlert(BrindleAppDelegate::tr("The unit was removed."), lines.join(QLatin1Char('\n')), exitButtonText());
 }
 
 void UnitAlerts::batchCutOff(UploadKind kind, int, const QList<UploadBatch::NotSent>& notSent)

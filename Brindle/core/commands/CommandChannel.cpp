@@ -28,6 +28,7 @@ QString commandName(Request::Command command)
     case Request::Command::RestoreSetup: return QStringLiteral("restore-setup");
     case Request::Command::Rename: return QStringLiteral("rename");
     case Request::Command::Reload: return QStringLiteral("reload");
+    case Request::Command::ShowSetup: return QStringLiteral("show-setup");
     case Request::Command::List: break;
     }
     return QStringLiteral("list");
@@ -190,6 +191,10 @@ QJsonObject Request::toJson() const
         message.insert(QStringLiteral("shown"), shownPath);
         message.insert(QStringLiteral("with_originals"), withOriginals);
         break;
+    case Command::ShowSetup:
+        message.insert(QStringLiteral("path"), path);
+        message.insert(QStringLiteral("shown"), shownPath);
+        break;
     case Command::RestoreSetup:
         message.insert(QStringLiteral("path"), path);
         message.insert(QStringLiteral("shown"), shownPath);
@@ -270,6 +275,12 @@ std::optional<Request> Request::fromJson(const QJsonObject& message, QString* wh
         if (!pathTaken(message, request) || !flagsTaken(message, {"with_originals"}))
             return refuse(QStringLiteral("a save-setup without an absolute path or its options"));
         request.withOriginals = flag(message, "with_originals");
+        return request;
+    }
+    if (command == QLatin1String("show-setup")) {
+        request.command = Command::ShowSetup;
+        if (!pathTaken(message, request))
+            return refuse(QStringLiteral("a show-setup without an absolute path"));
         return request;
     }
     if (command == QLatin1String("restore-setup")) {

@@ -20,6 +20,9 @@
 //              "all": false, "dry_run": false, "verify": true}
 //             {"command": "rename", "slot": 56, "name": "CRUNCH", "verify": true}
 //             {"command": "reload", "slots": [27, 56], "verify": true}
+//             {"command": "show-setup", "path": ABSOLUTE PATH, "shown": TEXT}
+//              (from a second window given a setup file: the holder shows
+//              the setup's restore plan itself)
 //   answers   {"stdout": LINE}, {"stderr": SENTENCE}, {"progress": TEXT},
 //             and last {"status": N}
 //
@@ -61,7 +64,7 @@ enum class Take { Message, Incomplete, Refused };
 Take takeMessage(QByteArray& buffer, QJsonObject* message, QString* why);
 
 struct Request {
-    enum class Command { List, Load, ClearIr, SaveSetup, RestoreSetup, Rename, Reload };
+    enum class Command { List, Load, ClearIr, SaveSetup, RestoreSetup, Rename, Reload, ShowSetup };
     Command command = Command::List;
     CommandReport::ListFormat format = CommandReport::ListFormat::Plain;  // list
     UploadKind kind = UploadKind::IR;                                     // load
@@ -69,7 +72,7 @@ struct Request {
     bool verify = true;                                                   // load, restore-setup, rename, reload
     std::vector<UploadBatch::Item> items;                                 // load
     QList<int> rows;                                                      // clear-ir: IR rows
-    QString path;                   // save-setup, restore-setup: absolute
+    QString path;                   // save-setup, restore-setup, show-setup: absolute
     QString shownPath;              // the path as the command line shows it
     bool withOriginals = false;     // save-setup
     bool all = false;               // restore-setup

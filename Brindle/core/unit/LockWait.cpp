@@ -1,7 +1,5 @@
 #include "LockWait.h"
 
-#include "UnitLock.h"
-
 #include <QByteArray>
 #include <QFile>
 
@@ -35,10 +33,10 @@ std::map<QByteArray, Waiter>& waiters()
 // longer than it takes to see that. False when that cannot be told.
 bool awaitFreeLock(const QByteArray& path)
 {
-    // Read-only is enough to lock; another user's file opens so too.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Read-only is enough to lock, and a device node is not made a terminal.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT; // no file: its holder let go and removed it
+        return errno == ENOENT; // no file: its holder let go and removed it, or the unit went
     int locked;
     do
         locked = ::flock(fd, LOCK_EX);
@@ -74,9 +72,9 @@ void dropWaitOf(const LockWait* owner)
 
 } // namespace
 
-void LockWait::start(const QString& key, std::function<void()> onFree)
+void LockWait::start(const QString& lockTarget, std::function<void()> onFree)
 {
-    const QByteArray path = QFile::encodeName(UnitLock::filePath(key));
+    const QByteArray path = QFile::encodeName(lockTarget);
     std::lock_guard lock(waitersLock);
     dropWaitOf(this);
     auto [it, added] = waiters().try_emplace(path);

@@ -300,6 +300,10 @@ std::size_t SlotNames::applyRecords(UploadKind kind, const std::uint8_t* bytes, 
             labels[i] = label.view().toString();
     }
     setReportedRecords(kind, labels, records);
+    if (unitLog().isInfoEnabled()) { // the line is made only for a log that is on
+        const QStringList filled(labels.begin(), labels.begin() + static_cast<qsizetype>(records));
+        qCInfo(unitLog).noquote() << QStringLiteral("names %1: %2").arg(kindName(kind), filled.join(QStringLiteral(", ")));
+    }
     return records;
 }
 
@@ -311,17 +315,5 @@ std::size_t SlotNames::applyIrRecords(const std::uint8_t* bytes, std::size_t cou
 std::size_t SlotNames::applyAmpRecords(const std::uint8_t* bytes, std::size_t count)
 {
     const std::size_t taken = std::min<std::size_t>(kRows * kNameRecord, count);
-    if (unitLog().isInfoEnabled()) { // the lines are made only for a log that is on
-        QString accumulator; // one buffer for every record of the list
-        accumulator.reserve(kNameRecord);
-        for (std::size_t i = 0; i < taken; ++i) {
-            // A zero byte adds nothing; bytes from 0x80 are Latin-1 characters.
-            if (const std::uint8_t byte = bytes[i])
-                accumulator += QChar(byte);
-            qCInfo(unitLog).noquote() << accumulator;
-            if (i % kNameRecord == kNameRecord - 1)
-                accumulator.resize(0);
-        }
-    }
     return applyRecords(UploadKind::AMP, bytes, taken / kNameRecord);
 }

@@ -2,23 +2,20 @@
 // opens a unit and holds while it holds the unit, so that two programs never
 // interleave their frames on one unit or take each other's acknowledgements.
 //
-// The lock is an flock() on a small file named after the unit's key (its USB
-// serial number, or its hidraw node when it has none), in a folder every
-// user's Brindle sees: /run/lock (world-writable with the sticky bit),
-// else $XDG_RUNTIME_DIR, else the temporary folder. The kernel drops an
-// flock() when its process ends however it ends, so a lock is never stale:
-// a process that died leaves at most the file, which the next one takes
-// over, and a live holder is never taken from, however long it has held.
+// The lock is an flock() on the unit's device node itself (its hidraw node,
+// opened read-only beside the handle that talks to the unit), so only a user
+// who may open the unit can hold it. A unit without a node (the virtual
+// unit) is locked through a file in this user's own runtime folder instead.
+// The kernel drops an flock() when its process ends however it ends, so a
+// lock is never stale, and a live holder is never taken from.
 //
-// The file holds the holder's process id and its role ("window" or
-// "command"), for the sentence a second process says. It is made mode 0644
-// whatever the umask, so other users' Brindle can read who holds the unit
-// but cannot write it; in the sticky /run/lock only its owner (or root) can
-// delete or replace it, and a lock cannot be broken by anyone. The holder
-// removes its file as it lets go (and as the process ends through
-// exitProcess or exit()); a process that opened the file just before checks,
-// once it has locked it, that it is still the file of that name, and else
-// starts again with the next one.
+// Who holds the unit comes from the kernel (/proc/locks names the process
+// that holds an flock()). It is called Brindle only when that process runs a
+// Brindle program (/proc/N/exe); whether it is a window or a command comes
+// from a note the holder leaves in this user's runtime folder ("4242
+// window"), believed only when it names the process the kernel names.
+// The holder removes its note as it lets go (and as the process ends
+// through exitProcess or exit()).
 //
 // Threads: an object is used by one thread at a time (the device thread).
 #pragma once
@@ -35,6 +32,7 @@ public:
     // Who holds a unit another process has locked.
     struct Holder {
         qint64 pid = 0;           // 0 when not known
+        bool brindle = false;     // the process runs a Brindle program
         Role role = Role::Command;
         bool roleKnown = false;
         QString problem;          // set instead when the lock could not even be checked
@@ -45,26 +43,36 @@ public:
     UnitLock(const UnitLock&) = delete;
     UnitLock& operator=(const UnitLock&) = delete;
 
-    // The folder of the lock files.
-    static QString folder();
-    // The lock file of the unit `key`.
+    // The holder's note of the unit `key`, in this user's runtime folder
+    // (empty when that folder cannot be had). For a unit without a device
+    // node, the note is also the file locked.
     static QString filePath(const QString& key);
+    // The file whose flock() stands for the unit: its device node `node`, or
+    // the note when it has none.
+    static QString lockTarget(const QString& key, const QString& node);
     // A name made of `key` that is safe in a file name: letters, digits and
     // ".-_" kept, other bytes as "%XX"; a long key by its SHA-256.
     static QString fileNameOf(const QString& key);
 
-    // Takes the lock of `key` for this process. True when taken, or already
-    // held here for `key` (a lock held for another key is released first).
-    // False when another process holds it; `holder` then says who.
-    bool acquire(const QString& key, Role role, Holder* holder = nullptr);
+    // Takes the lock of the unit `key` (device node `node`, empty when it has
+    // none) for this process. True when taken, or already held here for
+    // `key` (a lock held for another key is released first); true too, with
+    // nothing held, when the node cannot be opened at all: the unit cannot
+    // be opened either, and that open says why. False when another process
+    // holds it; `holder` then says who.
+    bool acquire(const QString& key, const QString& node, Role role, Holder* holder = nullptr);
     // Gives the lock up (nothing when none is held).
     void release();
     // From a signal handler that ends the process (async-signal-safe): the
-    // lock file taken last goes, as it would on any other way out.
+    // note written last goes, as it would on any other way out.
     static void removeFileOnSignal();
 
     bool held() const { return m_fd >= 0; }
     const QString& key() const { return m_key; }
+
+    // Whether process `pid` runs a Brindle program: this program's own file,
+    // or one named "brindle".
+    static bool runsBrindle(qint64 pid);
 
     // The one sentence a process that finds the unit in use says:
     // "The unit is in use by Brindle (process 4242). Close it or use its window."
@@ -76,6 +84,5 @@ public:
 private:
     int m_fd = -1;
     QString m_key;
-    QByteArray m_path;
-    bool m_ownFile = false;  // this user made the file, so it may remove it
+    QByteArray m_notePath; // empty when no note was written
 };

@@ -70,12 +70,13 @@ void UnitSession::unitMatched()
     }, Qt::QueuedConnection);
 }
 
-bool UnitSession::claimUnit(const std::string& key)
+bool UnitSession::claimUnit(const std::string& key, const std::string& node)
 {
     // Device thread. A layer that cannot name its unit has nothing to lock.
     const QString name = QString::fromStdString(key);
+    const QString nodePath = QString::fromStdString(node);
     UnitLock::Holder holder;
-    if (name.isEmpty() || m_lock.acquire(name, m_lockRole, &holder)) {
+    if (name.isEmpty() || m_lock.acquire(name, nodePath, m_lockRole, &holder)) {
         m_lockWait.cancel();
         QMetaObject::invokeMethod(this, [this, name] { m_unitKey = name; }, Qt::QueuedConnection);
         return true;
@@ -84,7 +85,7 @@ bool UnitSession::claimUnit(const std::string& key)
     // has taken it meanwhile, that is one more refusal and one more wait.
     const bool awaited = m_waitWhenInUse && holder.problem.isEmpty();
     if (awaited)
-        m_lockWait.start(name, [] { HidAccess_Current().rematch(); });
+        m_lockWait.start(UnitLock::lockTarget(name, nodePath), [] { HidAccess_Current().rematch(); });
     const QString sentence = awaited ? UnitLock::holderSentence(holder) : UnitLock::inUseSentence(holder);
     const bool heldByWindow = holder.roleKnown && holder.role == UnitLock::Role::Window;
     QMetaObject::invokeMethod(this, [this, sentence, name, awaited, heldByWindow] {
@@ -177,6 +178,7 @@ void UnitSession::sendSlotNameRequest()
     aaaa[3] = 0x00;
     aaaa[4] = kCmdSlotNames;
     SendUartCmd(aaaa);
+    qCInfo(unitLog, "names asked");
     ++m_answersPending;
 }
 
@@ -269,7 +271,7 @@ void UnitSession::nameListOverdue()
         return;
     if (!m_requestRepeated) {
         m_requestRepeated = true;
-        qCInfo(unitLog, "a slot-name list did not come; asking the unit again");
+        qCInfo(unitLog, "names overdue: asking the unit again");
         sendSlotNameRequest();
         m_nameListWait.start(kNameListWait);
         return;
@@ -298,12 +300,6 @@ void UnitSession::finishStartup()
 {
     m_nameListWait.stop();
     m_phase = Phase::Ready;
-    if (unitLog().isInfoEnabled()) { // the lines are made only for a log that is on
-        QStringList lines;
-        for (const QString& label : m_names.labels(UploadKind::IR))
-            lines << QStringLiteral("    \"%1\"").arg(label);
-        qCInfo(unitLog).noquote() << QStringLiteral("(\n%1\n)").arg(lines.join(QStringLiteral(",\n")));
-    }
     emit ready(unreadKinds());
 }
 
@@ -446,7 +442,7 @@ void UnitSession::forgetDepartedUnit()
     // The departed unit's receive loop empties the ring buffer as it ends:
     // it must be over before this unit's answer can arrive.
     if (!DUP_AwaitLoopOfDepartedUnit(std::chrono::milliseconds(500)))
-        qCInfo(unitLog, "the receive loop of the unit that went has not ended");
+        qCInfo(unitLog, "unit gone: its receive loop has not ended");
     forgetNameRequests();
     for (UploadSequencer* each : {&m_ir, &m_amp}) {
         each->release(); // a stall's read-back will not come from the unit that went
@@ -507,6 +503,7 @@ bool UnitSession::clearIrRows(std::span<const int> rows)
         std::memcpy(deletion, head, sizeof head);
         if (!SendUartCmd(deletion))
             break; // the unit is going; its removal ends the session
+        qCInfo(unitLog, "clear %d sent", SlotNames::kFirstIrSlot + row);
         m_clearing << row;
         m_names.setClearing(row, true);
         m_record.recordCleared(row);

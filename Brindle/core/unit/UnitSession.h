@@ -108,7 +108,7 @@ public:
     void CMD_CallBack(const std::uint8_t* frame) override;
     void exitApp() override;
     void unitMatched() override;
-    bool claimUnit(const std::string& key) override;
+    bool claimUnit(const std::string& key, const std::string& node) override;
     void unitReleased() override;
     void unitNotOpened() override;
     void refusedUnitGone() override;

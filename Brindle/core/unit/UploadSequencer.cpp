@@ -80,14 +80,16 @@ void UploadSequencer::acknowledge(std::uint8_t step)
     {
         std::lock_guard lock(m_lock);
         if (m_held) {
-            qCInfo(unitLog, "%s acknowledgement of step %d dropped: it may answer the upload that stalled", qPrintable(SlotNames::kindName(m_kind)), step);
+            // It may answer the upload that stalled.
+            qCInfo(unitLog, "ack dropped (stall): %s step %d", qPrintable(SlotNames::kindName(m_kind)), step);
             return;
         }
         if (m_tick == 0 || step != m_tick) {
-            qCInfo(unitLog, "%s acknowledgement of step %d ignored: %s", qPrintable(SlotNames::kindName(m_kind)), step,
-                   m_tick == 0 ? "no upload is running" : "it is not the frame last sent");
+            qCInfo(unitLog, "ack ignored (%s): %s step %d", m_tick == 0 ? "no upload is running" : "not the frame last sent",
+                   qPrintable(SlotNames::kindName(m_kind)), step);
             return;
         }
+        qCInfo(unitLog, "ack %d step %d", SlotNames::firstSlot(m_kind) + m_row, static_cast<int>(step));
         row = m_row;
         name = nameLocked();
         if (step == m_nameStep) {
@@ -208,6 +210,8 @@ void UploadSequencer::buildFrameLocked(Frame& frame)
         return;
     buffer[kRow] = static_cast<std::uint8_t>(m_row);
     buffer[kStep] = m_tick;
+    frame.slot = SlotNames::firstSlot(m_kind) + m_row;
+    frame.step = m_tick;
     if (m_tick == m_nameStep) {
         buffer[kLengthLow] = 0x0D; // 13
         buffer[kLengthHigh] = 0x00;
@@ -233,8 +237,10 @@ void UploadSequencer::buildFrameLocked(Frame& frame)
 
 void UploadSequencer::sendFrame(Frame& frame)
 {
-    if (frame.valid)
-        SendUartCmd(frame.bytes.data());
+    if (!frame.valid)
+        return;
+    SendUartCmd(frame.bytes.data());
+    qCInfo(unitLog, "upload %d step %d sent", frame.slot, frame.step);
 }
 
 void UploadSequencer::checkStalled()
@@ -257,5 +263,6 @@ void UploadSequencer::checkStalled()
         m_row = -1;
         m_held = true; // in the same lock: no late answer slips in between
     }
+    qCInfo(unitLog, "upload %d step %d stalled: no ack", SlotNames::firstSlot(m_kind) + row, step);
     emit stalled(row, step, name);
 }

@@ -91,6 +91,8 @@ private:
     struct Frame {
         std::array<std::uint8_t, 1000> bytes;  // only the frame's own bytes are written
         bool valid = false;
+        int slot = 0;  // for the log line
+        int step = 0;
     };
     // Lock held: lays out the frame the current step names in `frame`
     // (left invalid when no step is current).
