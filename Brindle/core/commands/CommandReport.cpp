@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <memory>
+
 // The sentences said here, translated under a context of their own.
 struct CommandText {
     Q_DECLARE_TR_FUNCTIONS(CommandText)
@@ -88,7 +90,14 @@ bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vecto
             out.error(UploadBatch::mismatchSentence(mismatch));
         if (!outcome.unread.isEmpty())
             out.error(unreadNamesSentence(outcome.unread));
-        if (outcome.stalledSlot >= 0 || !outcome.unread.isEmpty())
+        for (const QString& failure : outcome.recordFailures)
+            out.error(failure);
+        if (!outcome.recordFailures.isEmpty() && outcome.stalledSlot < 0)
+            if (const QString rest = filesNotSent(outcome.notSent); !rest.isEmpty())
+                out.error(rest);
+        if (!outcome.recordFailures.isEmpty())
+            out.finish(kExitNotWritten);
+        else if (outcome.stalledSlot >= 0 || !outcome.unread.isEmpty())
             out.finish(kExitUnitFailed);
         else if (outcome.stopped) // stopped in the window (the command line alone ends at once)
             out.finish(kExitInterrupted);
@@ -97,6 +106,11 @@ bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vecto
     });
     if (running->start(firstRow, std::move(items)))
         return true;
+    if (!session.recordRefusal().isEmpty()) {
+        out.error(session.recordRefusal());
+        out.finish(kExitNotWritten);
+        return false;
+    }
     out.error(CommandText::tr("The upload could not be started."));
     out.finish(kExitUnitFailed);
     return false;
@@ -115,10 +129,21 @@ QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOut
 {
     // A clearing is reported once the names read back say the slot is empty.
     const UnitSession* unit = &session;
+    // The record's failures, said before the clearings they concern end the command.
+    auto failures = std::make_shared<QStringList>();
+    QObject::connect(&session, &UnitSession::recordNotWritten, context, [failures](UploadKind, int, const QString& sentence) {
+        *failures << sentence;
+    });
     QObject::connect(&session, &UnitSession::clearingsChecked, context,
-                     [unit, &out](const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread) {
+                     [unit, failures, &out](const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread) {
         for (int slot : cleared)
             out.line(CommandText::tr("Slot %1 cleared").arg(slot));
+        for (const QString& failure : std::as_const(*failures))
+            out.error(failure);
+        if (!failures->isEmpty()) {
+            out.finish(kExitNotWritten);
+            return;
+        }
         if (unread.contains(SlotNames::kindName(UploadKind::IR))) {
             out.error(CommandText::tr("The clearings were sent, but the IR slot names could not be read back to check them."));
             out.finish(kExitUnitFailed);
@@ -131,6 +156,15 @@ QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOut
         out.finish(notCleared.isEmpty() ? kExitDone : kExitMismatch);
     });
     const QList<int> sent = session.clearIrSlots(rows);
+    // A clearing whose mark could not be written was not sent, nor any after it.
+    if (!session.recordRefusal().isEmpty()) {
+        *failures << session.recordRefusal();
+        if (sent.isEmpty()) {
+            out.error(session.recordRefusal());
+            out.finish(kExitNotWritten);
+        }
+        return sent;
+    }
     if (sent.isEmpty()) {
         out.error(CommandText::tr("No clearing could be sent to the unit."));
         out.finish(kExitUnitFailed);

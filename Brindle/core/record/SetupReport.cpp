@@ -188,7 +188,11 @@ bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Uplo
             out.error(UploadBatch::mismatchSentence(mismatch));
         if (!outcome.unread.isEmpty())
             out.error(CommandReport::unreadNamesSentence(outcome.unread));
-        if (!outcome.stalled.isEmpty() || !outcome.unread.isEmpty())
+        for (const QString& failure : outcome.recordFailures)
+            out.error(failure);
+        if (!outcome.recordFailures.isEmpty())
+            out.finish(kExitNotWritten);
+        else if (!outcome.stalled.isEmpty() || !outcome.unread.isEmpty())
             out.finish(kExitUnitFailed);
         else if (!outcome.mismatched.isEmpty())
             out.finish(kExitMismatch);
@@ -203,6 +207,11 @@ bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Uplo
     });
     if (run.start(std::move(uploads), verify))
         return true;
+    if (!session.recordRefusal().isEmpty()) {
+        out.error(session.recordRefusal());
+        out.finish(kExitNotWritten);
+        return false;
+    }
     out.error(SetupWords::tr("The upload could not be started."));
     out.finish(kExitUnitFailed);
     return false;
