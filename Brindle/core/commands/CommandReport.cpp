@@ -29,11 +29,23 @@ QJsonObject slotObject(UploadKind kind, int row, const QString& label, const Slo
             {QStringLiteral("sha256"), QString::fromLatin1(content.source.sha256)},
             {QStringLiteral("loaded"), content.recorded.toUTC().toString(Qt::ISODate)},
         };
+    // An IR's shaping, as `list --long` says it; a model is sent as it is.
+    QJsonValue shaping = QJsonValue::Null;
+    if (content.state == SlotContent::State::Known && kind == UploadKind::IR) {
+        const SlotShaping& done = content.source.shaping;
+        shaping = QJsonObject{
+            {QStringLiteral("fade"), done.fade},
+            {QStringLiteral("level"), done.level.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(done.level)},
+            {QStringLiteral("fit"), done.fit},
+            {QStringLiteral("channel"), done.channel.isEmpty() ? QStringLiteral("1") : done.channel},
+        };
+    }
     return {
         {QStringLiteral("kind"), SlotNames::kindName(kind)},
         {QStringLiteral("slot"), SlotNames::firstSlot(kind) + row},
         {QStringLiteral("label"), label.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(label)},
         {QStringLiteral("source"), source},
+        {QStringLiteral("shaping"), shaping},
         {QStringLiteral("changed_outside"), content.changedOutside},
     };
 }

@@ -58,10 +58,11 @@ std::optional<std::pair<Setup, QList<SetupGap>>> save(const UnitSession& session
     }
     QStringList skipped;
     QString error;
-    const QList<SetupOriginal> originals = withOriginals ? originalsOf(session.record()) : QList<SetupOriginal>{};
-    if (!writeSetup(setup, path, originals, &skipped, &error)) {
+    const QList<SetupOriginal> originals = withOriginals ? originalsOf(session.record(), &skipped) : QList<SetupOriginal>{};
+    bool notWritten = false;
+    if (!writeSetup(setup, path, originals, &skipped, &error, &notWritten)) {
         out.error(error);
-        out.finish(kExitRefused);
+        out.finish(notWritten ? kExitNotWritten : kExitRefused);
         return std::nullopt;
     }
     for (const QString& sentence : std::as_const(skipped))

@@ -24,7 +24,8 @@ namespace SetupReport {
 
 // Saves the setup the record and the unit's names make to `path` (shown as
 // `shown`): first which slots it cannot hold and why, then "Saved 12 of 20
-// slots to PATH"; finishes with 0, 3 (not written) or 5 (names in `unread`).
+// slots to PATH"; finishes with 0, 1 (the archive could not be made), 8 (not
+// written: the file there is kept) or 5 (names in `unread`).
 // The setup written and the slots it could not hold when it was written,
 // nothing otherwise.
 std::optional<std::pair<Setup, QList<SetupGap>>> save(const UnitSession& session, const QStringList& unread, const QString& path,
