@@ -666,16 +666,16 @@ void AppTest::setupSavedAndRestored()
     QCOMPARE(pane->table()->item(0, 3)->text(), QString("load"));
     QCOMPARE(pane->table()->item(0, 1)->text(), QString("27.OTHER"));
     QCOMPARE(pane->table()->item(0, 2)->text(), QString("27.ALPHA"));
-    QCOMPARE(pane->table()->item(1, 3)->text(), QString("already the same: skip"));
+    // Every slot of the setup by default, also one whose name and record match.
+    QCOMPARE(pane->table()->item(1, 3)->text(), QString("load"));
     QCOMPARE(pane->table()->item(2, 3)->text(), QString("its data is not in the setup: untouched"));
-    // Every slot of the setup, matching or not, with the box ticked (keyboard only).
+    // The changed ones only, with the box ticked (keyboard only).
     pane->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(pane));
-    QTest::keyClick(pane, Qt::Key_E, Qt::AltModifier);
-    QTRY_VERIFY(pane->loadAll()->isChecked()); // a mnemonic clicks after a short animation
-    QCOMPARE(pane->table()->item(1, 3)->text(), QString("load"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(!pane->loadAll()->isChecked());
+    QTest::keyClick(pane, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(pane->changedOnly()->isChecked()); // a mnemonic clicks after a short animation
+    QCOMPARE(pane->table()->item(1, 3)->text(), QString("same name, content not checked: skip"));
+    QCOMPARE(pane->table()->item(0, 3)->text(), QString("load"));
     const std::size_t before = unit.receivedFrames().size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier); // Restore
     QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text() == "Setup restored: 1 slot loaded, names verified.", 5000);

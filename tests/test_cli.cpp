@@ -563,20 +563,22 @@ void CliTest::setupRoundTripIsByteExact()
     QCOMPARE(plan[0], QString("27 load 27.D -> 27.A"));
     QCOMPARE(plan[1], QString("28 load 28EMPTY -> 28.B"));
     QVERIFY2(plan[2].startsWith("29 skip "), qPrintable(plan[2]));
-    QCOMPARE(plan[10], QString("56 skip 56.LEAD (already holds it)"));
+    QCOMPARE(plan[10], QString("56 load 56.LEAD -> 56.LEAD")); // every slot by default: names are all the unit tells
     QCOMPARE(loggedFrames(dryLog), std::vector<Bytes>{vectors::kSlotNameRequest}); // nothing but the names asked for
+    const Run changedOnly = brindle({"restore-setup", setup, "--dry-run", "--changed-only"}, unit);
+    QCOMPARE(changedOnly.out.split('\n', Qt::SkipEmptyParts).value(10), QString("56 skip 56.LEAD (same name; content not checked)"));
 
     const QString restoreLog = dir.filePath("restore.log");
     const Run restore = brindle({"restore-setup", setup}, unit, restoreLog);
     QCOMPARE(restore.status, 0);
-    QVERIFY2(restore.out.startsWith("Slot 56 already holds 56.LEAD\n"), qPrintable(restore.out));
-    QVERIFY2(restore.out.contains("Slot 27 loaded: A\nSlot 28 loaded: B\n"), qPrintable(restore.out));
+    QVERIFY2(restore.out.contains("Slot 27 loaded: A\n"), qPrintable(restore.out));
+    QVERIFY2(restore.out.contains("Slot 28 loaded: B\n") && restore.out.contains("Slot 56 loaded: lead\n"), qPrintable(restore.out));
     QVERIFY2(restore.out.endsWith("names verified\n"), qPrintable(restore.out));
     const auto restored = loggedFrames(restoreLog);
-    QCOMPARE(restored.size(), std::size_t{1 + 2 * 4 + 1}); // the names asked for, two IR uploads, the names read back
+    QCOMPARE(restored.size(), std::size_t{1 + 2 * 4 + 5 + 1}); // the names asked for, two IR uploads, one AMP, the names read back
     for (int row : {0, 1})
         QCOMPARE(uploadFrames(restored, 0xE1, row), uploadFrames(firstFrames, 0xE1, row));
-    QVERIFY(uploadFrames(restored, 0xE2, 0).empty());
+    QCOMPARE(uploadFrames(restored, 0xE2, 0), uploadFrames(firstFrames, 0xE2, 0));
 
     // The record of a restored slot names the setup's source, so a later save carries it on.
     const Run list = brindle({"list", "--json"}, unit);
@@ -1159,7 +1161,13 @@ void CliTest::listJsonFieldByField()
         // The label is the plain line's.
         const QJsonObject want{{"kind", i < 10 ? "IR" : "AMP"}, {"slot", number}, {"label", lines[i]}, {"changed_outside", number == 28}};
         const QJsonValue source = slot.take("source");
+        const QJsonValue shaping = slot.take("shaping");
         QCOMPARE(slot, want);
+        // An IR loaded here says its shaping as --long does; a model has none.
+        if (number == 27 || number == 28)
+            QCOMPARE(shaping.toObject(), (QJsonObject{{"fade", false}, {"level", QJsonValue::Null}, {"fit", false}, {"channel", "1"}}));
+        else
+            QVERIFY2(shaping.isNull(), qPrintable(QString::number(number)));
         if (!sources.contains(number)) {
             QVERIFY2(source.isNull(), qPrintable(QString::number(number)));
             continue;

@@ -168,7 +168,7 @@ TEST(SlotRecord, ResetForgetsEverySlotWritten)
 TEST(SlotRecord, ADamagedRecordIsMovedAsideOnce)
 {
     QTemporaryDir dir;
-    for (const QByteArray& damage : {QByteArray("{not json"), QByteArray("{\"format\": 2, \"slots\": []}"),
+    for (const QByteArray& damage : {QByteArray("{not json"), QByteArray("{\"format\": 0, \"slots\": []}"),
                                      QByteArray("{\"format\": 1, \"slots\": [{\"kind\": \"IR\", \"slot\": 99, \"state\": \"known\"}]}")}) {
         SlotRecord record(QString(), dir.path());
         QDir().mkpath(dir.filePath("records"));
@@ -189,4 +189,29 @@ TEST(SlotRecord, ADamagedRecordIsMovedAsideOnce)
     }
     // Each damaged file was kept under a name of its own.
     EXPECT_EQ(QDir(dir.filePath("records")).entryList({"*.damaged-*"}).size(), 3);
+}
+
+TEST(SlotRecord, ANewerRecordIsKeptAsItIsAndNothingIsRecorded)
+{
+    QTemporaryDir dir;
+    SlotRecord record(QString(), dir.path());
+    QDir().mkpath(dir.filePath("records"));
+    const QByteArray newer = "{\"format\": 2, \"slots\": [{\"kind\": \"IR\", \"slot\": 27, \"what\": \"a field of tomorrow\"}]}";
+    QFile file(record.filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(newer);
+    file.close();
+    QString notice;
+    EXPECT_FALSE(record.load(&notice));
+    EXPECT_EQ(notice, QString("This unit's record was written by a newer Brindle; it is left as it is and nothing is recorded."));
+    EXPECT_TRUE(record.isNewer());
+    EXPECT_EQ(record.slot(UploadKind::IR, 0).state, SlotContent::State::NotLoadedHere);
+    // Changes go on, unrecorded: the newer file stays byte for byte.
+    QString reason;
+    EXPECT_TRUE(record.beginChange(UploadKind::IR, 0, "a.wav", &reason));
+    record.recordUpload(UploadKind::IR, 0, source("a.wav"), ramp(1), "A");
+    EXPECT_TRUE(record.save());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), newer);
+    EXPECT_TRUE(QDir(dir.filePath("records")).entryList({"*.damaged-*"}).isEmpty());
 }

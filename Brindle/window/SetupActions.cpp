@@ -129,8 +129,8 @@ void SetupActions::restoreSetupFrom(const QString& path)
         m_app.showRefusal(UploadKind::IR, BrindleAppDelegate::tr("Nothing was restored."), error);
         return;
     }
-    auto* pane = new RestoreDialog(QFileInfo(path).fileName(), [this, setup = *setup](bool all) {
-        return planRestore(setup, m_app.m_session.record(), UnitLabels::reportedBy(m_app.m_session.names()), all);
+    auto* pane = new RestoreDialog(QFileInfo(path).fileName(), [this, setup = *setup](bool changedOnly) {
+        return planRestore(setup, m_app.m_session.record(), UnitLabels::reportedBy(m_app.m_session.names()), changedOnly);
     }, m_app.window());
     pane->setAttribute(Qt::WA_DeleteOnClose);
     connect(pane, &QDialog::finished, this, [this, pane, setup = *setup](int result) {

@@ -137,7 +137,7 @@ QString batchRemovalNote(int firstSlot, int count, const QList<int>& cutOff)
     return filesNotSent(count - position);
 }
 
-QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOutput& out, QObject* context)
+QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOutput& out, QObject* context, bool byUndo)
 {
     // A clearing is reported once the names read back say the slot is empty.
     const UnitSession* unit = &session;
@@ -167,7 +167,7 @@ QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOut
                           .arg(unit->names().reportedLabel(UploadKind::IR, slot - SlotNames::kFirstIrSlot)));
         out.finish(notCleared.isEmpty() ? kExitDone : kExitMismatch);
     });
-    const QList<int> sent = session.clearIrSlots(rows);
+    const QList<int> sent = session.clearIrSlots(rows, byUndo);
     // A clearing whose mark could not be written was not sent, nor any after it.
     if (!session.recordRefusal().isEmpty()) {
         *failures << session.recordRefusal();

@@ -39,7 +39,7 @@ std::optional<Setup> read(const QString& path, const QString& shown, CommandOutp
 // `dryRun` the plan's lines (finished, 0), else the slots skipped and those
 // the setup does not hold are said, and the rest loaded through `run`.
 // True when uploads started (their end is said by uploads()).
-bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool all, bool dryRun, bool verify,
+bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool changedOnly, bool dryRun, bool verify,
              CommandOutput& out, QObject* context);
 // Sends the recorded content of `slot` again under `name`; refused (3) when
 // the record does not know it, or (5) without both name lists.
@@ -49,6 +49,19 @@ bool rename(UnitSession& session, RestoreRun& run, const QStringList& unread, st
 // the record does not know one of them.
 bool reload(UnitSession& session, RestoreRun& run, const QList<std::pair<UploadKind, int>>& asked, bool verify,
             CommandOutput& out, QObject* context);
+
+// The slot's history, newest first, after a line for what it holds now;
+// finishes with 0.
+void history(const UnitSession& session, std::pair<UploadKind, int> slot, CommandOutput& out);
+// What an undo of `slot` will put back, for the window's words and the
+// command line's: "greenback.wav", "the cleared slot"; empty when the history
+// holds nothing to put back.
+QString undoTargetText(const SlotRecord& record, std::pair<UploadKind, int> slot);
+// Puts back the content before the slot's current one (an upload, or a
+// clearing) and reads the names back; refused (1) when the history holds
+// none. True when the change started (uploads() or runClearings() says the rest).
+bool undo(UnitSession& session, RestoreRun& run, std::pair<UploadKind, int> slot, bool verify, CommandOutput& out,
+          QObject* context);
 
 // Starts `uploads` on `run` and says what comes of them: the progress line,
 // "Slot 27 loaded: NAME" as each is acknowledged, a stall, the names compared
