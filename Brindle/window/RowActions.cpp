@@ -100,6 +100,8 @@ void RowActions::confirmDeletion(bool confirmed)
     // Cleared is said once the unit's names say so.
     if (m_app.m_session.clearIrSlot(row))
         m_app.setStatus(UploadKind::IR, BrindleAppDelegate::tr("Clearing slot %1…").arg(BrindleAppDelegate::kFirstIrSlot + row));
+    else if (!m_app.m_session.recordRefusal().isEmpty())
+        m_app.setStatus(UploadKind::IR, m_app.m_session.recordRefusal(), true);
     m_app.updateButtons();
 }
 

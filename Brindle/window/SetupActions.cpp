@@ -144,6 +144,8 @@ void SetupActions::restoreSetupFrom(const QString& path)
         m_app.m_restoreOfSetup = true;
         if (m_app.m_restore.start(std::move(uploads), true))
             m_app.setStatusOfBoth(BrindleAppDelegate::tr("Restoring the setup…"));
+        else if (!m_app.m_session.recordRefusal().isEmpty())
+            m_app.setStatusOfBoth(m_app.m_session.recordRefusal(), true);
         m_app.updateButtons();
     });
     pane->open();
@@ -161,7 +163,7 @@ void SetupActions::restoreEnded(const RestoreRun::Outcome& outcome)
                 m_app.showUnreadNames(kind);
         return;
     }
-    QStringList lines;
+    QStringList lines = outcome.recordFailures;
     for (const auto& mismatch : outcome.mismatched)
         lines << UploadBatch::mismatchSentence(mismatch);
     if (!lines.isEmpty()) {
