@@ -51,16 +51,18 @@ const CommandHelp kCommandHelp[] = {
      "this computer's record knows. Slots it cannot hold (changed outside Brindle, never loaded\n"
      "here, an upload that did not finish) are named on stderr with the reason, and listed in\n"
      "the setup by label only. --with-originals keeps the source files too, when they are still\n"
-     "there unchanged. An existing FILE is replaced.\n"
+     "there unchanged, and says which it could not keep and why. An existing FILE is replaced only\n"
+     "once the whole setup is written; when it cannot be, it stays as it was (status 8).\n"
      "Options: --with-originals."),
      ArgumentKind::SetupFile},
     {"restore-setup", "restore-setup FILE", QT_TRANSLATE_NOOP("CommandHelp", "load a setup's slots back into the unit"),
-     QT_TRANSLATE_NOOP("CommandHelp", "The setup is checked whole before anything is sent (status 1 when it is refused). Each slot\n"
-     "of the setup is loaded, or skipped when the record and the unit show it already holds the\n"
-     "same data under the same name; slots not in the setup are left as they are. Then the names\n"
-     "are read back and compared (status 6 when they differ).\n"
-     "--dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads\n"
-     "every slot of the setup; --no-verify leaves out the read-back; --quiet."),
+     QT_TRANSLATE_NOOP("CommandHelp", "The setup is checked whole before anything is sent (status 1 when it is refused). Every slot\n"
+     "the setup holds is loaded (the unit tells only names, and another computer may have put other\n"
+     "data under the same name); slots not in the setup are left as they are. Then the names are\n"
+     "read back and compared (status 6 when they differ).\n"
+     "--changed-only skips the slots whose recorded content and name match the setup's (their\n"
+     "content is not checked); --all loads every slot, as without it; --dry-run prints the plan\n"
+     "(slot, load or skip, the names) and sends nothing; --no-verify leaves out the read-back; --quiet."),
      ArgumentKind::SetupFile},
     {"rename", "rename SLOT NAME", QT_TRANSLATE_NOOP("CommandHelp", "load a slot's recorded data again under a new name"),
      QT_TRANSLATE_NOOP("CommandHelp", "The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as\n"
