@@ -619,6 +619,30 @@ void AppTest::rowsSayWhereTheirContentCameFrom()
         QCOMPARE(frames[upload + 3], vectors::nameFrame(0xE1, 0, "BOOGIE"));
         QCOMPARE(frames[upload + 4], vectors::kSlotNameRequest);
     }
+
+    // Undo names what it will put back; Ctrl+Z on the row sends that content's frames again.
+    app.importIrFile(writeFile(dir, "Other.wav", wavFile(std::vector<std::int32_t>(512, -2000), 44100)));
+    QTRY_VERIFY_WITH_TIMEOUT(!app.session().readingBack() && app.addIR()->isEnabled(), 5000);
+    QCOMPARE(app.IRName(0), QString("27.OTHER"));
+    QAction* undo = nullptr;
+    for (QAction* each : app.ImportIRTableV()->actions())
+        if (each->shortcut() == QKeySequence(QKeySequence::Undo))
+            undo = each;
+    QVERIFY(undo && undo->isEnabled());
+    QCOMPARE(undo->text(), QString("&Undo: put back MyCab.wav"));
+    const std::size_t before = unit.receivedFrames().size();
+    app.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    app.ImportIRTableV()->setFocus();
+    QTest::keyClick(app.ImportIRTableV(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(unit.receivedFrames().size() == before + 5 && !app.session().readingBack(), 5000);
+    const auto undone = unit.receivedFrames();
+    for (std::size_t k = 0; k < 3; ++k)
+        QCOMPARE(undone[before + k], data[k]);
+    QCOMPARE(undone[before + 3], vectors::nameFrame(0xE1, 0, "BOOGIE"));
+    QCOMPARE(app.IRName(0), QString("27.BOOGIE"));
+    // The content it replaced is the one a second undo would put back.
+    QTRY_COMPARE(undo->text(), QString("&Undo: put back Other.wav"));
 }
 
 void AppTest::setupSavedAndRestored()

@@ -385,6 +385,17 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
     QCOMPARE(planWhileReloading.status, 0);
     QCOMPARE(planWhileReloading.out.count('\n'), 20);
     QCOMPARE(reload.finished().status, 0);
+
+    // History and undo go through the window, from its record: 27 held
+    // a.wav as A, then as TONE, then A again (restore, then reload).
+    const Run history = runBrindle({"history", "27"});
+    QCOMPARE(history.status, 0);
+    QVERIFY2(history.out.startsWith("Slot 27 now: a.wav, ") && history.out.contains("\n3. 27.TONE  a.wav, ") && history.out.contains("\n4. 27.A  a.wav, "),
+             qPrintable(history.out));
+    const Run undo = runBrindle({"undo", "27"});
+    QCOMPARE(undo.status, 0);
+    QVERIFY2(undo.out.startsWith("Slot 27: putting back a.wav (") && undo.out.endsWith("Slot 27 loaded: A\nnames verified\n"), qPrintable(undo.out));
+    QTRY_COMPARE_WITH_TIMEOUT(label(app, UploadKind::IR, 0), QString("27.A"), kWaitMs);
 }
 
 void HandOverTest::malformedRequestsNeverReachTheUnit()
