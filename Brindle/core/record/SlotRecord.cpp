@@ -403,6 +403,16 @@ void SlotRecord::recordUnknown(UploadKind kind, int row)
     content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
 }
 
+void SlotRecord::recordEndNotWritten(UploadKind kind, int row, const QString& file)
+{
+    if (row < 0 || row >= SlotNames::kRows)
+        return;
+    if (QList<SlotContent>& entries = historyAt(kind, row); !entries.isEmpty())
+        entries.removeFirst();
+    recordUnknown(kind, row);
+    at(kind, row).changingTo = file;
+}
+
 bool SlotRecord::compareLabels(UploadKind kind, const std::array<QString, SlotNames::kRows>& reported)
 {
     bool changed = false;

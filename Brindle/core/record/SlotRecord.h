@@ -168,6 +168,10 @@ public:
     static QString notWrittenText(int slot, const QString& reason);
     // An upload into the row stalled or was cut off.
     void recordUnknown(UploadKind kind, int row);
+    // The end of a change (recordUpload, recordCleared) could not be
+    // written: back to what the disk says, the slot being changed to `file`,
+    // without the history entry the end added.
+    void recordEndNotWritten(UploadKind kind, int row, const QString& file);
     // The unit's labels for a kind arrived: a slot whose label differs from
     // the one recorded (case ignored) is marked changed outside Brindle.
     // Returns true when a mark changed.

@@ -542,7 +542,9 @@ void UnitSession::recordChangeEnded(UploadKind kind, int row)
     if (m_record.save(&reason))
         return;
     // The disk still says "being changed", and so does the record now.
-    m_record.recordUnknown(kind, row);
+    const SlotContent& ended = m_record.slot(kind, row);
+    const QString file = ended.state == SlotContent::State::Known ? ended.source.fileName : QString(); // a copy: the slot is rewritten
+    m_record.recordEndNotWritten(kind, row, file);
     const QString text = SlotRecord::notWrittenText(SlotNames::firstSlot(kind) + row, reason);
     emit recordNotWritten(kind, SlotNames::firstSlot(kind) + row,
                           tr("%1; it stays recorded as being changed.").arg(text.left(1).toUpper() + text.mid(1)));
