@@ -584,6 +584,11 @@ void CliTest::setupRoundTripIsByteExact()
         QCOMPARE(uploadFrames(restored, 0xE1, row), uploadFrames(firstFrames, 0xE1, row));
     QCOMPARE(uploadFrames(restored, 0xE2, 0), uploadFrames(firstFrames, 0xE2, 0));
 
+    // A restored slot has no original file to keep, and a save says so.
+    const Run withOriginals = brindle({"save-setup", dir.filePath("again.brindle"), "--with-originals"}, unit);
+    QCOMPARE(withOriginals.status, 0);
+    QVERIFY2(withOriginals.err.contains("Slot 27 has no original to keep: it was loaded from a setup, not from a file.\n"), qPrintable(withOriginals.err));
+
     // The record of a restored slot names the setup's source, so a later save carries it on.
     const Run list = brindle({"list", "--json"}, unit);
     QCOMPARE(list.status, 0);
