@@ -411,7 +411,10 @@ void UnitSession::resetForTests()
     for (RunningUpload& running : m_running) {
         running.name.clear();
         running.source = {};
+        running.byUndo = false;
     }
+    m_recordRefusal.clear();
+    m_clearingByUndo = false;
     m_presetParaValue.store(0);
     forgetNameRequests();
     m_holds[0] = m_holds[1] = false;
