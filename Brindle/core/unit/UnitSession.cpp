@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -137,8 +138,12 @@ void UnitSession::openRecord()
     m_serial = QString::fromStdString(HID_SerialNumber());
     m_record.reset(m_serial);
     QString notice;
-    if (!m_record.load(&notice))
-        emit recordNotice(notice);
+    if (m_record.load(&notice))
+        return;
+    // A newer Brindle's record is said once per unit, not again each time the unit comes back.
+    if (m_record.isNewer() && std::exchange(m_newerRecordSaid, m_serial) == std::optional<QString>(m_serial))
+        return;
+    emit recordNotice(notice);
 }
 
 void UnitSession::saveRecord()

@@ -224,6 +224,7 @@ private:
     void openRecord();
     void saveRecord();
     QString m_serial;  // of the unit whose record is open
+    std::optional<QString> m_newerRecordSaid;  // the unit whose record, written by a newer Brindle, was said to be left as it is
     bool m_savePending = false;  // a write of the record is queued
     UploadSequencer m_ir{UploadKind::IR};
     UploadSequencer m_amp{UploadKind::AMP};
