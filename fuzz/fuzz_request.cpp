@@ -58,6 +58,10 @@ void checkTaken(const CommandChannel::Request& request)
         require(!name.isEmpty() && brindle::files::shortName(name, request.slotRows.first().first == UploadKind::IR) == name);
         [[fallthrough]];
     }
+    case Command::History:
+    case Command::Undo:
+        require(request.slotRows.size() == 1);
+        [[fallthrough]];
     case Command::Reload:
         require(!request.slotRows.isEmpty() && request.slotRows.size() <= 2 * SlotNames::kRows);
         for (const auto& slot : request.slotRows)
@@ -78,7 +82,7 @@ void checkWrittenAgain(const CommandChannel::Request& request)
     require(again->command == request.command && again->format == request.format && again->kind == request.kind
             && again->firstRow == request.firstRow && again->verify == request.verify && again->rows == request.rows
             && again->items.size() == request.items.size() && again->path == request.path && again->shownPath == request.shownPath
-            && again->withOriginals == request.withOriginals && again->all == request.all && again->dryRun == request.dryRun
+            && again->withOriginals == request.withOriginals && again->changedOnly == request.changedOnly && again->dryRun == request.dryRun
             && again->slotRows == request.slotRows && again->name == request.name);
     for (std::size_t i = 0; i < request.items.size(); ++i) {
         const UploadBatch::Item& a = request.items[i];

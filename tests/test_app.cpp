@@ -622,6 +622,30 @@ void AppTest::rowsSayWhereTheirContentCameFrom()
         QCOMPARE(frames[upload + 3], vectors::nameFrame(0xE1, 0, "BOOGIE"));
         QCOMPARE(frames[upload + 4], vectors::kSlotNameRequest);
     }
+
+    // Undo names what it will put back; Ctrl+Z on the row sends that content's frames again.
+    app.importIrFile(writeFile(dir, "Other.wav", wavFile(std::vector<std::int32_t>(512, -2000), 44100)));
+    QTRY_VERIFY_WITH_TIMEOUT(!app.session().readingBack() && app.addIR()->isEnabled(), 5000);
+    QCOMPARE(app.IRName(0), QString("27.OTHER"));
+    QAction* undo = nullptr;
+    for (QAction* each : app.ImportIRTableV()->actions())
+        if (each->shortcut() == QKeySequence(QKeySequence::Undo))
+            undo = each;
+    QVERIFY(undo && undo->isEnabled());
+    QCOMPARE(undo->text(), QString("&Undo: put back MyCab.wav"));
+    const std::size_t before = unit.receivedFrames().size();
+    app.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    app.ImportIRTableV()->setFocus();
+    QTest::keyClick(app.ImportIRTableV(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(unit.receivedFrames().size() == before + 5 && !app.session().readingBack(), 5000);
+    const auto undone = unit.receivedFrames();
+    for (std::size_t k = 0; k < 3; ++k)
+        QCOMPARE(undone[before + k], data[k]);
+    QCOMPARE(undone[before + 3], vectors::nameFrame(0xE1, 0, "BOOGIE"));
+    QCOMPARE(app.IRName(0), QString("27.BOOGIE"));
+    // The content it replaced is the one a second undo would put back.
+    QTRY_COMPARE(undo->text(), QString("&Undo: put back Other.wav"));
 }
 
 void AppTest::setupSavedAndRestored()
@@ -669,16 +693,16 @@ void AppTest::setupSavedAndRestored()
     QCOMPARE(pane->table()->item(0, 3)->text(), QString("load"));
     QCOMPARE(pane->table()->item(0, 1)->text(), QString("27.OTHER"));
     QCOMPARE(pane->table()->item(0, 2)->text(), QString("27.ALPHA"));
-    QCOMPARE(pane->table()->item(1, 3)->text(), QString("already the same: skip"));
+    // Every slot of the setup by default, also one whose name and record match.
+    QCOMPARE(pane->table()->item(1, 3)->text(), QString("load"));
     QCOMPARE(pane->table()->item(2, 3)->text(), QString("its data is not in the setup: untouched"));
-    // Every slot of the setup, matching or not, with the box ticked (keyboard only).
+    // The changed ones only, with the box ticked (keyboard only).
     pane->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(pane));
-    QTest::keyClick(pane, Qt::Key_E, Qt::AltModifier);
-    QTRY_VERIFY(pane->loadAll()->isChecked()); // a mnemonic clicks after a short animation
-    QCOMPARE(pane->table()->item(1, 3)->text(), QString("load"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(!pane->loadAll()->isChecked());
+    QTest::keyClick(pane, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(pane->changedOnly()->isChecked()); // a mnemonic clicks after a short animation
+    QCOMPARE(pane->table()->item(1, 3)->text(), QString("same name, content not checked: skip"));
+    QCOMPARE(pane->table()->item(0, 3)->text(), QString("load"));
     const std::size_t before = unit.receivedFrames().size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier); // Restore
     QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text() == "Setup restored: 1 slot loaded, names verified.", 5000);

@@ -159,6 +159,10 @@ private slots:
     void aWindowThatClosesStillGetsAnAnswerSaid();
     void aWindowEndedBySigtermLeavesTheUnitFree_data();
     void aWindowEndedBySigtermLeavesTheUnitFree();
+    void everyEndOfAChangeLeavesATrueRecord();
+    void historyAndUndoSendTheFramesOfBefore();
+    void aRestoreLoadsTheSameNameWithOtherData();
+    void failedWritesSendNothingAndKeepTheEarlierFile();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -583,20 +587,27 @@ void CliTest::setupRoundTripIsByteExact()
     QCOMPARE(plan[0], QString("27 load 27.D -> 27.A"));
     QCOMPARE(plan[1], QString("28 load 28EMPTY -> 28.B"));
     QVERIFY2(plan[2].startsWith("29 skip "), qPrintable(plan[2]));
-    QCOMPARE(plan[10], QString("56 skip 56.LEAD (already holds it)"));
+    QCOMPARE(plan[10], QString("56 load 56.LEAD -> 56.LEAD")); // every slot by default: names are all the unit tells
     QCOMPARE(loggedFrames(dryLog), std::vector<Bytes>{vectors::kSlotNameRequest}); // nothing but the names asked for
+    const Run changedOnly = brindle({"restore-setup", setup, "--dry-run", "--changed-only"}, unit);
+    QCOMPARE(changedOnly.out.split('\n', Qt::SkipEmptyParts).value(10), QString("56 skip 56.LEAD (same name; content not checked)"));
 
     const QString restoreLog = dir.filePath("restore.log");
     const Run restore = brindle({"restore-setup", setup}, unit, restoreLog);
     QCOMPARE(restore.status, 0);
-    QVERIFY2(restore.out.startsWith("Slot 56 already holds 56.LEAD\n"), qPrintable(restore.out));
-    QVERIFY2(restore.out.contains("Slot 27 loaded: A\nSlot 28 loaded: B\n"), qPrintable(restore.out));
+    QVERIFY2(restore.out.contains("Slot 27 loaded: A\n"), qPrintable(restore.out));
+    QVERIFY2(restore.out.contains("Slot 28 loaded: B\n") && restore.out.contains("Slot 56 loaded: lead\n"), qPrintable(restore.out));
     QVERIFY2(restore.out.endsWith("names verified\n"), qPrintable(restore.out));
     const auto restored = loggedFrames(restoreLog);
-    QCOMPARE(restored.size(), std::size_t{1 + 2 * 4 + 1}); // the names asked for, two IR uploads, the names read back
+    QCOMPARE(restored.size(), std::size_t{1 + 2 * 4 + 5 + 1}); // the names asked for, two IR uploads, one AMP, the names read back
     for (int row : {0, 1})
         QCOMPARE(uploadFrames(restored, 0xE1, row), uploadFrames(firstFrames, 0xE1, row));
-    QVERIFY(uploadFrames(restored, 0xE2, 0).empty());
+    QCOMPARE(uploadFrames(restored, 0xE2, 0), uploadFrames(firstFrames, 0xE2, 0));
+
+    // A restored slot has no original file to keep, and a save says so.
+    const Run withOriginals = brindle({"save-setup", dir.filePath("again.brindle"), "--with-originals"}, unit);
+    QCOMPARE(withOriginals.status, 0);
+    QVERIFY2(withOriginals.err.contains("Slot 27 has no original to keep: it was loaded from a setup, not from a file.\n"), qPrintable(withOriginals.err));
 
     // The record of a restored slot names the setup's source, so a later save carries it on.
     const Run list = brindle({"list", "--json"}, unit);
@@ -1185,7 +1196,13 @@ void CliTest::listJsonFieldByField()
         // The label is the plain line's.
         const QJsonObject want{{"kind", i < 10 ? "IR" : "AMP"}, {"slot", number}, {"label", lines[i]}, {"changed_outside", number == 28}};
         const QJsonValue source = slot.take("source");
+        const QJsonValue shaping = slot.take("shaping");
         QCOMPARE(slot, want);
+        // An IR loaded here says its shaping as --long does; a model has none.
+        if (number == 27 || number == 28)
+            QCOMPARE(shaping.toObject(), (QJsonObject{{"fade", false}, {"level", QJsonValue::Null}, {"fit", false}, {"channel", "1"}}));
+        else
+            QVERIFY2(shaping.isNull(), qPrintable(QString::number(number)));
         if (!sources.contains(number)) {
             QVERIFY2(source.isNull(), qPrintable(QString::number(number)));
             continue;
@@ -1336,6 +1353,245 @@ void CliTest::loadPointsToTheOtherCommand()
     // A file neither reader takes gets no pointer.
     const Run neither = brindle({"load-ir", "27", wav::write(dir, "notes.txt", "words")});
     QVERIFY2(!neither.err.contains("load it with"), qPrintable(neither.err));
+namespace {
+
+// What a fresh process reads of slot 28 from the record on disk: its
+// `list --json` source file (empty for null) and its `list --long` line.
+struct SlotSaid {
+    QString source;
+    QString longLine;
+};
+
+SlotSaid slot28Said(const QString& unit, const QString& data)
+{
+    const Run json = brindle({"list", "--json"}, unit, {}, data);
+    const QJsonObject slot = QJsonDocument::fromJson(json.out.toUtf8()).array().at(1).toObject();
+    const Run longList = brindle({"list", "--long"}, unit, {}, data);
+    return {slot.value("source").toObject().value("file").toString(), longList.out.split('\n').value(2)};
+}
+
+} // namespace
+
+void CliTest::everyEndOfAChangeLeavesATrueRecord()
+{
+    QTemporaryDir dir;
+    const QString a = irFile(dir, "a.wav", 3), b = irFile(dir, "b.wav", 5);
+    // How an upload of b.wav over a.wav in slot 28 ends, and what the record then says.
+    enum class End { Itself, Signal };
+    struct Case {
+        const char* label;
+        QStringList arguments;
+        QString knobs;      // the unit's fault knobs for the upload
+        End end;
+        int signal;         // sent once the first frame has gone out
+        int status;         // -1: killed
+        QString source;     // slot 28's source as list --json gives it; empty: null
+    };
+    const QStringList load = {"load-ir", "28", b};
+    const Case cases[] = {
+        {"acknowledged", load, {}, End::Itself, 0, 0, "b.wav"},
+        {"--no-verify", load + QStringList{"--no-verify"}, {}, End::Itself, 0, 0, "b.wav"},
+        {"stall", load, "withhold_ack_from=2", End::Itself, 0, 5, {}},
+        {"removal", load, "unplug_after=3", End::Itself, 0, 5, {}},
+        {"SIGINT", load, "frame_ms=2500", End::Signal, SIGINT, 7, {}},
+        {"SIGKILL", load, "frame_ms=2500", End::Signal, SIGKILL, -1, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        QTemporaryDir data;
+        const QString unit = unitWithState(dir, QStringLiteral("END%1").arg(n++));
+        QCOMPARE(brindle({"load-ir", "28", a, "--quiet"}, unit, {}, data.path()).status, 0);
+        const QString knobs = c.knobs.isEmpty() ? unit : unit + "," + c.knobs;
+        if (c.end == End::Itself) {
+            const Run run = brindle(c.arguments, knobs, {}, data.path());
+            QVERIFY2(run.status == c.status, qPrintable(QString("%1: %2 %3").arg(c.label).arg(run.status).arg(run.err)));
+        } else {
+            const QString log = dir.filePath(QString::fromLatin1(c.label) + ".log");
+            QProcess child;
+            child.setProcessEnvironment(childEnvironment(knobs, log, data.path()));
+            child.start(QStringLiteral(BRINDLE_PROGRAM), c.arguments);
+            QVERIFY(child.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(!uploadFrames(loggedFrames(log), 0xE1, 1).empty(), 10000);
+            ::kill(child.processId(), c.signal);
+            QVERIFY(child.waitForFinished(10000));
+            if (c.status >= 0)
+                QCOMPARE(child.exitCode(), c.status);
+            else
+                QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        }
+        const SlotSaid said = slot28Said(unit, data.path());
+        QVERIFY2(said.source == c.source, qPrintable(QString("%1: %2").arg(c.label, said.source)));
+        if (c.source.isEmpty())
+            QVERIFY2(said.longLine.contains("incomplete: load it again (b.wav was being loaded, "), qPrintable(QString(c.label) + ": " + said.longLine));
+        else
+            QVERIFY2(said.longLine.contains("  b.wav, "), qPrintable(QString(c.label) + ": " + said.longLine));
+        // A slot cut off is not held by a setup saved now, with its reason.
+        const Run save = brindle({"save-setup", dir.filePath(QString::fromLatin1(c.label) + ".brindle")}, unit, {}, data.path());
+        QCOMPARE(save.err.contains("Slot 28 is not in the setup: incomplete: load it again"), c.source.isEmpty());
+    }
+}
+
+void CliTest::historyAndUndoSendTheFramesOfBefore()
+{
+    QTemporaryDir dir, data;
+    const QString unit = unitWithState(dir, "UNDO");
+    const QString a = irFile(dir, "a.wav", 3), b = irFile(dir, "b.wav", 5);
+    const QString first = dir.filePath("first.log"), second = dir.filePath("second.log");
+    QCOMPARE(brindle({"load-ir", "28", a, "--quiet"}, unit, first, data.path()).status, 0);
+    QCOMPARE(brindle({"load-ir", "28", b, "--quiet"}, unit, second, data.path()).status, 0);
+
+    // After an overwrite: a.wav's very frames, and an entry of its own.
+    const QString undoLog = dir.filePath("undo.log");
+    const Run undo = brindle({"undo", "28", "--quiet"}, unit, undoLog, data.path());
+    QCOMPARE(undo.status, 0);
+    QVERIFY2(undo.out.startsWith("Slot 28: putting back a.wav (a.wav, "), qPrintable(undo.out));
+    QVERIFY2(undo.out.endsWith("Slot 28 loaded: A\nnames verified\n"), qPrintable(undo.out));
+    QCOMPARE(uploadFrames(loggedFrames(undoLog), 0xE1, 1), uploadFrames(loggedFrames(first), 0xE1, 1));
+
+    // After a clearing: the content before it comes back, a.wav's frames again.
+    QCOMPARE(brindle({"clear-ir", "28"}, unit, {}, data.path()).status, 0);
+    const QString afterClear = dir.filePath("after-clear.log");
+    const Run back = brindle({"undo", "28", "--quiet"}, unit, afterClear, data.path());
+    QCOMPARE(back.status, 0);
+    QVERIFY2(back.out.startsWith("Slot 28: putting back a.wav ("), qPrintable(back.out));
+    QCOMPARE(uploadFrames(loggedFrames(afterClear), 0xE1, 1), uploadFrames(loggedFrames(first), 0xE1, 1));
+    // Undone in turn: the content before it was the clearing, so the slot is cleared again.
+    const QString clearedAgain = dir.filePath("cleared-again.log");
+    const Run again = brindle({"undo", "28", "--quiet"}, unit, clearedAgain, data.path());
+    QCOMPARE(again.status, 0);
+    QVERIFY2(again.out.startsWith("Slot 28: putting back the cleared slot (") && again.out.endsWith("Slot 28 cleared\n"), qPrintable(again.out));
+    QVERIFY(uploadFrames(loggedFrames(clearedAgain), 0xE1, 1).empty());
+    QVERIFY(!uploadFrames(loggedFrames(clearedAgain), 0xE4, 1).empty());
+
+    // Every content the slot held, newest first, undone ones too.
+    const Run history = brindle({"history", "28"}, unit, {}, data.path());
+    QCOMPARE(history.status, 0);
+    const QStringList lines = history.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 6);
+    QVERIFY2(lines[0].startsWith("Slot 28 now: cleared, ") && lines[0].endsWith(", put back by undo"), qPrintable(lines[0]));
+    const char* const held[] = {"28EMPTY  cleared", "28.A  a.wav", "28EMPTY  cleared", "28.A  a.wav", "28.B  b.wav", "28.A  a.wav"};
+    const bool byUndo[] = {true, true, false, true, false, false};
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY2(lines[i + 1].startsWith(QStringLiteral("%1. %2, ").arg(i + 1).arg(held[i])), qPrintable(lines[i + 1]));
+        QCOMPARE(lines[i + 1].endsWith(", put back by undo"), byUndo[i]);
+    }
+
+    // A slot with no history: nothing to undo, nothing sent.
+    const QString nothingLog = dir.filePath("nothing.log");
+    const Run nothing = brindle({"undo", "30"}, unit, nothingLog, data.path());
+    QCOMPARE(nothing.status, 1);
+    QCOMPARE(nothing.err, QString("Slot 30 has nothing to undo: this computer's record holds no earlier content for it. Nothing was sent.\n"));
+    QCOMPARE(loggedFrames(nothingLog), std::vector<Bytes>{vectors::kSlotNameRequest});
+}
+
+void CliTest::aRestoreLoadsTheSameNameWithOtherData()
+{
+    QTemporaryDir dir, mine, other;
+    const QString unit = unitWithState(dir, "SAMENAME");
+    const QString first = dir.filePath("first.log");
+    QCOMPARE(brindle({"load-ir", "27", irFile(dir, "a.wav", 3), "--quiet"}, unit, first, mine.path()).status, 0);
+    const QString setup = dir.filePath("gig.brindle");
+    QCOMPARE(brindle({"save-setup", setup}, unit, {}, mine.path()).status, 0);
+    // Another computer puts other data under the same name: the unit shows 27.A still.
+    QTemporaryDir elsewhere;
+    QCOMPARE(brindle({"load-ir", "27", irFile(elsewhere, "a.wav", 999), "--quiet"}, unit, {}, other.path()).status, 0);
+
+    const Run plan = brindle({"restore-setup", setup, "--dry-run", "--changed-only"}, unit, {}, mine.path());
+    QVERIFY2(plan.out.startsWith("27 skip 27.A (same name; content not checked)\n"), qPrintable(plan.out));
+    const QString log = dir.filePath("restore.log");
+    const Run restore = brindle({"restore-setup", setup, "--quiet"}, unit, log, mine.path());
+    QCOMPARE(restore.status, 0);
+    QCOMPARE(restore.out, QString("Slot 27 loaded: A\nnames verified\n"));
+    QCOMPARE(uploadFrames(loggedFrames(log), 0xE1, 0), uploadFrames(loggedFrames(first), 0xE1, 0));
+}
+
+namespace {
+
+// A small tmpfs at `path` for the life of the object, where mounting is allowed (root).
+struct SmallDisk {
+    QString path;
+    bool mounted = false;
+    SmallDisk(const QString& at, const QString& size) : path(at)
+    {
+        mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", path}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute("umount", {path});
+    }
+    // Fills it but for `leftKiB`.
+    void fill(int leftKiB) const
+    {
+        QProcess df;
+        df.start("df", {"--output=avail", "-k", path});
+        df.waitForFinished();
+        const int avail = df.readAllStandardOutput().split('\n').value(1).trimmed().toInt();
+        QFile filler(path + "/filler");
+        if (filler.open(QIODevice::Append))
+            filler.write(QByteArray(1024 * std::max(0, avail - leftKiB), '\0'));
+    }
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+void CliTest::failedWritesSendNothingAndKeepTheEarlierFile()
+{
+    QTemporaryDir dir, mountPoint;
+    const SmallDisk disk(mountPoint.path(), "40k");
+    if (!disk.mounted)
+        QSKIP("a tmpfs cannot be mounted here (not root)");
+    const QString unit = unitWithState(dir, "FULL");
+    const QString data = disk.path;
+    const QString a = irFile(dir, "a.wav", 3), b = irFile(dir, "b.wav", 5);
+    QCOMPARE(brindle({"load-ir", "27", a, "--quiet"}, unit, {}, data).status, 0);
+    const QString setup = data + "/gig.brindle", exported = data + "/a-points.wav";
+    QCOMPARE(brindle({"save-setup", setup}, unit, {}, data).status, 0);
+    QCOMPARE(brindle({"check", a, "--export", exported}).status, 0);
+    const QString record = QDir(data + "/Brindle/Brindle/records").entryInfoList({"*.json"}).value(0).filePath();
+    const QByteArray recordBefore = bytesOf(record), setupBefore = bytesOf(setup), exportBefore = bytesOf(exported);
+    disk.fill(0);
+
+    // The mark that a change begins cannot be written: nothing is sent.
+    const QString log = dir.filePath("full.log");
+    const Run upload = brindle({"load-ir", "28", b}, unit, log, data);
+    QCOMPARE(upload.status, 8);
+    QCOMPARE(upload.err, QString("Nothing was sent: the record of what slot 28 holds could not be written: No space left on device.\n"));
+    QVERIFY(uploadFrames(loggedFrames(log), 0xE1, 1).empty());
+    const Run clearing = brindle({"clear-ir", "27"}, unit, log, data);
+    QCOMPARE(clearing.status, 8);
+    QCOMPARE(clearing.err, QString("Nothing was sent: the record of what slot 27 holds could not be written: No space left on device.\n"));
+    QCOMPARE(bytesOf(record), recordBefore);
+
+    // A setup or an export over an earlier one: that one stays, the reason is said.
+    const Run save = brindle({"save-setup", setup}, unit, {}, data);
+    QCOMPARE(save.status, 8);
+    QVERIFY2(save.err.contains("could not be written to " + setup + " (No space left on device); the file there is kept as it was."), qPrintable(save.err));
+    QCOMPARE(bytesOf(setup), setupBefore);
+    const Run check = brindle({"check", b, "--export", exported});
+    QCOMPARE(check.status, 8);
+    QVERIFY2(check.err.contains("could not be written: No space left on device."), qPrintable(check.err));
+    QCOMPARE(bytesOf(exported), exportBefore);
+
+    // Room for the mark but not for the slot's content: the unit has it, the
+    // record says it is being changed, and why.
+    QTemporaryDir secondPoint;
+    const SmallDisk small(secondPoint.path(), "40k");
+    QVERIFY(small.mounted);
+    small.fill(8);
+    const QString fresh = unitWithState(dir, "HALF");
+    const Run half = brindle({"load-ir", "27", a}, fresh, {}, small.path);
+    QCOMPARE(half.status, 8);
+    QCOMPARE(half.out, QString("Slot 27 loaded: A\n"));
+    QCOMPARE(half.err, QString("The record of what slot 27 holds could not be written: No space left on device; it stays recorded as being changed.\n"));
+    const Run json = brindle({"list", "--json"}, fresh, {}, small.path);
+    QVERIFY(QJsonDocument::fromJson(json.out.toUtf8()).array().at(0).toObject().value("source").isNull());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -69,12 +69,14 @@ while IFS='|' read -r line expected; do
     failed=1
   fi
 done <<'CASES'
-brindle |check clear-ir help list load-amp load-ir reload rename restore-setup save-setup udev-rule
+brindle |check clear-ir help history list load-amp load-ir reload rename restore-setup save-setup udev-rule undo
 brindle lo|load-amp load-ir
 brindle load-ir |27 28 29 30 31 32 33 34 35 36
 brindle load-amp |56 57 58 59 60 61 62 63 64 65
 brindle clear-ir 27 3|30 31 32 33 34 35 36
 brindle rename 6|60 61 62 63 64 65
+brindle undo 3|30 31 32 33 34 35 36
+brindle restore-setup --ch|--changed-only
 brindle load-ir 27 |LOUD.WAV cab.wav sub
 brindle load-ir --fade 27 c|cab.wav
 brindle load-amp 56 |lead.amp sub

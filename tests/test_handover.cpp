@@ -331,7 +331,8 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
         {{"rename", "27", "Tone"}, "Slot 27 loaded: TONE\nnames verified\n", "", 0, 0, "27.TONE", 6, 4},
         {{"reload", "56", "--no-verify"}, "Slot 56 loaded: lead\n", "", 0, 0, "27.TONE", 6, 8},
         {{"restore-setup", setup, "--dry-run"}, "", "", 0, 0, "27.TONE", 6, 8},
-        {{"restore-setup", setup}, "Slot 56 already holds 56.LEAD\nSlot 27 loaded: A\nnames verified\n", "Slots 28, 29", 0, 0, "27.A", 9, 8},
+        {{"restore-setup", setup, "--changed-only"}, "Slot 56 skipped: it shows 56.LEAD (same name; content not checked)\nSlot 27 loaded: A\nnames verified\n",
+         "Slots 28, 29", 0, 0, "27.A", 9, 8},
         {{"rename", "29", "X"}, "", "Slot 29 cannot be renamed: what it holds is not known here (not loaded by Brindle on this computer). Nothing was sent.\n", 1, 2, "", 9, 8},
         {{"reload", "30"}, "", "Slot 30 cannot be reloaded", 1, 3, "", 9, 8},
     };
@@ -346,7 +347,7 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
             const QStringList plan = run.out.split('\n', Qt::SkipEmptyParts);
             QCOMPARE(plan.size(), 20);
             QCOMPARE(plan[0], QString("27 load 27.TONE -> 27.A"));
-            QCOMPARE(plan[10], QString("56 skip 56.LEAD (already holds it)"));
+            QCOMPARE(plan[10], QString("56 load 56.LEAD -> 56.LEAD")); // every slot by default
             QCOMPARE(unit.receivedFrames().size(), framesBefore);
         } else {
             QCOMPARE(run.out, step.out);
@@ -367,14 +368,14 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
     // with the reason, and nothing of it goes out.
     app.importFiles(UploadKind::IR, 1, {monoIr(dir, "b.wav"), monoIr(dir, "c.wav"), monoIr(dir, "d.wav")});
     QVERIFY(app.session().sequencer(UploadKind::IR).isRunning());
-    Child dryWhileBusy({"restore-setup", setup, "--dry-run"}); // the plan only: said all the same
+    Child dryWhileBusy({"restore-setup", setup, "--dry-run", "--changed-only"}); // the plan only: said all the same
     const Run refused = runBrindle({"restore-setup", setup, "--all"});
     QCOMPARE(refused.status, 4);
     QVERIFY2(refused.err.endsWith(" is being loaded in the Brindle window: try again when it is done.\n"), qPrintable(refused.err));
     QCOMPARE(refused.out, QString());
     const Run dry = dryWhileBusy.finished();
     QCOMPARE(dry.status, 0);
-    QVERIFY2(dry.out.startsWith("27 skip 27.A (already holds it)\n"), qPrintable(dry.out + dry.err));
+    QVERIFY2(dry.out.startsWith("27 skip 27.A (same name; content not checked)\n"), qPrintable(dry.out + dry.err));
     QTRY_VERIFY_WITH_TIMEOUT(app.busyReason(UploadKind::IR).isEmpty(), kWaitMs);
     QCOMPARE(unit.irSlot(0).dataFramesReceived, 9);
     QCOMPARE(unit.ampSlot(0).dataFramesReceived, 8);
@@ -387,6 +388,17 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
     QCOMPARE(planWhileReloading.status, 0);
     QCOMPARE(planWhileReloading.out.count('\n'), 20);
     QCOMPARE(reload.finished().status, 0);
+
+    // History and undo go through the window, from its record: 27 held
+    // a.wav as A, then as TONE, then A again (restore, then reload).
+    const Run history = runBrindle({"history", "27"});
+    QCOMPARE(history.status, 0);
+    QVERIFY2(history.out.startsWith("Slot 27 now: a.wav, ") && history.out.contains("\n3. 27.TONE  a.wav, ") && history.out.contains("\n4. 27.A  a.wav, "),
+             qPrintable(history.out));
+    const Run undo = runBrindle({"undo", "27"});
+    QCOMPARE(undo.status, 0);
+    QVERIFY2(undo.out.startsWith("Slot 27: putting back a.wav (") && undo.out.endsWith("Slot 27 loaded: A\nnames verified\n"), qPrintable(undo.out));
+    QTRY_COMPARE_WITH_TIMEOUT(label(app, UploadKind::IR, 0), QString("27.A"), kWaitMs);
 }
 
 void HandOverTest::malformedRequestsNeverReachTheUnit()

@@ -114,7 +114,7 @@ TEST_F(SetupFile, WhatTheRecordKnowsIsSavedAndReadBack)
     EXPECT_EQ(gaps[0].slot, 28);
     EXPECT_EQ(gaps[0].label, QStringLiteral("28.GREENBACK"));
     EXPECT_EQ(gaps[0].reason, QStringLiteral("not loaded by Brindle on this computer"));
-    EXPECT_TRUE(gaps[3].reason.startsWith(QStringLiteral("an upload did not finish"))) << qPrintable(gaps[3].reason);
+    EXPECT_TRUE(gaps[3].reason.startsWith(QStringLiteral("incomplete: load it again"))) << qPrintable(gaps[3].reason);
 
     const QString path = dir.filePath(QStringLiteral("my.brindle"));
     QStringList skipped;
@@ -141,13 +141,20 @@ TEST_F(SetupFile, WhatTheRecordKnowsIsSavedAndReadBack)
     EXPECT_FALSE(back->find(UploadKind::IR, 32)->held);
     EXPECT_EQ(back->originals, (QStringList{QStringLiteral("greenback.wav"), QStringLiteral("lead.amp")}));
 
-    // The manifest as written: format 1, the slots not held with three keys only.
+    // The manifest as written: format 1, the slots not held with four keys
+    // only; every entry has its loaded date, and a model no shaping.
     const auto members = archive::read(path);
     const QJsonObject manifest = QJsonDocument::fromJson(archive::member(members, QStringLiteral("manifest.json"))).object();
     EXPECT_EQ(manifest.value(QStringLiteral("format")).toInt(), 1);
     const QJsonArray entries = manifest.value(QStringLiteral("slots")).toArray();
-    EXPECT_EQ(entries[1].toObject().keys(), (QStringList{"kind", "label", "slot"}));
+    EXPECT_EQ(entries[1].toObject().keys(), (QStringList{"kind", "label", "loaded", "slot"}));
+    EXPECT_TRUE(entries[1].toObject().value("loaded").isNull());
     const QJsonObject held = entries[0].toObject();
+    EXPECT_EQ(held.value("loaded").toString(), record.slot(UploadKind::IR, 0).recorded.toUTC().toString(Qt::ISODate));
+    EXPECT_TRUE(held.contains("shaping"));
+    const QJsonObject model = entries[19].toObject();
+    EXPECT_FALSE(model.contains("shaping"));
+    EXPECT_TRUE(QDateTime::fromString(model.value("loaded").toString(), Qt::ISODate).isValid());
     EXPECT_EQ(held.value(QStringLiteral("data")).toString(), QStringLiteral("ir/27.wav"));
     EXPECT_EQ(held.value(QStringLiteral("data_sha256")).toString().toLatin1(),
               QCryptographicHash::hash(archive::member(members, QStringLiteral("ir/27.wav")), QCryptographicHash::Sha256).toHex());
@@ -190,7 +197,7 @@ TEST_F(SetupFile, AMemberLargerThanItsFormatNeedsIsNotUnpacked)
 }
 
 // The plan: a table of record, unit label and setup cases and the action each gives.
-TEST(RestorePlanTable, EachSlotIsLoadedUnlessItAlreadyHoldsTheSetupsData)
+TEST(RestorePlanTable, EverySlotIsLoadedAndChangedOnlySkipsTheOnesThatMatch)
 {
     QTemporaryDir dir;
     SlotRecord saved(QStringLiteral("U"), dir.path());
@@ -202,41 +209,41 @@ TEST(RestorePlanTable, EachSlotIsLoadedUnlessItAlreadyHoldsTheSetupsData)
     struct Case {
         const char* what;
         std::function<void(SlotRecord&, UnitLabels&)> change; // applied to slot 27 (row 0)
-        bool all;
+        bool changedOnly;
         A action;
     };
     const Case cases[] = {
-        {"the same words and name, the unit agrees", [](SlotRecord&, UnitLabels&) {}, false, A::Skip},
-        {"the same, but --all", [](SlotRecord&, UnitLabels&) {}, true, A::Load},
-        {"a unit this computer has no record of", [](SlotRecord& r, UnitLabels&) { r = SlotRecord(QStringLiteral("other")); }, false, A::Load},
+        {"the same words and name, the unit agrees, changed only", [](SlotRecord&, UnitLabels&) {}, true, A::Skip},
+        {"the same, by default (another computer may have changed it unseen)", [](SlotRecord&, UnitLabels&) {}, false, A::Load},
+        {"a unit this computer has no record of", [](SlotRecord& r, UnitLabels&) { r = SlotRecord(QStringLiteral("other")); }, true, A::Load},
         {"other words under the same name",
-         [](SlotRecord& r, UnitLabels&) { r.recordUpload(UploadKind::IR, 0, {}, irPoints(99), "CAB0"); }, false, A::Load},
+         [](SlotRecord& r, UnitLabels&) { r.recordUpload(UploadKind::IR, 0, {}, irPoints(99), "CAB0"); }, true, A::Load},
         {"the same words under another name",
-         [](SlotRecord& r, UnitLabels& l) { r.recordUpload(UploadKind::IR, 0, {}, irPoints(1), "OTHER"); l.ir[0] = "27.OTHER"; }, false, A::Load},
-        {"the unit reports another name (drift)", [](SlotRecord&, UnitLabels& l) { l.ir[0] = "27.SOMEONE"; }, false, A::Load},
+         [](SlotRecord& r, UnitLabels& l) { r.recordUpload(UploadKind::IR, 0, {}, irPoints(1), "OTHER"); l.ir[0] = "27.OTHER"; }, true, A::Load},
+        {"the unit reports another name (drift)", [](SlotRecord&, UnitLabels& l) { l.ir[0] = "27.SOMEONE"; }, true, A::Load},
         {"marked changed outside Brindle",
          [](SlotRecord& r, UnitLabels& l) {
              auto reported = l.ir;
              reported[0] = "27.SOMEONE";
              r.compareLabels(UploadKind::IR, reported);
-         }, false, A::Load},
-        {"an upload into it stalled", [](SlotRecord& r, UnitLabels&) { r.recordUnknown(UploadKind::IR, 0); }, false, A::Load},
-        {"the names were not read", [](SlotRecord&, UnitLabels& l) { l.ir[0].clear(); }, false, A::Load},
-        {"the case of the unit's name differs", [](SlotRecord&, UnitLabels& l) { l.ir[0] = "27.cab0"; }, false, A::Skip},
+         }, true, A::Load},
+        {"an upload into it stalled", [](SlotRecord& r, UnitLabels&) { r.recordUnknown(UploadKind::IR, 0); }, true, A::Load},
+        {"the names were not read", [](SlotRecord&, UnitLabels& l) { l.ir[0].clear(); }, true, A::Load},
+        {"the case of the unit's name differs", [](SlotRecord&, UnitLabels& l) { l.ir[0] = "27.cab0"; }, true, A::Skip},
     };
     for (const Case& c : cases) {
         SlotRecord record = saved;
         UnitLabels labels = labelsOf(saved);
         c.change(record, labels);
-        const RestorePlan plan = planRestore(setup, record, labels, c.all);
+        const RestorePlan plan = planRestore(setup, record, labels, c.changedOnly);
         ASSERT_EQ(plan.steps.size(), 20) << c.what;
         EXPECT_EQ(plan.steps[0].action, c.action) << c.what;
         EXPECT_EQ(plan.steps[0].will, QStringLiteral("27.CAB0")) << c.what;
-        EXPECT_EQ(plan.steps[1].action, c.all || QString(c.what).contains("record of") ? A::Load : A::Skip) << c.what;
+        EXPECT_EQ(plan.steps[1].action, !c.changedOnly || QString(c.what).contains("record of") ? A::Load : A::Skip) << c.what;
     }
 
     // Slots the setup lists without their data stay as they are.
-    const RestorePlan plan = planRestore(setup, SlotRecord(QStringLiteral("other")), {}, true);
+    const RestorePlan plan = planRestore(setup, SlotRecord(QStringLiteral("other")), {}, false);
     EXPECT_EQ(plan.steps[10].action, A::NotHeld);
     EXPECT_EQ(plan.steps[10].slot, 56);
     EXPECT_EQ(plan.loadCount(), 10);

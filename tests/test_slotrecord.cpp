@@ -168,7 +168,7 @@ TEST(SlotRecord, ResetForgetsEverySlotWritten)
 TEST(SlotRecord, ADamagedRecordIsMovedAsideOnce)
 {
     QTemporaryDir dir;
-    for (const QByteArray& damage : {QByteArray("{not json"), QByteArray("{\"format\": 2, \"slots\": []}"),
+    for (const QByteArray& damage : {QByteArray("{not json"), QByteArray("{\"format\": 0, \"slots\": []}"),
                                      QByteArray("{\"format\": 1, \"slots\": [{\"kind\": \"IR\", \"slot\": 99, \"state\": \"known\"}]}")}) {
         SlotRecord record(QString(), dir.path());
         QDir().mkpath(dir.filePath("records"));
@@ -189,4 +189,66 @@ TEST(SlotRecord, ADamagedRecordIsMovedAsideOnce)
     }
     // Each damaged file was kept under a name of its own.
     EXPECT_EQ(QDir(dir.filePath("records")).entryList({"*.damaged-*"}).size(), 3);
+}
+
+TEST(SlotRecord, ANewerRecordIsKeptAsItIsAndNothingIsRecorded)
+{
+    QTemporaryDir dir;
+    SlotRecord record(QString(), dir.path());
+    QDir().mkpath(dir.filePath("records"));
+    const QByteArray newer = "{\"format\": 2, \"slots\": [{\"kind\": \"IR\", \"slot\": 27, \"what\": \"a field of tomorrow\"}]}";
+    QFile file(record.filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(newer);
+    file.close();
+    QString notice;
+    EXPECT_FALSE(record.load(&notice));
+    EXPECT_EQ(notice, QString("This unit's record was written by a newer Brindle; it is left as it is and nothing is recorded."));
+    EXPECT_TRUE(record.isNewer());
+    EXPECT_EQ(record.slot(UploadKind::IR, 0).state, SlotContent::State::NotLoadedHere);
+    // Changes go on, unrecorded: the newer file stays byte for byte.
+    QString reason;
+    EXPECT_TRUE(record.beginChange(UploadKind::IR, 0, "a.wav", &reason));
+    record.recordUpload(UploadKind::IR, 0, source("a.wav"), ramp(1), "A");
+    EXPECT_TRUE(record.save());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), newer);
+    EXPECT_TRUE(QDir(dir.filePath("records")).entryList({"*.damaged-*"}).isEmpty());
+}
+
+TEST(SlotRecord, HistoryKeepsTheLastTenContentsAndUndoGoesToTheOneBefore)
+{
+    QTemporaryDir dir;
+    SlotRecord record(QStringLiteral("SER2"), dir.path());
+    EXPECT_FALSE(record.undoTarget(UploadKind::IR, 0)); // nothing known: nothing to undo
+
+    // A clearing and twelve uploads: the ten newest stay, newest first.
+    record.recordCleared(0);
+    for (std::uint32_t n = 1; n <= 12; ++n)
+        record.recordUpload(UploadKind::IR, 0, source("cab.wav"), ramp(n), "CAB");
+    const QList<SlotContent>& held = record.history(UploadKind::IR, 0);
+    ASSERT_EQ(held.size(), SlotRecord::kHistory);
+    EXPECT_EQ(held.first().words, ramp(12));
+    EXPECT_EQ(held.last().words, ramp(3));
+
+    // The slot holds the newest: undo puts back the one before it.
+    ASSERT_TRUE(record.undoTarget(UploadKind::IR, 0));
+    EXPECT_EQ(record.undoTarget(UploadKind::IR, 0)->words, ramp(11));
+    // An upload cut off: the slot is unknown, and undo puts back the last content known.
+    QString reason;
+    ASSERT_TRUE(record.beginChange(UploadKind::IR, 0, "next.wav", &reason)) << reason.toStdString();
+    EXPECT_EQ(record.slot(UploadKind::IR, 0).state, SlotContent::State::Unknown);
+    EXPECT_EQ(record.undoTarget(UploadKind::IR, 0)->words, ramp(12));
+
+    // Undo entries, clearings and the mark of a change survive a restart.
+    record.recordCleared(1, true);
+    ASSERT_TRUE(record.save());
+    SlotRecord again(QStringLiteral("SER2"), dir.path());
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.slot(UploadKind::IR, 0).changingTo, QString("next.wav"));
+    ASSERT_EQ(again.history(UploadKind::IR, 0).size(), SlotRecord::kHistory);
+    EXPECT_EQ(again.history(UploadKind::IR, 0).first().words, ramp(12));
+    EXPECT_EQ(again.history(UploadKind::IR, 0).first().source.shaping, source("cab.wav").shaping);
+    EXPECT_TRUE(again.history(UploadKind::IR, 1).first().byUndo);
+    EXPECT_EQ(again.history(UploadKind::IR, 1).first().state, SlotContent::State::Empty);
 }

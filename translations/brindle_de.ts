@@ -443,6 +443,14 @@
         <source>The unit was removed.</source>
         <translation>Das Gerät wurde entfernt.</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: put back %1</source>
+        <translation>&amp;Rückgängig: %1 zurückholen</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -599,20 +607,6 @@
         <translation>die 20 Slotnamen ausgeben: IR 27-36, dann AMP 56-65</translation>
     </message>
     <message>
-        <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
-did not send shows its slot numbers only, with a warning on stderr (status 5).
---long adds what this computer&apos;s record says each slot holds (source file, date).
---json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
-null, changed_outside.</source>
-        <translation>Gibt eine Zeile je Slot aus, zuerst die IR-Slots 27-36, dann die AMP-Slots 56-65. Eine
-Tabelle, die das Gerät nicht gesendet hat, zeigt nur ihre Slotnummern, mit einer Warnung
-auf stderr (Status 5).
---long fügt hinzu, was laut Aufzeichnung dieses Computers jeder Slot enthält (Quelldatei,
-Datum).
---json gibt ein JSON-Array aus: kind, slot, label, source {file, sha256, loaded} oder
-null, changed_outside.</translation>
-    </message>
-    <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
         <translation>WAV-Impulsantworten in SLOT, SLOT+1, ... laden (27-36)</translation>
     </message>
@@ -653,38 +647,8 @@ geleert, sobald das Gerät ihn als leer liest (Status 6, wenn einer das nicht is
         <translation>den Inhalt aller Slots in einer Setup-Datei speichern</translation>
     </message>
     <message>
-        <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
-this computer&apos;s record knows. Slots it cannot hold (changed outside Brindle, never loaded
-here, an upload that did not finish) are named on stderr with the reason, and listed in
-the setup by label only. --with-originals keeps the source files too, when they are still
-there unchanged. An existing FILE is replaced.
-Options: --with-originals.</source>
-        <translation>Schreibt ein Setup (ein Zip-Archiv) mit genau den Daten, die Brindle an jeden Slot
-gesendet hat, dessen Inhalt die Aufzeichnung dieses Computers kennt. Slots, die es nicht
-aufnehmen kann (außerhalb von Brindle geändert, hier nie geladen, ein nicht abgeschlossener
-Ladevorgang), werden mit dem Grund auf stderr genannt und im Setup nur mit ihrem Namen
-aufgeführt. --with-originals legt auch die Quelldateien bei, wenn sie noch unverändert
-vorhanden sind. Eine vorhandene FILE wird ersetzt.
-Optionen: --with-originals.</translation>
-    </message>
-    <message>
         <source>load a setup&apos;s slots back into the unit</source>
         <translation>die Slots eines Setups wieder ins Gerät laden</translation>
-    </message>
-    <message>
-        <source>The setup is checked whole before anything is sent (status 1 when it is refused). Each slot
-of the setup is loaded, or skipped when the record and the unit show it already holds the
-same data under the same name; slots not in the setup are left as they are. Then the names
-are read back and compared (status 6 when they differ).
---dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads
-every slot of the setup; --no-verify leaves out the read-back; --quiet.</source>
-        <translation>Das Setup wird als Ganzes geprüft, bevor etwas gesendet wird (Status 1, wenn es abgelehnt
-wird). Jeder Slot des Setups wird geladen oder übersprungen, wenn Aufzeichnung und Gerät
-zeigen, dass er schon dieselben Daten unter demselben Namen enthält; Slots, die nicht im
-Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und verglichen
-(Status 6, wenn sie abweichen).
---dry-run gibt den Plan aus (Slot, laden oder überspringen, die Namen) und sendet nichts;
---all lädt jeden Slot des Setups; --no-verify lässt das Zurücklesen weg; --quiet.</translation>
     </message>
     <message>
         <source>load a slot&apos;s recorded data again under a new name</source>
@@ -735,26 +699,6 @@ lädt udev neu (als root).</translation>
         <translation>Erklärt COMMAND oder listet die Befehle auf.</translation>
     </message>
     <message>
-        <source>Exit status:
-  0  done (and, where names were read back, they match)
-  1  a file, setup or name was refused: nothing was sent
-  2  usage error (also: the window asked for without a graphical session)
-  3  no unit found, or found but not openable
-  4  the unit is in use by another program
-  5  the unit stopped answering, was removed, or its names could not be read
-  6  sent, but the names read back do not match what was sent
-  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
-        <translation>Exit-Status:
-  0  erledigt (und, wo Namen zurückgelesen wurden, stimmen sie überein)
-  1  eine Datei, ein Setup oder ein Name wurde abgelehnt: Es wurde nichts gesendet
-  2  Aufruffehler (auch: Fenster verlangt ohne grafische Sitzung)
-  3  kein Gerät gefunden, oder gefunden, aber nicht zu öffnen
-  4  das Gerät wird von einem anderen Programm verwendet
-  5  das Gerät antwortet nicht mehr, wurde abgezogen, oder seine Namen waren nicht lesbar
-  6  gesendet, aber die zurückgelesenen Namen stimmen nicht mit den gesendeten überein
-  7  unterbrochen (Strg+C, SIGTERM; mehrere Dateien: erst wird der laufende Slot fertig)</translation>
-    </message>
-    <message>
         <source>Commands:</source>
         <translation>Befehle:</translation>
     </message>
@@ -773,10 +717,6 @@ lädt udev neu (als root).</translation>
     <message>
         <source>Loads cabinet impulse responses and amp models into the unit.</source>
         <translation>Lädt Impulsantworten von Lautsprecherboxen und Verstärkermodelle ins Gerät.</translation>
-    </message>
-    <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule oder help</translation>
     </message>
     <message>
         <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
@@ -813,6 +753,126 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>command [arguments...]</source>
         <translation>Befehl [Argumente...]</translation>
+    </message>
+    <message>
+        <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
+did not send shows its slot numbers only, with a warning on stderr (status 5).
+--long adds what this computer&apos;s record says each slot holds (source file, date).
+--json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
+null, shaping {fade, level, fit, channel} or null, changed_outside. A slot whose upload or
+clearing did not end well is unknown (source null): load it again.</source>
+        <translation>Gibt eine Zeile je Slot aus, zuerst die IR-Slots 27-36, dann die AMP-Slots 56-65. Eine
+Tabelle, die das Gerät nicht gesendet hat, zeigt nur ihre Slotnummern, mit einer Warnung
+auf stderr (Status 5).
+--long fügt hinzu, was laut Aufzeichnung dieses Computers jeder Slot enthält (Quelldatei,
+Datum).
+--json gibt ein JSON-Array aus: kind, slot, label, source {file, sha256, loaded} oder
+null, shaping {fade, level, fit, channel} oder null, changed_outside. Ein Slot, dessen
+Ladevorgang oder Leeren nicht gut zu Ende ging, ist unbekannt (source null): ihn erneut laden.</translation>
+    </message>
+    <message>
+        <source>list what a slot held, newest first</source>
+        <translation>auflisten, was ein Slot enthielt, das Neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Lists the last ten contents this computer&apos;s record knows the slot (27-36 or 56-65) held,
+newest first: the file, its shaping, the date, and whether an undo put it back; a clearing
+is one too. The first line is the slot&apos;s content now.</source>
+        <translation>Listet die letzten zehn Inhalte auf, die der Slot (27-36 oder 56-65) laut Aufzeichnung
+dieses Computers enthielt, das Neueste zuerst: die Datei, ihre Bearbeitung, das Datum und ob
+ein Rückgängigmachen sie zurückgeholt hat; auch ein Leeren zählt als Inhalt. Die erste
+Zeile ist der jetzige Inhalt des Slots.</translation>
+    </message>
+    <message>
+        <source>put back what a slot held before its current content</source>
+        <translation>zurückholen, was ein Slot vor seinem jetzigen Inhalt enthielt</translation>
+    </message>
+    <message>
+        <source>Loads the content the slot held before the current one back (after a clearing: what it held
+before; before a clearing: clears it again), then reads the names back. After an upload that
+did not finish, the last content known is put back. An undo is an entry of the history of its
+own, so a second undo puts back what the first replaced. Nothing in the history: status 1.
+Options: --no-verify, --quiet.</source>
+        <translation>Lädt den Inhalt, den der Slot vor dem jetzigen enthielt, zurück (nach einem Leeren: was er
+vorher enthielt; vor einem Leeren: er wird wieder geleert) und liest dann die Namen zurück.
+Nach einem nicht abgeschlossenen Ladevorgang wird der letzte bekannte Inhalt zurückgeholt.
+Ein Rückgängigmachen ist ein eigener Eintrag im Verlauf, ein zweites holt also zurück, was
+das erste ersetzt hat. Nichts im Verlauf: Status 1.
+Optionen: --no-verify, --quiet.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file, setup or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
+  8  a file could not be written; the earlier file is kept (the record: nothing was sent)</source>
+        <translation>Exit-Status:
+  0  erledigt (und, wo Namen zurückgelesen wurden, stimmen sie überein)
+  1  eine Datei, ein Setup oder ein Name wurde abgelehnt: Es wurde nichts gesendet
+  2  Aufruffehler (auch: Fenster verlangt ohne grafische Sitzung)
+  3  kein Gerät gefunden, oder gefunden, aber nicht zu öffnen
+  4  das Gerät wird von einem anderen Programm verwendet
+  5  das Gerät antwortet nicht mehr, wurde abgezogen, oder seine Namen waren nicht lesbar
+  6  gesendet, aber die zurückgelesenen Namen stimmen nicht mit den gesendeten überein
+  7  unterbrochen (Strg+C, SIGTERM; mehrere Dateien: erst wird der laufende Slot fertig)
+  8  eine Datei ließ sich nicht schreiben; die frühere bleibt (die Aufzeichnung: nichts gesendet)</translation>
+    </message>
+    <message>
+        <source>Without a command, Brindle opens its window. While the window holds the unit,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
+history and undo are carried out by the window.
+BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
+“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
+        <translation>Ohne Befehl öffnet Brindle sein Fenster. Solange das Fenster das Gerät belegt, werden
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
+history und undo vom Fenster ausgeführt.
+BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle Gerät.
+„brindle help COMMAND“ oder „brindle COMMAND --help“ erklärt einen Befehl.</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule oder help</translation>
+    </message>
+    <message>
+        <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
+this computer&apos;s record knows. Slots it cannot hold (changed outside Brindle, never loaded
+here, an upload that did not finish) are named on stderr with the reason, and listed in
+the setup by label only. --with-originals keeps the source files too, when they are still
+there unchanged, and says which it could not keep and why. An existing FILE is replaced only
+once the whole setup is written; when it cannot be, it stays as it was (status 8).
+Options: --with-originals.</source>
+        <translation>Schreibt ein Setup (ein Zip-Archiv) mit genau den Daten, die Brindle an jeden Slot
+gesendet hat, dessen Inhalt die Aufzeichnung dieses Computers kennt. Slots, die es nicht
+aufnehmen kann (außerhalb von Brindle geändert, hier nie geladen, ein nicht abgeschlossener
+Ladevorgang), werden mit dem Grund auf stderr genannt und im Setup nur mit ihrem Namen
+aufgeführt. --with-originals legt auch die Quelldateien bei, wenn sie noch unverändert
+vorhanden sind, und sagt, welche es nicht beilegen konnte und warum. Eine vorhandene FILE
+wird erst ersetzt, wenn das ganze Setup geschrieben ist; geht das nicht, bleibt sie, wie sie
+war (Status 8).
+Optionen: --with-originals.</translation>
+    </message>
+    <message>
+        <source>The setup is checked whole before anything is sent (status 1 when it is refused). Every slot
+the setup holds is loaded (the unit tells only names, and another computer may have put other
+data under the same name); slots not in the setup are left as they are. Then the names are
+read back and compared (status 6 when they differ).
+--changed-only skips the slots whose recorded content and name match the setup&apos;s (their
+content is not checked); --all loads every slot, as without it; --dry-run prints the plan
+(slot, load or skip, the names) and sends nothing; --no-verify leaves out the read-back; --quiet.</source>
+        <translation>Das Setup wird als Ganzes geprüft, bevor etwas gesendet wird (Status 1, wenn es abgelehnt
+wird). Jeder Slot, den das Setup enthält, wird geladen (das Gerät kennt nur Namen, und ein
+anderer Computer kann unter demselben Namen andere Daten abgelegt haben); Slots, die nicht
+im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und verglichen
+(Status 6, wenn sie abweichen).
+--changed-only überspringt die Slots, deren aufgezeichneter Inhalt und Name mit dem Setup
+übereinstimmen (ihr Inhalt wird nicht geprüft); --all lädt jeden Slot, wie ohne die Option;
+--dry-run gibt den Plan aus (Slot, laden oder überspringen, die Namen) und sendet nichts;
+--no-verify lässt das Zurücklesen weg; --quiet.</translation>
     </message>
 </context>
 <context>
@@ -860,6 +920,10 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>“%1” is not a command.</source>
         <translation>„%1“ ist kein Befehl.</translation>
+    </message>
+    <message>
+        <source>restore-setup takes --all or --changed-only, not both.</source>
+        <translation>restore-setup nimmt --all oder --changed-only, nicht beides.</translation>
     </message>
 </context>
 <context>
@@ -1259,10 +1323,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>restore-setup: den Plan ausgeben, nichts senden.</translation>
     </message>
     <message>
-        <source>restore-setup: load every slot, even those that already match.</source>
-        <translation>restore-setup: jeden Slot laden, auch die, die schon übereinstimmen.</translation>
-    </message>
-    <message>
         <source>list: start with the unit&apos;s identity and add each slot&apos;s source file and date.</source>
         <translation>list: mit der Kennung des Geräts beginnen und zu jedem Slot Quelldatei und Datum hinzufügen.</translation>
     </message>
@@ -1299,10 +1359,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>--name gehört zu load-ir und load-amp.</translation>
     </message>
     <message>
-        <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload.</source>
-        <translation>--no-verify gehört zu load-ir, load-amp, restore-setup, rename und reload.</translation>
-    </message>
-    <message>
         <source>--with-originals belongs to save-setup.</source>
         <translation>--with-originals gehört zu save-setup.</translation>
     </message>
@@ -1322,6 +1378,22 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>--json belongs to list and check.</source>
         <translation>--json gehört zu list und check.</translation>
     </message>
+    <message>
+        <source>restore-setup: load every slot of the setup (as without it).</source>
+        <translation>restore-setup: jeden Slot des Setups laden (wie ohne diese Option).</translation>
+    </message>
+    <message>
+        <source>restore-setup: skip the slots whose recorded content and name match.</source>
+        <translation>restore-setup: die Slots überspringen, deren aufgezeichneter Inhalt und Name übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename, reload and undo.</source>
+        <translation>--no-verify gehört zu load-ir, load-amp, restore-setup, rename, reload und undo.</translation>
+    </message>
+    <message>
+        <source>--changed-only belongs to restore-setup.</source>
+        <translation>--changed-only gehört zu restore-setup.</translation>
+    </message>
 </context>
 <context>
     <name>PlanText</name>
@@ -1334,12 +1406,12 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>%1 laden %2 -&gt; %3</translation>
     </message>
     <message>
-        <source>%1 skip %2 (already holds it)</source>
-        <translation>%1 überspringen %2 (schon enthalten)</translation>
-    </message>
-    <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
         <translation>%1 überspringen %2 (das Setup enthält die Daten dieses Slots nicht)</translation>
+    </message>
+    <message>
+        <source>%1 skip %2 (same name; content not checked)</source>
+        <translation>%1 überspringen %2 (gleicher Name; Inhalt nicht geprüft)</translation>
     </message>
 </context>
 <context>
@@ -2060,10 +2132,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>geleert, %1</translation>
     </message>
     <message>
-        <source>an upload did not finish, %1: load it again</source>
-        <translation>ein Ladevorgang wurde nicht abgeschlossen, %1: den Slot erneut laden</translation>
-    </message>
-    <message>
         <source>The record of what this unit&apos;s slots hold could not be read; it was kept as %1 and a new one started.</source>
         <translation>Die Aufzeichnung dessen, was die Slots dieses Geräts enthalten, konnte nicht gelesen werden; sie wurde als %1 aufbewahrt und eine neue begonnen.</translation>
     </message>
@@ -2072,17 +2140,25 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Die Aufzeichnung dessen, was die Slots dieses Geräts enthalten, konnte nicht gelesen werden; eine neue wurde begonnen.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The record of this unit&apos;s slots could not be written (%1).</source>
-        <translation>Die Aufzeichnung der Slots dieses Geräts konnte nicht geschrieben werden (%1).</translation>
-    </message>
-    <message>
         <source>d MMM yyyy HH:mm</source>
         <comment>QDateTime format of when a slot was loaded</comment>
         <translation>d. MMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>incomplete: load it again (%1 was being loaded, %2)</source>
+        <translation>unvollständig: den Slot erneut laden (%1 wurde gerade geladen, %2)</translation>
+    </message>
+    <message>
+        <source>incomplete: load it again (%1)</source>
+        <translation>unvollständig: den Slot erneut laden (%1)</translation>
+    </message>
+    <message>
+        <source>the record of what slot %1 holds could not be written: %2</source>
+        <translation>die Aufzeichnung dessen, was Slot %1 enthält, ließ sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s record was written by a newer Brindle; it is left as it is and nothing is recorded.</source>
+        <translation>Die Aufzeichnung dieses Geräts stammt von einem neueren Brindle; sie bleibt, wie sie ist, und es wird nichts aufgezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -2094,10 +2170,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>load</source>
         <translation>laden</translation>
-    </message>
-    <message>
-        <source>already the same: skip</source>
-        <translation>bereits gleich: überspringen</translation>
     </message>
     <message>
         <source>its data is not in the setup: untouched</source>
@@ -2128,10 +2200,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Aktion</translation>
     </message>
     <message>
-        <source>Load &amp;every slot of the setup, even those that already hold it</source>
-        <translation>&amp;Alle Slots des Setups laden, auch die bereits übereinstimmenden</translation>
-    </message>
-    <message>
         <source>&amp;Restore</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
@@ -2145,6 +2213,14 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
             <numerusform>%n Slot wird geladen; die übrigen bleiben, wie sie sind.</numerusform>
             <numerusform>%n Slots werden geladen; die übrigen bleiben, wie sie sind.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>same name, content not checked: skip</source>
+        <translation>gleicher Name, Inhalt nicht geprüft: überspringen</translation>
+    </message>
+    <message>
+        <source>Load only the slots that &amp;differ (by name and this computer&apos;s record; content not checked)</source>
+        <translation>Nur die &amp;abweichenden Slots laden (nach Name und Aufzeichnung dieses Computers; Inhalt nicht geprüft)</translation>
     </message>
 </context>
 <context>
@@ -2188,10 +2264,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>The setup could not be built.</source>
         <translation>Das Setup konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>The setup could not be written to %1 (%2).</source>
-        <translation>Das Setup konnte nicht nach %1 geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>This is not a file.</source>
@@ -2305,6 +2377,14 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>This setup&apos;s %1 is larger than a source file can be.</source>
         <translation>In diesem Setup ist %1 größer, als eine Quelldatei sein kann.</translation>
     </message>
+    <message>
+        <source>Slot %1 has no original to keep: it was loaded from a setup, not from a file.</source>
+        <translation>Für Slot %1 gibt es kein Original zum Beilegen: Er wurde aus einem Setup geladen, nicht aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>The setup could not be written to %1 (%2); the file there is kept as it was.</source>
+        <translation>Das Setup konnte nicht nach %1 geschrieben werden (%2); die Datei dort bleibt, wie sie war.</translation>
+    </message>
 </context>
 <context>
     <name>SetupWords</name>
@@ -2334,10 +2414,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>Nothing was sent.</source>
         <translation>Es wurde nichts gesendet.</translation>
-    </message>
-    <message>
-        <source>Slot %1 already holds %2</source>
-        <translation>Slot %1 enthält schon %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 are left as they are: the setup does not hold their data.</source>
@@ -2407,6 +2483,38 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
             <numerusform>Der folgende Slot seiner Art wurde nicht gesendet.</numerusform>
             <numerusform>Die %n folgenden Slots seiner Art wurden nicht gesendet.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 takes one slot. Run “brindle help %1” for more.</source>
+        <translation>%1 erwartet einen Slot. Mehr mit „brindle help %1“.</translation>
+    </message>
+    <message>
+        <source>Slot %1 skipped: it shows %2 (same name; content not checked)</source>
+        <translation>Slot %1 übersprungen: Er zeigt %2 (gleicher Name; Inhalt nicht geprüft)</translation>
+    </message>
+    <message>
+        <source>, put back by undo</source>
+        <translation>, durch Rückgängigmachen zurückgeholt</translation>
+    </message>
+    <message>
+        <source>Slot %1 now: %2</source>
+        <translation>Slot %1 jetzt: %2</translation>
+    </message>
+    <message>
+        <source>No earlier content is recorded on this computer.</source>
+        <translation>Auf diesem Computer ist kein früherer Inhalt aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>the cleared slot</source>
+        <translation>den geleerten Slot</translation>
+    </message>
+    <message>
+        <source>Slot %1 has nothing to undo: this computer&apos;s record holds no earlier content for it. Nothing was sent.</source>
+        <translation>Für Slot %1 gibt es nichts rückgängig zu machen: Die Aufzeichnung dieses Computers enthält keinen früheren Inhalt dafür. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Slot %1: putting back %2 (%3)</source>
+        <translation>Slot %1: %2 wird zurückgeholt (%3)</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +2629,21 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>COMMAND</source>
         <translation>BEFEHL</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSession</name>
+    <message>
+        <source>The record of this unit&apos;s slots could not be written: %1.</source>
+        <translation>Die Aufzeichnung der Slots dieses Geräts konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>Es wurde nichts gesendet: %1.</translation>
+    </message>
+    <message>
+        <source>%1; it stays recorded as being changed.</source>
+        <translation>%1; der Slot bleibt als „wird geändert“ aufgezeichnet.</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,14 @@
         <source>The unit was removed.</source>
         <translation>Se ha desconectado la unidad.</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: put back %1</source>
+        <translation>&amp;Deshacer: volver a poner %1</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -599,20 +607,6 @@
         <translation>mostrar las 20 etiquetas: IR 27-36 y luego AMP 56-65</translation>
     </message>
     <message>
-        <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
-did not send shows its slot numbers only, with a warning on stderr (status 5).
---long adds what this computer&apos;s record says each slot holds (source file, date).
---json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
-null, changed_outside.</source>
-        <translation>Muestra una línea por ranura: primero las ranuras IR 27-36 y luego las AMP 56-65. De una
-tabla que la unidad no envió solo se muestran los números de ranura, con un aviso en
-stderr (estado 5).
---long añade lo que el registro de este equipo dice que contiene cada ranura (archivo de
-origen, fecha).
---json muestra un array JSON: kind, slot, label, source {file, sha256, loaded} o null,
-changed_outside.</translation>
-    </message>
-    <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
         <translation>cargar respuestas al impulso WAV en SLOT, SLOT+1, ... (27-36)</translation>
     </message>
@@ -655,38 +649,8 @@ cuando la unidad la lee como vacía (estado 6 si alguna no lo está).</translati
         <translation>guardar el contenido de las ranuras en una configuración</translation>
     </message>
     <message>
-        <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
-this computer&apos;s record knows. Slots it cannot hold (changed outside Brindle, never loaded
-here, an upload that did not finish) are named on stderr with the reason, and listed in
-the setup by label only. --with-originals keeps the source files too, when they are still
-there unchanged. An existing FILE is replaced.
-Options: --with-originals.</source>
-        <translation>Escribe una configuración (un archivo zip) con los datos exactos que Brindle envió a
-cada ranura cuyo contenido conoce el registro de este equipo. Las ranuras que no puede
-incluir (cambiadas fuera de Brindle, nunca cargadas aquí, con una carga que no terminó)
-se indican en stderr con el motivo, y la configuración solo las lista por su etiqueta.
---with-originals guarda también los archivos de origen, si siguen en su sitio sin
-cambios. Un FILE existente se sustituye.
-Opciones: --with-originals.</translation>
-    </message>
-    <message>
         <source>load a setup&apos;s slots back into the unit</source>
         <translation>restaurar en la unidad las ranuras de una configuración</translation>
-    </message>
-    <message>
-        <source>The setup is checked whole before anything is sent (status 1 when it is refused). Each slot
-of the setup is loaded, or skipped when the record and the unit show it already holds the
-same data under the same name; slots not in the setup are left as they are. Then the names
-are read back and compared (status 6 when they differ).
---dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads
-every slot of the setup; --no-verify leaves out the read-back; --quiet.</source>
-        <translation>La configuración se comprueba entera antes de enviar nada (estado 1 si se rechaza). Cada
-ranura de la configuración se carga, o se omite si el registro y la unidad muestran que
-ya contiene los mismos datos con el mismo nombre; las ranuras que no están en la
-configuración se quedan como están. Después se releen los nombres y se comparan
-(estado 6 si difieren).
---dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no envía nada; --all
-carga todas las ranuras de la configuración; --no-verify omite la relectura; --quiet.</translation>
     </message>
     <message>
         <source>load a slot&apos;s recorded data again under a new name</source>
@@ -737,26 +701,6 @@ recarga udev (como root).</translation>
         <translation>Explica COMMAND o lista los comandos.</translation>
     </message>
     <message>
-        <source>Exit status:
-  0  done (and, where names were read back, they match)
-  1  a file, setup or name was refused: nothing was sent
-  2  usage error (also: the window asked for without a graphical session)
-  3  no unit found, or found but not openable
-  4  the unit is in use by another program
-  5  the unit stopped answering, was removed, or its names could not be read
-  6  sent, but the names read back do not match what was sent
-  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
-        <translation>Estado de salida:
-  0  hecho (y, si se releyeron los nombres, coinciden)
-  1  se rechazó un archivo, una configuración o un nombre: no se envió nada
-  2  error de uso (también: se pidió la ventana sin una sesión gráfica)
-  3  no se encontró ninguna unidad, o se encontró pero no se puede abrir
-  4  otro programa está usando la unidad
-  5  la unidad dejó de responder, se desconectó o no se pudieron leer sus nombres
-  6  enviado, pero los nombres releídos no coinciden con lo enviado
-  7  interrumpido (Ctrl+C, SIGTERM; un lote termina antes la ranura que se está cargando)</translation>
-    </message>
-    <message>
         <source>Commands:</source>
         <translation>Comandos:</translation>
     </message>
@@ -775,10 +719,6 @@ recarga udev (como root).</translation>
     <message>
         <source>Loads cabinet impulse responses and amp models into the unit.</source>
         <translation>Carga en la unidad respuestas al impulso de pantalla y modelos de amplificador.</translation>
-    </message>
-    <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule o help</translation>
     </message>
     <message>
         <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
@@ -815,6 +755,124 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>command [arguments...]</source>
         <translation>comando [argumentos...]</translation>
+    </message>
+    <message>
+        <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
+did not send shows its slot numbers only, with a warning on stderr (status 5).
+--long adds what this computer&apos;s record says each slot holds (source file, date).
+--json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
+null, shaping {fade, level, fit, channel} or null, changed_outside. A slot whose upload or
+clearing did not end well is unknown (source null): load it again.</source>
+        <translation>Muestra una línea por ranura: primero las ranuras IR 27-36 y luego las AMP 56-65. De una
+tabla que la unidad no envió solo se muestran los números de ranura, con un aviso en
+stderr (estado 5).
+--long añade lo que el registro de este equipo dice que contiene cada ranura (archivo de
+origen, fecha).
+--json muestra un array JSON: kind, slot, label, source {file, sha256, loaded} o null,
+shaping {fade, level, fit, channel} o null, changed_outside. Una ranura cuya carga o
+borrado no terminó bien es desconocida (source null): hay que volver a cargarla.</translation>
+    </message>
+    <message>
+        <source>list what a slot held, newest first</source>
+        <translation>listar lo que contuvo una ranura, lo más reciente primero</translation>
+    </message>
+    <message>
+        <source>Lists the last ten contents this computer&apos;s record knows the slot (27-36 or 56-65) held,
+newest first: the file, its shaping, the date, and whether an undo put it back; a clearing
+is one too. The first line is the slot&apos;s content now.</source>
+        <translation>Lista los diez últimos contenidos que el registro de este equipo conoce de la ranura (27-36
+o 56-65), primero el más reciente: el archivo, su tratamiento, la fecha y si lo volvió a
+poner un deshacer; un borrado también cuenta. La primera línea es el contenido actual de la
+ranura.</translation>
+    </message>
+    <message>
+        <source>put back what a slot held before its current content</source>
+        <translation>volver a poner lo que tenía una ranura antes de su contenido actual</translation>
+    </message>
+    <message>
+        <source>Loads the content the slot held before the current one back (after a clearing: what it held
+before; before a clearing: clears it again), then reads the names back. After an upload that
+did not finish, the last content known is put back. An undo is an entry of the history of its
+own, so a second undo puts back what the first replaced. Nothing in the history: status 1.
+Options: --no-verify, --quiet.</source>
+        <translation>Vuelve a cargar el contenido que tenía la ranura antes del actual (tras un borrado: lo que
+tenía antes; antes de un borrado: se vuelve a borrar) y luego relee los nombres. Tras una
+carga que no terminó, se vuelve a poner el último contenido conocido. Un deshacer es una
+entrada propia del historial, así que un segundo deshacer vuelve a poner lo que sustituyó
+el primero. Nada en el historial: estado 1.
+Opciones: --no-verify, --quiet.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file, setup or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
+  8  a file could not be written; the earlier file is kept (the record: nothing was sent)</source>
+        <translation>Estado de salida:
+  0  hecho (y, si se releyeron los nombres, coinciden)
+  1  se rechazó un archivo, una configuración o un nombre: no se envió nada
+  2  error de uso (también: se pidió la ventana sin una sesión gráfica)
+  3  no se encontró ninguna unidad, o se encontró pero no se puede abrir
+  4  otro programa está usando la unidad
+  5  la unidad dejó de responder, se desconectó o no se pudieron leer sus nombres
+  6  enviado, pero los nombres releídos no coinciden con lo enviado
+  7  interrumpido (Ctrl+C, SIGTERM; un lote termina antes la ranura que se está cargando)
+  8  no se pudo escribir un archivo; se conserva el anterior (el registro: no se envió nada)</translation>
+    </message>
+    <message>
+        <source>Without a command, Brindle opens its window. While the window holds the unit,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
+history and undo are carried out by the window.
+BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
+“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
+        <translation>Sin un comando, Brindle abre su ventana. Mientras la ventana tiene la unidad, es la
+ventana la que lleva a cabo list, load-ir, load-amp, clear-ir, save-setup, restore-setup,
+rename, reload, history y undo.
+BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
+«brindle help COMMAND» o «brindle COMMAND --help» explica un comando.</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule o help</translation>
+    </message>
+    <message>
+        <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
+this computer&apos;s record knows. Slots it cannot hold (changed outside Brindle, never loaded
+here, an upload that did not finish) are named on stderr with the reason, and listed in
+the setup by label only. --with-originals keeps the source files too, when they are still
+there unchanged, and says which it could not keep and why. An existing FILE is replaced only
+once the whole setup is written; when it cannot be, it stays as it was (status 8).
+Options: --with-originals.</source>
+        <translation>Escribe una configuración (un archivo zip) con los datos exactos que Brindle envió a
+cada ranura cuyo contenido conoce el registro de este equipo. Las ranuras que no puede
+incluir (cambiadas fuera de Brindle, nunca cargadas aquí, con una carga que no terminó)
+se indican en stderr con el motivo, y la configuración solo las lista por su etiqueta.
+--with-originals guarda también los archivos de origen, si siguen en su sitio sin
+cambios, e indica cuáles no pudo guardar y por qué. Un FILE existente solo se sustituye
+cuando la configuración entera está escrita; si no se puede, se queda como estaba (estado 8).
+Opciones: --with-originals.</translation>
+    </message>
+    <message>
+        <source>The setup is checked whole before anything is sent (status 1 when it is refused). Every slot
+the setup holds is loaded (the unit tells only names, and another computer may have put other
+data under the same name); slots not in the setup are left as they are. Then the names are
+read back and compared (status 6 when they differ).
+--changed-only skips the slots whose recorded content and name match the setup&apos;s (their
+content is not checked); --all loads every slot, as without it; --dry-run prints the plan
+(slot, load or skip, the names) and sends nothing; --no-verify leaves out the read-back; --quiet.</source>
+        <translation>La configuración se comprueba entera antes de enviar nada (estado 1 si se rechaza). Se
+cargan todas las ranuras que contiene (la unidad solo da nombres, y otro equipo puede haber
+puesto otros datos con el mismo nombre); las ranuras que no están en la configuración se
+quedan como están. Después se releen los nombres y se comparan (estado 6 si difieren).
+--changed-only omite las ranuras cuyo contenido registrado y nombre coinciden con los de la
+configuración (su contenido no se comprueba); --all carga todas las ranuras, igual que sin
+ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no envía nada;
+--no-verify omite la relectura; --quiet.</translation>
     </message>
 </context>
 <context>
@@ -862,6 +920,10 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>“%1” is not a command.</source>
         <translation>«%1» no es un comando.</translation>
+    </message>
+    <message>
+        <source>restore-setup takes --all or --changed-only, not both.</source>
+        <translation>restore-setup admite --all o --changed-only, no ambos.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1323,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>restore-setup: mostrar el plan sin enviar nada.</translation>
     </message>
     <message>
-        <source>restore-setup: load every slot, even those that already match.</source>
-        <translation>restore-setup: cargar todas las ranuras, incluso las que ya coinciden.</translation>
-    </message>
-    <message>
         <source>list: start with the unit&apos;s identity and add each slot&apos;s source file and date.</source>
         <translation>list: empezar por la identidad de la unidad y añadir el archivo de origen y la fecha de cada ranura.</translation>
     </message>
@@ -1301,10 +1359,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>--name solo sirve con load-ir y load-amp.</translation>
     </message>
     <message>
-        <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload.</source>
-        <translation>--no-verify solo sirve con load-ir, load-amp, restore-setup, rename y reload.</translation>
-    </message>
-    <message>
         <source>--with-originals belongs to save-setup.</source>
         <translation>--with-originals solo sirve con save-setup.</translation>
     </message>
@@ -1324,6 +1378,22 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>--json belongs to list and check.</source>
         <translation>--json solo sirve con list y check.</translation>
     </message>
+    <message>
+        <source>restore-setup: load every slot of the setup (as without it).</source>
+        <translation>restore-setup: cargar todas las ranuras de la configuración (igual que sin ella).</translation>
+    </message>
+    <message>
+        <source>restore-setup: skip the slots whose recorded content and name match.</source>
+        <translation>restore-setup: omitir las ranuras cuyo contenido registrado y nombre coinciden.</translation>
+    </message>
+    <message>
+        <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename, reload and undo.</source>
+        <translation>--no-verify solo sirve con load-ir, load-amp, restore-setup, rename, reload y undo.</translation>
+    </message>
+    <message>
+        <source>--changed-only belongs to restore-setup.</source>
+        <translation>--changed-only solo sirve con restore-setup.</translation>
+    </message>
 </context>
 <context>
     <name>PlanText</name>
@@ -1336,12 +1406,12 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>%1 cargar %2 -&gt; %3</translation>
     </message>
     <message>
-        <source>%1 skip %2 (already holds it)</source>
-        <translation>%1 omitir %2 (ya lo contiene)</translation>
-    </message>
-    <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
         <translation>%1 omitir %2 (la configuración no contiene los datos de esta ranura)</translation>
+    </message>
+    <message>
+        <source>%1 skip %2 (same name; content not checked)</source>
+        <translation>%1 omitir %2 (mismo nombre; contenido no comprobado)</translation>
     </message>
 </context>
 <context>
@@ -2062,10 +2132,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>se vació, %1</translation>
     </message>
     <message>
-        <source>an upload did not finish, %1: load it again</source>
-        <translation>una carga no se completó, %1: hay que volver a cargar la ranura</translation>
-    </message>
-    <message>
         <source>The record of what this unit&apos;s slots hold could not be read; it was kept as %1 and a new one started.</source>
         <translation>No se pudo leer el registro del contenido de las ranuras de esta unidad; se guardó como %1 y se empezó uno nuevo.</translation>
     </message>
@@ -2074,17 +2140,25 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>No se pudo leer el registro del contenido de las ranuras de esta unidad; se empezó uno nuevo.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>No se puede crear la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>The record of this unit&apos;s slots could not be written (%1).</source>
-        <translation>No se pudo escribir el registro de las ranuras de esta unidad (%1).</translation>
-    </message>
-    <message>
         <source>d MMM yyyy HH:mm</source>
         <comment>QDateTime format of when a slot was loaded</comment>
         <translation>d MMM yyyy, H:mm</translation>
+    </message>
+    <message>
+        <source>incomplete: load it again (%1 was being loaded, %2)</source>
+        <translation>incompleta: hay que volver a cargarla (se estaba cargando %1, %2)</translation>
+    </message>
+    <message>
+        <source>incomplete: load it again (%1)</source>
+        <translation>incompleta: hay que volver a cargarla (%1)</translation>
+    </message>
+    <message>
+        <source>the record of what slot %1 holds could not be written: %2</source>
+        <translation>no se pudo escribir el registro de lo que contiene la ranura %1: %2</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s record was written by a newer Brindle; it is left as it is and nothing is recorded.</source>
+        <translation>El registro de esta unidad lo escribió un Brindle más reciente; se deja como está y no se registra nada.</translation>
     </message>
 </context>
 <context>
@@ -2096,10 +2170,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>load</source>
         <translation>cargar</translation>
-    </message>
-    <message>
-        <source>already the same: skip</source>
-        <translation>ya es igual: se omite</translation>
     </message>
     <message>
         <source>its data is not in the setup: untouched</source>
@@ -2130,10 +2200,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>Acción</translation>
     </message>
     <message>
-        <source>Load &amp;every slot of the setup, even those that already hold it</source>
-        <translation>Cargar &amp;todas las ranuras de la configuración, incluso las que ya tienen esos datos</translation>
-    </message>
-    <message>
         <source>&amp;Restore</source>
         <translation>&amp;Restaurar</translation>
     </message>
@@ -2147,6 +2213,14 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
             <numerusform>Se cargará %n ranura; las demás se quedan como están.</numerusform>
             <numerusform>Se cargarán %n ranuras; las demás se quedan como están.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>same name, content not checked: skip</source>
+        <translation>mismo nombre, contenido no comprobado: se omite</translation>
+    </message>
+    <message>
+        <source>Load only the slots that &amp;differ (by name and this computer&apos;s record; content not checked)</source>
+        <translation>Cargar solo las ranuras &amp;distintas (por el nombre y el registro de este equipo; contenido no comprobado)</translation>
     </message>
 </context>
 <context>
@@ -2190,10 +2264,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>The setup could not be built.</source>
         <translation>No se pudo crear la configuración.</translation>
-    </message>
-    <message>
-        <source>The setup could not be written to %1 (%2).</source>
-        <translation>No se pudo escribir la configuración en %1 (%2).</translation>
     </message>
     <message>
         <source>This is not a file.</source>
@@ -2307,6 +2377,14 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>This setup&apos;s %1 is larger than a source file can be.</source>
         <translation>El archivo %1 de esta configuración es más grande de lo que puede ser un archivo de origen.</translation>
     </message>
+    <message>
+        <source>Slot %1 has no original to keep: it was loaded from a setup, not from a file.</source>
+        <translation>La ranura %1 no tiene original que guardar: se cargó desde una configuración, no desde un archivo.</translation>
+    </message>
+    <message>
+        <source>The setup could not be written to %1 (%2); the file there is kept as it was.</source>
+        <translation>No se pudo escribir la configuración en %1 (%2); el archivo que había se conserva tal cual.</translation>
+    </message>
 </context>
 <context>
     <name>SetupWords</name>
@@ -2336,10 +2414,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>Nothing was sent.</source>
         <translation>No se envió nada.</translation>
-    </message>
-    <message>
-        <source>Slot %1 already holds %2</source>
-        <translation>La ranura %1 ya contiene %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 are left as they are: the setup does not hold their data.</source>
@@ -2409,6 +2483,38 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
             <numerusform>La ranura siguiente del mismo tipo no se envió.</numerusform>
             <numerusform>Las %n ranuras siguientes del mismo tipo no se enviaron.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 takes one slot. Run “brindle help %1” for more.</source>
+        <translation>%1 admite una ranura. Más información con «brindle help %1».</translation>
+    </message>
+    <message>
+        <source>Slot %1 skipped: it shows %2 (same name; content not checked)</source>
+        <translation>Ranura %1 omitida: muestra %2 (mismo nombre; contenido no comprobado)</translation>
+    </message>
+    <message>
+        <source>, put back by undo</source>
+        <translation>, vuelto a poner al deshacer</translation>
+    </message>
+    <message>
+        <source>Slot %1 now: %2</source>
+        <translation>Ranura %1 ahora: %2</translation>
+    </message>
+    <message>
+        <source>No earlier content is recorded on this computer.</source>
+        <translation>No hay ningún contenido anterior registrado en este equipo.</translation>
+    </message>
+    <message>
+        <source>the cleared slot</source>
+        <translation>la ranura borrada</translation>
+    </message>
+    <message>
+        <source>Slot %1 has nothing to undo: this computer&apos;s record holds no earlier content for it. Nothing was sent.</source>
+        <translation>La ranura %1 no tiene nada que deshacer: el registro de este equipo no guarda ningún contenido anterior suyo. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>Slot %1: putting back %2 (%3)</source>
+        <translation>Ranura %1: se vuelve a poner %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2629,21 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>COMMAND</source>
         <translation>COMANDO</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSession</name>
+    <message>
+        <source>The record of this unit&apos;s slots could not be written: %1.</source>
+        <translation>No se pudo escribir el registro de las ranuras de esta unidad: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>No se envió nada: %1.</translation>
+    </message>
+    <message>
+        <source>%1; it stays recorded as being changed.</source>
+        <translation>%1; queda registrada como en curso de cambio.</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,14 @@
         <source>The unit was removed.</source>
         <translation>L’appareil a été débranché.</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: put back %1</source>
+        <translation>&amp;Annuler&#xa0;: remettre %1</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -599,20 +607,6 @@
         <translation>afficher les noms des 20 emplacements&#xa0;: IR 27-36, puis AMP 56-65</translation>
     </message>
     <message>
-        <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
-did not send shows its slot numbers only, with a warning on stderr (status 5).
---long adds what this computer&apos;s record says each slot holds (source file, date).
---json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
-null, changed_outside.</source>
-        <translation>Affiche une ligne par emplacement, d’abord les emplacements IR 27-36, puis les AMP 56-65.
-Un tableau que l’appareil n’a pas envoyé n’affiche que ses numéros d’emplacement, avec un
-avertissement sur stderr (code de sortie 5).
---long ajoute ce que le registre de cet ordinateur indique pour chaque emplacement
-(fichier source, date).
---json affiche un tableau JSON&#xa0;: kind, slot, label, source {file, sha256, loaded} ou
-null, changed_outside.</translation>
-    </message>
-    <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
         <translation>charger des IR (WAV) dans SLOT, SLOT+1, ... (27-36)</translation>
     </message>
@@ -655,39 +649,8 @@ indiqué comme effacé dès que l’appareil le lit comme vide (code de sortie 6
         <translation>enregistrer le contenu des emplacements dans une configuration</translation>
     </message>
     <message>
-        <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
-this computer&apos;s record knows. Slots it cannot hold (changed outside Brindle, never loaded
-here, an upload that did not finish) are named on stderr with the reason, and listed in
-the setup by label only. --with-originals keeps the source files too, when they are still
-there unchanged. An existing FILE is replaced.
-Options: --with-originals.</source>
-        <translation>Écrit une configuration (une archive zip) avec les données exactes que Brindle a envoyées
-à chaque emplacement dont le registre de cet ordinateur connaît le contenu. Les emplacements
-qu’elle ne peut pas contenir (modifiés hors de Brindle, jamais chargés ici, chargement
-inachevé) sont indiqués sur stderr avec la raison, et n’y figurent que par leur nom.
---with-originals y conserve aussi les fichiers source, s’ils sont toujours là et inchangés.
-Un FILE existant est remplacé.
-Options&#xa0;: --with-originals.</translation>
-    </message>
-    <message>
         <source>load a setup&apos;s slots back into the unit</source>
         <translation>recharger dans l’appareil les emplacements d’une configuration</translation>
-    </message>
-    <message>
-        <source>The setup is checked whole before anything is sent (status 1 when it is refused). Each slot
-of the setup is loaded, or skipped when the record and the unit show it already holds the
-same data under the same name; slots not in the setup are left as they are. Then the names
-are read back and compared (status 6 when they differ).
---dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads
-every slot of the setup; --no-verify leaves out the read-back; --quiet.</source>
-        <translation>La configuration est vérifiée entièrement avant tout envoi (code de sortie 1 si elle est
-refusée). Chaque emplacement de la configuration est chargé, ou ignoré quand le registre et
-l’appareil montrent qu’il contient déjà les mêmes données sous le même nom&#x202f;; les
-emplacements absents de la configuration restent tels quels. Ensuite, les noms sont relus
-et comparés (code de sortie 6 s’ils diffèrent).
---dry-run affiche le plan (emplacement, charger ou ignorer, les noms) sans rien envoyer&#x202f;;
---all charge tous les emplacements de la configuration&#x202f;; --no-verify omet la relecture&#x202f;;
---quiet.</translation>
     </message>
     <message>
         <source>load a slot&apos;s recorded data again under a new name</source>
@@ -738,26 +701,6 @@ recharge udev (en tant que root).</translation>
         <translation>Explique COMMAND, ou liste les commandes.</translation>
     </message>
     <message>
-        <source>Exit status:
-  0  done (and, where names were read back, they match)
-  1  a file, setup or name was refused: nothing was sent
-  2  usage error (also: the window asked for without a graphical session)
-  3  no unit found, or found but not openable
-  4  the unit is in use by another program
-  5  the unit stopped answering, was removed, or its names could not be read
-  6  sent, but the names read back do not match what was sent
-  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
-        <translation>Codes de sortie&#xa0;:
-  0  terminé (et, si les noms ont été relus, ils correspondent)
-  1  un fichier, une configuration ou un nom a été refusé&#xa0;: rien n’a été envoyé
-  2  erreur d’utilisation (aussi&#xa0;: fenêtre demandée sans session graphique)
-  3  aucun appareil trouvé, ou appareil trouvé mais impossible à ouvrir
-  4  l’appareil est utilisé par un autre programme
-  5  l’appareil a cessé de répondre, a été débranché, ou ses noms n’ont pas pu être lus
-  6  envoyé, mais les noms relus ne correspondent pas à ceux envoyés
-  7  interrompu (Ctrl+C, SIGTERM&#x202f;; un lot termine d’abord l’emplacement en cours)</translation>
-    </message>
-    <message>
         <source>Commands:</source>
         <translation>Commandes&#xa0;:</translation>
     </message>
@@ -776,10 +719,6 @@ recharge udev (en tant que root).</translation>
     <message>
         <source>Loads cabinet impulse responses and amp models into the unit.</source>
         <translation>Charge des réponses impulsionnelles de baffle et des modèles d’ampli dans l’appareil.</translation>
-    </message>
-    <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule ou help</translation>
     </message>
     <message>
         <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
@@ -817,6 +756,125 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>command [arguments...]</source>
         <translation>commande [arguments...]</translation>
+    </message>
+    <message>
+        <source>Prints one line per slot, IR slots 27-36 first, then AMP slots 56-65. A table the unit
+did not send shows its slot numbers only, with a warning on stderr (status 5).
+--long adds what this computer&apos;s record says each slot holds (source file, date).
+--json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or
+null, shaping {fade, level, fit, channel} or null, changed_outside. A slot whose upload or
+clearing did not end well is unknown (source null): load it again.</source>
+        <translation>Affiche une ligne par emplacement, d’abord les emplacements IR 27-36, puis les AMP 56-65.
+Un tableau que l’appareil n’a pas envoyé n’affiche que ses numéros d’emplacement, avec un
+avertissement sur stderr (code de sortie 5).
+--long ajoute ce que le registre de cet ordinateur indique pour chaque emplacement
+(fichier source, date).
+--json affiche un tableau JSON&#xa0;: kind, slot, label, source {file, sha256, loaded} ou
+null, shaping {fade, level, fit, channel} ou null, changed_outside. Un emplacement dont le
+chargement ou l’effacement n’a pas abouti est inconnu (source null)&#xa0;: chargez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>list what a slot held, newest first</source>
+        <translation>lister ce qu’un emplacement a contenu, le plus récent d’abord</translation>
+    </message>
+    <message>
+        <source>Lists the last ten contents this computer&apos;s record knows the slot (27-36 or 56-65) held,
+newest first: the file, its shaping, the date, and whether an undo put it back; a clearing
+is one too. The first line is the slot&apos;s content now.</source>
+        <translation>Liste les dix derniers contenus que le registre de cet ordinateur connaît pour l’emplacement
+(27-36 ou 56-65), le plus récent d’abord&#xa0;: le fichier, sa mise en forme, la date, et s’il a
+été remis par une annulation&#x202f;; un effacement en est un aussi. La première ligne donne le
+contenu actuel de l’emplacement.</translation>
+    </message>
+    <message>
+        <source>put back what a slot held before its current content</source>
+        <translation>remettre ce qu’un emplacement contenait avant son contenu actuel</translation>
+    </message>
+    <message>
+        <source>Loads the content the slot held before the current one back (after a clearing: what it held
+before; before a clearing: clears it again), then reads the names back. After an upload that
+did not finish, the last content known is put back. An undo is an entry of the history of its
+own, so a second undo puts back what the first replaced. Nothing in the history: status 1.
+Options: --no-verify, --quiet.</source>
+        <translation>Recharge le contenu que l’emplacement avait avant l’actuel (après un effacement&#xa0;: ce qu’il
+contenait avant&#x202f;; avant un effacement&#xa0;: il est de nouveau effacé), puis relit les noms. Après
+un chargement inachevé, le dernier contenu connu est remis. Une annulation est une entrée
+de l’historique à part entière&#x202f;; une deuxième remet donc ce que la première a remplacé.
+Rien dans l’historique&#xa0;: code de sortie 1.
+Options&#xa0;: --no-verify, --quiet.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file, setup or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
+  8  a file could not be written; the earlier file is kept (the record: nothing was sent)</source>
+        <translation>Codes de sortie&#xa0;:
+  0  terminé (et, si les noms ont été relus, ils correspondent)
+  1  un fichier, une configuration ou un nom a été refusé&#xa0;: rien n’a été envoyé
+  2  erreur d’utilisation (aussi&#xa0;: fenêtre demandée sans session graphique)
+  3  aucun appareil trouvé, ou appareil trouvé mais impossible à ouvrir
+  4  l’appareil est utilisé par un autre programme
+  5  l’appareil a cessé de répondre, a été débranché, ou ses noms n’ont pas pu être lus
+  6  envoyé, mais les noms relus ne correspondent pas à ceux envoyés
+  7  interrompu (Ctrl+C, SIGTERM&#x202f;; un lot termine d’abord l’emplacement en cours)
+  8  un fichier n’a pas pu être écrit&#x202f;; le précédent est conservé (le registre&#xa0;: rien n’a été envoyé)</translation>
+    </message>
+    <message>
+        <source>Without a command, Brindle opens its window. While the window holds the unit,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
+history and undo are carried out by the window.
+BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
+“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
+        <translation>Sans commande, Brindle ouvre sa fenêtre. Tant que la fenêtre utilise l’appareil,
+list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
+history et undo sont exécutées par la fenêtre.
+BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appareil USB.
+«&#xa0;brindle help COMMAND&#xa0;» ou «&#xa0;brindle COMMAND --help&#xa0;» explique une commande.</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule ou help</translation>
+    </message>
+    <message>
+        <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
+this computer&apos;s record knows. Slots it cannot hold (changed outside Brindle, never loaded
+here, an upload that did not finish) are named on stderr with the reason, and listed in
+the setup by label only. --with-originals keeps the source files too, when they are still
+there unchanged, and says which it could not keep and why. An existing FILE is replaced only
+once the whole setup is written; when it cannot be, it stays as it was (status 8).
+Options: --with-originals.</source>
+        <translation>Écrit une configuration (une archive zip) avec les données exactes que Brindle a envoyées
+à chaque emplacement dont le registre de cet ordinateur connaît le contenu. Les emplacements
+qu’elle ne peut pas contenir (modifiés hors de Brindle, jamais chargés ici, chargement
+inachevé) sont indiqués sur stderr avec la raison, et n’y figurent que par leur nom.
+--with-originals y conserve aussi les fichiers source, s’ils sont toujours là et inchangés,
+et indique ceux qu’il n’a pas pu conserver et pourquoi. Un FILE existant n’est remplacé
+qu’une fois la configuration entière écrite&#x202f;; sinon, il reste tel quel (code de sortie 8).
+Options&#xa0;: --with-originals.</translation>
+    </message>
+    <message>
+        <source>The setup is checked whole before anything is sent (status 1 when it is refused). Every slot
+the setup holds is loaded (the unit tells only names, and another computer may have put other
+data under the same name); slots not in the setup are left as they are. Then the names are
+read back and compared (status 6 when they differ).
+--changed-only skips the slots whose recorded content and name match the setup&apos;s (their
+content is not checked); --all loads every slot, as without it; --dry-run prints the plan
+(slot, load or skip, the names) and sends nothing; --no-verify leaves out the read-back; --quiet.</source>
+        <translation>La configuration est vérifiée entièrement avant tout envoi (code de sortie 1 si elle est
+refusée). Chaque emplacement qu’elle contient est chargé (l’appareil ne donne que des noms,
+et un autre ordinateur a pu mettre d’autres données sous le même nom)&#x202f;; les emplacements
+absents de la configuration restent tels quels. Ensuite, les noms sont relus et comparés
+(code de sortie 6 s’ils diffèrent).
+--changed-only ignore les emplacements dont le contenu enregistré et le nom correspondent à
+ceux de la configuration (leur contenu n’est pas vérifié)&#x202f;; --all charge tous les emplacements,
+comme sans cette option&#x202f;; --dry-run affiche le plan (emplacement, charger ou ignorer, les noms)
+sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +922,10 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>“%1” is not a command.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une commande.</translation>
+    </message>
+    <message>
+        <source>restore-setup takes --all or --changed-only, not both.</source>
+        <translation>restore-setup prend --all ou --changed-only, pas les deux.</translation>
     </message>
 </context>
 <context>
@@ -1263,10 +1325,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>restore-setup&#xa0;: afficher le plan, ne rien envoyer.</translation>
     </message>
     <message>
-        <source>restore-setup: load every slot, even those that already match.</source>
-        <translation>restore-setup&#xa0;: charger tous les emplacements, même ceux qui correspondent déjà.</translation>
-    </message>
-    <message>
         <source>list: start with the unit&apos;s identity and add each slot&apos;s source file and date.</source>
         <translation>list&#xa0;: commencer par l’identité de l’appareil et ajouter le fichier source et la date de chaque emplacement.</translation>
     </message>
@@ -1303,10 +1361,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>--name ne s’emploie qu’avec load-ir et load-amp.</translation>
     </message>
     <message>
-        <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload.</source>
-        <translation>--no-verify ne s’emploie qu’avec load-ir, load-amp, restore-setup, rename et reload.</translation>
-    </message>
-    <message>
         <source>--with-originals belongs to save-setup.</source>
         <translation>--with-originals ne s’emploie qu’avec save-setup.</translation>
     </message>
@@ -1326,6 +1380,22 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>--json belongs to list and check.</source>
         <translation>--json ne s’emploie qu’avec list et check.</translation>
     </message>
+    <message>
+        <source>restore-setup: load every slot of the setup (as without it).</source>
+        <translation>restore-setup&#xa0;: charger tous les emplacements de la configuration (comme sans cette option).</translation>
+    </message>
+    <message>
+        <source>restore-setup: skip the slots whose recorded content and name match.</source>
+        <translation>restore-setup&#xa0;: ignorer les emplacements dont le contenu enregistré et le nom correspondent.</translation>
+    </message>
+    <message>
+        <source>--no-verify belongs to load-ir, load-amp, restore-setup, rename, reload and undo.</source>
+        <translation>--no-verify ne s’emploie qu’avec load-ir, load-amp, restore-setup, rename, reload et undo.</translation>
+    </message>
+    <message>
+        <source>--changed-only belongs to restore-setup.</source>
+        <translation>--changed-only ne s’emploie qu’avec restore-setup.</translation>
+    </message>
 </context>
 <context>
     <name>PlanText</name>
@@ -1338,12 +1408,12 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>%1 charger %2 -&gt; %3</translation>
     </message>
     <message>
-        <source>%1 skip %2 (already holds it)</source>
-        <translation>%1 ignorer %2 (déjà présent)</translation>
-    </message>
-    <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
         <translation>%1 ignorer %2 (la configuration ne contient pas les données de cet emplacement)</translation>
+    </message>
+    <message>
+        <source>%1 skip %2 (same name; content not checked)</source>
+        <translation>%1 ignorer %2 (même nom&#x202f;; contenu non vérifié)</translation>
     </message>
 </context>
 <context>
@@ -2064,10 +2134,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>effacé, %1</translation>
     </message>
     <message>
-        <source>an upload did not finish, %1: load it again</source>
-        <translation>un chargement n’a pas abouti, %1&#xa0;: chargez-le de nouveau</translation>
-    </message>
-    <message>
         <source>The record of what this unit&apos;s slots hold could not be read; it was kept as %1 and a new one started.</source>
         <translation>Le registre du contenu des emplacements de cet appareil n’a pas pu être lu&#x202f;; il a été conservé sous %1 et un nouveau registre a été créé.</translation>
     </message>
@@ -2076,17 +2142,25 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>Le registre du contenu des emplacements de cet appareil n’a pas pu être lu&#x202f;; un nouveau registre a été créé.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Le dossier %1 ne peut pas être créé.</translation>
-    </message>
-    <message>
-        <source>The record of this unit&apos;s slots could not be written (%1).</source>
-        <translation>Le registre des emplacements de cet appareil n’a pas pu être écrit (%1).</translation>
-    </message>
-    <message>
         <source>d MMM yyyy HH:mm</source>
         <comment>QDateTime format of when a slot was loaded</comment>
         <translation>d MMM yyyy &apos;à&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>incomplete: load it again (%1 was being loaded, %2)</source>
+        <translation>incomplet&#xa0;: chargez-le de nouveau (%1 était en cours de chargement, %2)</translation>
+    </message>
+    <message>
+        <source>incomplete: load it again (%1)</source>
+        <translation>incomplet&#xa0;: chargez-le de nouveau (%1)</translation>
+    </message>
+    <message>
+        <source>the record of what slot %1 holds could not be written: %2</source>
+        <translation>le registre de ce que contient l’emplacement %1 n’a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s record was written by a newer Brindle; it is left as it is and nothing is recorded.</source>
+        <translation>Le registre de cet appareil a été écrit par un Brindle plus récent&#x202f;; il est laissé tel quel et rien n’est enregistré.</translation>
     </message>
 </context>
 <context>
@@ -2098,10 +2172,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>load</source>
         <translation>charger</translation>
-    </message>
-    <message>
-        <source>already the same: skip</source>
-        <translation>déjà identique&#xa0;: ignorer</translation>
     </message>
     <message>
         <source>its data is not in the setup: untouched</source>
@@ -2132,10 +2202,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>Action</translation>
     </message>
     <message>
-        <source>Load &amp;every slot of the setup, even those that already hold it</source>
-        <translation>Charger &amp;tous les emplacements de la configuration, même ceux qui contiennent déjà leurs données</translation>
-    </message>
-    <message>
         <source>&amp;Restore</source>
         <translation>&amp;Restaurer</translation>
     </message>
@@ -2149,6 +2215,14 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
             <numerusform>%n emplacement sera chargé&#x202f;; les autres restent tels quels.</numerusform>
             <numerusform>%n emplacements seront chargés&#x202f;; les autres restent tels quels.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>same name, content not checked: skip</source>
+        <translation>même nom, contenu non vérifié&#xa0;: ignorer</translation>
+    </message>
+    <message>
+        <source>Load only the slots that &amp;differ (by name and this computer&apos;s record; content not checked)</source>
+        <translation>Ne charger que les emplacements &amp;différents (d’après le nom et le registre de cet ordinateur&#x202f;; contenu non vérifié)</translation>
     </message>
 </context>
 <context>
@@ -2192,10 +2266,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>The setup could not be built.</source>
         <translation>La configuration n’a pas pu être créée.</translation>
-    </message>
-    <message>
-        <source>The setup could not be written to %1 (%2).</source>
-        <translation>La configuration n’a pas pu être écrite dans %1 (%2).</translation>
     </message>
     <message>
         <source>This is not a file.</source>
@@ -2309,6 +2379,14 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>This setup&apos;s %1 is larger than a source file can be.</source>
         <translation>Dans cette configuration, %1 est plus grand que ne peut l’être un fichier source.</translation>
     </message>
+    <message>
+        <source>Slot %1 has no original to keep: it was loaded from a setup, not from a file.</source>
+        <translation>L’emplacement %1 n’a pas d’original à conserver&#xa0;: il a été chargé depuis une configuration, pas depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>The setup could not be written to %1 (%2); the file there is kept as it was.</source>
+        <translation>La configuration n’a pas pu être écrite dans %1 (%2)&#x202f;; le fichier qui s’y trouve reste tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>SetupWords</name>
@@ -2338,10 +2416,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>Nothing was sent.</source>
         <translation>Rien n’a été envoyé.</translation>
-    </message>
-    <message>
-        <source>Slot %1 already holds %2</source>
-        <translation>L’emplacement %1 contient déjà %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 are left as they are: the setup does not hold their data.</source>
@@ -2411,6 +2485,38 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
             <numerusform>L’emplacement suivant du même type n’a pas été envoyé.</numerusform>
             <numerusform>Les %n emplacements suivants du même type n’ont pas été envoyés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 takes one slot. Run “brindle help %1” for more.</source>
+        <translation>%1 prend un emplacement. Plus d’informations avec «&#xa0;brindle help %1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Slot %1 skipped: it shows %2 (same name; content not checked)</source>
+        <translation>Emplacement %1 ignoré&#xa0;: il affiche %2 (même nom&#x202f;; contenu non vérifié)</translation>
+    </message>
+    <message>
+        <source>, put back by undo</source>
+        <translation>, remis par une annulation</translation>
+    </message>
+    <message>
+        <source>Slot %1 now: %2</source>
+        <translation>Emplacement %1 maintenant&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No earlier content is recorded on this computer.</source>
+        <translation>Aucun contenu antérieur n’est enregistré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>the cleared slot</source>
+        <translation>l’emplacement effacé</translation>
+    </message>
+    <message>
+        <source>Slot %1 has nothing to undo: this computer&apos;s record holds no earlier content for it. Nothing was sent.</source>
+        <translation>L’emplacement %1 n’a rien à annuler&#xa0;: le registre de cet ordinateur ne contient aucun contenu antérieur pour lui. Rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Slot %1: putting back %2 (%3)</source>
+        <translation>Emplacement %1&#xa0;: %2 est remis (%3)</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2631,21 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>COMMAND</source>
         <translation>COMMANDE</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSession</name>
+    <message>
+        <source>The record of this unit&apos;s slots could not be written: %1.</source>
+        <translation>Le registre des emplacements de cet appareil n’a pas pu être écrit&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>Rien n’a été envoyé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1; it stays recorded as being changed.</source>
+        <translation>%1&#x202f;; il reste enregistré comme en cours de modification.</translation>
     </message>
 </context>
 </TS>

@@ -42,7 +42,7 @@ PreparedFile prepareAnyFile(const QString& path, const CliOptions& options)
 }
 
 // How checking one file went, for the exit status.
-enum class Checked { Usable, Refused, ChannelNotInFile };
+enum class Checked { Usable, Refused, ChannelNotInFile, NotWritten };
 
 // A figure as the text shows it, to a tenth.
 double tenths(double value)
@@ -222,7 +222,7 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         report.set(QStringLiteral("warnings"), warnings);
         if (!exportTo.isEmpty()) {
             if (const QString failed = writePointsWav(exportTo, points); !failed.isEmpty())
-                return report.refuse(QStringLiteral("%1: %2").arg(shown, failed), failed, QStringLiteral("export_failed"));
+                return report.refuse(QStringLiteral("%1: %2").arg(shown, failed), failed, QStringLiteral("export_failed"), Checked::NotWritten);
             report.line(CheckText::tr("  exported: %1").arg(shownPath(exportTo)));
             report.set(QStringLiteral("exported"), exportTo);
         }
@@ -346,6 +346,7 @@ int runCheck(const QStringList& files, const CliOptions& options)
         case Checked::Usable: break;
         case Checked::Refused: status = std::max(status, kExitRefused); break;
         case Checked::ChannelNotInFile: status = kExitUsage; break;
+        case Checked::NotWritten: status = status == kExitUsage ? status : kExitNotWritten; break;
         }
         reports.append(report.object());
     }

@@ -25,7 +25,8 @@ struct CliOptions {
     bool noVerify = false;       // --no-verify: no read-back of the names after uploads that went well
     bool withOriginals = false;  // save-setup --with-originals
     bool dryRun = false;         // restore-setup --dry-run
-    bool all = false;            // restore-setup --all
+    bool all = false;            // restore-setup --all (every slot, as without it)
+    bool changedOnly = false;    // restore-setup --changed-only
     bool longList = false;       // list --long
     bool json = false;           // list --json, check --json
     // Arguments whose bytes are not UTF-8, by the text they decode to: the
@@ -45,6 +46,8 @@ int runSaveSetup(const QStringList& arguments, const CliOptions& options);
 int runRestoreSetup(const QStringList& arguments, const CliOptions& options);
 int runRename(const QStringList& arguments, const CliOptions& options);
 int runReload(const QStringList& arguments, const CliOptions& options);
+int runHistory(const QStringList& arguments, const CliOptions& options);
+int runUndo(const QStringList& arguments, const CliOptions& options);
 // `arguments` is {"--install"} to install the rule, else it is printed.
 int runUdevRule(const QStringList& arguments);
 

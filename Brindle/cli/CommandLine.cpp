@@ -31,7 +31,8 @@ const CommandHelp kCommandHelp[] = {
      "did not send shows its slot numbers only, with a warning on stderr (status 5).\n"
      "--long adds what this computer's record says each slot holds (source file, date).\n"
      "--json prints one JSON array: kind, slot, label, source {file, sha256, loaded} or\n"
-     "null, changed_outside.")},
+     "null, shaping {fade, level, fit, channel} or null, changed_outside. A slot whose upload or\n"
+     "clearing did not end well is unknown (source null): load it again.")},
     {"load-ir", "load-ir SLOT FILE...", QT_TRANSLATE_NOOP("CommandHelp", "load WAV impulse responses into SLOT, SLOT+1, ... (27-36)"),
      QT_TRANSLATE_NOOP("CommandHelp", "Every file is checked before anything is sent; one refused file and nothing is sent\n"
      "(status 1). After the uploads the slot names are read back from the unit and compared\n"
@@ -52,16 +53,18 @@ const CommandHelp kCommandHelp[] = {
      "this computer's record knows. Slots it cannot hold (changed outside Brindle, never loaded\n"
      "here, an upload that did not finish) are named on stderr with the reason, and listed in\n"
      "the setup by label only. --with-originals keeps the source files too, when they are still\n"
-     "there unchanged. An existing FILE is replaced.\n"
+     "there unchanged, and says which it could not keep and why. An existing FILE is replaced only\n"
+     "once the whole setup is written; when it cannot be, it stays as it was (status 8).\n"
      "Options: --with-originals."),
      ArgumentKind::SetupFile},
     {"restore-setup", "restore-setup FILE", QT_TRANSLATE_NOOP("CommandHelp", "load a setup's slots back into the unit"),
-     QT_TRANSLATE_NOOP("CommandHelp", "The setup is checked whole before anything is sent (status 1 when it is refused). Each slot\n"
-     "of the setup is loaded, or skipped when the record and the unit show it already holds the\n"
-     "same data under the same name; slots not in the setup are left as they are. Then the names\n"
-     "are read back and compared (status 6 when they differ).\n"
-     "--dry-run prints the plan (slot, load or skip, the names) and sends nothing; --all loads\n"
-     "every slot of the setup; --no-verify leaves out the read-back; --quiet."),
+     QT_TRANSLATE_NOOP("CommandHelp", "The setup is checked whole before anything is sent (status 1 when it is refused). Every slot\n"
+     "the setup holds is loaded (the unit tells only names, and another computer may have put other\n"
+     "data under the same name); slots not in the setup are left as they are. Then the names are\n"
+     "read back and compared (status 6 when they differ).\n"
+     "--changed-only skips the slots whose recorded content and name match the setup's (their\n"
+     "content is not checked); --all loads every slot, as without it; --dry-run prints the plan\n"
+     "(slot, load or skip, the names) and sends nothing; --no-verify leaves out the read-back; --quiet."),
      ArgumentKind::SetupFile},
     {"rename", "rename SLOT NAME", QT_TRANSLATE_NOOP("CommandHelp", "load a slot's recorded data again under a new name"),
      QT_TRANSLATE_NOOP("CommandHelp", "The slot (27-36 or 56-65) gets the same data again under NAME, made by the same rules as\n"
@@ -73,6 +76,18 @@ const CommandHelp kCommandHelp[] = {
      "over a change made outside Brindle. A slot with nothing recorded is refused (status 1).\n"
      "Options: --no-verify, --quiet."),
      ArgumentKind::AnySlot, ArgumentKind::AnySlot},
+    {"history", "history SLOT", QT_TRANSLATE_NOOP("CommandHelp", "list what a slot held, newest first"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Lists the last ten contents this computer's record knows the slot (27-36 or 56-65) held,\n"
+     "newest first: the file, its shaping, the date, and whether an undo put it back; a clearing\n"
+     "is one too. The first line is the slot's content now."),
+     ArgumentKind::AnySlot},
+    {"undo", "undo SLOT", QT_TRANSLATE_NOOP("CommandHelp", "put back what a slot held before its current content"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Loads the content the slot held before the current one back (after a clearing: what it held\n"
+     "before; before a clearing: clears it again), then reads the names back. After an upload that\n"
+     "did not finish, the last content known is put back. An undo is an entry of the history of its\n"
+     "own, so a second undo puts back what the first replaced. Nothing in the history: status 1.\n"
+     "Options: --no-verify, --quiet."),
+     ArgumentKind::AnySlot},
     {"check", "check FILE... [--export OUT]", QT_TRANSLATE_NOOP("CommandHelp", "check files without a unit and say what would be sent"),
      QT_TRANSLATE_NOOP("CommandHelp", "Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).\n"
      "--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at\n"
@@ -113,7 +128,8 @@ const OptionHelp kOptionHelp[] = {
     {"", "no-verify", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "Do not read the names back after loading.")},
     {"", "with-originals", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "save-setup: keep the source files in the setup.")},
     {"", "dry-run", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: print the plan, send nothing.")},
-    {"", "all", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: load every slot, even those that already match.")},
+    {"", "all", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: load every slot of the setup (as without it).")},
+    {"", "changed-only", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: skip the slots whose recorded content and name match.")},
     {"", "long", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list: start with the unit's identity and add each slot's source file and date.")},
     {"", "json", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list, check: print a JSON array.")},
     {"", "print", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "udev-rule: print the rule (the default).")},
@@ -138,10 +154,11 @@ const OptionBelonging kBelonging[] = {
     {"export", "check", QT_TRANSLATE_NOOP("OptionHelp", "--export belongs to check.")},
     {"print install", "udev-rule", QT_TRANSLATE_NOOP("OptionHelp", "--print and --install belong to udev-rule.")},
     {"name", "load-ir load-amp", QT_TRANSLATE_NOOP("OptionHelp", "--name belongs to load-ir and load-amp.")},
-    {"no-verify", "load-ir load-amp restore-setup rename reload", QT_TRANSLATE_NOOP("OptionHelp", "--no-verify belongs to load-ir, load-amp, restore-setup, rename and reload.")},
+    {"no-verify", "load-ir load-amp restore-setup rename reload undo", QT_TRANSLATE_NOOP("OptionHelp", "--no-verify belongs to load-ir, load-amp, restore-setup, rename, reload and undo.")},
     {"with-originals", "save-setup", QT_TRANSLATE_NOOP("OptionHelp", "--with-originals belongs to save-setup.")},
     {"dry-run", "restore-setup", QT_TRANSLATE_NOOP("OptionHelp", "--dry-run belongs to restore-setup.")},
     {"all", "restore-setup", QT_TRANSLATE_NOOP("OptionHelp", "--all belongs to restore-setup.")},
+    {"changed-only", "restore-setup", QT_TRANSLATE_NOOP("OptionHelp", "--changed-only belongs to restore-setup.")},
     {"long", "list", QT_TRANSLATE_NOOP("OptionHelp", "--long belongs to list.")},
     {"json", "list check", QT_TRANSLATE_NOOP("OptionHelp", "--json belongs to list and check.")},
 };
@@ -205,7 +222,8 @@ const char* const kStatuses = QT_TRANSLATE_NOOP("CommandHelp",
     "  4  the unit is in use by another program\n"
     "  5  the unit stopped answering, was removed, or its names could not be read\n"
     "  6  sent, but the names read back do not match what was sent\n"
-    "  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)");
+    "  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)\n"
+    "  8  a file could not be written; the earlier file is kept (the record: nothing was sent)");
 
 QString commandsText()
 {
@@ -221,8 +239,8 @@ QString commandsText()
         text += QStringLiteral("  %1%2\n").arg(usages[i], -static_cast<int>(width)).arg(helpText("CommandHelp", kCommandHelp[i].summary));
     text += u'\n' + withPlaceholders(QCoreApplication::translate("CommandHelp",
                              "Without a command, Brindle opens its window. While the window holds the unit,\n"
-                             "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload\n"
-                             "are carried out by the window.\n"
+                             "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,\n"
+                             "history and undo are carried out by the window.\n"
                              "BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.\n"
                              "“brindle help COMMAND” or “brindle COMMAND --help” explains one command."))
             + QStringLiteral("\n\n");
@@ -311,7 +329,7 @@ int runCommandLine(int argc, char** argv)
     for (const OptionHelp& each : kOptionHelp)
         parser.addOption(parserOption(each));
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QCoreApplication::translate("CommandHelp", "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help"),
+                                 QCoreApplication::translate("CommandHelp", "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule or help"),
                                  QCoreApplication::translate("CommandHelp", "command [arguments...]"));
     const QString help = QStringLiteral("help"), version = QStringLiteral("version"), completion = QStringLiteral("completion"),
                   channel = QStringLiteral("channel"), level = QStringLiteral("level"), exportTo = QStringLiteral("export"),
@@ -373,6 +391,7 @@ int runCommandLine(int argc, char** argv)
     options.withOriginals = parser.isSet(QStringLiteral("with-originals"));
     options.dryRun = parser.isSet(QStringLiteral("dry-run"));
     options.all = parser.isSet(QStringLiteral("all"));
+    options.changedOnly = parser.isSet(QStringLiteral("changed-only"));
     options.longList = parser.isSet(QStringLiteral("long"));
     options.json = parser.isSet(QStringLiteral("json"));
 
@@ -405,6 +424,10 @@ int runCommandLine(int argc, char** argv)
         usage(QCoreApplication::translate("CommandLine", "--export needs a file or a folder to write to."));
         return kExitUsage;
     }
+    if (options.all && options.changedOnly) {
+        usage(QCoreApplication::translate("CommandLine", "restore-setup takes --all or --changed-only, not both."));
+        return kExitUsage;
+    }
     if (options.longList && options.json) {
         usage(QCoreApplication::translate("CommandLine", "list takes --long or --json, not both."));
         return kExitUsage;
@@ -431,6 +454,10 @@ int runCommandLine(int argc, char** argv)
         return runRename(arguments, options);
     if (command == QLatin1String("reload"))
         return runReload(arguments, options);
+    if (command == QLatin1String("history"))
+        return runHistory(arguments, options);
+    if (command == QLatin1String("undo"))
+        return runUndo(arguments, options);
     if (command == QLatin1String("udev-rule")) {
         if (!arguments.isEmpty() || (parser.isSet(print) && parser.isSet(install))) {
             usage(QCoreApplication::translate("CommandLine", "udev-rule takes --print or --install."));

@@ -68,13 +68,13 @@ int runRestoreSetup(const QStringList& arguments, const CliOptions& options)
     if (!setup)
         return kExitRefused; // said, and finished
     UnitConnection connection([setup = *setup, options, &out](UnitSession& session, const QStringList&) {
-        SetupReport::restore(session, *interruptibleRun(session, out), setup, options.all, options.dryRun, !options.noVerify, out,
+        SetupReport::restore(session, *interruptibleRun(session, out), setup, options.changedOnly, options.dryRun, !options.noVerify, out,
                              &session);
     });
     CommandChannel::Request request = handOver(Command::RestoreSetup, options);
     request.path = path;
     request.shownPath = shown;
-    request.all = options.all;
+    request.changedOnly = options.changedOnly;
     request.dryRun = options.dryRun;
     connection.setHandOver(request, out);
     return connection.run();
@@ -126,6 +126,51 @@ int runReload(const QStringList& arguments, const CliOptions& options)
     });
     CommandChannel::Request request = handOver(Command::Reload, options);
     request.slotRows = asked;
+    connection.setHandOver(request, out);
+    return connection.run();
+}
+
+namespace {
+
+// The one slot `history` and `undo` take, or nothing after saying why.
+std::optional<std::pair<UploadKind, int>> oneSlot(const QString& command, const QStringList& arguments)
+{
+    if (arguments.size() != 1) {
+        printError(SetupWords::tr("%1 takes one slot. Run “brindle help %1” for more.").arg(command));
+        return std::nullopt;
+    }
+    return anySlotRow(arguments.first());
+}
+
+} // namespace
+
+int runHistory(const QStringList& arguments, const CliOptions& options)
+{
+    const auto slot = oneSlot(QStringLiteral("history"), arguments);
+    if (!slot)
+        return kExitUsage;
+    TerminalOutput out(options.quiet);
+    // The record is the unit's (by its serial number): the unit is asked who it is.
+    UnitConnection connection([slot = *slot, &out](UnitSession& session, const QStringList&) {
+        SetupReport::history(session, slot, out);
+    });
+    CommandChannel::Request request = handOver(Command::History, options);
+    request.slotRows << *slot;
+    connection.setHandOver(request, out);
+    return connection.run();
+}
+
+int runUndo(const QStringList& arguments, const CliOptions& options)
+{
+    const auto slot = oneSlot(QStringLiteral("undo"), arguments);
+    if (!slot)
+        return kExitUsage;
+    TerminalOutput out(options.quiet);
+    UnitConnection connection([slot = *slot, options, &out](UnitSession& session, const QStringList&) {
+        SetupReport::undo(session, *interruptibleRun(session, out), slot, !options.noVerify, out, &session);
+    });
+    CommandChannel::Request request = handOver(Command::Undo, options);
+    request.slotRows << *slot;
     connection.setHandOver(request, out);
     return connection.run();
 }

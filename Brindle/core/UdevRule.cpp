@@ -155,7 +155,7 @@ int installUdevRule(QTextStream& out, QTextStream& err, const UdevRuleInstall& h
     if (!QDir().mkpath(how.folder) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size() ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                              QFileDevice::ReadOther) ||
-        !file.commit()) {
+        !file.flush() || !file.commit()) { // a buffered write fails only when flushed
         err << "Could not write " << path << ": " << file.errorString() << '\n';
         err.flush();
         return 1;

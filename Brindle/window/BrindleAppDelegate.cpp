@@ -65,6 +65,10 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     connect(&m_session, &UnitSession::clearingsChecked, m_rows.get(), &RowActions::clearingsChecked);
     connect(&m_session, &UnitSession::namesArrived, news, &UploadNews::namesArrived);
     connect(&m_session, &UnitSession::recordNotice, alerts, &UnitAlerts::recordNotice);
+    // Said after the news of the change it concerns ("Slot 28 loaded"), which would hide it.
+    connect(&m_session, &UnitSession::recordNotWritten, this, [this](UploadKind kind, int, const QString& sentence) {
+        setStatus(kind, sentence, true);
+    }, Qt::QueuedConnection);
     // A read-back releases the kind a stall held.
     connect(&m_session, &UnitSession::namesReadBack, this, &BrindleAppDelegate::updateButtons);
     m_handed = new HandedCommands(*this);

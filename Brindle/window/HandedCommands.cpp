@@ -96,13 +96,13 @@ void HandedCommands::carryOut(const CommandChannel::Request& request, CommandRep
         if (!setup)
             return;
         if (request.dryRun) { // the plan only: nothing goes to the unit, so it is said even while the window loads
-            SetupReport::restore(session, m_app.restoreRun(), *setup, request.all, true, request.verify, *reply, reply);
+            SetupReport::restore(session, m_app.restoreRun(), *setup, request.changedOnly, true, request.verify, *reply, reply);
             return;
         }
         if (refusedAsBusy({UploadKind::IR, UploadKind::AMP}))
             return;
         runUploads(true, [&](RestoreRun& run) {
-            return SetupReport::restore(session, run, *setup, request.all, request.dryRun, request.verify, *reply, reply);
+            return SetupReport::restore(session, run, *setup, request.changedOnly, request.dryRun, request.verify, *reply, reply);
         });
         return;
     }
@@ -122,6 +122,18 @@ void HandedCommands::carryOut(const CommandChannel::Request& request, CommandRep
         const QStringList unread = m_app.unreadNames();
         runUploads(false, [&](RestoreRun& run) {
             return SetupReport::rename(session, run, unread, slot, request.name, request.verify, *reply, reply);
+        });
+        return;
+    }
+    case Command::History:
+        SetupReport::history(session, request.slotRows.first(), *reply);
+        return;
+    case Command::Undo: {
+        const auto slot = request.slotRows.first();
+        if (refusedAsBusy({slot.first}))
+            return;
+        runUploads(false, [&](RestoreRun& run) {
+            return SetupReport::undo(session, run, slot, request.verify, *reply, reply);
         });
         return;
     }

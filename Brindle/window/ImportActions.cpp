@@ -185,7 +185,8 @@ void ImportActions::confirmFiles(UploadKind kind, int row, std::vector<PreparedF
 void ImportActions::loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items)
 {
     m_app.batch(kind).setVerify(true); // a batch handed over may have left it off
-    m_app.batch(kind).start(row, std::move(items));
+    if (!m_app.batch(kind).start(row, std::move(items)) && !m_app.m_session.recordRefusal().isEmpty())
+        m_app.setStatus(kind, m_app.m_session.recordRefusal(), true);
     m_app.updateButtons();
 }
 

@@ -19,7 +19,7 @@ QString actionText(const RestoreStep* step)
         return RestoreDialog::tr("not in the setup: untouched");
     switch (step->action) {
     case RestoreStep::Action::Load: return RestoreDialog::tr("load");
-    case RestoreStep::Action::Skip: return RestoreDialog::tr("already the same: skip");
+    case RestoreStep::Action::Skip: return RestoreDialog::tr("same name, content not checked: skip");
     case RestoreStep::Action::NotHeld: break;
     }
     return RestoreDialog::tr("its data is not in the setup: untouched");
@@ -50,8 +50,10 @@ RestoreDialog::RestoreDialog(const QString& fileName, std::function<RestorePlan(
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table, 1);
 
-    m_all = new QCheckBox(tr("Load &every slot of the setup, even those that already hold it"), this);
-    layout->addWidget(m_all);
+    // Every slot by default: the unit tells only names, and another computer
+    // may have put other data under the same one.
+    m_changedOnly = new QCheckBox(tr("Load only the slots that &differ (by name and this computer's record; content not checked)"), this);
+    layout->addWidget(m_changedOnly);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setWordWrap(true);
@@ -63,7 +65,7 @@ RestoreDialog::RestoreDialog(const QString& fileName, std::function<RestorePlan(
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_all, &QCheckBox::toggled, this, &RestoreDialog::showPlan);
+    connect(m_changedOnly, &QCheckBox::toggled, this, &RestoreDialog::showPlan);
 
     showPlan();
     m_table->resizeColumnsToContents();
@@ -88,7 +90,7 @@ QSize RestoreDialog::sizeShowingEveryRow() const
 
 void RestoreDialog::showPlan()
 {
-    m_plan = m_makePlan(m_all->isChecked());
+    m_plan = m_makePlan(m_changedOnly->isChecked());
     int row = 0;
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         for (int slotRow = 0; slotRow < SlotNames::kRows; ++slotRow, ++row) {

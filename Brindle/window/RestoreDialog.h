@@ -22,13 +22,13 @@ class QTableWidget;
 class RestoreDialog : public QDialog {
     Q_OBJECT
 public:
-    // `plan(all)` makes the plan; `fileName` names the setup.
-    RestoreDialog(const QString& fileName, std::function<RestorePlan(bool all)> plan, QWidget* parent = nullptr);
+    // `plan(changedOnly)` makes the plan; `fileName` names the setup.
+    RestoreDialog(const QString& fileName, std::function<RestorePlan(bool changedOnly)> plan, QWidget* parent = nullptr);
 
     // The plan as it stands when the user presses Restore.
     const RestorePlan& plan() const { return m_plan; }
     QTableWidget* table() const { return m_table; }
-    QCheckBox* loadAll() const { return m_all; }
+    QCheckBox* changedOnly() const { return m_changedOnly; }
     QPushButton* restoreButton() const { return m_restore; }
 
 private:
@@ -38,7 +38,7 @@ private:
     std::function<RestorePlan(bool)> m_makePlan;
     RestorePlan m_plan;
     QTableWidget* m_table = nullptr;
-    QCheckBox* m_all = nullptr;
+    QCheckBox* m_changedOnly = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_restore = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "RowActions.h"
 
 #include "BrindleAppDelegate.h"
+#include "SetupReport.h"
 #include "ShortName.h"
 #include "UnitLog.h"
 
@@ -20,11 +21,37 @@ void RowActions::setUp(UploadKind kind)
     auto* again = new QAction(BrindleAppDelegate::tr("Load &again"), view);
     connect(rename, &QAction::triggered, this, [this, kind] { renameSlot(kind); });
     connect(again, &QAction::triggered, this, [this, kind] { loadAgain(kind); });
+    auto* undo = new QAction(BrindleAppDelegate::tr("&Undo"), view);
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WidgetShortcut);
+    connect(undo, &QAction::triggered, this, [this, kind] { this->undo(kind); });
     view->addAction(rename);
     view->addAction(again);
+    view->addAction(undo);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_rename[m_app.kindIndex(kind)] = rename;
     m_loadAgain[m_app.kindIndex(kind)] = again;
+    m_undo[m_app.kindIndex(kind)] = undo;
+}
+
+void RowActions::undo(UploadKind kind)
+{
+    const int row = m_app.selectedRow(m_app.table(kind));
+    if (row < 0 || m_app.kindBusy(kind))
+        return;
+    const std::optional<SlotContent> target = m_app.m_session.record().undoTarget(kind, row);
+    if (!target)
+        return;
+    if (target->state == SlotContent::State::Known) {
+        m_app.loadFiles(kind, row, {{target->words, target->name, target->source, true}});
+        return;
+    }
+    // Undoing a load onto a cleared slot clears it again; cleared is said once the names say so.
+    if (!m_app.m_session.clearIrSlots({row}, true).isEmpty())
+        m_app.setStatus(UploadKind::IR, BrindleAppDelegate::tr("Clearing slot %1…").arg(BrindleAppDelegate::kFirstIrSlot + row));
+    else if (!m_app.m_session.recordRefusal().isEmpty())
+        m_app.setStatus(UploadKind::IR, m_app.m_session.recordRefusal(), true);
+    m_app.updateButtons();
 }
 
 void RowActions::resend(UploadKind kind, int row, const QByteArray& name)
@@ -101,6 +128,8 @@ void RowActions::confirmDeletion(bool confirmed)
     // Cleared is said once the unit's names say so.
     if (m_app.m_session.clearIrSlot(row))
         m_app.setStatus(UploadKind::IR, BrindleAppDelegate::tr("Clearing slot %1…").arg(BrindleAppDelegate::kFirstIrSlot + row));
+    else if (!m_app.m_session.recordRefusal().isEmpty())
+        m_app.setStatus(UploadKind::IR, m_app.m_session.recordRefusal(), true);
     m_app.updateButtons();
 }
 
@@ -131,6 +160,12 @@ void RowActions::updateActions(bool ready)
         if (m_rename[m_app.kindIndex(kind)]) {
             m_rename[m_app.kindIndex(kind)]->setEnabled(known);
             m_loadAgain[m_app.kindIndex(kind)]->setEnabled(known);
+            // The action names what it will put back before it is chosen.
+            QString target = ready && row >= 0 ? SetupReport::undoTargetText(m_app.m_session.record(), {kind, row}) : QString();
+            target.replace(u'&', QStringLiteral("&&")); // a file name's "&" is no mnemonic
+            QAction* undo = m_undo[m_app.kindIndex(kind)];
+            undo->setEnabled(!target.isEmpty() && !m_app.kindBusy(kind));
+            undo->setText(target.isEmpty() ? BrindleAppDelegate::tr("&Undo") : BrindleAppDelegate::tr("&Undo: put back %1").arg(target));
         }
     }
 }

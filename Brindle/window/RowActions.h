@@ -1,6 +1,7 @@
 // What a row offers besides a new file: the content this computer's record
 // knows sent again, under a new name (Rename…, F2) or as it was (Load again),
-// and clearing an IR slot after its question.
+// the content before the current one put back (Undo, Ctrl+Z: its text names
+// what it puts back), and clearing an IR slot after its question.
 //
 // Threads: main thread only.
 #pragma once
@@ -20,7 +21,7 @@ class RowActions : public QObject {
 public:
     explicit RowActions(BrindleAppDelegate& app) : m_app(app) {}
 
-    // Adds Rename… and Load again to `kind`'s table (its context menu).
+    // Adds Rename…, Load again and Undo to `kind`'s table (its context menu).
     void setUp(UploadKind kind);
     // Usable on a selected row whose content the record knows, while its kind is free.
     void updateActions(bool ready);
@@ -35,8 +36,10 @@ private:
     void renameSlot(UploadKind kind);
     void loadAgain(UploadKind kind);
     void resend(UploadKind kind, int row, const QByteArray& name);
+    void undo(UploadKind kind);
 
     BrindleAppDelegate& m_app;
     QAction* m_rename[2] = {nullptr, nullptr};  // IR, AMP
     QAction* m_loadAgain[2] = {nullptr, nullptr};
+    QAction* m_undo[2] = {nullptr, nullptr};
 };

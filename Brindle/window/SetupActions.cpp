@@ -129,8 +129,8 @@ void SetupActions::restoreSetupFrom(const QString& path)
         m_app.showRefusal(UploadKind::IR, BrindleAppDelegate::tr("Nothing was restored."), error);
         return;
     }
-    auto* pane = new RestoreDialog(QFileInfo(path).fileName(), [this, setup = *setup](bool all) {
-        return planRestore(setup, m_app.m_session.record(), UnitLabels::reportedBy(m_app.m_session.names()), all);
+    auto* pane = new RestoreDialog(QFileInfo(path).fileName(), [this, setup = *setup](bool changedOnly) {
+        return planRestore(setup, m_app.m_session.record(), UnitLabels::reportedBy(m_app.m_session.names()), changedOnly);
     }, m_app.window());
     pane->setAttribute(Qt::WA_DeleteOnClose);
     connect(pane, &QDialog::finished, this, [this, pane, setup = *setup](int result) {
@@ -144,6 +144,8 @@ void SetupActions::restoreSetupFrom(const QString& path)
         m_app.m_restoreOfSetup = true;
         if (m_app.m_restore.start(std::move(uploads), true))
             m_app.setStatusOfBoth(BrindleAppDelegate::tr("Restoring the setup…"));
+        else if (!m_app.m_session.recordRefusal().isEmpty())
+            m_app.setStatusOfBoth(m_app.m_session.recordRefusal(), true);
         m_app.updateButtons();
     });
     pane->open();
@@ -161,7 +163,7 @@ void SetupActions::restoreEnded(const RestoreRun::Outcome& outcome)
                 m_app.showUnreadNames(kind);
         return;
     }
-    QStringList lines;
+    QStringList lines = outcome.recordFailures;
     for (const auto& mismatch : outcome.mismatched)
         lines << UploadBatch::mismatchSentence(mismatch);
     if (!lines.isEmpty()) {

@@ -64,7 +64,7 @@ void UploadNews::batchEnded(UploadKind kind, const UploadBatch::Outcome& outcome
         showUnreadNames(kind);
         return;
     }
-    QStringList lines;
+    QStringList lines = outcome.recordFailures;
     for (const auto& mismatch : outcome.mismatched)
         lines << UploadBatch::mismatchSentence(mismatch);
     if (!lines.isEmpty())

@@ -29,6 +29,8 @@ QString commandName(Request::Command command)
     case Request::Command::Rename: return QStringLiteral("rename");
     case Request::Command::Reload: return QStringLiteral("reload");
     case Request::Command::ShowSetup: return QStringLiteral("show-setup");
+    case Request::Command::History: return QStringLiteral("history");
+    case Request::Command::Undo: return QStringLiteral("undo");
     case Request::Command::List: break;
     }
     return QStringLiteral("list");
@@ -198,13 +200,20 @@ QJsonObject Request::toJson() const
     case Command::RestoreSetup:
         message.insert(QStringLiteral("path"), path);
         message.insert(QStringLiteral("shown"), shownPath);
-        message.insert(QStringLiteral("all"), all);
+        message.insert(QStringLiteral("changed_only"), changedOnly);
         message.insert(QStringLiteral("dry_run"), dryRun);
         message.insert(QStringLiteral("verify"), verify);
         break;
     case Command::Rename:
         message.insert(QStringLiteral("slot"), slotRows.isEmpty() ? QJsonValue() : slotNumber(slotRows.first()));
         message.insert(QStringLiteral("name"), QString::fromLatin1(name));
+        message.insert(QStringLiteral("verify"), verify);
+        break;
+    case Command::History:
+        message.insert(QStringLiteral("slot"), slotRows.isEmpty() ? QJsonValue() : slotNumber(slotRows.first()));
+        break;
+    case Command::Undo:
+        message.insert(QStringLiteral("slot"), slotRows.isEmpty() ? QJsonValue() : slotNumber(slotRows.first()));
         message.insert(QStringLiteral("verify"), verify);
         break;
     case Command::Reload: {
@@ -285,9 +294,9 @@ std::optional<Request> Request::fromJson(const QJsonObject& message, QString* wh
     }
     if (command == QLatin1String("restore-setup")) {
         request.command = Command::RestoreSetup;
-        if (!pathTaken(message, request) || !flagsTaken(message, {"all", "dry_run", "verify"}))
+        if (!pathTaken(message, request) || !flagsTaken(message, {"changed_only", "dry_run", "verify"}))
             return refuse(QStringLiteral("a restore-setup without an absolute path or its options"));
-        request.all = flag(message, "all");
+        request.changedOnly = flag(message, "changed_only");
         request.dryRun = flag(message, "dry_run");
         request.verify = flag(message, "verify");
         return request;
@@ -318,6 +327,16 @@ std::optional<Request> Request::fromJson(const QJsonObject& message, QString* wh
             request.slotRows << *slot;
         }
         request.verify = flag(message, "verify");
+        return request;
+    }
+    if (command == QLatin1String("history") || command == QLatin1String("undo")) {
+        const bool undo = command == QLatin1String("undo");
+        request.command = undo ? Command::Undo : Command::History;
+        const std::optional<std::pair<UploadKind, int>> slot = anySlotOf(message.value(QStringLiteral("slot")));
+        if (!slot || (undo && !flagsTaken(message, {"verify"})))
+            return refuse(QStringLiteral("a %1 without a slot of the unit or its options").arg(command));
+        request.slotRows << *slot;
+        request.verify = !undo || flag(message, "verify");
         return request;
     }
     return refuse(QStringLiteral("a command the window does not carry out (“%1”)").arg(command.left(40)));

@@ -17,12 +17,14 @@
 //             {"command": "save-setup", "path": ABSOLUTE PATH, "shown": TEXT,
 //              "with_originals": false}
 //             {"command": "restore-setup", "path": ABSOLUTE PATH, "shown": TEXT,
-//              "all": false, "dry_run": false, "verify": true}
+//              "changed_only": false, "dry_run": false, "verify": true}
 //             {"command": "rename", "slot": 56, "name": "CRUNCH", "verify": true}
 //             {"command": "reload", "slots": [27, 56], "verify": true}
 //             {"command": "show-setup", "path": ABSOLUTE PATH, "shown": TEXT}
 //              (from a second window given a setup file: the holder shows
 //              the setup's restore plan itself)
+//             {"command": "history", "slot": 28}
+//             {"command": "undo", "slot": 28, "verify": true}
 //   answers   {"stdout": LINE}, {"stderr": SENTENCE}, {"progress": TEXT},
 //             and last {"status": N}
 //
@@ -64,7 +66,7 @@ enum class Take { Message, Incomplete, Refused };
 Take takeMessage(QByteArray& buffer, QJsonObject* message, QString* why);
 
 struct Request {
-    enum class Command { List, Load, ClearIr, SaveSetup, RestoreSetup, Rename, Reload, ShowSetup };
+    enum class Command { List, Load, ClearIr, SaveSetup, RestoreSetup, Rename, Reload, ShowSetup, History, Undo };
     Command command = Command::List;
     CommandReport::ListFormat format = CommandReport::ListFormat::Plain;  // list
     UploadKind kind = UploadKind::IR;                                     // load
@@ -75,9 +77,9 @@ struct Request {
     QString path;                   // save-setup, restore-setup, show-setup: absolute
     QString shownPath;              // the path as the command line shows it
     bool withOriginals = false;     // save-setup
-    bool all = false;               // restore-setup
+    bool changedOnly = false;       // restore-setup
     bool dryRun = false;            // restore-setup
-    QList<std::pair<UploadKind, int>> slotRows;  // rename (one), reload: kind and row
+    QList<std::pair<UploadKind, int>> slotRows;  // rename, history, undo (one), reload: kind and row
     QByteArray name;                // rename
 
     QJsonObject toJson() const;

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <memory>
+
 // The sentences said here, translated under a context of their own.
 struct CommandText {
     Q_DECLARE_TR_FUNCTIONS(CommandText)
@@ -27,11 +29,23 @@ QJsonObject slotObject(UploadKind kind, int row, const QString& label, const Slo
             {QStringLiteral("sha256"), QString::fromLatin1(content.source.sha256)},
             {QStringLiteral("loaded"), content.recorded.toUTC().toString(Qt::ISODate)},
         };
+    // An IR's shaping, as `list --long` says it; a model is sent as it is.
+    QJsonValue shaping = QJsonValue::Null;
+    if (content.state == SlotContent::State::Known && kind == UploadKind::IR) {
+        const SlotShaping& done = content.source.shaping;
+        shaping = QJsonObject{
+            {QStringLiteral("fade"), done.fade},
+            {QStringLiteral("level"), done.level.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(done.level)},
+            {QStringLiteral("fit"), done.fit},
+            {QStringLiteral("channel"), done.channel.isEmpty() ? QStringLiteral("1") : done.channel},
+        };
+    }
     return {
         {QStringLiteral("kind"), SlotNames::kindName(kind)},
         {QStringLiteral("slot"), SlotNames::firstSlot(kind) + row},
         {QStringLiteral("label"), label.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(label)},
         {QStringLiteral("source"), source},
+        {QStringLiteral("shaping"), shaping},
         {QStringLiteral("changed_outside"), content.changedOutside},
     };
 }
@@ -88,7 +102,14 @@ bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vecto
             out.error(UploadBatch::mismatchSentence(mismatch));
         if (!outcome.unread.isEmpty())
             out.error(unreadNamesSentence(outcome.unread));
-        if (outcome.stalledSlot >= 0 || !outcome.unread.isEmpty())
+        for (const QString& failure : outcome.recordFailures)
+            out.error(failure);
+        if (!outcome.recordFailures.isEmpty() && outcome.stalledSlot < 0)
+            if (const QString rest = filesNotSent(outcome.notSent); !rest.isEmpty())
+                out.error(rest);
+        if (!outcome.recordFailures.isEmpty())
+            out.finish(kExitNotWritten);
+        else if (outcome.stalledSlot >= 0 || !outcome.unread.isEmpty())
             out.finish(kExitUnitFailed);
         else if (outcome.stopped) // stopped in the window (the command line alone ends at once)
             out.finish(kExitInterrupted);
@@ -97,6 +118,11 @@ bool runBatch(UnitSession& session, UploadBatch& batch, int firstRow, std::vecto
     });
     if (running->start(firstRow, std::move(items)))
         return true;
+    if (!session.recordRefusal().isEmpty()) {
+        out.error(session.recordRefusal());
+        out.finish(kExitNotWritten);
+        return false;
+    }
     out.error(CommandText::tr("The upload could not be started."));
     out.finish(kExitUnitFailed);
     return false;
@@ -111,14 +137,25 @@ QString batchRemovalNote(int firstSlot, int count, const QList<int>& cutOff)
     return filesNotSent(count - position);
 }
 
-QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOutput& out, QObject* context)
+QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOutput& out, QObject* context, bool byUndo)
 {
     // A clearing is reported once the names read back say the slot is empty.
     const UnitSession* unit = &session;
+    // The record's failures, said before the clearings they concern end the command.
+    auto failures = std::make_shared<QStringList>();
+    QObject::connect(&session, &UnitSession::recordNotWritten, context, [failures](UploadKind, int, const QString& sentence) {
+        *failures << sentence;
+    });
     QObject::connect(&session, &UnitSession::clearingsChecked, context,
-                     [unit, &out](const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread) {
+                     [unit, failures, &out](const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread) {
         for (int slot : cleared)
             out.line(CommandText::tr("Slot %1 cleared").arg(slot));
+        for (const QString& failure : std::as_const(*failures))
+            out.error(failure);
+        if (!failures->isEmpty()) {
+            out.finish(kExitNotWritten);
+            return;
+        }
         if (unread.contains(SlotNames::kindName(UploadKind::IR))) {
             out.error(CommandText::tr("The clearings were sent, but the IR slot names could not be read back to check them."));
             out.finish(kExitUnitFailed);
@@ -130,7 +167,16 @@ QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOut
                           .arg(unit->names().reportedLabel(UploadKind::IR, slot - SlotNames::kFirstIrSlot)));
         out.finish(notCleared.isEmpty() ? kExitDone : kExitMismatch);
     });
-    const QList<int> sent = session.clearIrSlots(rows);
+    const QList<int> sent = session.clearIrSlots(rows, byUndo);
+    // A clearing whose mark could not be written was not sent, nor any after it.
+    if (!session.recordRefusal().isEmpty()) {
+        *failures << session.recordRefusal();
+        if (sent.isEmpty()) {
+            out.error(session.recordRefusal());
+            out.finish(kExitNotWritten);
+        }
+        return sent;
+    }
     if (sent.isEmpty()) {
         out.error(CommandText::tr("No clearing could be sent to the unit."));
         out.finish(kExitUnitFailed);

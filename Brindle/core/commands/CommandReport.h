@@ -62,7 +62,8 @@ QString batchRemovalNote(int firstSlot, int count, const QList<int>& cutOff);
 // Sends the clearings of IR `rows` and says what comes of them once the
 // names are read back ("Slot 28 cleared"), then finishes with 0, 5 or 6.
 // Returns the rows whose clearing went out (none: said, and finished with 5).
-QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOutput& out, QObject* context);
+// `byUndo`: an undo clears them (the record's history says so).
+QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOutput& out, QObject* context, bool byUndo = false);
 // What a removal adds for clearings: which were sent but not checked, and
 // which were not sent.
 QString clearingsRemovalNote(const QList<int>& rows, const QList<int>& sent);

@@ -17,7 +17,8 @@ QString RestoreStep::line() const
     const QString shownNow = now.isEmpty() ? PlanText::tr("(not read)") : now;
     switch (action) {
     case Action::Load: return PlanText::tr("%1 load %2 -> %3").arg(slot).arg(shownNow, will);
-    case Action::Skip: return PlanText::tr("%1 skip %2 (already holds it)").arg(slot).arg(shownNow);
+    // The record and the name agree; the unit cannot show the data itself.
+    case Action::Skip: return PlanText::tr("%1 skip %2 (same name; content not checked)").arg(slot).arg(shownNow);
     case Action::NotHeld: break;
     }
     return PlanText::tr("%1 skip %2 (the setup does not hold this slot's data)").arg(slot).arg(shownNow);
@@ -39,7 +40,7 @@ bool alreadyHolds(const SetupSlot& wanted, const SlotContent& content, const QSt
 
 } // namespace
 
-RestorePlan planRestore(const Setup& setup, const SlotRecord& record, const UnitLabels& labels, bool all)
+RestorePlan planRestore(const Setup& setup, const SlotRecord& record, const UnitLabels& labels, bool changedOnly)
 {
     RestorePlan plan;
     for (const SetupSlot& wanted : setup.entries) {
@@ -53,7 +54,7 @@ RestorePlan planRestore(const Setup& setup, const SlotRecord& record, const Unit
         } else {
             step.will = wanted.restoredLabel();
             const bool same = alreadyHolds(wanted, record.slot(wanted.kind, wanted.row()), step.now);
-            step.action = same && !all ? RestoreStep::Action::Skip : RestoreStep::Action::Load;
+            step.action = same && changedOnly ? RestoreStep::Action::Skip : RestoreStep::Action::Load;
         }
         plan.steps.append(step);
     }

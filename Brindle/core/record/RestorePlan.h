@@ -1,11 +1,13 @@
 // What restoring a setup will do, slot by slot, before anything is sent: a
 // pure function of the setup, this computer's record of the unit, the labels
-// the unit shows now and whether every slot is to be loaded anyway.
+// the unit shows now and whether only the slots that differ are loaded.
 //
-// A slot is skipped only when the record shows it holds the setup's data
-// (the same words, under the same name) and the unit's own name for it
-// agrees; a unit without a record has every slot of the setup loaded. Slots
-// outside the setup are not part of the plan and are left as they are.
+// Every slot the setup holds is loaded: the unit can tell only names, and
+// another computer may have put other data under the same name. Asked for
+// the changed ones only, a slot is skipped when the record shows it holds
+// the setup's data (the same words, under the same name) and the unit's own
+// name for it agrees. Slots outside the setup are not part of the plan and
+// are left as they are.
 //
 // Pure functions: any thread may call them.
 #pragma once
@@ -31,7 +33,7 @@ struct RestoreStep {
     int row() const { return slot - SlotNames::firstSlot(kind); }
     // "load", "skip"; a slot the setup does not hold is skipped too.
     QString actionWord() const;
-    // "27 load 27.CLEAN -> 27.GREENBACK", "28 skip 28.V30 (already holds it)".
+    // "27 load 27.CLEAN -> 27.GREENBACK", "28 skip 28.V30 (same name; content not checked)".
     QString line() const;
 };
 
@@ -41,5 +43,5 @@ struct RestorePlan {
     int loadCount() const;
 };
 
-// `all`: load every slot the setup holds, even one that already holds it.
-RestorePlan planRestore(const Setup& setup, const SlotRecord& record, const UnitLabels& labels, bool all);
+// `changedOnly`: skip the slots the record and the unit show already hold it.
+RestorePlan planRestore(const Setup& setup, const SlotRecord& record, const UnitLabels& labels, bool changedOnly);

@@ -68,6 +68,8 @@ bool RestoreRun::start(std::vector<Upload> uploads, bool verify)
         batch->setVerify(false);
         if (batch->start(std::move(kindRows)))
             ++m_pending;
+        else if (!m_session.recordRefusal().isEmpty())
+            m_outcome.recordFailures << m_session.recordRefusal();
     }
     return m_pending > 0;
 }
@@ -78,6 +80,7 @@ void RestoreRun::batchEnded(const UploadBatch::Outcome& outcome)
         return;
     m_outcome.unread = outcome.unread;
     m_outcome.mismatched += outcome.mismatched;
+    m_outcome.recordFailures += outcome.recordFailures;
     if (--m_pending > 0)
         return;
     emit uploadsFinished();

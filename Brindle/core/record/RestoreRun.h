@@ -31,6 +31,7 @@ public:
         QStringList unread;         // name lists the last read-back could not get ("IR", "AMP")
         QList<UploadBatch::Outcome::Mismatch> mismatched;
         bool namesReadBack = false; // the names were read back after the uploads
+        QStringList recordFailures; // the record could not be written for these (status 8)
         bool verified() const { return namesReadBack && stalled.isEmpty() && unread.isEmpty() && mismatched.isEmpty(); }
     };
 

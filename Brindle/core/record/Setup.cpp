@@ -1,6 +1,7 @@
 #include "Setup.h"
 
 #include "AMPFile.h"
+#include "FileWrite.h"
 #include "QZIRFile.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QHash>
 #include <QSet>
 
@@ -34,16 +34,6 @@ constexpr qint64 kManifestBound = 1024 * 1024;          // 20 slots of text fit 
 constexpr qint64 kDataBound = 4096;                     // an IR member is 1580 bytes, an AMP member 2055
 constexpr qint64 kOriginalBound = 256 * 1024 * 1024;    // as large as the readers open
 constexpr zip_int64_t kMaxMembers = 1 + 2 * SlotNames::kRows * 2;
-
-QByteArray littleEndianWords(const UploadSequencer::Words& words)
-{
-    QByteArray bytes;
-    bytes.reserve(4 * 512);
-    for (std::uint32_t w : words)
-        for (int b = 0; b < 4; ++b)
-            bytes.append(static_cast<char>((w >> (8 * b)) & 0xFF));
-    return bytes;
-}
 
 void putLe(QByteArray& out, std::uint32_t value, int bytes)
 {
@@ -206,8 +196,12 @@ QJsonObject manifestOf(const Setup& setup)
             entry.insert(QStringLiteral("data"), slot.dataMember());
             const QByteArray data = slot.kind == UploadKind::IR ? irMemberBytes(slot.words) : ampMemberBytes(slot.words);
             entry.insert(QStringLiteral("data_sha256"), QString::fromLatin1(sha256(data)));
-            entry.insert(QStringLiteral("shaping"), slot.shaping.toJson());
+            // Shaping is what was done to an IR's points; a model is sent as it is.
+            if (slot.kind == UploadKind::IR)
+                entry.insert(QStringLiteral("shaping"), slot.shaping.toJson());
         }
+        entry.insert(QStringLiteral("loaded"), slot.loaded.isValid() ? QJsonValue(slot.loaded.toUTC().toString(Qt::ISODate))
+                                                                     : QJsonValue(QJsonValue::Null));
         entries.append(entry);
     }
     return {
@@ -246,7 +240,7 @@ QString SetupSlot::restoredLabel() const
 
 QByteArray SetupSlot::wordsSha256() const
 {
-    return sha256(littleEndianWords(words));
+    return ::wordsSha256(words);
 }
 
 SlotSource SetupSlot::recordSource() const
@@ -293,7 +287,7 @@ QByteArray irMemberBytes(const UploadSequencer::Words& words)
 
 QByteArray ampMemberBytes(const UploadSequencer::Words& words)
 {
-    QByteArray out = littleEndianWords(words);
+    QByteArray out = wordBytes(words);
     std::uint32_t sum = 0;
     for (std::uint32_t w : words)
         sum += w; // modulo 2^32, as the file's checksum is
@@ -313,6 +307,7 @@ Setup setupFromRecord(const SlotRecord& record, const UnitLabels& labels, QList<
             SetupSlot slot;
             slot.kind = kind;
             slot.slot = SlotNames::firstSlot(kind) + row;
+            slot.loaded = content.recorded;
             QString reason;
             if (!content.isKnown())
                 reason = content.describe();
@@ -337,18 +332,25 @@ Setup setupFromRecord(const SlotRecord& record, const UnitLabels& labels, QList<
     return setup;
 }
 
-QList<SetupOriginal> originalsOf(const SlotRecord& record)
+QList<SetupOriginal> originalsOf(const SlotRecord& record, QStringList* missing)
 {
     QList<SetupOriginal> originals;
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
-        for (int row = 0; row < SlotNames::kRows; ++row)
-            if (const SlotContent& content = record.slot(kind, row); content.isKnown() && !content.source.path.isEmpty())
+        for (int row = 0; row < SlotNames::kRows; ++row) {
+            const SlotContent& content = record.slot(kind, row);
+            if (!content.isKnown())
+                continue;
+            if (!content.source.path.isEmpty())
                 originals.append({content.source.fileName, content.source.path, content.source.sha256});
+            else if (missing) // restored from a setup, or renamed from one: no file was opened
+                *missing << SetupText::tr("Slot %1 has no original to keep: it was loaded from a setup, not from a file.")
+                                .arg(SlotNames::firstSlot(kind) + row);
+        }
     return originals;
 }
 
 bool writeSetup(const Setup& setup, const QString& path, const QList<SetupOriginal>& originals, QStringList* skipped,
-                QString* error)
+                QString* error, bool* notWritten)
 {
     auto fail = [&](const QString& sentence) {
         if (error)
@@ -430,9 +432,11 @@ bool writeSetup(const Setup& setup, const QString& path, const QList<SetupOrigin
     if (read != static_cast<zip_int64_t>(stat.size))
         return fail(SetupText::tr("The setup could not be built."));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(SetupText::tr("The setup could not be written to %1 (%2).").arg(path, file.errorString()));
+    if (QString reason; !writeWholeFile(path, bytes, &reason)) {
+        if (notWritten)
+            *notWritten = true;
+        return fail(SetupText::tr("The setup could not be written to %1 (%2); the file there is kept as it was.").arg(path, reason));
+    }
     return true;
 }
 
@@ -546,6 +550,7 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
             slot.sourceFile = entry.value(QStringLiteral("source")).toString();
             slot.sourceSha256 = entry.value(QStringLiteral("source_sha256")).toString().toLatin1();
             slot.shaping = SlotShaping::fromJson(entry.value(QStringLiteral("shaping")).toObject());
+            slot.loaded = QDateTime::fromString(entry.value(QStringLiteral("loaded")).toString(), Qt::ISODate);
             dataMembers.insert(member);
         }
         setup.entries.append(slot);

@@ -50,6 +50,7 @@ struct SetupSlot {
     QByteArray sourceSha256;      // of the source file, lower-case hex
     SlotShaping shaping;
     UploadSequencer::Words words{};
+    QDateTime loaded;             // when the slot was loaded, as the record said (invalid: not known)
 
     int row() const { return slot - SlotNames::firstSlot(kind); }
     // "ir/27.wav" or "amp/56.amp".
@@ -91,17 +92,20 @@ Setup setupFromRecord(const SlotRecord& record, const UnitLabels& labels, QList<
 // archive is written (a temporary file and a rename). With `originals`, the
 // source file behind each held slot is kept too when `sourcePaths` names a
 // file that is still readable and still has the recorded SHA-256; `skipped`
-// gets a sentence for each one left out. False with a sentence in `error`.
+// gets a sentence for each one left out. False with a sentence in `error`;
+// `notWritten` is set when the archive was made but could not be written
+// (the file at `path` is then the one that was there).
 struct SetupOriginal {
     QString fileName;
     QString path;
     QByteArray sha256;
 };
 bool writeSetup(const Setup& setup, const QString& path, const QList<SetupOriginal>& originals, QStringList* skipped,
-                QString* error);
+                QString* error, bool* notWritten = nullptr);
 
-// The originals a setup saved from `record` would keep.
-QList<SetupOriginal> originalsOf(const SlotRecord& record);
+// The originals a setup saved from `record` would keep; `missing` gets a
+// sentence for each known slot that has none (it came from a setup).
+QList<SetupOriginal> originalsOf(const SlotRecord& record, QStringList* missing = nullptr);
 
 // Reads and checks the setup at `path`. Nothing: `error` holds one sentence
 // saying why it was refused.

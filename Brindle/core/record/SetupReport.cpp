@@ -58,10 +58,11 @@ std::optional<std::pair<Setup, QList<SetupGap>>> save(const UnitSession& session
     }
     QStringList skipped;
     QString error;
-    const QList<SetupOriginal> originals = withOriginals ? originalsOf(session.record()) : QList<SetupOriginal>{};
-    if (!writeSetup(setup, path, originals, &skipped, &error)) {
+    const QList<SetupOriginal> originals = withOriginals ? originalsOf(session.record(), &skipped) : QList<SetupOriginal>{};
+    bool notWritten = false;
+    if (!writeSetup(setup, path, originals, &skipped, &error, &notWritten)) {
         out.error(error);
-        out.finish(kExitRefused);
+        out.finish(notWritten ? kExitNotWritten : kExitRefused);
         return std::nullopt;
     }
     for (const QString& sentence : std::as_const(skipped))
@@ -83,10 +84,10 @@ std::optional<Setup> read(const QString& path, const QString& shown, CommandOutp
     return setup;
 }
 
-bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool all, bool dryRun, bool verify,
+bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool changedOnly, bool dryRun, bool verify,
              CommandOutput& out, QObject* context)
 {
-    const RestorePlan plan = planRestore(setup, session.record(), UnitLabels::reportedBy(session.names()), all);
+    const RestorePlan plan = planRestore(setup, session.record(), UnitLabels::reportedBy(session.names()), changedOnly);
     if (dryRun) {
         for (const RestoreStep& step : plan.steps)
             out.line(step.line());
@@ -99,7 +100,7 @@ bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool all
         const SetupSlot* wanted = setup.find(step.kind, step.slot);
         switch (step.action) {
         case RestoreStep::Action::Skip:
-            out.line(SetupWords::tr("Slot %1 already holds %2").arg(step.slot).arg(step.will));
+            out.line(SetupWords::tr("Slot %1 skipped: it shows %2 (same name; content not checked)").arg(step.slot).arg(step.will));
             break;
         case RestoreStep::Action::NotHeld:
             notHeld << step.slot;
@@ -160,6 +161,71 @@ bool reload(UnitSession& session, RestoreRun& run, const QList<std::pair<UploadK
     return uploads(session, run, std::move(loads), verify, out, context);
 }
 
+namespace {
+
+// A text from the record as a line shows it: control characters as "?".
+QString shownText(QString text)
+{
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    return text;
+}
+
+// "a.wav, 3 Jan 2027 03:38, fade" or "cleared, …", with ", put back by undo".
+QString entryText(const SlotContent& content)
+{
+    QString text = shownText(content.describe());
+    if (content.byUndo)
+        text += SetupWords::tr(", put back by undo");
+    return text;
+}
+
+} // namespace
+
+void history(const UnitSession& session, std::pair<UploadKind, int> slot, CommandOutput& out)
+{
+    const auto [kind, row] = slot;
+    const int number = SlotNames::firstSlot(kind) + row;
+    const SlotContent& now = session.record().slot(kind, row);
+    out.line(SetupWords::tr("Slot %1 now: %2").arg(number).arg(entryText(now)));
+    const QList<SlotContent>& past = session.record().history(kind, row);
+    if (past.isEmpty())
+        out.line(SetupWords::tr("No earlier content is recorded on this computer."));
+    for (qsizetype i = 0; i < past.size(); ++i)
+        out.line(QStringLiteral("%1. %2  %3").arg(i + 1).arg(shownText(past[i].label), entryText(past[i])));
+    out.finish(kExitDone);
+}
+
+QString undoTargetText(const SlotRecord& record, std::pair<UploadKind, int> slot)
+{
+    const std::optional<SlotContent> target = record.undoTarget(slot.first, slot.second);
+    if (!target)
+        return {};
+    if (target->state == SlotContent::State::Empty)
+        return SetupWords::tr("the cleared slot");
+    return target->source.fileName.isEmpty() ? target->label : target->source.fileName;
+}
+
+bool undo(UnitSession& session, RestoreRun& run, std::pair<UploadKind, int> slot, bool verify, CommandOutput& out,
+          QObject* context)
+{
+    const auto [kind, row] = slot;
+    const int number = SlotNames::firstSlot(kind) + row;
+    const std::optional<SlotContent> target = session.record().undoTarget(kind, row);
+    if (!target) {
+        out.error(SetupWords::tr("Slot %1 has nothing to undo: this computer's record holds no earlier content for it. Nothing was sent.")
+                      .arg(number));
+        out.finish(kExitRefused);
+        return false;
+    }
+    out.line(SetupWords::tr("Slot %1: putting back %2 (%3)").arg(number).arg(undoTargetText(session.record(), slot), entryText(*target)));
+    if (target->state == SlotContent::State::Empty)
+        return !CommandReport::runClearings(session, {row}, out, context, true).isEmpty();
+    UploadBatch::Item item{target->words, target->name, target->source, true};
+    return uploads(session, run, {{kind, row, item}}, verify, out, context);
+}
+
 bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Upload> uploads, bool verify,
              CommandOutput& out, QObject* context)
 {
@@ -188,7 +254,11 @@ bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Uplo
             out.error(UploadBatch::mismatchSentence(mismatch));
         if (!outcome.unread.isEmpty())
             out.error(CommandReport::unreadNamesSentence(outcome.unread));
-        if (!outcome.stalled.isEmpty() || !outcome.unread.isEmpty())
+        for (const QString& failure : outcome.recordFailures)
+            out.error(failure);
+        if (!outcome.recordFailures.isEmpty())
+            out.finish(kExitNotWritten);
+        else if (!outcome.stalled.isEmpty() || !outcome.unread.isEmpty())
             out.finish(kExitUnitFailed);
         else if (!outcome.mismatched.isEmpty())
             out.finish(kExitMismatch);
@@ -203,6 +273,11 @@ bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Uplo
     });
     if (run.start(std::move(uploads), verify))
         return true;
+    if (!session.recordRefusal().isEmpty()) {
+        out.error(session.recordRefusal());
+        out.finish(kExitNotWritten);
+        return false;
+    }
     out.error(SetupWords::tr("The upload could not be started."));
     out.finish(kExitUnitFailed);
     return false;

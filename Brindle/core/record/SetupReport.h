@@ -24,7 +24,8 @@ namespace SetupReport {
 
 // Saves the setup the record and the unit's names make to `path` (shown as
 // `shown`): first which slots it cannot hold and why, then "Saved 12 of 20
-// slots to PATH"; finishes with 0, 3 (not written) or 5 (names in `unread`).
+// slots to PATH"; finishes with 0, 1 (the archive could not be made), 8 (not
+// written: the file there is kept) or 5 (names in `unread`).
 // The setup written and the slots it could not hold when it was written,
 // nothing otherwise.
 std::optional<std::pair<Setup, QList<SetupGap>>> save(const UnitSession& session, const QStringList& unread, const QString& path,
@@ -38,7 +39,7 @@ std::optional<Setup> read(const QString& path, const QString& shown, CommandOutp
 // `dryRun` the plan's lines (finished, 0), else the slots skipped and those
 // the setup does not hold are said, and the rest loaded through `run`.
 // True when uploads started (their end is said by uploads()).
-bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool all, bool dryRun, bool verify,
+bool restore(UnitSession& session, RestoreRun& run, const Setup& setup, bool changedOnly, bool dryRun, bool verify,
              CommandOutput& out, QObject* context);
 // Sends the recorded content of `slot` again under `name`; refused (3) when
 // the record does not know it, or (5) without both name lists.
@@ -48,6 +49,19 @@ bool rename(UnitSession& session, RestoreRun& run, const QStringList& unread, st
 // the record does not know one of them.
 bool reload(UnitSession& session, RestoreRun& run, const QList<std::pair<UploadKind, int>>& asked, bool verify,
             CommandOutput& out, QObject* context);
+
+// The slot's history, newest first, after a line for what it holds now;
+// finishes with 0.
+void history(const UnitSession& session, std::pair<UploadKind, int> slot, CommandOutput& out);
+// What an undo of `slot` will put back, for the window's words and the
+// command line's: "greenback.wav", "the cleared slot"; empty when the history
+// holds nothing to put back.
+QString undoTargetText(const SlotRecord& record, std::pair<UploadKind, int> slot);
+// Puts back the content before the slot's current one (an upload, or a
+// clearing) and reads the names back; refused (1) when the history holds
+// none. True when the change started (uploads() or runClearings() says the rest).
+bool undo(UnitSession& session, RestoreRun& run, std::pair<UploadKind, int> slot, bool verify, CommandOutput& out,
+          QObject* context);
 
 // Starts `uploads` on `run` and says what comes of them: the progress line,
 // "Slot 27 loaded: NAME" as each is acknowledged, a stall, the names compared

@@ -1,5 +1,6 @@
 #include "SlotRecord.h"
 
+#include "FileWrite.h"
 #include "IrAnalysis.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 
 #include <bit>
+#include <cerrno>
+#include <cstring>
 
 // What the record says of a slot, translated under a context of its own.
 struct RecordWords {
@@ -65,6 +68,11 @@ QByteArray wordBytes(const UploadSequencer::Words& words)
         for (int b = 0; b < 4; ++b)
             bytes.append(static_cast<char>((w >> (8 * b)) & 0xFF));
     return bytes;
+}
+
+QByteArray wordsSha256(const UploadSequencer::Words& words)
+{
+    return QCryptographicHash::hash(wordBytes(words), QCryptographicHash::Sha256).toHex();
 }
 
 bool wordsFromBytes(const QByteArray& bytes, UploadSequencer::Words& words)
@@ -180,7 +188,7 @@ SlotSource SlotSource::ofFile(const QString& path, const SlotShaping& shaping)
 
 QByteArray SlotContent::wordsSha256() const
 {
-    return QCryptographicHash::hash(wordBytes(words), QCryptographicHash::Sha256).toHex();
+    return ::wordsSha256(words);
 }
 
 QString SlotContent::describe() const
@@ -193,7 +201,10 @@ QString SlotContent::describe() const
     const QString when = QLocale().toString(recorded.toLocalTime(), RecordWords::tr("d MMM yyyy HH:mm", "QDateTime format of when a slot was loaded"));
     switch (state) {
     case State::Empty: return RecordWords::tr("cleared, %1").arg(when);
-    case State::Unknown: return RecordWords::tr("an upload did not finish, %1: load it again").arg(when);
+    case State::Unknown:
+        if (!changingTo.isEmpty())
+            return RecordWords::tr("incomplete: load it again (%1 was being loaded, %2)").arg(changingTo, when);
+        return RecordWords::tr("incomplete: load it again (%1)").arg(when);
     case State::Known: {
         QStringList parts{source.fileName, when};
         if (const QString shaping = source.shaping.text(); !shaping.isEmpty())
@@ -255,6 +266,8 @@ void forgetContent(SlotContent& content)
     content.recorded = {};
     content.brindleVersion.clear();
     content.changedOutside = false;
+    content.changingTo.clear();
+    content.byUndo = false;
 }
 
 } // namespace
@@ -264,8 +277,74 @@ void SlotRecord::forgetSlots()
     // One written slot after another, lowest bit first.
     for (; m_written != 0; m_written &= m_written - 1) {
         const int bit = std::countr_zero(m_written);
-        forgetContent((bit < SlotNames::kRows ? m_ir : m_amp)[static_cast<std::size_t>(bit % SlotNames::kRows)]);
+        const auto row = static_cast<std::size_t>(bit % SlotNames::kRows);
+        forgetContent((bit < SlotNames::kRows ? m_ir : m_amp)[row]);
+        (bit < SlotNames::kRows ? m_irHistory : m_ampHistory)[row].clear();
     }
+    m_newer = false;
+}
+
+const QList<SlotContent>& SlotRecord::history(UploadKind kind, int row) const
+{
+    static const QList<SlotContent> none;
+    if (row < 0 || row >= SlotNames::kRows)
+        return none;
+    return (kind == UploadKind::IR ? m_irHistory : m_ampHistory)[static_cast<std::size_t>(row)];
+}
+
+QList<SlotContent>& SlotRecord::historyAt(UploadKind kind, int row)
+{
+    m_written |= bitOf(kind, row);
+    return (kind == UploadKind::IR ? m_irHistory : m_ampHistory)[static_cast<std::size_t>(row)];
+}
+
+void SlotRecord::remember(UploadKind kind, int row)
+{
+    QList<SlotContent>& entries = historyAt(kind, row);
+    entries.prepend(slot(kind, row));
+    while (entries.size() > kHistory)
+        entries.removeLast();
+}
+
+std::optional<SlotContent> SlotRecord::undoTarget(UploadKind kind, int row) const
+{
+    const SlotContent& now = slot(kind, row);
+    const QList<SlotContent>& entries = history(kind, row);
+    // A slot that holds what the newest entry says: the one before it. A
+    // slot whose content is not known: the last content it is known to have held.
+    const bool holdsNewest = (now.state == SlotContent::State::Known || now.state == SlotContent::State::Empty) && !now.changedOutside;
+    const qsizetype index = holdsNewest ? 1 : 0;
+    if (index >= entries.size())
+        return std::nullopt;
+    return entries.at(index);
+}
+
+QString SlotRecord::notWrittenText(int slot, const QString& reason)
+{
+    return RecordWords::tr("the record of what slot %1 holds could not be written: %2").arg(slot).arg(reason);
+}
+
+bool SlotRecord::beginChange(UploadKind kind, int row, const QString& file, QString* reason)
+{
+    if (row < 0 || row >= SlotNames::kRows)
+        return false;
+    const SlotContent before = slot(kind, row);
+    const bool wasWritten = (m_written & bitOf(kind, row)) != 0;
+    SlotContent& content = at(kind, row);
+    const QString label = content.label;
+    forgetContent(content);
+    content.state = SlotContent::State::Unknown;
+    content.label = label;
+    content.changingTo = file;
+    content.recorded = QDateTime::currentDateTimeUtc();
+    content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+    if (save(reason))
+        return true;
+    // The disk still says what it said: so does the record in memory.
+    at(kind, row) = before;
+    if (!wasWritten)
+        m_written &= ~bitOf(kind, row);
+    return false;
 }
 
 void SlotRecord::reset(QString unitId, QString folder)
@@ -276,7 +355,7 @@ void SlotRecord::reset(QString unitId, QString folder)
 }
 
 void SlotRecord::recordUpload(UploadKind kind, int row, const SlotSource& source, const UploadSequencer::Words& words,
-                              const QByteArray& name)
+                              const QByteArray& name, bool byUndo)
 {
     if (row < 0 || row >= SlotNames::kRows)
         return;
@@ -290,9 +369,12 @@ void SlotRecord::recordUpload(UploadKind kind, int row, const SlotSource& source
     content.recorded = QDateTime::currentDateTimeUtc();
     content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
     content.changedOutside = false;
+    content.changingTo.clear();
+    content.byUndo = byUndo;
+    remember(kind, row);
 }
 
-void SlotRecord::recordCleared(int row)
+void SlotRecord::recordCleared(int row, bool byUndo)
 {
     if (row < 0 || row >= SlotNames::kRows)
         return;
@@ -302,6 +384,8 @@ void SlotRecord::recordCleared(int row)
     content.label = SlotNames::emptyLabel(SlotNames::kFirstIrSlot + row);
     content.recorded = QDateTime::currentDateTimeUtc();
     content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+    content.byUndo = byUndo;
+    remember(UploadKind::IR, row);
 }
 
 void SlotRecord::recordUnknown(UploadKind kind, int row)
@@ -310,11 +394,23 @@ void SlotRecord::recordUnknown(UploadKind kind, int row)
         return;
     SlotContent& content = at(kind, row);
     const QString label = content.label;
+    const QString file = content.state == SlotContent::State::Unknown ? content.changingTo : QString();
     forgetContent(content);
     content.state = SlotContent::State::Unknown;
     content.label = label;
+    content.changingTo = file;
     content.recorded = QDateTime::currentDateTimeUtc();
     content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+}
+
+void SlotRecord::recordEndNotWritten(UploadKind kind, int row, const QString& file)
+{
+    if (row < 0 || row >= SlotNames::kRows)
+        return;
+    if (QList<SlotContent>& entries = historyAt(kind, row); !entries.isEmpty())
+        entries.removeFirst();
+    recordUnknown(kind, row);
+    at(kind, row).changingTo = file;
 }
 
 bool SlotRecord::compareLabels(UploadKind kind, const std::array<QString, SlotNames::kRows>& reported)
@@ -347,28 +443,76 @@ bool SlotRecord::holdsLabels(UploadKind kind) const
     return false;
 }
 
+namespace {
+
+// One content (the slot's current one or a history entry) as JSON.
+QJsonObject contentJson(const SlotContent& content)
+{
+    QJsonObject entry{
+        {QStringLiteral("state"), stateName(content.state)},
+        {QStringLiteral("label"), content.label},
+        {QStringLiteral("recorded"), isoTime(content.recorded)},
+        {QStringLiteral("brindle"), content.brindleVersion},
+        {QStringLiteral("changedOutside"), content.changedOutside},
+    };
+    if (content.byUndo)
+        entry.insert(QStringLiteral("undo"), true);
+    if (content.state == SlotContent::State::Unknown)
+        entry.insert(QStringLiteral("changing"), content.changingTo);
+    if (content.state == SlotContent::State::Known) {
+        entry.insert(QStringLiteral("name"), QString::fromLatin1(content.name));
+        entry.insert(QStringLiteral("words"), QString::fromLatin1(wordBytes(content.words).toBase64()));
+        entry.insert(QStringLiteral("source"), content.source.toJson());
+        entry.insert(QStringLiteral("shaping"), content.source.shaping.toJson());
+    }
+    return entry;
+}
+
+// The content `entry` describes; false when it is not one.
+bool contentFromJson(const QJsonObject& entry, SlotContent& content)
+{
+    const auto state = stateOf(entry.value(QStringLiteral("state")).toString());
+    if (!state)
+        return false;
+    content.state = *state;
+    content.label = entry.value(QStringLiteral("label")).toString();
+    content.recorded = QDateTime::fromString(entry.value(QStringLiteral("recorded")).toString(), Qt::ISODate);
+    content.brindleVersion = entry.value(QStringLiteral("brindle")).toString();
+    content.changedOutside = entry.value(QStringLiteral("changedOutside")).toBool();
+    content.byUndo = entry.value(QStringLiteral("undo")).toBool();
+    if (content.state == SlotContent::State::Unknown)
+        content.changingTo = entry.value(QStringLiteral("changing")).toString();
+    if (content.state == SlotContent::State::Known) {
+        content.name = entry.value(QStringLiteral("name")).toString().toLatin1().left(SlotNames::kNameRecord);
+        if (!wordsFromBytes(QByteArray::fromBase64(entry.value(QStringLiteral("words")).toString().toLatin1()), content.words))
+            return false;
+        content.source = SlotSource::fromJson(entry.value(QStringLiteral("source")).toObject());
+        content.source.shaping = SlotShaping::fromJson(entry.value(QStringLiteral("shaping")).toObject());
+    }
+    return true;
+}
+
+} // namespace
+
 QJsonObject SlotRecord::toJson() const
 {
     QJsonArray entries;
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         for (int row = 0; row < SlotNames::kRows; ++row) {
             const SlotContent& content = slot(kind, row);
-            if (content.state == SlotContent::State::NotLoadedHere)
+            const QList<SlotContent>& past = history(kind, row);
+            if (content.state == SlotContent::State::NotLoadedHere && past.isEmpty())
                 continue;
-            QJsonObject entry{
-                {QStringLiteral("kind"), SlotNames::kindName(kind)},
-                {QStringLiteral("slot"), SlotNames::firstSlot(kind) + row},
-                {QStringLiteral("state"), stateName(content.state)},
-                {QStringLiteral("label"), content.label},
-                {QStringLiteral("recorded"), isoTime(content.recorded)},
-                {QStringLiteral("brindle"), content.brindleVersion},
-                {QStringLiteral("changedOutside"), content.changedOutside},
-            };
-            if (content.state == SlotContent::State::Known) {
-                entry.insert(QStringLiteral("name"), QString::fromLatin1(content.name));
-                entry.insert(QStringLiteral("words"), QString::fromLatin1(wordBytes(content.words).toBase64()));
-                entry.insert(QStringLiteral("source"), content.source.toJson());
-                entry.insert(QStringLiteral("shaping"), content.source.shaping.toJson());
+            QJsonObject entry = contentJson(content);
+            entry.insert(QStringLiteral("kind"), SlotNames::kindName(kind));
+            entry.insert(QStringLiteral("slot"), SlotNames::firstSlot(kind) + row);
+            if (content.state == SlotContent::State::NotLoadedHere)
+                entry.insert(QStringLiteral("state"), stateName(content.state));
+            if (!past.isEmpty()) {
+                QJsonArray held;
+                for (const SlotContent& each : past)
+                    held.append(contentJson(each));
+                entry.insert(QStringLiteral("history"), held);
             }
             entries.append(entry);
         }
@@ -381,6 +525,7 @@ bool SlotRecord::fromJson(const QJsonObject& object)
     if (object.value(QStringLiteral("format")).toInt() != kFormat || !object.value(QStringLiteral("slots")).isArray())
         return false;
     std::array<SlotContent, SlotNames::kRows> ir, amp;
+    std::array<QList<SlotContent>, SlotNames::kRows> irHistory, ampHistory;
     for (const QJsonValue& value : object.value(QStringLiteral("slots")).toArray()) {
         const QJsonObject entry = value.toObject();
         const std::optional<UploadKind> kind = SlotNames::kindNamed(entry.value(QStringLiteral("kind")).toString());
@@ -388,26 +533,28 @@ bool SlotRecord::fromJson(const QJsonObject& object)
             return false;
         const UploadKind k = *kind;
         const int row = entry.value(QStringLiteral("slot")).toInt() - SlotNames::firstSlot(k);
-        const auto state = stateOf(entry.value(QStringLiteral("state")).toString());
-        if (row < 0 || row >= SlotNames::kRows || !state)
+        if (row < 0 || row >= SlotNames::kRows)
             return false;
         SlotContent content;
-        content.state = *state;
-        content.label = entry.value(QStringLiteral("label")).toString();
-        content.recorded = QDateTime::fromString(entry.value(QStringLiteral("recorded")).toString(), Qt::ISODate);
-        content.brindleVersion = entry.value(QStringLiteral("brindle")).toString();
-        content.changedOutside = entry.value(QStringLiteral("changedOutside")).toBool();
-        if (content.state == SlotContent::State::Known) {
-            content.name = entry.value(QStringLiteral("name")).toString().toLatin1().left(SlotNames::kNameRecord);
-            if (!wordsFromBytes(QByteArray::fromBase64(entry.value(QStringLiteral("words")).toString().toLatin1()), content.words))
+        if (entry.value(QStringLiteral("state")).toString() != stateName(SlotContent::State::NotLoadedHere)
+            && !contentFromJson(entry, content))
+            return false;
+        QList<SlotContent> past;
+        for (const QJsonValue& held : entry.value(QStringLiteral("history")).toArray()) {
+            SlotContent each;
+            if (past.size() >= kHistory)
+                break;
+            if (!contentFromJson(held.toObject(), each))
                 return false;
-            content.source = SlotSource::fromJson(entry.value(QStringLiteral("source")).toObject());
-            content.source.shaping = SlotShaping::fromJson(entry.value(QStringLiteral("shaping")).toObject());
+            past.append(each);
         }
         (k == UploadKind::IR ? ir : amp)[static_cast<std::size_t>(row)] = content;
+        (k == UploadKind::IR ? irHistory : ampHistory)[static_cast<std::size_t>(row)] = past;
     }
     m_ir = ir;
     m_amp = amp;
+    m_irHistory = irHistory;
+    m_ampHistory = ampHistory;
     m_written = (1u << (2 * SlotNames::kRows)) - 1; // every slot
     return true;
 }
@@ -424,7 +571,16 @@ bool SlotRecord::load(QString* notice)
     if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxRecordBytes) {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(file.read(kMaxRecordBytes), &error);
-        usable = error.error == QJsonParseError::NoError && document.isObject() && fromJson(document.object());
+        const bool object = error.error == QJsonParseError::NoError && document.isObject();
+        // A newer Brindle's record is its own: it stays untouched, and
+        // this one records nothing rather than lose it.
+        if (object && document.object().value(QStringLiteral("format")).toInt() > kFormat) {
+            m_newer = true;
+            if (notice)
+                *notice = RecordWords::tr("This unit's record was written by a newer Brindle; it is left as it is and nothing is recorded.");
+            return false;
+        }
+        usable = object && fromJson(document.object());
     }
     file.close();
     if (usable)
@@ -442,21 +598,17 @@ bool SlotRecord::load(QString* notice)
     return false;
 }
 
-bool SlotRecord::save(QString* error) const
+bool SlotRecord::save(QString* reason) const
 {
-    if (!persistentRecords)
+    if (!persistentRecords || m_newer)
         return true;
     const QString path = filePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        if (error)
-            *error = RecordWords::tr("The folder %1 cannot be made.").arg(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(folder)) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EACCES));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(toJson()).toJson()) < 0 || !file.commit()) {
-        if (error)
-            *error = RecordWords::tr("The record of this unit's slots could not be written (%1).").arg(file.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, QJsonDocument(toJson()).toJson(QJsonDocument::Compact), reason);
 }

@@ -1,5 +1,7 @@
 #include "PreparedFile.h"
 
+#include "FileWrite.h"
+
 #include "IrFitPoints.h"
 
 #include "AMPFile.h"
@@ -8,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -236,8 +237,8 @@ QByteArray pointsWav(const brindle::core::IrPoints& points)
 
 QString writePointsWav(const QString& path, const brindle::core::IrPoints& points)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pointsWav(points)) < 0 || !out.commit())
-        return PreparedText::tr("“%1” could not be written: %2.").arg(path, out.errorString());
+    QString reason;
+    if (!writeWholeFile(path, pointsWav(points), &reason))
+        return PreparedText::tr("“%1” could not be written: %2.").arg(path, reason);
     return {};
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -138,8 +139,12 @@ void UnitSession::openRecord()
     m_serial = QString::fromStdString(HID_SerialNumber());
     m_record.reset(m_serial);
     QString notice;
-    if (!m_record.load(&notice))
-        emit recordNotice(notice);
+    if (m_record.load(&notice))
+        return;
+    // A newer Brindle's record is said once per unit, not again each time the unit comes back.
+    if (m_record.isNewer() && std::exchange(m_newerRecordSaid, m_serial) == std::optional<QString>(m_serial))
+        return;
+    emit recordNotice(notice);
 }
 
 void UnitSession::saveRecord()
@@ -151,9 +156,9 @@ void UnitSession::saveRecord()
     m_savePending = true;
     QMetaObject::invokeMethod(this, [this] {
         m_savePending = false;
-        QString error;
-        if (!m_record.save(&error))
-            emit recordNotice(error);
+        QString reason;
+        if (!m_record.save(&reason))
+            emit recordNotice(tr("The record of this unit's slots could not be written: %1.").arg(reason));
     }, Qt::QueuedConnection);
 }
 
@@ -364,6 +369,9 @@ void UnitSession::checkClearings(const QStringList& unread)
         const int slot = SlotNames::kFirstIrSlot + row;
         if (irRead && m_names.reportedLabel(UploadKind::IR, row) == SlotNames::emptyLabel(slot)) {
             m_names.setIncomplete(UploadKind::IR, row, false);
+            // Recorded once the unit reads it empty; until then it is being changed.
+            m_record.recordCleared(row, m_clearingByUndo);
+            recordChangeEnded(UploadKind::IR, row);
             cleared << slot;
         } else {
             notCleared << slot;
@@ -404,7 +412,10 @@ void UnitSession::resetForTests()
     for (RunningUpload& running : m_running) {
         running.name.clear();
         running.source = {};
+        running.byUndo = false;
     }
+    m_recordRefusal.clear();
+    m_clearingByUndo = false;
     m_presetParaValue.store(0);
     forgetNameRequests();
     m_holds[0] = m_holds[1] = false;
@@ -464,10 +475,19 @@ void UnitSession::forgetDepartedUnit()
 // ---- Uploads and clearing (main thread) ----
 
 bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words& words, const QByteArray& name,
-                         const SlotSource& source)
+                         const SlotSource& source, bool byUndo)
 {
+    m_recordRefusal.clear();
     if (m_phase == Phase::UnitGone || (kind == UploadKind::IR && m_clearing.contains(row)))
         return false;
+    if (const UploadSequencer::Status status = sequencer(kind).status(); status.running || status.held || row < 0 || row >= SlotNames::kRows)
+        return false;
+    // Written ahead: a process that ends during the upload leaves the slot unknown.
+    const QString file = source.fileName.isEmpty() ? SlotNames::nameOfField(name) : source.fileName;
+    if (QString reason; !m_record.beginChange(kind, row, file, &reason)) {
+        m_recordRefusal = tr("Nothing was sent: %1.").arg(SlotRecord::notWrittenText(SlotNames::firstSlot(kind) + row, reason));
+        return false;
+    }
     if (!sequencer(kind).start(row, words, name))
         return false;
     // Field by field: one copy of the words, not a temporary's as well.
@@ -475,20 +495,22 @@ bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words&
     running.words = words;
     running.name = name;
     running.source = source;
+    running.byUndo = byUndo;
     m_names.setLoading(kind, row, SlotNames::nameOfField(name));
     emit labelsChanged(kind);
     return true;
 }
 
-QList<int> UnitSession::clearIrSlots(const QList<int>& rows)
+QList<int> UnitSession::clearIrSlots(const QList<int>& rows, bool byUndo)
 {
-    if (!clearIrRows(rows))
+    if (!clearIrRows(rows, byUndo))
         return {};
     return m_clearing;
 }
 
-bool UnitSession::clearIrRows(std::span<const int> rows)
+bool UnitSession::clearIrRows(std::span<const int> rows, bool byUndo)
 {
+    m_recordRefusal.clear();
     if (m_phase != Phase::Ready || !m_clearing.isEmpty())
         return false;
     if (const UploadSequencer::Status ir = m_ir.status(); ir.running || ir.held)
@@ -499,6 +521,10 @@ bool UnitSession::clearIrRows(std::span<const int> rows)
     for (int row : rows) {
         if (row < 0 || row >= SlotNames::kRows)
             continue;
+        if (QString reason; !m_record.beginChange(UploadKind::IR, row, QString(), &reason)) {
+            m_recordRefusal = tr("Nothing was sent: %1.").arg(SlotRecord::notWrittenText(SlotNames::kFirstIrSlot + row, reason));
+            break;
+        }
         const std::uint8_t head[] = {kFrameHead1, kFrameHead2, 0x03, 0x02, kCmdClearIr, static_cast<std::uint8_t>(row)};
         std::memcpy(deletion, head, sizeof head);
         if (!SendUartCmd(deletion))
@@ -506,14 +532,27 @@ bool UnitSession::clearIrRows(std::span<const int> rows)
         qCInfo(unitLog, "clear %d sent", SlotNames::kFirstIrSlot + row);
         m_clearing << row;
         m_names.setClearing(row, true);
-        m_record.recordCleared(row);
     }
     if (m_clearing.isEmpty())
         return false;
-    saveRecord();
+    m_clearingByUndo = byUndo;
     emit labelsChanged(UploadKind::IR);
     readBackNames();
     return true;
+}
+
+void UnitSession::recordChangeEnded(UploadKind kind, int row)
+{
+    QString reason;
+    if (m_record.save(&reason))
+        return;
+    // The disk still says "being changed", and so does the record now.
+    const SlotContent& ended = m_record.slot(kind, row);
+    const QString file = ended.state == SlotContent::State::Known ? ended.source.fileName : QString(); // a copy: the slot is rewritten
+    m_record.recordEndNotWritten(kind, row, file);
+    const QString text = SlotRecord::notWrittenText(SlotNames::firstSlot(kind) + row, reason);
+    emit recordNotWritten(kind, SlotNames::firstSlot(kind) + row,
+                          tr("%1; it stays recorded as being changed.").arg(text.left(1).toUpper() + text.mid(1)));
 }
 
 void UnitSession::followSequencer(UploadSequencer& sequencer)
@@ -527,12 +566,11 @@ void UnitSession::followSequencer(UploadSequencer& sequencer)
     connect(&sequencer, &UploadSequencer::finished, this, [=, this](int row, const QString& name) {
         m_names.setReported(kind, row, SlotNames::slotLabel(first + row, name));
         const RunningUpload& done = m_running[kindIndex(kind)];
-        m_record.recordUpload(kind, row, done.source, done.words, done.name);
+        m_record.recordUpload(kind, row, done.source, done.words, done.name, done.byUndo);
+        // On disk before anyone is told the slot holds it.
+        recordChangeEnded(kind, row);
         emit labelsChanged(kind);
         emit uploadFinished(kind, first + row, name);
-        // Written to disk once a batch's next upload is on its way: the unit
-        // need not wait for the file.
-        saveRecord();
     });
     // Data frame 1 went out when the upload started, so a slot whose upload
     // did not finish may hold part of the new data under its old name.

@@ -78,8 +78,16 @@ public:
     // Starts an upload into `row` and shows its label as loading. False,
     // and nothing sent, while an upload of that kind runs.
     // `source` says where the words came from, for the slot record.
+    // The record is written first (the slot marked as being changed): when
+    // that fails nothing is sent, false is returned and recordRefusal() says
+    // why. `byUndo`: an undo puts the content back.
     bool upload(UploadKind kind, int row, const UploadSequencer::Words& words, const QByteArray& name,
-                const SlotSource& source = {});
+                const SlotSource& source = {}, bool byUndo = false);
+    // Why the last upload() or clearIrSlots() sent nothing when the record
+    // could not be written first ("Nothing was sent: the record of what slot
+    // 28 holds could not be written: No space left on device."); empty when
+    // the record was not the reason.
+    const QString& recordRefusal() const { return m_recordRefusal; }
     // What this computer knows each slot of the held unit holds (read when
     // the unit is matched, written as uploads and clearings end).
     const SlotRecord& record() const { return m_record; }
@@ -87,7 +95,10 @@ public:
     // clearingsChecked tells the outcome. Returns the rows whose frame went
     // out (sending stops at the first that does not); none while an IR
     // upload or clearing runs, or while IR uploads are held.
-    QList<int> clearIrSlots(const QList<int>& rows);
+    // Each clearing is written ahead in the record as an upload is; a row
+    // whose mark cannot be written is not sent, nor any after it
+    // (recordRefusal() says why). `byUndo`: an undo clears the slots.
+    QList<int> clearIrSlots(const QList<int>& rows, bool byUndo = false);
     bool clearIrSlot(int row) { return clearIrRows(std::span<const int>(&row, 1)); }
     bool clearingRuns() const { return !m_clearing.isEmpty(); }
 
@@ -158,6 +169,10 @@ signals:
     void uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name);
     void uploadFinished(UploadKind kind, int slot, const QString& name);
     void uploadStalled(UploadKind kind, int slot, const QString& name);
+    // A change ended on the unit, but the record could not say so: the slot
+    // stays recorded as being changed. `sentence` says why. Emitted before
+    // the news of the change (uploadFinished, clearingsChecked).
+    void recordNotWritten(UploadKind kind, int slot, const QString& sentence);
 
 private:
     // Forgets every slot-name request and answer in flight: a new start-up
@@ -182,7 +197,11 @@ private:
     void forgetDepartedUnit();
     void followSequencer(UploadSequencer& sequencer);
     // clearIrSlots without a list made: true when a frame went out.
-    bool clearIrRows(std::span<const int> rows);
+    bool clearIrRows(std::span<const int> rows, bool byUndo = false);
+    // The record after a change ended: written now, before the news goes
+    // out; on failure the slot stays recorded as being changed and
+    // recordNotWritten says so.
+    void recordChangeEnded(UploadKind kind, int row);
 
     Phase m_phase = Phase::Idle;
     UnitLock m_lock;  // device thread only
@@ -197,11 +216,15 @@ private:
         UploadSequencer::Words words{};
         QByteArray name;
         SlotSource source;
+        bool byUndo = false;
     };
     RunningUpload m_running[2];
+    QString m_recordRefusal;
+    bool m_clearingByUndo = false;
     void openRecord();
     void saveRecord();
     QString m_serial;  // of the unit whose record is open
+    std::optional<QString> m_newerRecordSaid;  // the unit whose record, written by a newer Brindle, was said to be left as it is
     bool m_savePending = false;  // a write of the record is queued
     UploadSequencer m_ir{UploadKind::IR};
     UploadSequencer m_amp{UploadKind::AMP};

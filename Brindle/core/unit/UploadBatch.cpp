@@ -29,6 +29,10 @@ UploadBatch::UploadBatch(UnitSession& session, UploadKind kind, QObject* parent)
         if (halting && m_running)
             emit halted(notSent);
     });
+    connect(&session, &UnitSession::recordNotWritten, this, [this](UploadKind kind, int, const QString& sentence) {
+        if (kind == m_kind && m_running && !m_awaitingNames)
+            m_outcome.recordFailures << sentence;
+    });
     connect(&session, &UnitSession::namesReadBack, this, [this](const QStringList& unread) {
         if (m_running && m_awaitingNames)
             verify(unread);
@@ -73,7 +77,8 @@ bool UploadBatch::startFirst()
     m_next = 0;
     m_outcome = {};
     m_running = true;
-    if (!m_session.upload(m_kind, m_rows.front(), m_items.front().words, m_items.front().name, m_items.front().source)) {
+    const Item& first = m_items.front();
+    if (!m_session.upload(m_kind, m_rows.front(), first.words, first.name, first.source, first.byUndo)) {
         reset();
         return false;
     }
@@ -145,10 +150,14 @@ void UploadBatch::startNext()
     const Item& item = m_items[m_next];
     const int row = m_rows[m_next];
     ++m_next;
-    if (!m_session.upload(m_kind, row, item.words, item.name, item.source)) {
-        // Only a unit that is going refuses here; its removal ends the batch.
+    if (!m_session.upload(m_kind, row, item.words, item.name, item.source, item.byUndo)) {
+        // A record that cannot be written first, or a unit that is going
+        // (its removal ends the batch): nothing more is sent.
+        if (!m_session.recordRefusal().isEmpty())
+            m_outcome.recordFailures << m_session.recordRefusal();
         m_outcome.notSent = count() - m_next + 1;
-        awaitReadBack(false);
+        m_next = count();
+        endUploads();
     }
 }
 

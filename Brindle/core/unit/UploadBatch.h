@@ -29,6 +29,7 @@ public:
         UploadSequencer::Words words{};
         QByteArray name;
         SlotSource source;  // for the slot record
+        bool byUndo = false;  // an undo puts this content back
     };
 
     // An item that was never sent: its slot and the file it came from.
@@ -55,6 +56,9 @@ public:
         // False when the batch ran without verify and ended without reading
         // the names back: nothing was compared.
         bool namesReadBack = true;
+        // The record could not be written for a slot (the sentences of
+        // UnitSession::recordRefusal and recordNotWritten): status 8.
+        QStringList recordFailures;
         bool verified() const { return stalledSlot < 0 && unread.isEmpty() && mismatched.isEmpty(); }
     };
 
