@@ -1353,6 +1353,8 @@ void CliTest::loadPointsToTheOtherCommand()
     // A file neither reader takes gets no pointer.
     const Run neither = brindle({"load-ir", "27", wav::write(dir, "notes.txt", "words")});
     QVERIFY2(!neither.err.contains("load it with"), qPrintable(neither.err));
+}
+
 namespace {
 
 // What a fresh process reads of slot 28 from the record on disk: its

@@ -739,18 +739,6 @@ Einpassung, Einsatz), und check sagt das; die gesendeten Punkte sind bei jeder L
 Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
     <message>
-        <source>Without a command, Brindle opens its window. While the window holds the unit,
-list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload
-are carried out by the window.
-BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
-“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation>Ohne Befehl öffnet Brindle sein Fenster. Solange das Fenster das Gerät belegt, werden
-list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename und reload
-vom Fenster ausgeführt.
-BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle Gerät.
-„brindle help COMMAND“ oder „brindle COMMAND --help“ erklärt einen Befehl.</translation>
-    </message>
-    <message>
         <source>command [arguments...]</source>
         <translation>Befehl [Argumente...]</translation>
     </message>
@@ -1393,6 +1381,29 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>--changed-only belongs to restore-setup.</source>
         <translation>--changed-only gehört zu restore-setup.</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source>SLOT</source>
+        <translation>SLOT</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>AUSGABE</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>BEFEHL</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2559,21 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     </message>
 </context>
 <context>
+    <name>UnitSession</name>
+    <message>
+        <source>The record of this unit&apos;s slots could not be written: %1.</source>
+        <translation>Die Aufzeichnung der Slots dieses Geräts konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>Es wurde nichts gesendet: %1.</translation>
+    </message>
+    <message>
+        <source>%1; it stays recorded as being changed.</source>
+        <translation>%1; der Slot bleibt als „wird geändert“ aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
     <name>UploadBatch</name>
     <message>
         <source>Slot %1 reads “%2” on the unit, not “%3”: load it again.</source>
@@ -2606,44 +2632,6 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation>Es gibt keinen Slot %1: IR-Slots sind 27 bis 36, AMP-Slots 56 bis 65.</translation>
-    </message>
-</context>
-<context>
-    <name>Placeholder</name>
-    <message>
-        <source>SLOT</source>
-        <translation>SLOT</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>DATEI</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>NAME</translation>
-    </message>
-    <message>
-        <source>OUT</source>
-        <translation>AUSGABE</translation>
-    </message>
-    <message>
-        <source>COMMAND</source>
-        <translation>BEFEHL</translation>
-    </message>
-</context>
-<context>
-    <name>UnitSession</name>
-    <message>
-        <source>The record of this unit&apos;s slots could not be written: %1.</source>
-        <translation>Die Aufzeichnung der Slots dieses Geräts konnte nicht geschrieben werden: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: %1.</source>
-        <translation>Es wurde nichts gesendet: %1.</translation>
-    </message>
-    <message>
-        <source>%1; it stays recorded as being changed.</source>
-        <translation>%1; der Slot bleibt als „wird geändert“ aufgezeichnet.</translation>
     </message>
 </context>
 </TS>

@@ -741,18 +741,6 @@ check lo indica; los puntos enviados son los mismos sea cual sea la duración.
 Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
     <message>
-        <source>Without a command, Brindle opens its window. While the window holds the unit,
-list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload
-are carried out by the window.
-BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
-“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation>Sin un comando, Brindle abre su ventana. Mientras la ventana tiene la unidad, es la
-ventana la que lleva a cabo list, load-ir, load-amp, clear-ir, save-setup,
-restore-setup, rename y reload.
-BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
-«brindle help COMMAND» o «brindle COMMAND --help» explica un comando.</translation>
-    </message>
-    <message>
         <source>command [arguments...]</source>
         <translation>comando [argumentos...]</translation>
     </message>
@@ -1393,6 +1381,29 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>--changed-only belongs to restore-setup.</source>
         <translation>--changed-only solo sirve con restore-setup.</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source>SLOT</source>
+        <translation>RANURA</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SALIDA</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>COMANDO</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2559,21 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     </message>
 </context>
 <context>
+    <name>UnitSession</name>
+    <message>
+        <source>The record of this unit&apos;s slots could not be written: %1.</source>
+        <translation>No se pudo escribir el registro de las ranuras de esta unidad: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>No se envió nada: %1.</translation>
+    </message>
+    <message>
+        <source>%1; it stays recorded as being changed.</source>
+        <translation>%1; queda registrada como en curso de cambio.</translation>
+    </message>
+</context>
+<context>
     <name>UploadBatch</name>
     <message>
         <source>Slot %1 reads “%2” on the unit, not “%3”: load it again.</source>
@@ -2606,44 +2632,6 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation>No existe la ranura %1: las ranuras IR van de la 27 a la 36, y las AMP, de la 56 a la 65.</translation>
-    </message>
-</context>
-<context>
-    <name>Placeholder</name>
-    <message>
-        <source>SLOT</source>
-        <translation>RANURA</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>ARCHIVO</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>NOMBRE</translation>
-    </message>
-    <message>
-        <source>OUT</source>
-        <translation>SALIDA</translation>
-    </message>
-    <message>
-        <source>COMMAND</source>
-        <translation>COMANDO</translation>
-    </message>
-</context>
-<context>
-    <name>UnitSession</name>
-    <message>
-        <source>The record of this unit&apos;s slots could not be written: %1.</source>
-        <translation>No se pudo escribir el registro de las ranuras de esta unidad: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: %1.</source>
-        <translation>No se envió nada: %1.</translation>
-    </message>
-    <message>
-        <source>%1; it stays recorded as being changed.</source>
-        <translation>%1; queda registrada como en curso de cambio.</translation>
     </message>
 </context>
 </TS>

@@ -742,18 +742,6 @@ ajustement, attaque), et check le dit&#x202f;; les points envoyés sont les mêm
 Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
     <message>
-        <source>Without a command, Brindle opens its window. While the window holds the unit,
-list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload
-are carried out by the window.
-BRINDLE_HID=virtual uses the built-in virtual unit instead of a USB unit.
-“brindle help COMMAND” or “brindle COMMAND --help” explains one command.</source>
-        <translation>Sans commande, Brindle ouvre sa fenêtre. Tant que la fenêtre utilise l’appareil,
-list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename et reload
-sont exécutées par la fenêtre.
-BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appareil USB.
-«&#xa0;brindle help COMMAND&#xa0;» ou «&#xa0;brindle COMMAND --help&#xa0;» explique une commande.</translation>
-    </message>
-    <message>
         <source>command [arguments...]</source>
         <translation>commande [arguments...]</translation>
     </message>
@@ -1395,6 +1383,29 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>--changed-only belongs to restore-setup.</source>
         <translation>--changed-only ne s’emploie qu’avec restore-setup.</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source>SLOT</source>
+        <translation>EMPLACEMENT</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>COMMANDE</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2561,21 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     </message>
 </context>
 <context>
+    <name>UnitSession</name>
+    <message>
+        <source>The record of this unit&apos;s slots could not be written: %1.</source>
+        <translation>Le registre des emplacements de cet appareil n’a pas pu être écrit&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>Rien n’a été envoyé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1; it stays recorded as being changed.</source>
+        <translation>%1&#x202f;; il reste enregistré comme en cours de modification.</translation>
+    </message>
+</context>
+<context>
     <name>UploadBatch</name>
     <message>
         <source>Slot %1 reads “%2” on the unit, not “%3”: load it again.</source>
@@ -2608,44 +2634,6 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation>L’emplacement %1 n’existe pas&#xa0;: les emplacements IR vont de 27 à 36, les emplacements AMP de 56 à 65.</translation>
-    </message>
-</context>
-<context>
-    <name>Placeholder</name>
-    <message>
-        <source>SLOT</source>
-        <translation>EMPLACEMENT</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>FICHIER</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>NOM</translation>
-    </message>
-    <message>
-        <source>OUT</source>
-        <translation>SORTIE</translation>
-    </message>
-    <message>
-        <source>COMMAND</source>
-        <translation>COMMANDE</translation>
-    </message>
-</context>
-<context>
-    <name>UnitSession</name>
-    <message>
-        <source>The record of this unit&apos;s slots could not be written: %1.</source>
-        <translation>Le registre des emplacements de cet appareil n’a pas pu être écrit&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: %1.</source>
-        <translation>Rien n’a été envoyé&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>%1; it stays recorded as being changed.</source>
-        <translation>%1&#x202f;; il reste enregistré comme en cours de modification.</translation>
     </message>
 </context>
 </TS>
