@@ -172,7 +172,7 @@ void CliTest::helpAndVersionWithoutADisplay()
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.startsWith("Usage: brindle [options] command [arguments...]\n"), qPrintable(run.out)); // not the path started from
         QVERIFY2(run.out.contains("load-ir SLOT FILE..."), qPrintable(run.out));
-        QVERIFY2(run.out.contains("list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename and reload\nare carried out by the window."),
+        QVERIFY2(run.out.contains("list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,\nhistory and undo are carried out by the window."),
                  qPrintable(run.out));
     }
     // In another language the placeholders are translated too, and the columns still line up.
