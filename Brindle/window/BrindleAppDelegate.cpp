@@ -886,7 +886,7 @@ void BrindleAppDelegate::saveHandedSetup(const QString& path, const QString& sho
 {
     // The window says what it says when the user saves here.
     if (const auto saved = SetupReport::save(m_session, unreadNames(), path, shown, withOriginals, out))
-        setupSaved(path, saved->first, saved->second);
+        setupSaved(path, saved->setup, saved->gaps);
 }
 
 void BrindleAppDelegate::restoreSetup()
