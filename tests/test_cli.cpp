@@ -547,9 +547,10 @@ void CliTest::setupRoundTripIsByteExact()
     const QString setup = dir.filePath("gig.brindle");
     const Run save = brindle({"save-setup", setup}, unit);
     QCOMPARE(save.status, 0);
-    QCOMPARE(save.out, "Saved 3 of 20 slots to " + setup + "\n");
-    QVERIFY2(save.err.contains("Slots 29, 30, 31, 32, 33, 34, 35, 36, 57, 58, 59, 60, 61, 62, 63, 64, 65 are not in the setup: "
-                               "not loaded by Brindle on this computer."), qPrintable(save.err));
+    // One grouped sentence per kind, IR first, as under the window's tables.
+    QCOMPARE(save.out, "Saved 3 of 20 slots to " + setup + ". Slots 29–36 are not in it: not loaded by Brindle on this computer.\n"
+                       "Saved 3 of 20 slots to " + setup + ". Slots 57–65 are not in it: not loaded by Brindle on this computer.\n");
+    QCOMPARE(save.err, QString());
 
     // Two slots change: one gets another file, one is cleared.
     QCOMPARE(brindle({"load-ir", "27", d}, unit).status, 0);
