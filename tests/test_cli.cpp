@@ -389,6 +389,14 @@ void CliTest::listWithoutNamesSaysSo()
     for (int i = 0; i < 10; ++i)
         QCOMPARE(lines[10 + i], QString("%1 (not read)").arg(56 + i));
     QCOMPARE(run.err, QString("The AMP slot names could not be read from the unit; unplug the unit and connect it again to read them.\n"));
+
+    // A setup needs both lists (the window's Save setup says the same).
+    QTemporaryDir dir;
+    const Run save = brindle({"save-setup", dir.filePath("gig.brindle")}, "no_amp_names=1");
+    QCOMPARE(save.status, 5);
+    QCOMPARE(save.err, QString("The AMP slot names could not be read from the unit; unplug the unit and connect it again to read them. "
+                               "The setup was not saved.\n"));
+    QVERIFY(!QFile::exists(dir.filePath("gig.brindle")));
 }
 
 void CliTest::fileNamesAsTyped()

@@ -266,7 +266,7 @@ void HandOverTest::commandLineWorkIsDoneByTheWindow()
     QCOMPARE(ampRun.status, 0);
     QCOMPARE(ampRun.out, QString("Slot 57 loaded: model\n"));
     QCOMPARE(label(app, UploadKind::AMP, 1), QString("57.MODEL"));
-    QTRY_VERIFY_WITH_TIMEOUT(app.busyReason(UploadKind::IR).isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(app.work().whyBusy(UploadKind::IR).isEmpty(), kWaitMs);
     QCOMPARE(nameRequests(unit), requestsBefore + 1); // the window's own IR batch only
     QCOMPARE(unit.irSlot(3).dataFramesReceived, 0);   // the refused file never went out
 
@@ -324,11 +324,12 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
         int irFrames;   // data frames slot 27 has received so far
         int ampFrames;  // and slot 56
     } steps[] = {
-        {{"save-setup", setup}, "Saved 2 of 20 slots to " + setup + "\n", "Slots 28, 29", 0, 0, "27.A", 3, 4},
+        {{"save-setup", setup}, "Saved 2 of 20 slots to " + setup + ". Slots 28–36 are not in it: not loaded by Brindle on this computer.\n"
+                                "Saved 2 of 20 slots to " + setup + ". Slots 57–65 are not in it: not loaded by Brindle on this computer.\n", "", 0, 0, "27.A", 3, 4},
         {{"rename", "27", "Tone"}, "Slot 27 loaded: TONE\nnames verified\n", "", 0, 0, "27.TONE", 6, 4},
         {{"reload", "56", "--no-verify"}, "Slot 56 loaded: lead\n", "", 0, 0, "27.TONE", 6, 8},
         {{"restore-setup", setup, "--dry-run"}, "", "", 0, 0, "27.TONE", 6, 8},
-        {{"restore-setup", setup}, "Slot 56 already holds 56.LEAD\nSlot 27 loaded: A\nnames verified\n", "Slots 28, 29", 0, 0, "27.A", 9, 8},
+        {{"restore-setup", setup}, "Slot 56 already holds 56.LEAD\nSlot 27 loaded: A\nnames verified\n", "Slots 28–36, 57–65", 0, 0, "27.A", 9, 8},
         {{"rename", "29", "X"}, "", "Slot 29 cannot be renamed: what it holds is not known here (not loaded by Brindle on this computer). Nothing was sent.\n", 1, 2, "", 9, 8},
         {{"reload", "30"}, "", "Slot 30 cannot be reloaded", 1, 3, "", 9, 8},
     };
@@ -353,32 +354,35 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
         QCOMPARE(unit.irSlot(0).dataFramesReceived, step.irFrames);
         QCOMPARE(unit.ampSlot(0).dataFramesReceived, step.ampFrames);
         if (step.arguments.first() == "save-setup") // the window says it as when saved there
-            QVERIFY2(app.statusLine(UploadKind::AMP)->text().startsWith("Setup saved to gig.brindle with 2 of the 20 slots. Not in it: slot 28: "),
-                     qPrintable(app.statusLine(UploadKind::AMP)->text()));
+            QCOMPARE(app.statusLine(UploadKind::AMP)->text(),
+                     QString("Saved 2 of 20 slots to gig.brindle. Slots 57–65 are not in it: not loaded by Brindle on this computer."));
     }
     QCOMPARE(label(app, UploadKind::AMP, 0), QString("56.LEAD"));
     QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(unit.irSlot(0).name.data()), 1), QString("A"));
     QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("Setup restored: 1 slot loaded, names verified."));
 
-    // While the window loads IRs, a restore from the terminal is refused
-    // with the reason, and nothing of it goes out.
+    // While the window loads IRs, a restore from the terminal starts only
+    // its AMP part: it says which IR slot did not start and why, and ends
+    // with status 4 although its AMP slot loaded.
     app.importFiles(UploadKind::IR, 1, {monoIr(dir, "b.wav"), monoIr(dir, "c.wav"), monoIr(dir, "d.wav")});
     QVERIFY(app.session().sequencer(UploadKind::IR).isRunning());
     Child dryWhileBusy({"restore-setup", setup, "--dry-run"}); // the plan only: said all the same
     const Run refused = runBrindle({"restore-setup", setup, "--all"});
     QCOMPARE(refused.status, 4);
-    QVERIFY2(refused.err.endsWith(" is being loaded in the Brindle window: try again when it is done.\n"), qPrintable(refused.err));
-    QCOMPARE(refused.out, QString());
+    QVERIFY2(refused.err.contains(QRegularExpression("^Slot 27 was not sent. Slot 2[89] is being loaded in the Brindle window: "
+                                                     "try again when it is done.$", QRegularExpression::MultilineOption)),
+             qPrintable(refused.err));
+    QCOMPARE(refused.out, QString("Slot 56 loaded: lead\nnames verified\n"));
     const Run dry = dryWhileBusy.finished();
     QCOMPARE(dry.status, 0);
     QVERIFY2(dry.out.startsWith("27 skip 27.A (already holds it)\n"), qPrintable(dry.out + dry.err));
-    QTRY_VERIFY_WITH_TIMEOUT(app.busyReason(UploadKind::IR).isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(app.work().whyBusy(UploadKind::IR).isEmpty(), kWaitMs);
     QCOMPARE(unit.irSlot(0).dataFramesReceived, 9);
-    QCOMPARE(unit.ampSlot(0).dataFramesReceived, 8);
+    QCOMPARE(unit.ampSlot(0).dataFramesReceived, 12);
 
     // A plan is said while the window reloads slots for another command line.
     Child reload({"reload", "27", "56"});
-    QTRY_COMPARE_WITH_TIMEOUT(app.busyReason(UploadKind::AMP),
+    QTRY_COMPARE_WITH_TIMEOUT(app.work().whyBusy(UploadKind::AMP),
                               QString("The Brindle window is loading slots again from its record: try again when it is done."), kWaitMs);
     const Run planWhileReloading = runBrindle({"restore-setup", setup, "--dry-run"});
     QCOMPARE(planWhileReloading.status, 0);

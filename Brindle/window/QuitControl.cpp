@@ -13,7 +13,7 @@ void QuitControl::exit()
 {
     if (m_quitting)
         return; // it ends once the slot being loaded is complete
-    if (!m_app.anyUploadRuns()) {
+    if (!m_app.m_work.uploadsRun()) {
         exitProcess();
         return;
     }
@@ -64,13 +64,20 @@ void QuitControl::refreshQuitQuestion()
             continue;
         const int slot = SlotNames::firstSlot(kind) + row;
         loading << QString::number(slot);
-        const UploadBatch& running = m_app.m_restore.isRunning() ? m_app.m_restore.batch(kind) : m_app.batch(kind);
+        const UploadBatch& running = m_app.m_work.run().isRunning() ? m_app.m_work.run().batch(kind) : m_app.batch(kind);
         if (running.count() > 1)
-            place = (m_app.m_restore.isRunning() ? BrindleAppDelegate::tr(" (%1 of %2 slots)") : BrindleAppDelegate::tr(" (%1 of %2 files)")).arg(running.positionOf(slot)).arg(running.count());
+            place = (m_app.m_work.run().isRunning() ? BrindleAppDelegate::tr(" (%1 of %2 slots)") : BrindleAppDelegate::tr(" (%1 of %2 files)")).arg(running.positionOf(slot)).arg(running.count());
         notSent += running.itemsAfterRunning();
     }
-    if (loading.isEmpty())
+    if (loading.isEmpty()) {
+        // The work it was about ended unanswered: the user still decides.
+        m_quitQuestion->setText(BrindleAppDelegate::tr("Nothing is being loaded now. Quit Brindle?"));
+        m_quitQuestion->setInformativeText(QString());
+        for (QAbstractButton* button : m_quitQuestion->buttons())
+            if (button->objectName() == QStringLiteral("quitAfterSlot"))
+                button->setText(BrindleAppDelegate::tr("&Quit"));
         return;
+    }
     const bool one = loading.size() == 1;
     m_quitQuestion->setText(one ? BrindleAppDelegate::tr("Slot %1 is being loaded%2. Quit after this slot?").arg(loading.first(), place)
                                 : BrindleAppDelegate::tr("Slots %1 and %2 are being loaded. Quit after these slots?").arg(loading.first(), loading.last()));
@@ -85,11 +92,10 @@ void QuitControl::refreshQuitQuestion()
 void QuitControl::quitAfterUploads()
 {
     m_quitting = true;
-    // Nothing after the slots being loaded is sent.
-    m_app.batch(UploadKind::IR).stop();
-    m_app.batch(UploadKind::AMP).stop();
-    m_app.m_restore.stop();
-    if (!m_app.anyUploadRuns()) {
+    // Nothing after the slots being loaded is sent, from here or from a terminal.
+    m_app.m_work.reserveForGood(BrindleAppDelegate::tr("The Brindle window quits once the slot it is loading is complete: nothing more is loaded there."));
+    m_app.m_work.stopAll();
+    if (!m_app.m_work.uploadsRun()) {
         exitProcess();
         return;
     }
@@ -99,9 +105,9 @@ void QuitControl::quitAfterUploads()
     m_app.updateButtons();
 }
 
-void QuitControl::uploadEnded(bool well)
+void QuitControl::uploadEnded()
 {
-    if (m_app.anyUploadRuns()) {
+    if (m_app.m_work.uploadsRun()) {
         refreshQuitQuestion(); // the batch went on to its next slot
         return;
     }
@@ -109,10 +115,9 @@ void QuitControl::uploadEnded(bool well)
         exitProcess();
         return;
     }
-    // The question was about work that is over: a close asked for while it
-    // went well goes ahead; after a stall the user hears of it first.
-    if (closeQuestion() && well)
-        exitProcess();
+    // An unanswered question never ends the window by itself: it now asks
+    // about a window with nothing to wait for.
+    refreshQuitQuestion();
 }
 
 bool QuitControl::closeQuestion()

@@ -114,6 +114,18 @@ bool UnitWork::startBatch(UploadKind kind, int firstRow, std::vector<UploadBatch
     return started;
 }
 
+bool UnitWork::runBatch(UploadKind kind, int firstRow, std::vector<UploadBatch::Item> items, bool verify, CommandOutput& out,
+                        QObject* context)
+{
+    if (!isFree(kind))
+        return false;
+    UploadBatch& chosen = batch(kind);
+    chosen.setVerify(verify);
+    const bool started = CommandReport::runBatch(m_session, chosen, firstRow, std::move(items), out, context);
+    emit changed();
+    return started;
+}
+
 bool UnitWork::beginRun(RunOf what, const std::function<bool(RestoreRun&)>& begin, QString* whyNot)
 {
     // Asked of both kinds before either starts: once one has, the run itself makes the other busy.
@@ -143,6 +155,17 @@ QList<int> UnitWork::clearIrSlots(const QList<int>& rows)
     if (!isFree(UploadKind::IR))
         return {};
     const QList<int> sent = m_session.clearIrSlots(rows);
+    if (!sent.isEmpty())
+        emit clearingsSent(sent);
+    emit changed();
+    return sent;
+}
+
+QList<int> UnitWork::runClearings(const QList<int>& rows, CommandOutput& out, QObject* context)
+{
+    if (!isFree(UploadKind::IR))
+        return {};
+    const QList<int> sent = CommandReport::runClearings(m_session, rows, out, context);
     if (!sent.isEmpty())
         emit clearingsSent(sent);
     emit changed();

@@ -17,6 +17,7 @@
 // Threads: main thread only.
 #pragma once
 
+#include "CommandReport.h"
 #include "RestoreRun.h"
 #include "UploadBatch.h"
 #include "UnitSession.h"
@@ -89,8 +90,14 @@ public:
     // run says which of its uploads did not start (RestoreRun::notStarted).
     // False, and `begin` not called, when both kinds are busy; `whyNot` says why.
     bool beginRun(RunOf what, const std::function<bool(RestoreRun&)>& begin, QString* whyNot = nullptr);
+    // The same for work whose words go to a terminal (CommandReport says
+    // what comes of it, through `out`, until `context` ends). Not started
+    // while the kind is busy: the caller asks whyBusy first and says why.
+    bool runBatch(UploadKind kind, int firstRow, std::vector<UploadBatch::Item> items, bool verify, CommandOutput& out,
+                  QObject* context);
     // Clears IR `rows` (UnitSession::clearIrSlots); none while IR is busy.
     QList<int> clearIrSlots(const QList<int>& rows);
+    QList<int> runClearings(const QList<int>& rows, CommandOutput& out, QObject* context);
     // The slot being loaded of `kind`'s batch (or of the run, both kinds)
     // finishes and nothing after it is sent. False when nothing runs.
     bool stop(UploadKind kind);
