@@ -758,8 +758,11 @@ void HandOverTest::aPendingQuitTakesNoMoreWork()
     question->reject();
     QTRY_VERIFY_WITH_TIMEOUT(app.work().isFree(UploadKind::IR) && app.work().isFree(UploadKind::AMP), kWaitMs);
 
-    // Once "Quit after this slot" is chosen, both kinds are held for good.
-    app.importFiles(UploadKind::IR, 3, {monoIr(dir, "c.wav"), monoIr(dir, "d.wav")});
+    // Once "Quit after this slot" is chosen, both kinds are held for good,
+    // and a batch from a terminal hears that it was stopped, not that the
+    // window went away.
+    Child batch({"load-ir", "30", monoIr(dir, "c.wav"), monoIr(dir, "d.wav")});
+    QTRY_VERIFY_WITH_TIMEOUT(app.session().sequencer(UploadKind::IR).runningRow() == 3, kWaitMs);
     app.exit();
     QTRY_VERIFY_WITH_TIMEOUT((question = visibleAlert(app)) && question->text().startsWith("Slot 30 is being loaded"), kWaitMs);
     for (QAbstractButton* button : question->buttons())
@@ -772,6 +775,11 @@ void HandOverTest::aPendingQuitTakesNoMoreWork()
         QCOMPARE(refused.said, QStringList{quitting});
     }
     QTRY_COMPARE_WITH_TIMEOUT(exits, 1, kWaitMs);
+    const Run stopped = batch.finished();
+    QCOMPARE(stopped.out, QString("Slot 30 loaded: C\n"));
+    QCOMPARE(stopped.err, QString("Stopped in the Brindle window. d.wav (slot 31) was not sent.\n"
+                                  "The Brindle window quit after the slot it was loading; the names were not read back.\n"));
+    QCOMPARE(stopped.status, 7);
     QCOMPARE(unit.ampSlot(2).dataFramesReceived, 0);
     QCOMPARE(unit.irSlot(4).dataFramesReceived, 0); // d.wav was stopped, and 33 refused
     QCOMPARE(unit.irSlot(6).dataFramesReceived, 0);

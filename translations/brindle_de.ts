@@ -939,6 +939,10 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>Stopped in the Brindle window. %1</source>
         <translation>Im Brindle-Fenster angehalten. %1</translation>
     </message>
+    <message>
+        <source>The Brindle window quit after the slot it was loading; the names were not read back.</source>
+        <translation>Das Brindle-Fenster wurde nach dem Slot beendet, den es gerade lud; die Namen wurden nicht zurückgelesen.</translation>
+    </message>
 </context>
 <context>
     <name>LoadDataWindowController</name>

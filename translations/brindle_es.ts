@@ -941,6 +941,10 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>Stopped in the Brindle window. %1</source>
         <translation>Se detuvo desde la ventana de Brindle. %1</translation>
     </message>
+    <message>
+        <source>The Brindle window quit after the slot it was loading; the names were not read back.</source>
+        <translation>La ventana de Brindle se cerró tras la ranura que estaba cargando; los nombres no se volvieron a leer.</translation>
+    </message>
 </context>
 <context>
     <name>LoadDataWindowController</name>

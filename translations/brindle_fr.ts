@@ -943,6 +943,10 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>Stopped in the Brindle window. %1</source>
         <translation>Interrompu dans la fenêtre de Brindle. %1</translation>
     </message>
+    <message>
+        <source>The Brindle window quit after the slot it was loading; the names were not read back.</source>
+        <translation>La fenêtre de Brindle s’est fermée après l’emplacement qu’elle chargeait&#x202f;; les noms n’ont pas été relus.</translation>
+    </message>
 </context>
 <context>
     <name>LoadDataWindowController</name>

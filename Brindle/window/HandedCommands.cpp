@@ -176,6 +176,17 @@ void HandedCommands::restoreSetup(const CommandChannel::Request& request, Comman
     }));
 }
 
+void HandedCommands::windowQuits()
+{
+    m_server.close();
+    for (Running& each : m_running)
+        if (each.reply && !each.reply->isFinished()) {
+            each.reply->error(tr("The Brindle window quit after the slot it was loading; the names were not read back."));
+            each.reply->finishAtOnce(kExitInterrupted);
+        }
+    m_running.clear();
+}
+
 void HandedCommands::unitRemoved(const QList<int>& cutOff)
 {
     // The unit is no longer held here: a command line now finds no window.

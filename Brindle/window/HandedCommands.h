@@ -34,6 +34,9 @@ public:
     explicit HandedCommands(BrindleAppDelegate& app);
     // The socket listened on (empty while no unit is held).
     QString socketPath() const { return m_server.socketPath(); }
+    // The window quits after the slots it was loading: work still under
+    // way for a terminal ends with status 7 and says so, before the window ends.
+    void windowQuits();
 
 private:
     void carryOut(const CommandChannel::Request& request, CommandReply* reply);

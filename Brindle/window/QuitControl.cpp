@@ -1,6 +1,7 @@
 #include "QuitControl.h"
 
 #include "BrindleAppDelegate.h"
+#include "HandedCommands.h"
 #include "ProcessExit.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ void QuitControl::askBeforeQuitting()
     QPushButton* quit = box->addButton(QString(), QMessageBox::AcceptRole);
     quit->setObjectName(QStringLiteral("quitAfterSlot"));
     QPushButton* keep = box->addButton(BrindleAppDelegate::tr("&Keep loading"), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("keepLoading"));
     box->setDefaultButton(keep);
     box->setEscapeButton(keep);
     box->setWindowModality(Qt::WindowModal);
@@ -73,9 +75,12 @@ void QuitControl::refreshQuitQuestion()
         // The work it was about ended unanswered: the user still decides.
         m_quitQuestion->setText(BrindleAppDelegate::tr("Nothing is being loaded now. Quit Brindle?"));
         m_quitQuestion->setInformativeText(QString());
-        for (QAbstractButton* button : m_quitQuestion->buttons())
+        for (QAbstractButton* button : m_quitQuestion->buttons()) {
             if (button->objectName() == QStringLiteral("quitAfterSlot"))
                 button->setText(BrindleAppDelegate::tr("&Quit"));
+            else if (button->objectName() == QStringLiteral("keepLoading"))
+                button->setText(BrindleAppDelegate::tr("Cancel"));
+        }
         return;
     }
     const bool one = loading.size() == 1;
@@ -96,6 +101,7 @@ void QuitControl::quitAfterUploads()
     m_app.m_work.reserveForGood(BrindleAppDelegate::tr("The Brindle window quits once the slot it is loading is complete: nothing more is loaded there."));
     m_app.m_work.stopAll();
     if (!m_app.m_work.uploadsRun()) {
+        m_app.m_handed->windowQuits();
         exitProcess();
         return;
     }
@@ -112,6 +118,7 @@ void QuitControl::uploadEnded()
         return;
     }
     if (m_quitting) {
+        m_app.m_handed->windowQuits();
         exitProcess();
         return;
     }
