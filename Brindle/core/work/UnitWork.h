@@ -53,7 +53,9 @@ public:
         int m_id = 0;
     };
 
-    // What the run of both kinds puts back, as its busy sentence says it.
+    // What the run of both kinds puts back, as its busy sentence says it: a
+    // setup, or content this computer's record knows (a rename, a reload;
+    // an undo from the record's history starts here the same way).
     enum class RunOf { Setup, Record };
 
     explicit UnitWork(UnitSession& session, QObject* parent = nullptr);
