@@ -10,7 +10,6 @@
 // the main thread.
 #pragma once
 
-#include "PreparedFile.h"
 #include "RestoreRun.h"
 #include "SlotNames.h"
 #include "UploadBatch.h"
@@ -26,7 +25,6 @@
 #include <memory>
 #include <vector>
 
-class QAction;
 class QCheckBox;
 class QLabel;
 class QMainWindow;

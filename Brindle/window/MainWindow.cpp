@@ -19,9 +19,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
-#include <QTimer>
-
-#include <algorithm>
+#include <QStyle>
 
 // The icon sits in this static library's resources; a reference from the code
 // that builds the window keeps them linked into the program.
@@ -35,6 +33,13 @@ namespace {
 const QString kWarningStyle = QStringLiteral("color: #9a3d00; font-weight: bold;");
 
 const QString kPreviewKey = QStringLiteral("preview/show");
+
+// The style's space between two push buttons side by side.
+int buttonSpacing(const QStyle* style)
+{
+    const int spacing = style->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
+    return spacing >= 0 ? spacing : style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+}
 
 } // namespace
 
@@ -96,6 +101,10 @@ void MainWindow::setUp()
         // Never narrower than its text: a longer translation widens the column instead.
         button->setSizePolicy(QSizePolicy::Minimum, button->sizePolicy().verticalPolicy());
     }
+    // The button rows sit in a grid whose two spacings differ, and a layout
+    // inside such a grid inherits no spacing: its buttons would touch.
+    for (QBoxLayout* row : {m_ui->irButtons, m_ui->ampButtons})
+        row->setSpacing(buttonSpacing(m_window->style()));
     setUpKeyboard();
     showPreview()->setChecked(QSettings().value(kPreviewKey, true).toBool());
     connect(showPreview(), &QCheckBox::toggled, this, [](bool on) { QSettings().setValue(kPreviewKey, on); });
@@ -114,16 +123,21 @@ void MainWindow::setUpTable(QTableView* table, SlotTableModel* model)
     table->horizontalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setShowGrid(false);
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
-    // Ten rows always visible without scrolling, long enough for a loading label.
-    const int rowHeight = table->fontMetrics().height() + 10;
+    // Ten rows always visible without scrolling, long enough for a loading
+    // label; close enough that the window stays on a small screen at 200 %.
+    const int rowHeight = table->fontMetrics().height() + 6;
     table->verticalHeader()->setMinimumSectionSize(rowHeight);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setMinimumHeight(rowHeight * SlotTableModel::kRows + 2 * table->frameWidth());
+    // Its height is the ten rows, not a scroll area's usual taller hint; it
+    // still grows with the window.
+    table->setSizePolicy(table->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     // Wide enough for the longest label a row can show, a typical name with its mark.
     table->setMinimumWidth(table->fontMetrics().horizontalAdvance(SlotNames::slotLabel(0, QStringLiteral("GREENBACKS"))
                                                                   + SlotNames::incompleteMark()) + 20);
@@ -183,11 +197,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         m_app.exit();
         return true;
-    }
-    if (watched == m_window.get() && event->type() == QEvent::Resize) {
-        // A narrower window may need more lines for the status text.
-        QMetaObject::invokeMethod(this, &MainWindow::fitWindowToContents, Qt::QueuedConnection);
-        return false;
     }
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         QTableView* view = table(kind);
@@ -270,37 +279,12 @@ void MainWindow::setStatus(UploadKind kind, const QString& text, bool warning)
     const QString style = warning ? kWarningStyle : QString();
     if (line->styleSheet() != style)
         line->setStyleSheet(style);
-    // One fit for a burst of status changes (an upload sends several), once
-    // the queued news has been handled.
-    if (!m_fitPending) {
-        m_fitPending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_fitPending = false;
-            fitWindowToContents();
-        });
-    }
 }
 
 void MainWindow::setStatusOfBoth(const QString& text, bool warning)
 {
     setStatus(UploadKind::IR, text, warning);
     setStatus(UploadKind::AMP, text, warning);
-}
-
-void MainWindow::fitWindowToContents()
-{
-    // The main window does not follow its layout's height for width, so a
-    // status text that wraps onto more lines would be cut at the bottom.
-    QWidget* central = m_window->centralWidget();
-    QLayout* layout = central->layout();
-    layout->activate();
-    if (!layout->hasHeightForWidth())
-        return;
-    const int chrome = m_window->height() - central->height();
-    const int needed = layout->totalHeightForWidth(central->width()) + chrome;
-    m_window->setMinimumHeight(std::max(needed, m_window->sizeHint().height()));
-    if (m_window->height() < needed)
-        m_window->resize(m_window->width(), needed);
 }
 
 int MainWindow::selectedRow(QTableView* table) const

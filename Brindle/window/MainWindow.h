@@ -60,13 +60,10 @@ private:
     void setUpTable(QTableView* table, SlotTableModel* model);
     void setUpKeyboard();
     void setUpHelpMenu();
-    // Grows the window when a status line needs more lines than it has.
-    void fitWindowToContents();
 
     BrindleAppDelegate& m_app;
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<Ui::MainWindow> m_ui;
     SlotTableModel* m_irModel = nullptr;
     SlotTableModel* m_ampModel = nullptr;
-    bool m_fitPending = false;  // a fit of the window to its texts is queued
 };
