@@ -29,16 +29,6 @@ HandedCommands::HandedCommands(BrindleAppDelegate& app)
     connect(&m_server, &CommandServer::request, this, &HandedCommands::carryOut);
 }
 
-bool HandedCommands::refusedAsBusy(UploadKind kind, CommandReply* reply)
-{
-    const QString reason = m_work.whyBusy(kind);
-    if (reason.isEmpty())
-        return false;
-    reply->error(reason);
-    reply->finish(kExitInUse);
-    return true;
-}
-
 void HandedCommands::follow(CommandReply* reply, std::function<QString(const QList<int>&)> removalNote)
 {
     m_running.push_back({reply, std::move(removalNote)});
@@ -86,8 +76,6 @@ void HandedCommands::carryOut(const CommandChannel::Request& request, CommandRep
 
 void HandedCommands::loadFiles(const CommandChannel::Request& request, CommandReply* reply)
 {
-    if (refusedAsBusy(request.kind, reply))
-        return;
     // Stop (or quitting after this slot) in the window ends the command's batch too.
     connect(&m_work.batch(request.kind), &UploadBatch::halted, reply, [reply](const QList<UploadBatch::NotSent>& notSent) {
         if (!notSent.isEmpty())
@@ -109,8 +97,6 @@ void HandedCommands::loadFiles(const CommandChannel::Request& request, CommandRe
 
 void HandedCommands::clearSlots(const QList<int>& rows, CommandReply* reply)
 {
-    if (refusedAsBusy(UploadKind::IR, reply))
-        return;
     const QList<int> sent = m_work.runClearings(rows, *reply, reply);
     if (sent.isEmpty())
         return;

@@ -45,8 +45,6 @@ private:
     void restoreSetup(const CommandChannel::Request& request, CommandReply* reply);
     // Uploads of both kinds that `start` starts on the work's run.
     void runUploads(UnitWork::RunOf what, CommandReply* reply, const std::function<bool(RestoreRun&)>& start);
-    // Refused with the reason, status 4, when `kind` may not change now.
-    bool refusedAsBusy(UploadKind kind, CommandReply* reply);
     // Work under way for `reply`: a removal finishes it with `removalNote`.
     void follow(CommandReply* reply, std::function<QString(const QList<int>& cutOff)> removalNote);
     void unitRemoved(const QList<int>& cutOff);

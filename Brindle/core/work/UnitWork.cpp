@@ -95,6 +95,16 @@ QString UnitWork::whyWorkRuns(UploadKind kind) const
     return {};
 }
 
+bool UnitWork::refusedAsBusy(UploadKind kind, CommandOutput& out) const
+{
+    const QString reason = whyBusy(kind);
+    if (reason.isEmpty())
+        return false;
+    out.error(reason);
+    out.finish(kExitInUse);
+    return true;
+}
+
 bool UnitWork::uploadsRun() const
 {
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
@@ -117,7 +127,7 @@ bool UnitWork::startBatch(UploadKind kind, int firstRow, std::vector<UploadBatch
 bool UnitWork::runBatch(UploadKind kind, int firstRow, std::vector<UploadBatch::Item> items, bool verify, CommandOutput& out,
                         QObject* context)
 {
-    if (!isFree(kind))
+    if (refusedAsBusy(kind, out))
         return false;
     UploadBatch& chosen = batch(kind);
     chosen.setVerify(verify);
@@ -163,7 +173,7 @@ QList<int> UnitWork::clearIrSlots(const QList<int>& rows)
 
 QList<int> UnitWork::runClearings(const QList<int>& rows, CommandOutput& out, QObject* context)
 {
-    if (!isFree(UploadKind::IR))
+    if (refusedAsBusy(UploadKind::IR, out))
         return {};
     const QList<int> sent = CommandReport::runClearings(m_session, rows, out, context);
     if (!sent.isEmpty())

@@ -93,8 +93,8 @@ public:
     // False, and `begin` not called, when both kinds are busy; `whyNot` says why.
     bool beginRun(RunOf what, const std::function<bool(RestoreRun&)>& begin, QString* whyNot = nullptr);
     // The same for work whose words go to a terminal (CommandReport says
-    // what comes of it, through `out`, until `context` ends). Not started
-    // while the kind is busy: the caller asks whyBusy first and says why.
+    // what comes of it, through `out`, until `context` ends). While the kind
+    // is busy nothing starts: `out` says why and finishes with status 4.
     bool runBatch(UploadKind kind, int firstRow, std::vector<UploadBatch::Item> items, bool verify, CommandOutput& out,
                   QObject* context);
     // Clears IR `rows` (UnitSession::clearIrSlots); none while IR is busy.
@@ -118,6 +118,7 @@ private:
     // The reason of the newest reservation holding `kind`, empty when none.
     QString reservedFor(UploadKind kind) const;
     QString whyWorkRuns(UploadKind kind) const;
+    bool refusedAsBusy(UploadKind kind, CommandOutput& out) const;
     void releaseReservation(int id);
 
     UnitSession& m_session;
