@@ -15,6 +15,7 @@ void QuitControl::exit()
     if (m_quitting)
         return; // it ends once the slot being loaded is complete
     if (!m_app.m_work.uploadsRun()) {
+        m_app.m_handed->windowQuits(); // a terminal's batch reading its names back hears why it ends
         exitProcess();
         return;
     }
