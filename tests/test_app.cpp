@@ -675,16 +675,18 @@ void AppTest::setupSavedAndRestored()
     QMessageBox* ask = nullptr;
     QTRY_VERIFY((ask = visibleMessageBox(app.window())));
     QCOMPARE(ask->text(), QString("The setup will hold 2 of the 20 slots."));
-    QVERIFY2(ask->informativeText().contains("Slots 29, 30, 31, 32, 33, 34, 35, 36, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65: "
-                                             "not loaded by Brindle on this computer."), qPrintable(ask->informativeText()));
+    QVERIFY2(ask->informativeText().contains("Slots 29–36, 56–65: not loaded by Brindle on this computer."), qPrintable(ask->informativeText()));
     buttonTitled(ask, "Cancel")->click();
     QTest::qWait(50);
     QVERIFY(!app.window()->findChild<QFileDialog*>());
 
     const QString path = dir.filePath("mine.brindle");
     app.saveSetupTo(path);
-    QVERIFY2(app.statusLine(UploadKind::IR)->text().startsWith("Setup saved to mine.brindle with 2 of the 20 slots."),
-             qPrintable(app.statusLine(UploadKind::IR)->text()));
+    // Each table's line speaks of its own slots, as save-setup prints them.
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(),
+             QString("Saved 2 of 20 slots to mine.brindle. Slots 29–36 are not in it: not loaded by Brindle on this computer."));
+    QCOMPARE(app.statusLine(UploadKind::AMP)->text(),
+             QString("Saved 2 of 20 slots to mine.brindle. Slots 56–65 are not in it: not loaded by Brindle on this computer."));
 
     load(0, "Other.wav", 303); // slot 27 changes; 28 stays
     app.restoreSetupFrom(path);
@@ -706,6 +708,7 @@ void AppTest::setupSavedAndRestored()
     const std::size_t before = unit.receivedFrames().size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier); // Restore
     QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text() == "Setup restored: 1 slot loaded, names verified.", 5000);
+    QCOMPARE(app.statusLine(UploadKind::AMP)->text(), QString("No AMP slot needed loading."));
     // Slot 27 got the very frames of its first upload.
     const auto frames = unit.receivedFrames();
     QCOMPARE(frames.size(), before + 5);
@@ -725,11 +728,18 @@ void AppTest::namesThatComeLateAreTheTruth()
     BrindleAppDelegate& app = *new BrindleAppDelegate;
     QVERIFY(startApp(app, unit));
     QVERIFY(app.statusLine(UploadKind::AMP)->text().contains("The AMP slot names could not be read"));
+    // Without them no setup is saved, in the command line's words, and no file panel opens.
+    app.saveSetup();
+    const QString refusal = "⚠ The AMP slot names could not be read from the unit; unplug the unit and connect it again to read them. "
+                            "The setup was not saved.";
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), refusal);
+    QCOMPARE(app.statusLine(UploadKind::AMP)->text(), refusal);
+    QVERIFY(!app.window()->findChild<QFileDialog*>());
     // The list comes after all: the rows take it and the warning goes.
     unit.injectBytes(vectors::nameListReply(0xE3, {"late one", "late two"}));
     QTRY_COMPARE(app.AMPName(1), QString("57.LATE TWO"));
     QTRY_COMPARE(app.statusLine(UploadKind::AMP)->text(), QString("The AMP slot names have been read."));
-    QVERIFY(app.statusLine(UploadKind::IR)->text().startsWith("Ready."));
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), refusal); // news of AMP names leaves the IR line alone
 }
 
 void AppTest::previewComesBeforeAnythingIsSent()

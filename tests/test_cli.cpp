@@ -413,6 +413,14 @@ void CliTest::listWithoutNamesSaysSo()
     for (int i = 0; i < 10; ++i)
         QCOMPARE(lines[10 + i], QString("%1 (not read)").arg(56 + i));
     QCOMPARE(run.err, QString("The AMP slot names could not be read from the unit; unplug the unit and connect it again to read them.\n"));
+
+    // A setup needs both lists (the window's Save setup says the same).
+    QTemporaryDir dir;
+    const Run save = brindle({"save-setup", dir.filePath("gig.brindle")}, "no_amp_names=1");
+    QCOMPARE(save.status, 5);
+    QCOMPARE(save.err, QString("The AMP slot names could not be read from the unit; unplug the unit and connect it again to read them. "
+                               "The setup was not saved.\n"));
+    QVERIFY(!QFile::exists(dir.filePath("gig.brindle")));
 }
 
 void CliTest::fileNamesAsTyped()
@@ -571,9 +579,10 @@ void CliTest::setupRoundTripIsByteExact()
     const QString setup = dir.filePath("gig.brindle");
     const Run save = brindle({"save-setup", setup}, unit);
     QCOMPARE(save.status, 0);
-    QCOMPARE(save.out, "Saved 3 of 20 slots to " + setup + "\n");
-    QVERIFY2(save.err.contains("Slots 29, 30, 31, 32, 33, 34, 35, 36, 57, 58, 59, 60, 61, 62, 63, 64, 65 are not in the setup: "
-                               "not loaded by Brindle on this computer."), qPrintable(save.err));
+    // One grouped sentence per kind, IR first, as under the window's tables.
+    QCOMPARE(save.out, "Saved 3 of 20 slots to " + setup + ". Slots 29–36 are not in it: not loaded by Brindle on this computer.\n"
+                       "Saved 3 of 20 slots to " + setup + ". Slots 57–65 are not in it: not loaded by Brindle on this computer.\n");
+    QCOMPARE(save.err, QString());
 
     // Two slots change: one gets another file, one is cleared.
     QCOMPARE(brindle({"load-ir", "27", d}, unit).status, 0);
@@ -1429,7 +1438,7 @@ void CliTest::everyEndOfAChangeLeavesATrueRecord()
             QVERIFY2(said.longLine.contains("  b.wav, "), qPrintable(QString(c.label) + ": " + said.longLine));
         // A slot cut off is not held by a setup saved now, with its reason.
         const Run save = brindle({"save-setup", dir.filePath(QString::fromLatin1(c.label) + ".brindle")}, unit, {}, data.path());
-        QCOMPARE(save.err.contains("Slot 28 is not in the setup: incomplete: load it again"), c.source.isEmpty());
+        QCOMPARE(save.out.contains("lot 28: incomplete: load it again"), c.source.isEmpty());
     }
 }
 
@@ -1608,8 +1617,7 @@ void CliTest::aWindowEndedBySigtermLeavesTheUnitFree_data()
     // are not read back.
     QTest::newRow("while it loads") << true << QString("Slot 27 loaded: A\n")
                                     << QString("Stopped in the Brindle window. b.wav (slot 28) was not sent.\n"
-                                               "The Brindle window that holds the unit closed before it had finished. "
-                                               "Run “brindle list” to see what the slots hold.\n");
+                                               "The Brindle window quit after the slot it was loading; the names were not read back.\n");
 }
 
 void CliTest::aWindowEndedBySigtermLeavesTheUnitFree()
@@ -1642,7 +1650,7 @@ void CliTest::aWindowEndedBySigtermLeavesTheUnitFree()
         QVERIFY(command.waitForFinished(10000));
         QCOMPARE(QString::fromUtf8(command.readAllStandardOutput()), out);
         QCOMPARE(QString::fromUtf8(command.readAllStandardError()), err);
-        QCOMPARE(command.exitCode(), 5);
+        QCOMPARE(command.exitCode(), 7); // stopped in the window, as by "Quit after this slot"
     }
     // A command takes the unit at once, on its own.
     const Run list = brindle({"list"}, unit);

@@ -9,14 +9,22 @@
 #include "FrameVectors.h"
 #include "ModelWriter.h"
 #include "PreparedFile.h"
+#include "PreviewDialog.h"
+#include "ProcessExit.h"
 #include "RestoreDialog.h"
+#include "Setup.h"
 #include "TestSettings.h"
 #include "UnitLock.h"
 #include "VirtualUnit.h"
 #include "WavWriter.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QCheckBox>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QInputDialog>
+#include <QThreadPool>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLocalSocket>
@@ -196,6 +204,36 @@ QMessageBox* visibleAlert(BrindleAppDelegate& app)
     return nullptr;
 }
 
+// A handed load of one file into `slot`, and what the window answered:
+// every stdout and stderr text, one a line, then the status.
+struct Handed {
+    QStringList said;
+    int status = -1;
+};
+Handed handedLoad(BrindleAppDelegate& app, int slot)
+{
+    CommandChannel::Request load;
+    load.command = CommandChannel::Request::Command::Load;
+    load.kind = slot >= SlotNames::kFirstAmpSlot ? UploadKind::AMP : UploadKind::IR;
+    load.firstRow = slot - SlotNames::firstSlot(load.kind);
+    load.items.push_back({});
+    load.items[0].name = "OK";
+    Handed handed;
+    for (const QJsonObject& answer : exchange(app.commandSocket(), CommandChannel::frame(load.toJson()))) {
+        if (answer.contains("stdout") || answer.contains("stderr"))
+            handed.said << answer.value("stdout").toString() + answer.value("stderr").toString();
+        if (answer.contains("status"))
+            handed.status = answer.value("status").toInt();
+    }
+    return handed;
+}
+
+int exits = 0;
+void countExit()
+{
+    ++exits;
+}
+
 QStringList warnings;
 void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -215,6 +253,9 @@ private slots:
     void theWindowTakesTheUnitOnceItIsFree();
     void aFreedUnitThatMayNotBeOpenedSaysSo();
     void aSetupFileOpensItsPlanInTheWindowThatHoldsTheUnit();
+    void panesHoldTheirKindAgainstHandedWork();
+    void aPendingQuitTakesNoMoreWork();
+    void aLargeSetupIsCheckedWhileTheWindowAnswers();
 };
 
 void HandOverTest::commandLineWorkIsDoneByTheWindow()
@@ -269,7 +310,7 @@ void HandOverTest::commandLineWorkIsDoneByTheWindow()
     QCOMPARE(ampRun.status, 0);
     QCOMPARE(ampRun.out, QString("Slot 57 loaded: model\n"));
     QCOMPARE(label(app, UploadKind::AMP, 1), QString("57.MODEL"));
-    QTRY_VERIFY_WITH_TIMEOUT(app.busyReason(UploadKind::IR).isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(app.work().whyBusy(UploadKind::IR).isEmpty(), kWaitMs);
     QCOMPARE(nameRequests(unit), requestsBefore + 1); // the window's own IR batch only
     QCOMPARE(unit.irSlot(3).dataFramesReceived, 0);   // the refused file never went out
 
@@ -327,12 +368,13 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
         int irFrames;   // data frames slot 27 has received so far
         int ampFrames;  // and slot 56
     } steps[] = {
-        {{"save-setup", setup}, "Saved 2 of 20 slots to " + setup + "\n", "Slots 28, 29", 0, 0, "27.A", 3, 4},
+        {{"save-setup", setup}, "Saved 2 of 20 slots to " + setup + ". Slots 28–36 are not in it: not loaded by Brindle on this computer.\n"
+                                "Saved 2 of 20 slots to " + setup + ". Slots 57–65 are not in it: not loaded by Brindle on this computer.\n", "", 0, 0, "27.A", 3, 4},
         {{"rename", "27", "Tone"}, "Slot 27 loaded: TONE\nnames verified\n", "", 0, 0, "27.TONE", 6, 4},
         {{"reload", "56", "--no-verify"}, "Slot 56 loaded: lead\n", "", 0, 0, "27.TONE", 6, 8},
         {{"restore-setup", setup, "--dry-run"}, "", "", 0, 0, "27.TONE", 6, 8},
         {{"restore-setup", setup, "--changed-only"}, "Slot 56 skipped: it shows 56.LEAD (same name; content not checked)\nSlot 27 loaded: A\nnames verified\n",
-         "Slots 28, 29", 0, 0, "27.A", 9, 8},
+         "Slots 28–36, 57–65", 0, 0, "27.A", 9, 8},
         {{"rename", "29", "X"}, "", "Slot 29 cannot be renamed: what it holds is not known here (not loaded by Brindle on this computer). Nothing was sent.\n", 1, 2, "", 9, 8},
         {{"reload", "30"}, "", "Slot 30 cannot be reloaded", 1, 3, "", 9, 8},
     };
@@ -357,32 +399,35 @@ void HandOverTest::setupCommandsAreCarriedOutByTheWindow()
         QCOMPARE(unit.irSlot(0).dataFramesReceived, step.irFrames);
         QCOMPARE(unit.ampSlot(0).dataFramesReceived, step.ampFrames);
         if (step.arguments.first() == "save-setup") // the window says it as when saved there
-            QVERIFY2(app.statusLine(UploadKind::AMP)->text().startsWith("Setup saved to gig.brindle with 2 of the 20 slots. Not in it: slot 28: "),
-                     qPrintable(app.statusLine(UploadKind::AMP)->text()));
+            QCOMPARE(app.statusLine(UploadKind::AMP)->text(),
+                     QString("Saved 2 of 20 slots to gig.brindle. Slots 57–65 are not in it: not loaded by Brindle on this computer."));
     }
     QCOMPARE(label(app, UploadKind::AMP, 0), QString("56.LEAD"));
     QCOMPARE(QString::fromLatin1(reinterpret_cast<const char*>(unit.irSlot(0).name.data()), 1), QString("A"));
     QCOMPARE(app.statusLine(UploadKind::IR)->text(), QString("Setup restored: 1 slot loaded, names verified."));
 
-    // While the window loads IRs, a restore from the terminal is refused
-    // with the reason, and nothing of it goes out.
+    // While the window loads IRs, a restore from the terminal starts only
+    // its AMP part: it says which IR slot did not start and why, and ends
+    // with status 4 although its AMP slot loaded.
     app.importFiles(UploadKind::IR, 1, {monoIr(dir, "b.wav"), monoIr(dir, "c.wav"), monoIr(dir, "d.wav")});
     QVERIFY(app.session().sequencer(UploadKind::IR).isRunning());
     Child dryWhileBusy({"restore-setup", setup, "--dry-run", "--changed-only"}); // the plan only: said all the same
     const Run refused = runBrindle({"restore-setup", setup, "--all"});
     QCOMPARE(refused.status, 4);
-    QVERIFY2(refused.err.endsWith(" is being loaded in the Brindle window: try again when it is done.\n"), qPrintable(refused.err));
-    QCOMPARE(refused.out, QString());
+    QVERIFY2(refused.err.contains(QRegularExpression("^Slot 27 was not sent. Slot 2[89] is being loaded in the Brindle window: "
+                                                     "try again when it is done.$", QRegularExpression::MultilineOption)),
+             qPrintable(refused.err));
+    QCOMPARE(refused.out, QString("Slot 56 loaded: lead\nnames verified\n"));
     const Run dry = dryWhileBusy.finished();
     QCOMPARE(dry.status, 0);
     QVERIFY2(dry.out.startsWith("27 skip 27.A (same name; content not checked)\n"), qPrintable(dry.out + dry.err));
-    QTRY_VERIFY_WITH_TIMEOUT(app.busyReason(UploadKind::IR).isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(app.work().whyBusy(UploadKind::IR).isEmpty(), kWaitMs);
     QCOMPARE(unit.irSlot(0).dataFramesReceived, 9);
-    QCOMPARE(unit.ampSlot(0).dataFramesReceived, 8);
+    QCOMPARE(unit.ampSlot(0).dataFramesReceived, 12);
 
     // A plan is said while the window reloads slots for another command line.
     Child reload({"reload", "27", "56"});
-    QTRY_COMPARE_WITH_TIMEOUT(app.busyReason(UploadKind::AMP),
+    QTRY_COMPARE_WITH_TIMEOUT(app.work().whyBusy(UploadKind::AMP),
                               QString("The Brindle window is loading slots again from its record: try again when it is done."), kWaitMs);
     const Run planWhileReloading = runBrindle({"restore-setup", setup, "--dry-run"});
     QCOMPARE(planWhileReloading.status, 0);
@@ -652,6 +697,214 @@ void HandOverTest::aSetupFileOpensItsPlanInTheWindowThatHoldsTheUnit()
     app.openSetupWhenReady(setup);
     QTRY_VERIFY_WITH_TIMEOUT((pane = app.window()->findChild<RestoreDialog*>()) && pane->isVisible(), kWaitMs);
     QVERIFY(unit.receivedFrames().back() == vectors::kSlotNameRequest); // nothing is sent before the plan is accepted
+}
+
+void HandOverTest::panesHoldTheirKindAgainstHandedWork()
+{
+    VirtualUnit& unit = *new VirtualUnit(unitSettings());
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    QTemporaryDir dir;
+    // Slot 27 holds a file the record knows (Rename needs one); a setup of it for the plan.
+    app.showPreview()->setChecked(false);
+    app.importFiles(UploadKind::IR, 0, {monoIr(dir, "known.wav")});
+    QTRY_VERIFY_WITH_TIMEOUT(app.work().isFree(UploadKind::IR), kWaitMs);
+    const QString setup = dir.filePath("gig.brindle");
+    QCOMPARE(runBrindle({"save-setup", setup}).status, 0);
+
+    // Each pane that will change the unit, opened as a user opens it, and
+    // how it is answered without changing anything.
+    const struct {
+        const char* pane;
+        std::function<void()> open;
+        std::function<QWidget*()> shown;
+        bool holdsIr, holdsAmp;
+        QString reason;
+    } panes[] = {
+        {"preview",
+         [&] {
+             app.showPreview()->setChecked(true);
+             app.importFiles(UploadKind::IR, 2, {monoIr(dir, "new.wav")});
+         },
+         [&]() -> QWidget* { return app.window()->findChild<PreviewDialog*>(); }, true, false,
+         "The Brindle window's confirmation pane is open for IR files: answer it there, then try again."},
+        {"restore plan", [&] { app.restoreSetupFrom(setup); },
+         [&]() -> QWidget* { return app.window()->findChild<RestoreDialog*>(); }, true, true,
+         "The Brindle window is asking whether to restore a setup: answer it there, then try again."},
+        {"rename",
+         [&] {
+             app.ImportIRTableV()->selectRow(0);
+             app.ImportIRTableV()->actions().first()->trigger();
+         },
+         [&]() -> QWidget* { return app.window()->findChild<QInputDialog*>(); }, true, false,
+         "The Brindle window is asking for a new name for slot 27: answer it there, then try again."},
+        {"clear question",
+         [&] {
+             app.ImportIRTableV()->selectRow(0);
+             app.deleteCAB();
+         },
+         [&]() -> QWidget* { return visibleAlert(app); }, true, false,
+         "The Brindle window is asking whether to clear slot 27: answer it there, then try again."},
+    };
+    for (const auto& each : panes) {
+        const QString what = each.pane;
+        each.open();
+        QPointer<QWidget> pane;
+        QTRY_VERIFY2_WITH_TIMEOUT((pane = each.shown()) && pane->isVisible(), qPrintable(what), kWaitMs);
+        const auto framesBefore = unit.receivedFrames().size();
+        for (int slot : {30, 60}) {
+            const bool held = slot < SlotNames::kFirstAmpSlot ? each.holdsIr : each.holdsAmp;
+            const Handed handed = handedLoad(app, slot);
+            if (held) {
+                QVERIFY2(handed.status == 4 && handed.said == QStringList{each.reason}, qPrintable(what + ": " + handed.said.join('|')));
+            } else {
+                QVERIFY2(handed.status == 0, qPrintable(what + ": " + handed.said.join('|')));
+                QCOMPARE(handed.said.first(), QString("Slot %1 loaded: OK").arg(slot));
+            }
+        }
+        if (each.holdsIr && each.holdsAmp)
+            QCOMPARE(unit.receivedFrames().size(), framesBefore);
+        // Answered without a change, the pane lets go of its kinds.
+        if (auto* dialog = qobject_cast<QDialog*>(pane.data()))
+            dialog->reject();
+        QTRY_VERIFY2_WITH_TIMEOUT(!pane || !pane->isVisible(), qPrintable(what), kWaitMs);
+        QVERIFY2(app.work().isFree(UploadKind::IR) && app.work().isFree(UploadKind::AMP), qPrintable(what));
+        QCOMPARE(handedLoad(app, 31).status, 0);
+    }
+    QCOMPARE(unit.irSlot(3).dataFramesReceived, 0); // slot 30 was refused every time
+    QCOMPARE(label(app, UploadKind::IR, 0), QString("27.KNOWN"));
+}
+
+void HandOverTest::aPendingQuitTakesNoMoreWork()
+{
+    VirtualUnit& unit = *new VirtualUnit(unitSettings(300));
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    setProcessExitHandler(countExit);
+    auto noHandler = qScopeGuard([] { setProcessExitHandler(nullptr); });
+    QTemporaryDir dir;
+    app.showPreview()->setChecked(false);
+    app.importFiles(UploadKind::IR, 0, {monoIr(dir, "a.wav"), monoIr(dir, "b.wav")});
+    app.exit();
+    QPointer<QMessageBox> question;
+    QTRY_VERIFY_WITH_TIMEOUT((question = visibleAlert(app)) && question->text().startsWith("Slot 27 is being loaded"), kWaitMs);
+
+    // Unanswered, the question takes nothing: the other kind is free, and the
+    // work it was about ending does not end the window by itself.
+    const Handed amp = handedLoad(app, 56);
+    QCOMPARE(amp.status, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.work().uploadsRun(), kWaitMs);
+    QTest::qWait(100);
+    QCOMPARE(exits, 0);
+    QVERIFY(question && question->isVisible());
+    QCOMPARE(question->text(), QString("Nothing is being loaded now. Quit Brindle?"));
+    question->reject();
+    QTRY_VERIFY_WITH_TIMEOUT(app.work().isFree(UploadKind::IR) && app.work().isFree(UploadKind::AMP), kWaitMs);
+
+    // Once "Quit after this slot" is chosen, both kinds are held for good,
+    // and a batch from a terminal hears that it was stopped, not that the
+    // window went away.
+    Child batch({"load-ir", "30", monoIr(dir, "c.wav"), monoIr(dir, "d.wav")});
+    QTRY_VERIFY_WITH_TIMEOUT(app.session().sequencer(UploadKind::IR).runningRow() == 3, kWaitMs);
+    app.exit();
+    QTRY_VERIFY_WITH_TIMEOUT((question = visibleAlert(app)) && question->text().startsWith("Slot 30 is being loaded"), kWaitMs);
+    for (QAbstractButton* button : question->buttons())
+        if (button->objectName() == "quitAfterSlot")
+            button->click();
+    const QString quitting = "The Brindle window quits once the slot it is loading is complete: nothing more is loaded there.";
+    for (int slot : {33, 58}) {
+        const Handed refused = handedLoad(app, slot);
+        QCOMPARE(refused.status, 4);
+        QCOMPARE(refused.said, QStringList{quitting});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(exits, 1, kWaitMs);
+    const Run stopped = batch.finished();
+    QCOMPARE(stopped.out, QString("Slot 30 loaded: C\n"));
+    QCOMPARE(stopped.err, QString("Stopped in the Brindle window. d.wav (slot 31) was not sent.\n"
+                                  "The Brindle window quit after the slot it was loading; the names were not read back.\n"));
+    QCOMPARE(stopped.status, 7);
+    QCOMPARE(unit.ampSlot(2).dataFramesReceived, 0);
+    QCOMPARE(unit.irSlot(4).dataFramesReceived, 0); // d.wav was stopped, and 33 refused
+    QCOMPARE(unit.irSlot(6).dataFramesReceived, 0);
+}
+
+void HandOverTest::aLargeSetupIsCheckedWhileTheWindowAnswers()
+{
+    VirtualUnit& unit = *new VirtualUnit(unitSettings());
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    QVERIFY(startApp(app, unit));
+    // Twenty slots, each with a large original kept in the setup (sparse
+    // files of zeros: quick to make, as slow to hash as any).
+    QTemporaryDir dir;
+    Setup setup;
+    QList<SetupOriginal> originals;
+    for (int i = 0; i < 2 * SlotNames::kRows; ++i) {
+        const QString name = QString("big%1.wav").arg(i);
+        QFile big(dir.filePath(name));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(8 << 20));
+        big.close();
+        QVERIFY(big.open(QIODevice::ReadOnly));
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QVERIFY(hash.addData(&big));
+        SetupSlot slot;
+        slot.kind = i < SlotNames::kRows ? UploadKind::IR : UploadKind::AMP;
+        slot.slot = SlotNames::firstSlot(slot.kind) + i % SlotNames::kRows;
+        slot.held = true;
+        slot.name = "BIG";
+        slot.sourceFile = name;
+        slot.sourceSha256 = hash.result().toHex();
+        slot.words.fill(static_cast<std::uint32_t>(i + 1));
+        setup.entries << slot;
+        originals.append({name, big.fileName(), slot.sourceSha256});
+    }
+    const QString path = dir.filePath("large.brindle");
+    QString error;
+    QVERIFY2(writeSetup(setup, path, originals, nullptr, &error), qPrintable(error));
+
+    CommandChannel::Request restore;
+    restore.command = CommandChannel::Request::Command::RestoreSetup;
+    restore.path = path;
+    restore.shownPath = "large.brindle";
+    QLocalSocket restoring;
+    restoring.connectToServer(app.commandSocket());
+    QVERIFY(restoring.waitForConnected(2000));
+    restoring.write(CommandChannel::frame(restore.toJson()));
+    restoring.flush();
+    auto uploadsSent = [&] {
+        for (const auto& frame : unit.receivedFrames())
+            if (frame.size() > 4 && (frame[4] == 0xE1 || frame[4] == 0xE2))
+                return true;
+        return false;
+    };
+    // The window takes the request and starts on the originals.
+    QTRY_VERIFY_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount() > 0 || uploadsSent(), kWaitMs);
+
+    // A list sent meanwhile is answered before the restore sends anything.
+    CommandChannel::Request list;
+    const QList<QJsonObject> listed = exchange(app.commandSocket(), CommandChannel::frame(list.toJson()));
+    QVERIFY(!listed.isEmpty());
+    QCOMPARE(listed.last().value("status").toInt(), 0);
+    QVERIFY(!uploadsSent());
+
+    // The restore then goes on to its end.
+    QByteArray received;
+    QElapsedTimer waited;
+    waited.start();
+    while (restoring.state() == QLocalSocket::ConnectedState && waited.elapsed() < kWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        restoring.waitForReadyRead(20);
+        received += restoring.readAll();
+    }
+    received += restoring.readAll();
+    QJsonObject answer, last;
+    QString why;
+    int loaded = 0;
+    while (CommandChannel::takeMessage(received, &answer, &why) == CommandChannel::Take::Message) {
+        loaded += answer.value("stdout").toString().contains(" loaded: ");
+        last = answer;
+    }
+    QCOMPARE(last.value("status").toInt(), 0);
+    QCOMPARE(loaded, 20);
 }
 
 int main(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include "TestSettings.h"
 #include "HidAccess.h"
 #include "UnitSession.h"
+#include "UnitWork.h"
 #include "UploadBatch.h"
 #include "VirtualUnit.h"
 
@@ -88,6 +89,7 @@ private slots:
     void namesThatDoNotChange();
     void clearingsAreCheckedAgainstTheNames();
     void namesDuringAnUploadKeepItsRow();
+    void theOwnerDecidesWhatMayChange();
 };
 
 void SessionTest::aStallHoldsItsKindUntilTheNamesAreBack()
@@ -244,6 +246,89 @@ void SessionTest::namesDuringAnUploadKeepItsRow()
     QSignalSpy stalled(&session, &UnitSession::uploadStalled);
     QVERIFY(stalled.wait(5000));
     QCOMPARE(session.names().label(UploadKind::IR, 4), QString("31.THEIRS (incomplete: load it again)"));
+}
+
+void SessionTest::theOwnerDecidesWhatMayChange()
+{
+    // The unit acknowledges no upload frame: the test answers for it, so it
+    // chooses the moment between an acknowledgement and its news.
+    VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
+    settings.loadingMs = 50;
+    settings.withholdAckFrom = 1;
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    UnitSession& session = *new UnitSession;
+    UnitWork& work = *new UnitWork(session);
+    QVERIFY(startSession(session, unit));
+    const std::vector<UploadBatch::Item> one{{ramp(5), "A", {}}};
+
+    // A reservation makes its kinds busy with its reason, and only its kinds,
+    // for every change (its holder's too) until it ends.
+    const struct {
+        QList<UploadKind> kinds;
+        bool irBusy, ampBusy;
+    } reservations[] = {
+        {{UploadKind::IR}, true, false},
+        {{UploadKind::AMP}, false, true},
+        {{UploadKind::IR, UploadKind::AMP}, true, true},
+    };
+    for (const auto& each : reservations) {
+        {
+            const UnitWork::Reservation held = work.reserve(each.kinds, "The pane is open.");
+            QCOMPARE(work.whyBusy(UploadKind::IR), each.irBusy ? QString("The pane is open.") : QString());
+            QCOMPARE(work.whyBusy(UploadKind::AMP), each.ampBusy ? QString("The pane is open.") : QString());
+            if (each.irBusy) {
+                QVERIFY(!work.startBatch(UploadKind::IR, 0, one, true));
+                QVERIFY(work.clearIrSlots({0}).isEmpty());
+            }
+            if (each.ampBusy)
+                QVERIFY(!work.startBatch(UploadKind::AMP, 0, one, true));
+        }
+        QVERIFY(work.isFree(UploadKind::IR) && work.isFree(UploadKind::AMP));
+    }
+    QVERIFY(uploadFrames(unit).empty());
+
+    // Between the name frame's acknowledgement (on the receive thread, here
+    // this one) and its news on the main thread, the kind is still busy: a
+    // new upload there would take the old one's news for its own.
+    UploadSequencer& ir = session.sequencer(UploadKind::IR);
+    QVERIFY(work.startBatch(UploadKind::IR, 0, one, true));
+    for (std::uint8_t step = 1; step <= 4; ++step)
+        ir.acknowledge(step);
+    QCOMPARE(work.whyBusy(UploadKind::IR), QString("Slot 27 is being loaded in the Brindle window: try again when it is done."));
+    QVERIFY(!ir.start(1, ramp(6), "B"));
+    QSignalSpy ended(&work.batch(UploadKind::IR), &UploadBatch::ended);
+    QVERIFY(ended.wait(kStartupTimeoutMs));
+    QVERIFY(work.isFree(UploadKind::IR));
+
+    // A run of both kinds leaves out the kind that is busy and says which
+    // slots it did not start; with both busy it does not begin at all.
+    std::vector<RestoreRun::Upload> both{{UploadKind::IR, 2, {ramp(7), "C", {}}}, {UploadKind::AMP, 1, {ramp(8), "D", {}}},
+                                         {UploadKind::AMP, 2, {ramp(9), "E", {}}}};
+    {
+        const UnitWork::Reservation amp = work.reserve({UploadKind::AMP}, "The AMP pane is open.");
+        QVERIFY(work.beginRun(UnitWork::RunOf::Setup, [&](RestoreRun& run) { return run.start(both, true); }));
+        QCOMPARE(work.run().notStarted().size(), 1);
+        QCOMPARE(work.run().notStarted().first().kind, UploadKind::AMP);
+        QCOMPARE(work.run().notStarted().first().slotNumbers, (QList<int>{57, 58}));
+        QCOMPARE(work.run().notStarted().first().reason, QString("The AMP pane is open."));
+        QCOMPARE(work.whyBusy(UploadKind::IR), QString("Slot 29 is being loaded in the Brindle window: try again when it is done."));
+        QString why;
+        QVERIFY(!work.beginRun(UnitWork::RunOf::Record, [](RestoreRun&) { return true; }, &why));
+        QCOMPARE(why, QString("Slot 29 is being loaded in the Brindle window: try again when it is done."));
+    }
+    for (std::uint8_t step = 1; step <= 4; ++step)
+        ir.acknowledge(step);
+    QSignalSpy runEnded(&work.run(), &RestoreRun::ended);
+    QVERIFY(runEnded.wait(kStartupTimeoutMs));
+    QCOMPARE(runEnded.first().first().value<RestoreRun::Outcome>().loaded, QList<int>{29});
+
+    // A pending quit holds both kinds for good.
+    work.reserveForGood("Quitting.");
+    QCOMPARE(work.whyBusy(UploadKind::IR), QString("Quitting."));
+    QCOMPARE(work.whyBusy(UploadKind::AMP), QString("Quitting."));
+    QVERIFY(!work.startBatch(UploadKind::AMP, 0, one, true));
+    QCOMPARE(uploadFrames(unit).size(), std::size_t(8)); // the two IR uploads only
 }
 
 QTEST_GUILESS_MAIN(SessionTest)

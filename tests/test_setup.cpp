@@ -7,7 +7,10 @@
 #include "RestorePlan.h"
 #include "Setup.h"
 #include "SetupArchive.h"
+#include "SetupReport.h"
+#include "Translations.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
@@ -249,4 +252,40 @@ TEST(RestorePlanTable, EverySlotIsLoadedAndChangedOnlySkipsTheOnesThatMatch)
     EXPECT_EQ(plan.loadCount(), 10);
     EXPECT_EQ(plan.steps[0].line(), QStringLiteral("27 load (not read) -> 27.CAB0"));
     EXPECT_TRUE(plan.steps[10].line().startsWith(QStringLiteral("56 skip "))) << qPrintable(plan.steps[10].line());
+}
+
+// What a save says of each kind: only that kind's slots, grouped by reason in
+// the order met, consecutive slots as ranges; the first sentence alone when
+// the setup holds every slot of the kind.
+TEST(SavedSentence, EachKindNamesOnlyItsOwnSlots)
+{
+    // English's plural forms come with the translations.
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    installTranslations();
+    SetupReport::Saving saving;
+    SetupSlot held;
+    held.held = true;
+    saving.setup.entries = {held, held, held};
+    for (int slot : {36, 29, 30, 31, 33, 57})
+        saving.gaps.append({SlotNames::kindOfSlot(slot), slot, {}, "not loaded by Brindle on this computer"});
+    saving.gaps.append({UploadKind::IR, 35, {}, "changed outside Brindle"});
+    saving.gaps.append({UploadKind::IR, 34, {}, "not loaded by Brindle on this computer"});
+    const struct {
+        UploadKind kind;
+        std::vector<SetupGap> gaps;  // empty: those above
+        const char* sentence;
+    } cases[] = {
+        {UploadKind::IR, {}, "Saved 3 of 20 slots to gig.brindle. Slots 29–31, 33–34, 36 are not in it: not loaded by Brindle on this "
+                             "computer; slot 35: changed outside Brindle."},
+        {UploadKind::AMP, {}, "Saved 3 of 20 slots to gig.brindle. Slot 57 is not in it: not loaded by Brindle on this computer."},
+        {UploadKind::AMP, {{UploadKind::IR, 27, {}, "cleared"}}, "Saved 3 of 20 slots to gig.brindle."},
+    };
+    for (const auto& each : cases) {
+        SetupReport::Saving one = saving;
+        if (!each.gaps.empty())
+            one.gaps = QList<SetupGap>(each.gaps.begin(), each.gaps.end());
+        EXPECT_EQ(one.sentence(each.kind, "gig.brindle").toStdString(), each.sentence);
+    }
+    EXPECT_EQ(CommandReport::slotRanges({58, 56, 57, 57, 60, 62, 63}).toStdString(), "56–58, 60, 62–63");
 }

@@ -130,18 +130,6 @@
         <translation>Das Setup wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <source>slot %1: %2</source>
-        <translation>Slot %1: %2</translation>
-    </message>
-    <message>
-        <source>Setup saved to %1 with %2 of the 20 slots.</source>
-        <translation>Setup mit %2 der 20 Slots in %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>Not in it: %1.</source>
-        <translation>Nicht enthalten: %1.</translation>
-    </message>
-    <message>
         <source>Restore setup</source>
         <translation>Setup wiederherstellen</translation>
     </message>
@@ -232,10 +220,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Clearing slot %1…</source>
-        <translation>Slot %1 wird geleert…</translation>
     </message>
     <message>
         <source>The clearing was sent, but the IR slot names could not be read back to check it. Unplug the unit and connect it again to read them.</source>
@@ -346,36 +330,8 @@
         <translation>Im Brindle-Fenster ist die Bestätigung für %1 Dateien offen: sie dort beantworten, dann erneut versuchen.</translation>
     </message>
     <message>
-        <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
-        <translation>Slot %1 wird im Brindle-Fenster geladen: erneut versuchen, wenn das fertig ist.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is restoring a setup: try again when it is done.</source>
-        <translation>Das Brindle-Fenster stellt gerade ein Setup wieder her: erneut versuchen, wenn das fertig ist.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
-        <translation>Das Brindle-Fenster liest die Slotnamen nach einem hängengebliebenen Ladevorgang neu: gleich erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
-        <translation>Das Brindle-Fenster liest die Slotnamen nach dem Laden zurück: gleich erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is clearing IR slots: try again in a moment.</source>
-        <translation>Das Brindle-Fenster leert gerade IR-Slots: gleich erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>Stopped in the Brindle window. %1</source>
-        <translation>Im Brindle-Fenster angehalten. %1</translation>
-    </message>
-    <message>
         <source>Do you confirm deletion?</source>
         <translation>Löschen bestätigen?</translation>
-    </message>
-    <message>
-        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
-        <translation>Das Brindle-Fenster lädt gerade Slots aus seinen Aufzeichnungen neu: erneut versuchen, wenn das fertig ist.</translation>
     </message>
     <message numerus="yes">
         <source>Slot(s) %1: %2.</source>
@@ -450,6 +406,45 @@
     <message>
         <source>&amp;Undo: put back %1</source>
         <translation>&amp;Rückgängig: %1 zurückholen</translation>
+    </message>
+    <message>
+        <source>Nothing is being loaded now. Quit Brindle?</source>
+        <translation>Gerade wird nichts geladen. Brindle beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>The Brindle window quits once the slot it is loading is complete: nothing more is loaded there.</source>
+        <translation>Das Brindle-Fenster wird beendet, sobald der Slot, den es gerade lädt, vollständig ist: dort wird nichts mehr geladen.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is asking for a new name for slot %1: answer it there, then try again.</source>
+        <translation>Das Brindle-Fenster fragt nach einem neuen Namen für Slot %1: dort beantworten, dann erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is asking whether to clear slot %1: answer it there, then try again.</source>
+        <translation>Das Brindle-Fenster fragt, ob Slot %1 geleert werden soll: dort beantworten, dann erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is asking whether to restore a setup: answer it there, then try again.</source>
+        <translation>Das Brindle-Fenster fragt, ob ein Setup wiederhergestellt werden soll: dort beantworten, dann erneut versuchen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1 of the setup were not loaded: that table was busy.</source>
+        <translation>
+            <numerusform>Slot %1 des Setups wurde nicht geladen: diese Tabelle war belegt.</numerusform>
+            <numerusform>Slots %1 des Setups wurden nicht geladen: diese Tabelle war belegt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No %1 slot needed loading.</source>
+        <translation>Kein %1-Slot musste geladen werden.</translation>
+    </message>
+    <message>
+        <source>Clearing slot %1…</source>
+        <translation>Slot %1 wird geleert…</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1021,17 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
         <translation>Das Brindle-Fenster, das das Gerät belegt, wurde geschlossen, bevor es fertig war. Mit „brindle list“ nachsehen, was die Slots enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedCommands</name>
+    <message>
+        <source>Stopped in the Brindle window. %1</source>
+        <translation>Im Brindle-Fenster angehalten. %1</translation>
+    </message>
+    <message>
+        <source>The Brindle window quit after the slot it was loading; the names were not read back.</source>
+        <translation>Das Brindle-Fenster wurde nach dem Slot beendet, den es gerade lud; die Namen wurden nicht zurückgelesen.</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2241,13 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     </message>
 </context>
 <context>
+    <name>RestoreRun</name>
+    <message>
+        <source>Their upload could not be started.</source>
+        <translation>Ihr Ladevorgang konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>SetupText</name>
     <message>
         <source>It is not the 24-bit mono 44100 Hz file of 512 points that a setup holds.</source>
@@ -2407,17 +2420,6 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
         <source>The setup was not saved.</source>
         <translation>Das Setup wurde nicht gespeichert.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 are not in the setup: %2.</source>
-        <translation>
-            <numerusform>%1 ist nicht im Setup: %2.</numerusform>
-            <numerusform>%1 sind nicht im Setup: %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Saved %1 of 20 slots to %2</source>
-        <translation>%1 von 20 Slots in %2 gespeichert</translation>
-    </message>
     <message>
         <source>restore-setup takes one file. Run “brindle help restore-setup” for more.</source>
         <translation>restore-setup erwartet eine Datei. Mehr mit „brindle help restore-setup“.</translation>
@@ -2527,6 +2529,35 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
         <source>Slot %1: putting back %2 (%3)</source>
         <translation>Slot %1: %2 wird zurückgeholt (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>slot(s) %1</source>
+        <translation>
+            <numerusform>Slot %1</numerusform>
+            <numerusform>Slots %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1 of 20 slots to %2.</source>
+        <translation>%1 von 20 Slots in %2 gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not in it: %2</source>
+        <translation>
+            <numerusform>%1 ist nicht darin: %2</numerusform>
+            <numerusform>%1 sind nicht darin: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 were not sent.</source>
+        <translation>
+            <numerusform>%1 wurde nicht gesendet.</numerusform>
+            <numerusform>%1 wurden nicht gesendet.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SlotWords</name>
@@ -2571,6 +2602,33 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>%1; it stays recorded as being changed.</source>
         <translation>%1; der Slot bleibt als „wird geändert“ aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitWork</name>
+    <message>
+        <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
+        <translation>Slot %1 wird im Brindle-Fenster geladen: erneut versuchen, wenn das fertig ist.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is restoring a setup: try again when it is done.</source>
+        <translation>Das Brindle-Fenster stellt gerade ein Setup wieder her: erneut versuchen, wenn das fertig ist.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
+        <translation>Das Brindle-Fenster lädt gerade Slots aus seinen Aufzeichnungen neu: erneut versuchen, wenn das fertig ist.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
+        <translation>Das Brindle-Fenster liest die Slotnamen nach einem hängengebliebenen Ladevorgang neu: gleich erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
+        <translation>Das Brindle-Fenster liest die Slotnamen nach dem Laden zurück: gleich erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is clearing IR slots: try again in a moment.</source>
+        <translation>Das Brindle-Fenster leert gerade IR-Slots: gleich erneut versuchen.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,13 @@
             <numerusform>Clearing slots %1…</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Slot(s) %1 of the setup were not loaded: that table was busy.</source>
+        <translation>
+            <numerusform>Slot %1 of the setup was not loaded: that table was busy.</numerusform>
+            <numerusform>Slots %1 of the setup were not loaded: that table was busy.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -168,13 +175,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 are not in the setup: %2.</source>
-        <translation>
-            <numerusform>%1 is not in the setup: %2.</numerusform>
-            <numerusform>%1 are not in the setup: %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1 are left as they are: the setup does not hold their data.</source>
         <translation>
             <numerusform>%1 is left as it is: the setup does not hold its data.</numerusform>
@@ -186,6 +186,27 @@
         <translation>
             <numerusform>The slot of its kind after it was not sent.</numerusform>
             <numerusform>The %n slots of its kind after it were not sent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>slot(s) %1</source>
+        <translation>
+            <numerusform>slot %1</numerusform>
+            <numerusform>slots %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not in it: %2</source>
+        <translation>
+            <numerusform>%1 is not in it: %2</numerusform>
+            <numerusform>%1 are not in it: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 were not sent.</source>
+        <translation>
+            <numerusform>%1 was not sent.</numerusform>
+            <numerusform>%1 were not sent.</numerusform>
         </translation>
     </message>
 </context>

@@ -130,18 +130,6 @@
         <translation>La configuración no se guardó.</translation>
     </message>
     <message>
-        <source>slot %1: %2</source>
-        <translation>ranura %1: %2</translation>
-    </message>
-    <message>
-        <source>Setup saved to %1 with %2 of the 20 slots.</source>
-        <translation>Configuración guardada en %1 con %2 de las 20 ranuras.</translation>
-    </message>
-    <message>
-        <source>Not in it: %1.</source>
-        <translation>No incluye: %1.</translation>
-    </message>
-    <message>
         <source>Restore setup</source>
         <translation>Restaurar configuración</translation>
     </message>
@@ -232,10 +220,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Clearing slot %1…</source>
-        <translation>Vaciando la ranura %1…</translation>
     </message>
     <message>
         <source>The clearing was sent, but the IR slot names could not be read back to check it. Unplug the unit and connect it again to read them.</source>
@@ -346,36 +330,8 @@
         <translation>La ventana de Brindle tiene abierta la confirmación de %1 archivos: responderla allí y volver a intentarlo.</translation>
     </message>
     <message>
-        <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
-        <translation>La ventana de Brindle está cargando la ranura %1: volver a intentarlo cuando termine.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is restoring a setup: try again when it is done.</source>
-        <translation>La ventana de Brindle está restaurando una configuración: volver a intentarlo cuando termine.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
-        <translation>La ventana de Brindle está volviendo a leer los nombres de las ranuras tras una carga en la que la unidad dejó de responder: volver a intentarlo dentro de un momento.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
-        <translation>La ventana de Brindle está releyendo los nombres de las ranuras después de la carga: volver a intentarlo dentro de un momento.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is clearing IR slots: try again in a moment.</source>
-        <translation>La ventana de Brindle está vaciando ranuras IR: volver a intentarlo dentro de un momento.</translation>
-    </message>
-    <message>
-        <source>Stopped in the Brindle window. %1</source>
-        <translation>Se detuvo desde la ventana de Brindle. %1</translation>
-    </message>
-    <message>
         <source>Do you confirm deletion?</source>
         <translation>¿Confirmar el vaciado?</translation>
-    </message>
-    <message>
-        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
-        <translation>La ventana de Brindle está volviendo a cargar ranuras desde su registro: volver a intentarlo cuando termine.</translation>
     </message>
     <message numerus="yes">
         <source>Slot(s) %1: %2.</source>
@@ -450,6 +406,45 @@
     <message>
         <source>&amp;Undo: put back %1</source>
         <translation>&amp;Deshacer: volver a poner %1</translation>
+    </message>
+    <message>
+        <source>Nothing is being loaded now. Quit Brindle?</source>
+        <translation>Ahora no se está cargando nada. ¿Salir de Brindle?</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>The Brindle window quits once the slot it is loading is complete: nothing more is loaded there.</source>
+        <translation>La ventana de Brindle se cerrará en cuanto termine la ranura que está cargando: ya no carga nada más.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is asking for a new name for slot %1: answer it there, then try again.</source>
+        <translation>La ventana de Brindle pide un nombre nuevo para la ranura %1: responder allí y volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is asking whether to clear slot %1: answer it there, then try again.</source>
+        <translation>La ventana de Brindle pregunta si vaciar la ranura %1: responder allí y volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is asking whether to restore a setup: answer it there, then try again.</source>
+        <translation>La ventana de Brindle pregunta si restaurar una configuración: responder allí y volver a intentarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1 of the setup were not loaded: that table was busy.</source>
+        <translation>
+            <numerusform>La ranura %1 de la configuración no se cargó: esa tabla estaba ocupada.</numerusform>
+            <numerusform>Las ranuras %1 de la configuración no se cargaron: esa tabla estaba ocupada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No %1 slot needed loading.</source>
+        <translation>Ninguna ranura %1 necesitaba cargarse.</translation>
+    </message>
+    <message>
+        <source>Clearing slot %1…</source>
+        <translation>Vaciando la ranura %1…</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1021,17 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
         <translation>La ventana de Brindle que tiene la unidad se cerró antes de terminar. Ejecutar «brindle list» para ver qué contienen las ranuras.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedCommands</name>
+    <message>
+        <source>Stopped in the Brindle window. %1</source>
+        <translation>Se detuvo desde la ventana de Brindle. %1</translation>
+    </message>
+    <message>
+        <source>The Brindle window quit after the slot it was loading; the names were not read back.</source>
+        <translation>La ventana de Brindle se cerró tras la ranura que estaba cargando; los nombres no se volvieron a leer.</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2241,13 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     </message>
 </context>
 <context>
+    <name>RestoreRun</name>
+    <message>
+        <source>Their upload could not be started.</source>
+        <translation>No se pudo iniciar su carga.</translation>
+    </message>
+</context>
+<context>
     <name>SetupText</name>
     <message>
         <source>It is not the 24-bit mono 44100 Hz file of 512 points that a setup holds.</source>
@@ -2407,17 +2420,6 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
         <source>The setup was not saved.</source>
         <translation>La configuración no se guardó.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 are not in the setup: %2.</source>
-        <translation>
-            <numerusform>%1 no está en la configuración: %2.</numerusform>
-            <numerusform>%1 no están en la configuración: %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Saved %1 of 20 slots to %2</source>
-        <translation>Configuración guardada en %2 con %1 de las 20 ranuras</translation>
-    </message>
     <message>
         <source>restore-setup takes one file. Run “brindle help restore-setup” for more.</source>
         <translation>restore-setup admite un solo archivo. Ejecutar «brindle help restore-setup» para más información.</translation>
@@ -2527,6 +2529,35 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
         <source>Slot %1: putting back %2 (%3)</source>
         <translation>Ranura %1: se vuelve a poner %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>slot(s) %1</source>
+        <translation>
+            <numerusform>la ranura %1</numerusform>
+            <numerusform>las ranuras %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1 of 20 slots to %2.</source>
+        <translation>%1 de las 20 ranuras guardadas en %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not in it: %2</source>
+        <translation>
+            <numerusform>%1 no está incluida: %2</numerusform>
+            <numerusform>%1 no están incluidas: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 were not sent.</source>
+        <translation>
+            <numerusform>%1 no se envió.</numerusform>
+            <numerusform>%1 no se enviaron.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SlotWords</name>
@@ -2571,6 +2602,33 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>%1; it stays recorded as being changed.</source>
         <translation>%1; queda registrada como en curso de cambio.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitWork</name>
+    <message>
+        <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
+        <translation>La ventana de Brindle está cargando la ranura %1: volver a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is restoring a setup: try again when it is done.</source>
+        <translation>La ventana de Brindle está restaurando una configuración: volver a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
+        <translation>La ventana de Brindle está volviendo a cargar ranuras desde su registro: volver a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
+        <translation>La ventana de Brindle está volviendo a leer los nombres de las ranuras tras una carga en la que la unidad dejó de responder: volver a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
+        <translation>La ventana de Brindle está releyendo los nombres de las ranuras después de la carga: volver a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is clearing IR slots: try again in a moment.</source>
+        <translation>La ventana de Brindle está vaciando ranuras IR: volver a intentarlo dentro de un momento.</translation>
     </message>
 </context>
 <context>

@@ -130,18 +130,6 @@
         <translation>La configuration n’a pas été enregistrée.</translation>
     </message>
     <message>
-        <source>slot %1: %2</source>
-        <translation>emplacement %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Setup saved to %1 with %2 of the 20 slots.</source>
-        <translation>Configuration enregistrée dans %1 avec %2 des 20 emplacements.</translation>
-    </message>
-    <message>
-        <source>Not in it: %1.</source>
-        <translation>Non inclus&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>Restore setup</source>
         <translation>Restaurer la configuration</translation>
     </message>
@@ -232,10 +220,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Clearing slot %1…</source>
-        <translation>Effacement de l’emplacement %1…</translation>
     </message>
     <message>
         <source>The clearing was sent, but the IR slot names could not be read back to check it. Unplug the unit and connect it again to read them.</source>
@@ -346,36 +330,8 @@
         <translation>La fenêtre de Brindle attend une confirmation pour %1 fichiers&#xa0;: répondez-y, puis réessayez.</translation>
     </message>
     <message>
-        <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
-        <translation>L’emplacement %1 est en cours de chargement dans la fenêtre de Brindle&#xa0;: réessayez quand ce sera terminé.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is restoring a setup: try again when it is done.</source>
-        <translation>La fenêtre de Brindle restaure une configuration&#xa0;: réessayez quand ce sera terminé.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
-        <translation>La fenêtre de Brindle relit les noms des emplacements après un chargement où l’appareil a cessé de répondre&#xa0;: réessayez dans un instant.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
-        <translation>La fenêtre de Brindle relit les noms des emplacements après le chargement&#xa0;: réessayez dans un instant.</translation>
-    </message>
-    <message>
-        <source>The Brindle window is clearing IR slots: try again in a moment.</source>
-        <translation>La fenêtre de Brindle efface des emplacements IR&#xa0;: réessayez dans un instant.</translation>
-    </message>
-    <message>
-        <source>Stopped in the Brindle window. %1</source>
-        <translation>Interrompu dans la fenêtre de Brindle. %1</translation>
-    </message>
-    <message>
         <source>Do you confirm deletion?</source>
         <translation>Confirmez-vous la suppression&#x202f;?</translation>
-    </message>
-    <message>
-        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
-        <translation>La fenêtre de Brindle recharge des emplacements depuis son registre&#xa0;: réessayez quand ce sera terminé.</translation>
     </message>
     <message numerus="yes">
         <source>Slot(s) %1: %2.</source>
@@ -450,6 +406,45 @@
     <message>
         <source>&amp;Undo: put back %1</source>
         <translation>&amp;Annuler&#xa0;: remettre %1</translation>
+    </message>
+    <message>
+        <source>Nothing is being loaded now. Quit Brindle?</source>
+        <translation>Plus rien n’est en cours de chargement. Quitter Brindle&#x202f;?</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>The Brindle window quits once the slot it is loading is complete: nothing more is loaded there.</source>
+        <translation>La fenêtre de Brindle se ferme dès que l’emplacement en cours de chargement est complet&#xa0;: plus rien n’y est chargé.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is asking for a new name for slot %1: answer it there, then try again.</source>
+        <translation>La fenêtre de Brindle demande un nouveau nom pour l’emplacement %1&#xa0;: répondez-y, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is asking whether to clear slot %1: answer it there, then try again.</source>
+        <translation>La fenêtre de Brindle demande s’il faut vider l’emplacement %1&#xa0;: répondez-y, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is asking whether to restore a setup: answer it there, then try again.</source>
+        <translation>La fenêtre de Brindle demande s’il faut restaurer une configuration&#xa0;: répondez-y, puis réessayez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slot(s) %1 of the setup were not loaded: that table was busy.</source>
+        <translation>
+            <numerusform>L’emplacement %1 de la configuration n’a pas été chargé&#xa0;: ce tableau était occupé.</numerusform>
+            <numerusform>Les emplacements %1 de la configuration n’ont pas été chargés&#xa0;: ce tableau était occupé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No %1 slot needed loading.</source>
+        <translation>Aucun emplacement %1 n’avait besoin d’être chargé.</translation>
+    </message>
+    <message>
+        <source>Clearing slot %1…</source>
+        <translation>Effacement de l’emplacement %1…</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1023,17 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
         <translation>La fenêtre de Brindle qui utilise l’appareil s’est fermée avant d’avoir terminé. Lancez «&#xa0;brindle list&#xa0;» pour voir le contenu des emplacements.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedCommands</name>
+    <message>
+        <source>Stopped in the Brindle window. %1</source>
+        <translation>Interrompu dans la fenêtre de Brindle. %1</translation>
+    </message>
+    <message>
+        <source>The Brindle window quit after the slot it was loading; the names were not read back.</source>
+        <translation>La fenêtre de Brindle s’est fermée après l’emplacement qu’elle chargeait&#x202f;; les noms n’ont pas été relus.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2243,13 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     </message>
 </context>
 <context>
+    <name>RestoreRun</name>
+    <message>
+        <source>Their upload could not be started.</source>
+        <translation>Leur chargement n’a pas pu démarrer.</translation>
+    </message>
+</context>
+<context>
     <name>SetupText</name>
     <message>
         <source>It is not the 24-bit mono 44100 Hz file of 512 points that a setup holds.</source>
@@ -2409,17 +2422,6 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
         <source>The setup was not saved.</source>
         <translation>La configuration n’a pas été enregistrée.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 are not in the setup: %2.</source>
-        <translation>
-            <numerusform>%1 n’est pas dans la configuration&#xa0;: %2.</numerusform>
-            <numerusform>%1 ne sont pas dans la configuration&amp;#xa0;: %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Saved %1 of 20 slots to %2</source>
-        <translation>%1 des 20 emplacements enregistrés dans %2</translation>
-    </message>
     <message>
         <source>restore-setup takes one file. Run “brindle help restore-setup” for more.</source>
         <translation>restore-setup attend un seul fichier. Lancez «&#xa0;brindle help restore-setup&#xa0;» pour en savoir plus.</translation>
@@ -2529,6 +2531,35 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
         <source>Slot %1: putting back %2 (%3)</source>
         <translation>Emplacement %1&#xa0;: %2 est remis (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>slot(s) %1</source>
+        <translation>
+            <numerusform>l’emplacement %1</numerusform>
+            <numerusform>les emplacements %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1 of 20 slots to %2.</source>
+        <translation>%1 des 20 emplacements enregistrés dans %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are not in it: %2</source>
+        <translation>
+            <numerusform>%1 n’y figure pas&#xa0;: %2</numerusform>
+            <numerusform>%1 n’y figurent pas&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 were not sent.</source>
+        <translation>
+            <numerusform>%1 n’a pas été envoyé.</numerusform>
+            <numerusform>%1 n’ont pas été envoyés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SlotWords</name>
@@ -2573,6 +2604,33 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>%1; it stays recorded as being changed.</source>
         <translation>%1&#x202f;; il reste enregistré comme en cours de modification.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitWork</name>
+    <message>
+        <source>Slot %1 is being loaded in the Brindle window: try again when it is done.</source>
+        <translation>L’emplacement %1 est en cours de chargement dans la fenêtre de Brindle&#xa0;: réessayez quand ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is restoring a setup: try again when it is done.</source>
+        <translation>La fenêtre de Brindle restaure une configuration&#xa0;: réessayez quand ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is loading slots again from its record: try again when it is done.</source>
+        <translation>La fenêtre de Brindle recharge des emplacements depuis son registre&#xa0;: réessayez quand ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.</source>
+        <translation>La fenêtre de Brindle relit les noms des emplacements après un chargement où l’appareil a cessé de répondre&#xa0;: réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is reading the slot names back after loading: try again in a moment.</source>
+        <translation>La fenêtre de Brindle relit les noms des emplacements après le chargement&#xa0;: réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The Brindle window is clearing IR slots: try again in a moment.</source>
+        <translation>La fenêtre de Brindle efface des emplacements IR&#xa0;: réessayez dans un instant.</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,8 @@ int runClearIr(const QStringList& arguments, const CliOptions& options)
     }
     TerminalOutput out(options.quiet);
     auto sent = std::make_shared<QList<int>>();
-    UnitConnection connection([rows, sent, &out](UnitSession& session, const QStringList&) {
-        *sent = CommandReport::runClearings(session, rows, out, &session);
+    UnitConnection connection([rows, sent, &out](UnitWork& work, const QStringList&) {
+        *sent = work.runClearings(rows, out, &work);
     });
     CommandChannel::Request handOver;
     handOver.command = CommandChannel::Request::Command::ClearIr;

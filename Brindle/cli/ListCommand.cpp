@@ -8,8 +8,8 @@ int runList(const CliOptions& options)
                         : options.longList ? CommandReport::ListFormat::Long
                                            : CommandReport::ListFormat::Plain;
     TerminalOutput out(options.quiet);
-    UnitConnection connection([format, &out](UnitSession& session, const QStringList& unread) {
-        CommandReport::reportList(session, unread, format, out);
+    UnitConnection connection([format, &out](UnitWork& work, const QStringList& unread) {
+        CommandReport::reportList(work.session(), unread, format, out);
     });
     CommandChannel::Request handOver;
     handOver.command = CommandChannel::Request::Command::List;

@@ -126,9 +126,9 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
     handOver.firstRow = *firstRow;
     handOver.verify = !options.noVerify;
     handOver.items = items;
-    UnitConnection connection([&, kind](UnitSession& session, const QStringList&) {
-        auto* running = new UploadBatch(session, kind, &session);
-        running->setVerify(!options.noVerify);
+    UnitConnection connection([&, kind](UnitWork& work, const QStringList&) {
+        UnitSession& session = work.session();
+        UploadBatch* running = &work.batch(kind);
         // Several files: Ctrl+C lets the slot being loaded finish and sends nothing after it.
         if (count > 1)
             setInterruptHandler([=, &session, &out] {
@@ -162,7 +162,7 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
         // The first frame can leave before the news of it reaches this
         // thread: from the start on, an interruption warns about the slot.
         setInterruptNote(slotMayHoldPart(SlotNames::firstSlot(kind) + *firstRow, *running));
-        CommandReport::runBatch(session, *running, *firstRow, std::move(items), out, running);
+        work.runBatch(kind, *firstRow, std::move(items), !options.noVerify, out, running);
     });
     connection.setHandOver(handOver, out);
     connection.setRemovalNote([firstSlot, count](const QList<int>& cutOff) {

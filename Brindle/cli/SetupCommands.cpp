@@ -42,8 +42,8 @@ int runSaveSetup(const QStringList& arguments, const CliOptions& options)
     const QString path = QFileInfo(arguments.first()).absoluteFilePath();
     const QString shown = shownPath(arguments.first());
     TerminalOutput out(options.quiet);
-    UnitConnection connection([path, shown, options, &out](UnitSession& session, const QStringList& unread) {
-        SetupReport::save(session, unread, path, shown, options.withOriginals, out);
+    UnitConnection connection([path, shown, options, &out](UnitWork& work, const QStringList& unread) {
+        SetupReport::save(work.session(), unread, path, shown, options.withOriginals, out);
     });
     CommandChannel::Request request = handOver(Command::SaveSetup, options);
     request.path = path;
@@ -67,9 +67,11 @@ int runRestoreSetup(const QStringList& arguments, const CliOptions& options)
     const std::optional<Setup> setup = SetupReport::read(path, shown, out);
     if (!setup)
         return kExitRefused; // said, and finished
-    UnitConnection connection([setup = *setup, options, &out](UnitSession& session, const QStringList&) {
-        SetupReport::restore(session, *interruptibleRun(session, out), setup, options.changedOnly, options.dryRun, !options.noVerify, out,
-                             &session);
+    UnitConnection connection([setup = *setup, options, &out](UnitWork& work, const QStringList&) {
+        interruptibleRun(work, out);
+        work.beginRun(UnitWork::RunOf::Setup, [&](RestoreRun& run) {
+            return SetupReport::restore(work.session(), run, setup, options.changedOnly, options.dryRun, !options.noVerify, out, &work);
+        });
     });
     CommandChannel::Request request = handOver(Command::RestoreSetup, options);
     request.path = path;
@@ -96,8 +98,11 @@ int runRename(const QStringList& arguments, const CliOptions& options)
         return kExitRefused;
     }
     TerminalOutput out(options.quiet);
-    UnitConnection connection([slot = *slot, name, options, &out](UnitSession& session, const QStringList& unread) {
-        SetupReport::rename(session, *interruptibleRun(session, out), unread, slot, name, !options.noVerify, out, &session);
+    UnitConnection connection([slot = *slot, name, options, &out](UnitWork& work, const QStringList& unread) {
+        interruptibleRun(work, out);
+        work.beginRun(UnitWork::RunOf::Record, [&](RestoreRun& run) {
+            return SetupReport::rename(work.session(), run, unread, slot, name, !options.noVerify, out, &work);
+        });
     });
     CommandChannel::Request request = handOver(Command::Rename, options);
     request.slotRows << *slot;
@@ -121,8 +126,11 @@ int runReload(const QStringList& arguments, const CliOptions& options)
             asked << *slot;
     }
     TerminalOutput out(options.quiet);
-    UnitConnection connection([asked, options, &out](UnitSession& session, const QStringList&) {
-        SetupReport::reload(session, *interruptibleRun(session, out), asked, !options.noVerify, out, &session);
+    UnitConnection connection([asked, options, &out](UnitWork& work, const QStringList&) {
+        interruptibleRun(work, out);
+        work.beginRun(UnitWork::RunOf::Record, [&](RestoreRun& run) {
+            return SetupReport::reload(work.session(), run, asked, !options.noVerify, out, &work);
+        });
     });
     CommandChannel::Request request = handOver(Command::Reload, options);
     request.slotRows = asked;
@@ -151,8 +159,8 @@ int runHistory(const QStringList& arguments, const CliOptions& options)
         return kExitUsage;
     TerminalOutput out(options.quiet);
     // The record is the unit's (by its serial number): the unit is asked who it is.
-    UnitConnection connection([slot = *slot, &out](UnitSession& session, const QStringList&) {
-        SetupReport::history(session, slot, out);
+    UnitConnection connection([slot = *slot, &out](UnitWork& work, const QStringList&) {
+        SetupReport::history(work.session(), slot, out);
     });
     CommandChannel::Request request = handOver(Command::History, options);
     request.slotRows << *slot;
@@ -166,8 +174,11 @@ int runUndo(const QStringList& arguments, const CliOptions& options)
     if (!slot)
         return kExitUsage;
     TerminalOutput out(options.quiet);
-    UnitConnection connection([slot = *slot, options, &out](UnitSession& session, const QStringList&) {
-        SetupReport::undo(session, *interruptibleRun(session, out), slot, !options.noVerify, out, &session);
+    UnitConnection connection([slot = *slot, options, &out](UnitWork& work, const QStringList&) {
+        interruptibleRun(work, out);
+        work.beginRun(UnitWork::RunOf::Record, [&](RestoreRun& run) {
+            return SetupReport::undo(work.session(), run, slot, !options.noVerify, out, &work);
+        });
     });
     CommandChannel::Request request = handOver(Command::Undo, options);
     request.slotRows << *slot;

@@ -10,9 +10,10 @@ struct UploadWords {
     Q_DECLARE_TR_FUNCTIONS(UploadWords)
 };
 
-RestoreRun* interruptibleRun(UnitSession& session, TerminalOutput& out)
+RestoreRun* interruptibleRun(UnitWork& work, TerminalOutput& out)
 {
-    auto* run = new RestoreRun(session, &session);
+    UnitSession& session = work.session();
+    RestoreRun* run = &work.run();
     // The interrupt note: what a second Ctrl+C would leave.
     auto note = [run, &session] {
         QStringList lines;

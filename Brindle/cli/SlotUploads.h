@@ -6,14 +6,15 @@
 
 #include "CliCommands.h"
 #include "RestoreRun.h"
+#include "UnitWork.h"
 
 #include <optional>
 #include <utility>
 
 class TerminalOutput;
 
-// A run for the session whose interruption is said through `out`.
-RestoreRun* interruptibleRun(UnitSession& session, TerminalOutput& out);
+// The work's run of both kinds, its interruption said through `out`.
+RestoreRun* interruptibleRun(UnitWork& work, TerminalOutput& out);
 
 // The row of a slot of either kind ("27" IR, "56" AMP), or nothing after
 // printing why it is not one.

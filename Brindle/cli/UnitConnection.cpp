@@ -125,7 +125,7 @@ void setInterruptHandler(std::function<void()> stop)
     handOver.store(interruptHandler && interruptPipe[1] >= 0);
 }
 
-UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringList&)> ready)
+UnitConnection::UnitConnection(std::function<void(UnitWork&, const QStringList&)> ready)
 {
     catchInterruptions();
     QObject::connect(&m_session, &UnitSession::unitMissing, [](const QString& openFailure) {
@@ -155,7 +155,7 @@ UnitConnection::UnitConnection(std::function<void(UnitSession&, const QStringLis
     QObject::connect(&m_session, &UnitSession::ready, [this, ready](const QStringList& unread) {
         // With two units, one in use and one free, the first found decides.
         if (!m_handedOver)
-            ready(m_session, unread);
+            ready(m_work, unread);
     });
 }
 

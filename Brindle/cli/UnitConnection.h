@@ -1,6 +1,7 @@
 // Brings up the unit for a command: starts the session (the 2 s wait for the
 // unit, the slot-name request, the name lists) and calls `ready` once the
-// slots are known, with the name lists that could not be read. A missing or
+// slots are known, with the owner of every change to the unit (UnitWork,
+// as in the window) and the name lists that could not be read. A missing or
 // unopenable unit ends the process with status 3, a removed one with 5, a
 // sentence on stderr each; Ctrl+C and SIGTERM end it with 7. A unit another
 // process holds is not opened: the command's request goes to the window
@@ -10,6 +11,7 @@
 #include "CommandChannel.h"
 #include "CommandReport.h"
 #include "UnitSession.h"
+#include "UnitWork.h"
 
 #include <QStringList>
 
@@ -20,7 +22,7 @@ class TerminalOutput;
 
 class UnitConnection {
 public:
-    explicit UnitConnection(std::function<void(UnitSession&, const QStringList& unread)> ready);
+    explicit UnitConnection(std::function<void(UnitWork&, const QStringList& unread)> ready);
     UnitSession& session() { return m_session; }
     // What the removal sentence adds, for a command that knows what the
     // removal cut short ("The 2 files after it were not sent.").
@@ -38,6 +40,7 @@ public:
 
 private:
     UnitSession m_session;
+    UnitWork m_work{m_session};
     std::function<QString(const QList<int>&)> m_removalNote;
     std::optional<CommandChannel::Request> m_handOver;
     TerminalOutput* m_handOverOutput = nullptr;

@@ -41,8 +41,8 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     connect(&m_session, &UnitSession::unitRemoved, alerts, &UnitAlerts::unitRemoved);
     connect(&m_session, &UnitSession::labelsChanged, this, [this](UploadKind kind) { model(kind)->reloadData(); });
     connect(&m_session, &UnitSession::uploadProgress, news, &UploadNews::uploadProgress);
-    for (UploadBatch* each : {&m_irBatch, &m_ampBatch}) {
-        const UploadKind kind = each == &m_irBatch ? UploadKind::IR : UploadKind::AMP;
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        UploadBatch* each = &m_work.batch(kind);
         connect(each, &UploadBatch::itemLoaded, news, [news, kind](int slot, const QString&, int position, int count) {
             news->itemLoaded(kind, slot, position, count);
         });
@@ -53,15 +53,15 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
         });
     }
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
-        for (const UploadBatch* each : {static_cast<const UploadBatch*>(&batch(kind)), &m_restore.batch(kind)})
+        for (const UploadBatch* each : {static_cast<const UploadBatch*>(&batch(kind)), &m_work.run().batch(kind)})
             connect(each, &UploadBatch::cutOff, alerts, [alerts, kind](int slot, const QList<UploadBatch::NotSent>& notSent) {
                 alerts->batchCutOff(kind, slot, notSent);
             });
     }
     // A quit that waits for the slot being loaded goes ahead once it ends.
     QuitControl* quit = m_quit.get();
-    connect(&m_session, &UnitSession::uploadFinished, quit, [quit] { quit->uploadEnded(true); });
-    connect(&m_session, &UnitSession::uploadStalled, quit, [quit] { quit->uploadEnded(false); });
+    connect(&m_session, &UnitSession::uploadFinished, quit, [quit] { quit->uploadEnded(); });
+    connect(&m_session, &UnitSession::uploadStalled, quit, [quit] { quit->uploadEnded(); });
     connect(&m_session, &UnitSession::clearingsChecked, m_rows.get(), &RowActions::clearingsChecked);
     connect(&m_session, &UnitSession::namesArrived, news, &UploadNews::namesArrived);
     connect(&m_session, &UnitSession::recordNotice, alerts, &UnitAlerts::recordNotice);
@@ -71,6 +71,18 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     }, Qt::QueuedConnection);
     // A read-back releases the kind a stall held.
     connect(&m_session, &UnitSession::namesReadBack, this, &BrindleAppDelegate::updateButtons);
+    // Work started here or handed over from a terminal, shown alike.
+    connect(&m_work, &UnitWork::changed, this, &BrindleAppDelegate::updateButtons);
+    connect(&m_work, &UnitWork::runStarted, this, [this](UnitWork::RunOf what) {
+        if (what == UnitWork::RunOf::Setup)
+            setStatusOfBoth(tr("Restoring the setup…"));
+    });
+    connect(&m_work, &UnitWork::clearingsSent, this, [this](const QList<int>& rows) {
+        QList<int> numbers;
+        for (int row : rows)
+            numbers << kFirstIrSlot + row;
+        setStatus(UploadKind::IR, tr("Clearing slot(s) %1…", nullptr, rows.size()).arg(CommandReport::slotRanges(numbers)));
+    });
     m_handed = new HandedCommands(*this);
 }
 
@@ -108,9 +120,9 @@ void BrindleAppDelegate::showUnreadNames(UploadKind kind, const QString& more) {
 void BrindleAppDelegate::showAbout() { m_view->showAbout(); }
 void BrindleAppDelegate::saveSetup() { m_setups->saveSetup(); }
 void BrindleAppDelegate::saveSetupTo(const QString& path) { m_setups->saveSetupTo(path); }
-void BrindleAppDelegate::setupSaved(const QString& path, const Setup& setup, const QList<SetupGap>& gaps)
+void BrindleAppDelegate::setupSaved(const QString& path, const SetupReport::Saving& saving)
 {
-    m_setups->setupSaved(path, setup, gaps);
+    m_setups->setupSaved(path, saving);
 }
 void BrindleAppDelegate::restoreSetup() { m_setups->restoreSetup(); }
 void BrindleAppDelegate::restoreSetupFrom(const QString& path) { m_setups->restoreSetupFrom(path); }
@@ -160,42 +172,8 @@ void BrindleAppDelegate::updateButtons()
 {
     m_view->updateButtons();
     const bool ready = m_ready && !quitting();
-    m_setups->updateActions(ready, !kindBusy(UploadKind::IR) && !kindBusy(UploadKind::AMP));
+    m_setups->updateActions(ready, m_work.isFree(UploadKind::IR) && m_work.isFree(UploadKind::AMP));
     m_rows->updateActions(ready);
-}
-
-bool BrindleAppDelegate::kindBusy(UploadKind kind) const
-{
-    // A stalled kind waits for the names to be read back; IR also waits for a clearing to be checked.
-    const UploadSequencer& sequencer = m_session.sequencer(kind);
-    return batch(kind).isRunning() || m_restore.isRunning() || sequencer.isRunning() || sequencer.isHeld() || m_imports->previewOpen(kind)
-        || (kind == UploadKind::IR && m_session.clearingRuns());
-}
-
-bool BrindleAppDelegate::anyUploadRuns() const
-{
-    return m_session.sequencer(UploadKind::IR).isRunning() || m_session.sequencer(UploadKind::AMP).isRunning();
-}
-
-QString BrindleAppDelegate::busyReason(UploadKind kind) const
-{
-    // Said on the command line.
-    const UploadSequencer& sequencer = m_session.sequencer(kind);
-    const QString what = SlotNames::kindName(kind);
-    if (m_imports->previewOpen(kind))
-        return tr("The Brindle window's confirmation pane is open for %1 files: answer it there, then try again.").arg(what);
-    if (sequencer.isRunning())
-        return tr("Slot %1 is being loaded in the Brindle window: try again when it is done.").arg(SlotNames::firstSlot(kind) + sequencer.runningRow());
-    if (m_restore.isRunning())
-        return m_restoreOfSetup ? tr("The Brindle window is restoring a setup: try again when it is done.")
-                                : tr("The Brindle window is loading slots again from its record: try again when it is done.");
-    if (sequencer.isHeld())
-        return tr("The Brindle window is reading the slot names again after an upload that stalled: try again in a moment.");
-    if (batch(kind).isRunning())
-        return tr("The Brindle window is reading the slot names back after loading: try again in a moment.");
-    if (kind == UploadKind::IR && m_session.clearingRuns())
-        return tr("The Brindle window is clearing IR slots: try again in a moment.");
-    return {};
 }
 
 QStringList BrindleAppDelegate::unreadNames() const
@@ -207,55 +185,11 @@ QStringList BrindleAppDelegate::unreadNames() const
     return unread;
 }
 
-bool BrindleAppDelegate::loadHandedFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items, bool verify,
-                                         CommandOutput& out, QObject* context)
-{
-    batch(kind).setVerify(verify);
-    // Stop (or quitting after this slot) here ends the command's batch too.
-    connect(&batch(kind), &UploadBatch::halted, context, [&out](const QList<UploadBatch::NotSent>& notSent) {
-        if (!notSent.isEmpty())
-            out.error(tr("Stopped in the Brindle window. %1").arg(UploadBatch::notSentSentence(notSent)));
-    });
-    const bool started = CommandReport::runBatch(m_session, batch(kind), row, std::move(items), out, context);
-    updateButtons();
-    return started;
-}
-
-QList<int> BrindleAppDelegate::clearHandedSlots(const QList<int>& rows, CommandOutput& out, QObject* context)
-{
-    const QList<int> sent = CommandReport::runClearings(m_session, rows, out, context);
-    QStringList slotNumbers;
-    for (int row : sent)
-        slotNumbers << QString::number(kFirstIrSlot + row);
-    if (!sent.isEmpty())
-        setStatus(UploadKind::IR, tr("Clearing slot(s) %1…", nullptr, sent.size()).arg(slotNumbers.join(QStringLiteral(", "))));
-    updateButtons();
-    return sent;
-}
-
 void BrindleAppDelegate::saveHandedSetup(const QString& path, const QString& shown, bool withOriginals, CommandOutput& out)
 {
     // The window says what it says when the user saves here.
     if (const auto saved = SetupReport::save(m_session, unreadNames(), path, shown, withOriginals, out))
-        setupSaved(path, saved->first, saved->second);
-}
-
-bool BrindleAppDelegate::runHandedUploads(bool ofSetup, const std::function<bool(RestoreRun&)>& start, CommandOutput& out,
-                                          QObject* context)
-{
-    if (m_restore.isRunning())
-        return false; // busyReason said so before
-    m_restoreOfSetup = ofSetup;
-    // Stop (or quitting after this slot) here ends the command's uploads too.
-    connect(&m_restore, &RestoreRun::halted, context, [&out](const QList<UploadBatch::NotSent>& notSent) {
-        if (!notSent.isEmpty())
-            out.error(tr("Stopped in the Brindle window. %1").arg(UploadBatch::notSentSentence(notSent)));
-    });
-    const bool started = start(m_restore);
-    if (started && ofSetup)
-        setStatusOfBoth(tr("Restoring the setup…"));
-    updateButtons();
-    return started;
+        setupSaved(path, *saved);
 }
 
 QString BrindleAppDelegate::commandSocket() const

@@ -1,6 +1,6 @@
-// The window as a view over the application core (UnitSession), which talks
-// to the unit. The delegate owns the state its pieces share (the session, the
-// batches, the restore run) and the pieces, each with one job: the main
+// The window as a view over the application core (UnitSession, which talks
+// to the unit, and UnitWork, the one owner of every change to it). The
+// delegate owns the state its pieces share (the session, the work) and the pieces, each with one job: the main
 // window, the unit alerts and start-up, quitting, the Setup menu, the row
 // actions, imports with the preview, and what running uploads say. Its
 // public names stay the ones the tests and the command hand-over use; they
@@ -14,6 +14,7 @@
 #include "SlotNames.h"
 #include "UploadBatch.h"
 #include "UnitSession.h"
+#include "UnitWork.h"
 
 #include <QObject>
 #include <QString>
@@ -32,8 +33,7 @@ class QTableView;
 class QWidget;
 class CommandOutput;
 class HandedCommands;
-struct Setup;
-struct SetupGap;
+namespace SetupReport { struct Saving; }
 class LoadDataWindowController;
 class SlotTableModel;
 class MainWindow;
@@ -109,23 +109,15 @@ public:
     // True once the tables show the unit's names and the buttons serve.
     bool isReady() const { return m_ready; }
 
-    // For work the command line hands over (HandedCommands): why an upload
-    // of `kind` (for IR, a clearing too) cannot start now, in one sentence,
-    // empty when it can; the name lists this window says could not be read;
-    // and the work itself, as if the user had started it here but without
-    // the confirmation pane, its words said through `out` (see CommandReport).
-    QString busyReason(UploadKind kind) const;
+    // Every change to the unit goes through its one owner, which also says
+    // whether a kind may change now, and why not.
+    UnitWork& work() { return m_work; }
+    const UnitWork& work() const { return m_work; }
+    // For work the command line hands over (HandedCommands): the name lists
+    // this window says could not be read.
     QStringList unreadNames() const;
-    bool loadHandedFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items, bool verify, CommandOutput& out,
-                         QObject* context);
-    QList<int> clearHandedSlots(const QList<int>& rows, CommandOutput& out, QObject* context);
     // Saves a setup as `save-setup` does, and the window's status lines say so.
     void saveHandedSetup(const QString& path, const QString& shown, bool withOriginals, CommandOutput& out);
-    // Uploads of both kinds (a restore, a rename, a reload) that `start`
-    // starts on the window's own run, shown as the window's restore is; a
-    // Stop here is said through `out`. False when nothing started.
-    bool runHandedUploads(bool ofSetup, const std::function<bool(RestoreRun&)>& start, CommandOutput& out, QObject* context);
-    RestoreRun& restoreRun() { return m_restore; }
     // Where the command line finds this window (empty while no unit is held).
     QString commandSocket() const;
     // Opens "About Brindle" (window-modal; it closes itself).
@@ -133,7 +125,7 @@ public:
     // The Setup menu: the whole unit saved to a file, or put back from one.
     void saveSetup();
     void saveSetupTo(const QString& path);
-    void setupSaved(const QString& path, const Setup& setup, const QList<SetupGap>& gaps);
+    void setupSaved(const QString& path, const SetupReport::Saving& saving);
     void restoreSetup();
     void restoreSetupFrom(const QString& path);
     // Shows the restore plan of the setup at `path` once the unit's names are
@@ -163,11 +155,9 @@ private:
     int selectedRow(QTableView* table) const;
     QTableView* table(UploadKind kind) const;
     SlotTableModel* model(UploadKind kind) const;
-    UploadBatch& batch(UploadKind kind) { return kind == UploadKind::IR ? m_irBatch : m_ampBatch; }
-    const UploadBatch& batch(UploadKind kind) const { return kind == UploadKind::IR ? m_irBatch : m_ampBatch; }
-    bool kindBusy(UploadKind kind) const;
+    UploadBatch& batch(UploadKind kind) { return m_work.batch(kind); }
+    const UploadBatch& batch(UploadKind kind) const { return m_work.batch(kind); }
     static int kindIndex(UploadKind kind) { return kind == UploadKind::IR ? 0 : 1; }
-    bool anyUploadRuns() const;
     bool quitting() const;
     void loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items);
 
@@ -182,9 +172,6 @@ private:
     bool m_ready = false;
     bool m_unitGone = false;
     bool m_namesUnread[2] = {false, false};  // IR, AMP: the status line says the names could not be read
-    RestoreRun m_restore{m_session};
-    bool m_restoreOfSetup = true;  // m_restore puts a setup back (else slots from the record)
-    UploadBatch m_irBatch{m_session, UploadKind::IR};
-    UploadBatch m_ampBatch{m_session, UploadKind::AMP};
+    UnitWork m_work{m_session};
     HandedCommands* m_handed = nullptr;  // a child; made last, so it follows the session after the window does
 };

@@ -71,6 +71,16 @@ void CommandReply::finish(int status)
     deleteLater();
 }
 
+void CommandReply::finishAtOnce(int status)
+{
+    send(CommandChannel::statusAnswer(status));
+    m_finished = true;
+    if (m_socket && m_socket->state() == QLocalSocket::ConnectedState) {
+        m_socket->flush();
+        m_socket->waitForBytesWritten(static_cast<int>(kFlushWait.count()));
+    }
+}
+
 CommandServer::CommandServer(QObject* parent)
     : QObject(parent)
 {

@@ -24,12 +24,18 @@ class QLocalSocket;
 class CommandReply : public QObject, public CommandOutput {
     Q_OBJECT
 public:
+    // How long a window about to end waits for its last words to go out.
+    static constexpr std::chrono::milliseconds kFlushWait{500};
+
     explicit CommandReply(QLocalSocket* socket, QObject* parent = nullptr);
 
     void line(const QString& text) override;
     void error(const QString& sentence) override;
     void progress(const QString& text) override;
     void finish(int status) override;
+    // Finishes with `status` and hands what is still to be written to the
+    // socket before returning, for a window about to end.
+    void finishAtOnce(int status);
     bool isFinished() const { return m_finished; }
 
 private:

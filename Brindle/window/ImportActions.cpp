@@ -1,5 +1,7 @@
 #include "ImportActions.h"
 
+#include <memory>
+
 #include "BrindleAppDelegate.h"
 #include "PreparedFile.h"
 #include "PreviewDialog.h"
@@ -70,7 +72,7 @@ void ImportActions::importAmpFiles(const QStringList& paths)
 
 void ImportActions::importFiles(UploadKind kind, int row, const QStringList& paths)
 {
-    if (row < 0 || paths.isEmpty() || m_app.m_unitGone || m_app.kindBusy(kind))
+    if (row < 0 || paths.isEmpty() || m_app.m_unitGone || !m_app.m_work.isFree(kind))
         return; // one upload per kind: the controls say so by being disabled
     const int fit = BrindleAppDelegate::kSlotRows - row;
     if (paths.size() > fit) {
@@ -160,10 +162,12 @@ void ImportActions::confirmFiles(UploadKind kind, int row, std::vector<PreparedF
     }
     auto* pane = new PreviewDialog(previews, m_app.window());
     pane->setAttribute(Qt::WA_DeleteOnClose);
-    m_previewOpen[m_app.kindIndex(kind)] = true;
-    m_app.updateButtons();
-    connect(pane, &QDialog::finished, this, [this, kind, row, pane, files = std::move(files)](int result) {
-        m_previewOpen[m_app.kindIndex(kind)] = false;
+    // While the pane is open, nothing else loads into its kind.
+    auto held = std::make_shared<UnitWork::Reservation>(m_app.m_work.reserve(
+        {kind}, BrindleAppDelegate::tr("The Brindle window's confirmation pane is open for %1 files: answer it there, then try again.")
+                    .arg(SlotNames::kindName(kind))));
+    connect(pane, &QDialog::finished, this, [this, kind, row, pane, held, files = std::move(files)](int result) {
+        held->release();
         m_app.returnFocus(m_app.table(kind));
         if (result != QDialog::Accepted || m_app.m_unitGone) {
             m_app.updateButtons();
@@ -184,9 +188,7 @@ void ImportActions::confirmFiles(UploadKind kind, int row, std::vector<PreparedF
 
 void ImportActions::loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items)
 {
-    m_app.batch(kind).setVerify(true); // a batch handed over may have left it off
-    if (!m_app.batch(kind).start(row, std::move(items)) && !m_app.m_session.recordRefusal().isEmpty())
+    if (!m_app.m_work.startBatch(kind, row, std::move(items), true) && !m_app.m_session.recordRefusal().isEmpty())
         m_app.setStatus(kind, m_app.m_session.recordRefusal(), true);
-    m_app.updateButtons();
 }
 

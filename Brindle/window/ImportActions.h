@@ -31,8 +31,6 @@ public:
     // Loads `paths` into `row` and the rows after it (drops, batches).
     void importFiles(UploadKind kind, int row, const QStringList& paths);
     void loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items);
-    // The preview pane of `kind` waits for the user.
-    bool previewOpen(UploadKind kind) const { return m_previewOpen[kind == UploadKind::IR ? 0 : 1]; }
 
 private:
     void openFilePanel(UploadKind kind);
@@ -42,5 +40,4 @@ private:
     void confirmFiles(UploadKind kind, int row, std::vector<PreparedFile> files);
 
     BrindleAppDelegate& m_app;
-    bool m_previewOpen[2] = {false, false};  // IR, AMP: a pane waits for the user
 };

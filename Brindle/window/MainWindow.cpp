@@ -297,16 +297,16 @@ void MainWindow::updateButtons()
 {
     const bool irRow = selectedRow(ImportIRTableV()) >= 0;
     const bool ampRow = selectedRow(ImportCabTableV()) >= 0;
-    const bool irFree = !m_app.kindBusy(UploadKind::IR);
-    const bool ampFree = !m_app.kindBusy(UploadKind::AMP);
+    const bool irFree = m_app.m_work.isFree(UploadKind::IR);
+    const bool ampFree = m_app.m_work.isFree(UploadKind::AMP);
     const bool ready = m_app.m_ready && !m_app.quitting();
     addIR()->setEnabled(ready && irRow && irFree);
     deleteIR()->setEnabled(ready && irRow && irFree);
     addAMP()->setEnabled(ready && ampRow && ampFree);
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         // Shown for a batch of several files, usable while files wait after the one loading.
-        const UploadBatch& running = m_app.m_restore.isRunning() ? m_app.m_restore.batch(kind) : m_app.batch(kind);
-        const bool several = running.uploadRuns() && (m_app.m_restore.isRunning() ? m_app.m_restore.count() : running.count()) > 1;
+        const UploadBatch& running = m_app.m_work.run().isRunning() ? m_app.m_work.run().batch(kind) : m_app.batch(kind);
+        const bool several = running.uploadRuns() && (m_app.m_work.run().isRunning() ? m_app.m_work.run().count() : running.count()) > 1;
         QPushButton* stop = stopButton(kind);
         const bool usable = several && !running.stopRequested() && !m_app.quitting() && !running.itemsAfterRunning().isEmpty();
         if (!usable && stop->hasFocus())

@@ -1,6 +1,7 @@
 #include "QuitControl.h"
 
 #include "BrindleAppDelegate.h"
+#include "HandedCommands.h"
 #include "ProcessExit.h"
 
 #include <QApplication>
@@ -13,7 +14,8 @@ void QuitControl::exit()
 {
     if (m_quitting)
         return; // it ends once the slot being loaded is complete
-    if (!m_app.anyUploadRuns()) {
+    if (!m_app.m_work.uploadsRun()) {
+        m_app.m_handed->windowQuits(); // a terminal's batch reading its names back hears why it ends
         exitProcess();
         return;
     }
@@ -22,7 +24,7 @@ void QuitControl::exit()
 
 void QuitControl::terminate()
 {
-    if (m_quitting || !m_app.anyUploadRuns()) {
+    if (m_quitting || !m_app.m_work.uploadsRun()) {
         exitProcess();
         return;
     }
@@ -43,6 +45,7 @@ void QuitControl::askBeforeQuitting()
     QPushButton* quit = box->addButton(QString(), QMessageBox::AcceptRole);
     quit->setObjectName(QStringLiteral("quitAfterSlot"));
     QPushButton* keep = box->addButton(BrindleAppDelegate::tr("&Keep loading"), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("keepLoading"));
     box->setDefaultButton(keep);
     box->setEscapeButton(keep);
     box->setWindowModality(Qt::WindowModal);
@@ -74,13 +77,23 @@ void QuitControl::refreshQuitQuestion()
             continue;
         const int slot = SlotNames::firstSlot(kind) + row;
         loading << QString::number(slot);
-        const UploadBatch& running = m_app.m_restore.isRunning() ? m_app.m_restore.batch(kind) : m_app.batch(kind);
+        const UploadBatch& running = m_app.m_work.run().isRunning() ? m_app.m_work.run().batch(kind) : m_app.batch(kind);
         if (running.count() > 1)
-            place = (m_app.m_restore.isRunning() ? BrindleAppDelegate::tr(" (%1 of %2 slots)") : BrindleAppDelegate::tr(" (%1 of %2 files)")).arg(running.positionOf(slot)).arg(running.count());
+            place = (m_app.m_work.run().isRunning() ? BrindleAppDelegate::tr(" (%1 of %2 slots)") : BrindleAppDelegate::tr(" (%1 of %2 files)")).arg(running.positionOf(slot)).arg(running.count());
         notSent += running.itemsAfterRunning();
     }
-    if (loading.isEmpty())
+    if (loading.isEmpty()) {
+        // The work it was about ended unanswered: the user still decides.
+        m_quitQuestion->setText(BrindleAppDelegate::tr("Nothing is being loaded now. Quit Brindle?"));
+        m_quitQuestion->setInformativeText(QString());
+        for (QAbstractButton* button : m_quitQuestion->buttons()) {
+            if (button->objectName() == QStringLiteral("quitAfterSlot"))
+                button->setText(BrindleAppDelegate::tr("&Quit"));
+            else if (button->objectName() == QStringLiteral("keepLoading"))
+                button->setText(BrindleAppDelegate::tr("Cancel"));
+        }
         return;
+    }
     const bool one = loading.size() == 1;
     m_quitQuestion->setText(one ? BrindleAppDelegate::tr("Slot %1 is being loaded%2. Quit after this slot?").arg(loading.first(), place)
                                 : BrindleAppDelegate::tr("Slots %1 and %2 are being loaded. Quit after these slots?").arg(loading.first(), loading.last()));
@@ -95,11 +108,11 @@ void QuitControl::refreshQuitQuestion()
 void QuitControl::quitAfterUploads()
 {
     m_quitting = true;
-    // Nothing after the slots being loaded is sent.
-    m_app.batch(UploadKind::IR).stop();
-    m_app.batch(UploadKind::AMP).stop();
-    m_app.m_restore.stop();
-    if (!m_app.anyUploadRuns()) {
+    // Nothing after the slots being loaded is sent, from here or from a terminal.
+    m_app.m_work.reserveForGood(BrindleAppDelegate::tr("The Brindle window quits once the slot it is loading is complete: nothing more is loaded there."));
+    m_app.m_work.stopAll();
+    if (!m_app.m_work.uploadsRun()) {
+        m_app.m_handed->windowQuits();
         exitProcess();
         return;
     }
@@ -109,20 +122,20 @@ void QuitControl::quitAfterUploads()
     m_app.updateButtons();
 }
 
-void QuitControl::uploadEnded(bool well)
+void QuitControl::uploadEnded()
 {
-    if (m_app.anyUploadRuns()) {
+    if (m_app.m_work.uploadsRun()) {
         refreshQuitQuestion(); // the batch went on to its next slot
         return;
     }
     if (m_quitting) {
+        m_app.m_handed->windowQuits();
         exitProcess();
         return;
     }
-    // The question was about work that is over: a close asked for while it
-    // went well goes ahead; after a stall the user hears of it first.
-    if (closeQuestion() && well)
-        exitProcess();
+    // An unanswered question never ends the window by itself: it now asks
+    // about a window with nothing to wait for.
+    refreshQuitQuestion();
 }
 
 bool QuitControl::closeQuestion()

@@ -25,7 +25,7 @@ public:
     // Names the slots being loaded again (a batch went on to its next slot).
     void refreshQuitQuestion();
     // An upload ended (loaded, stalled or cut off): a quit that waited for it may go ahead.
-    void uploadEnded(bool well);
+    void uploadEnded();
     // Takes the question away unanswered; false when none was up.
     bool closeQuestion();
 

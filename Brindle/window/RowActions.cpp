@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <memory>
+
 void RowActions::setUp(UploadKind kind)
 {
     QTableView* view = m_app.table(kind);
@@ -37,7 +39,7 @@ void RowActions::setUp(UploadKind kind)
 void RowActions::undo(UploadKind kind)
 {
     const int row = m_app.selectedRow(m_app.table(kind));
-    if (row < 0 || m_app.kindBusy(kind))
+    if (row < 0 || !m_app.m_work.isFree(kind))
         return;
     const std::optional<SlotContent> target = m_app.m_session.record().undoTarget(kind, row);
     if (!target)
@@ -47,7 +49,7 @@ void RowActions::undo(UploadKind kind)
         return;
     }
     // Undoing a load onto a cleared slot clears it again; cleared is said once the names say so.
-    if (!m_app.m_session.clearIrSlots({row}, true).isEmpty())
+    if (!m_app.m_work.clearIrSlots({row}, true).isEmpty())
         m_app.setStatus(UploadKind::IR, BrindleAppDelegate::tr("Clearing slot %1…").arg(BrindleAppDelegate::kFirstIrSlot + row));
     else if (!m_app.m_session.recordRefusal().isEmpty())
         m_app.setStatus(UploadKind::IR, m_app.m_session.recordRefusal(), true);
@@ -57,7 +59,7 @@ void RowActions::undo(UploadKind kind)
 void RowActions::resend(UploadKind kind, int row, const QByteArray& name)
 {
     const SlotContent& content = m_app.m_session.record().slot(kind, row);
-    if (!content.isKnown() || m_app.kindBusy(kind))
+    if (!content.isKnown() || !m_app.m_work.isFree(kind))
         return;
     m_app.loadFiles(kind, row, {{content.words, name, content.source}});
 }
@@ -72,7 +74,7 @@ void RowActions::loadAgain(UploadKind kind)
 void RowActions::renameSlot(UploadKind kind)
 {
     const int row = m_app.selectedRow(m_app.table(kind));
-    if (row < 0 || !m_app.m_session.record().slot(kind, row).isKnown() || m_app.kindBusy(kind))
+    if (row < 0 || !m_app.m_session.record().slot(kind, row).isKnown() || !m_app.m_work.isFree(kind))
         return;
     auto* dialog = new QInputDialog(m_app.window());
     dialog->setWindowTitle(QStringLiteral("Brindle"));
@@ -80,7 +82,12 @@ void RowActions::renameSlot(UploadKind kind)
     dialog->setTextValue(QString::fromLatin1(m_app.m_session.record().slot(kind, row).name));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QInputDialog::textValueSelected, this, [this, kind, row](const QString& typed) {
+    // While the name is asked for, nothing else loads into the slot's kind.
+    auto held = std::make_shared<UnitWork::Reservation>(m_app.m_work.reserve(
+        {kind}, BrindleAppDelegate::tr("The Brindle window is asking for a new name for slot %1: answer it there, then try again.")
+                    .arg(SlotNames::firstSlot(kind) + row)));
+    connect(dialog, &QInputDialog::textValueSelected, this, [this, kind, row, held](const QString& typed) {
+        held->release();
         const QString name = brindle::files::shortName(typed, kind == UploadKind::IR);
         if (name.isEmpty()) {
             m_app.setStatus(kind, BrindleAppDelegate::tr("The name is empty: type at least one character that is not a space."), true);
@@ -88,7 +95,10 @@ void RowActions::renameSlot(UploadKind kind)
         }
         resend(kind, row, name.toLatin1());
     });
-    connect(dialog, &QDialog::finished, this, [this, kind] { m_app.returnFocus(m_app.table(kind)); });
+    connect(dialog, &QDialog::finished, this, [this, kind, held] {
+        held->release();
+        m_app.returnFocus(m_app.table(kind));
+    });
     dialog->open();
 }
 
@@ -108,7 +118,12 @@ void RowActions::deleteCAB()
     box->setEscapeButton(cancelButton);
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, this, [this, box, deleteButton] {
+    // While the question is open, the IR slots stay as it shows them.
+    auto held = std::make_shared<UnitWork::Reservation>(m_app.m_work.reserve(
+        {UploadKind::IR}, BrindleAppDelegate::tr("The Brindle window is asking whether to clear slot %1: answer it there, then try again.")
+                              .arg(BrindleAppDelegate::kFirstIrSlot + row)));
+    connect(box, &QMessageBox::finished, this, [this, box, deleteButton, held] {
+        held->release();
         confirmDeletion(box->clickedButton() == deleteButton);
         m_app.returnFocus(m_app.ImportIRTableV());
     });
@@ -126,11 +141,8 @@ void RowActions::confirmDeletion(bool confirmed)
     if (row < 0)
         return;
     // Cleared is said once the unit's names say so.
-    if (m_app.m_session.clearIrSlot(row))
-        m_app.setStatus(UploadKind::IR, BrindleAppDelegate::tr("Clearing slot %1…").arg(BrindleAppDelegate::kFirstIrSlot + row));
-    else if (!m_app.m_session.recordRefusal().isEmpty())
+    if (m_app.m_work.clearIrSlots({row}).isEmpty() && !m_app.m_session.recordRefusal().isEmpty())
         m_app.setStatus(UploadKind::IR, m_app.m_session.recordRefusal(), true);
-    m_app.updateButtons();
 }
 
 void RowActions::clearingsChecked(const QList<int>& cleared, const QList<int>& notCleared, const QStringList& unread)
@@ -156,7 +168,7 @@ void RowActions::updateActions(bool ready)
 {
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         const int row = m_app.selectedRow(m_app.table(kind));
-        const bool known = ready && row >= 0 && !m_app.kindBusy(kind) && m_app.m_session.record().slot(kind, row).isKnown();
+        const bool known = ready && row >= 0 && m_app.m_work.isFree(kind) && m_app.m_session.record().slot(kind, row).isKnown();
         if (m_rename[m_app.kindIndex(kind)]) {
             m_rename[m_app.kindIndex(kind)]->setEnabled(known);
             m_loadAgain[m_app.kindIndex(kind)]->setEnabled(known);
@@ -164,7 +176,7 @@ void RowActions::updateActions(bool ready)
             QString target = ready && row >= 0 ? SetupReport::undoTargetText(m_app.m_session.record(), {kind, row}) : QString();
             target.replace(u'&', QStringLiteral("&&")); // a file name's "&" is no mnemonic
             QAction* undo = m_undo[m_app.kindIndex(kind)];
-            undo->setEnabled(!target.isEmpty() && !m_app.kindBusy(kind));
+            undo->setEnabled(!target.isEmpty() && !!m_app.m_work.isFree(kind));
             undo->setText(target.isEmpty() ? BrindleAppDelegate::tr("&Undo") : BrindleAppDelegate::tr("&Undo: put back %1").arg(target));
         }
     }

@@ -2,7 +2,9 @@
 
 #include "BrindleAppDelegate.h"
 #include "RestoreDialog.h"
+#include "CommandReport.h"
 #include "Setup.h"
+#include "SetupReport.h"
 #include "UploadNews.h"
 
 #include <QAction>
@@ -16,19 +18,22 @@
 #include <QSettings>
 #include <QTableView>
 
+#include <algorithm>
+#include <memory>
+
 void SetupActions::setUpMenu()
 {
     QMenu* menu = m_app.window()->menuBar()->addMenu(BrindleAppDelegate::tr("&Setup"));
     m_saveSetup = menu->addAction(BrindleAppDelegate::tr("&Save setup…"), QKeySequence::Save, this, &SetupActions::saveSetup);
     m_restoreSetup = menu->addAction(BrindleAppDelegate::tr("&Restore setup…"), QKeySequence::Open, this, &SetupActions::restoreSetup);
-    connect(&m_app.m_restore, &RestoreRun::itemLoaded, this, [this](UploadKind kind, int slot) {
+    connect(&m_app.m_work.run(), &RestoreRun::itemLoaded, this, [this](UploadKind kind, int slot) {
         m_app.setStatus(kind, BrindleAppDelegate::tr("Slot %1 loaded").arg(slot));
     });
-    connect(&m_app.m_restore, &RestoreRun::stopped, this, [this](UploadKind kind, int slot, const QString&, int notSent) {
+    connect(&m_app.m_work.run(), &RestoreRun::stopped, this, [this](UploadKind kind, int slot, const QString&, int notSent) {
         m_app.m_news->uploadStopped(kind, slot, notSent);
     });
-    connect(&m_app.m_restore, &RestoreRun::ended, this, &SetupActions::restoreEnded);
-    connect(&m_app.m_restore, &RestoreRun::halted, this, [this](const QList<UploadBatch::NotSent>& notSent) {
+    connect(&m_app.m_work.run(), &RestoreRun::ended, this, &SetupActions::restoreEnded);
+    connect(&m_app.m_work.run(), &RestoreRun::halted, this, [this](const QList<UploadBatch::NotSent>& notSent) {
         m_app.updateButtons();
         if (!notSent.isEmpty())
             m_app.setStatusOfBoth(BrindleAppDelegate::tr("The restore was stopped: %1").arg(UploadBatch::notSentSentence(notSent)));
@@ -39,6 +44,13 @@ void SetupActions::saveSetup()
 {
     if (!m_app.m_ready)
         return;
+    // The command line's rule: without both name lists nothing is saved.
+    const SetupReport::Saving saving = SetupReport::prepareSave(m_app.m_session, m_app.unreadNames());
+    if (!saving.refusal.isEmpty()) {
+        m_app.showRefusal(UploadKind::IR, BrindleAppDelegate::tr("The setup was not saved."), saving.refusal);
+        m_app.setStatusOfBoth(saving.refusal, true);
+        return;
+    }
     auto* panel = new QFileDialog(m_app.window(), BrindleAppDelegate::tr("Save setup"), QSettings().value(QStringLiteral("folders/setup"), QDir::homePath()).toString(),
                                   BrindleAppDelegate::tr("Brindle setups (*.brindle)"));
     panel->setAcceptMode(QFileDialog::AcceptSave);
@@ -46,27 +58,25 @@ void SetupActions::saveSetup()
     panel->setAttribute(Qt::WA_DeleteOnClose);
     connect(panel, &QFileDialog::fileSelected, this, &SetupActions::saveSetupTo);
     connect(panel, &QDialog::finished, this, [this] { m_app.returnFocus(m_app.ImportIRTableV()); });
-    QList<SetupGap> gaps;
-    const Setup setup = setupFromRecord(m_app.m_session.record(), UnitLabels::reportedBy(m_app.m_session.names()), &gaps);
-    if (gaps.isEmpty()) {
+    if (saving.gaps.isEmpty()) {
         panel->open();
         return;
     }
     // Said before saving: which slots the setup cannot hold, and why (one line per reason).
     QStringList reasons;
-    QHash<QString, QStringList> slotsFor;
-    for (const SetupGap& gap : std::as_const(gaps)) {
+    QHash<QString, QList<int>> slotsFor;
+    for (const SetupGap& gap : std::as_const(saving.gaps)) {
         if (!slotsFor.contains(gap.reason))
             reasons << gap.reason;
-        slotsFor[gap.reason] << QString::number(gap.slot);
+        slotsFor[gap.reason] << gap.slot;
     }
     QStringList lines;
     for (const QString& reason : std::as_const(reasons))
-        lines << BrindleAppDelegate::tr("Slot(s) %1: %2.", nullptr, slotsFor[reason].size()).arg(slotsFor[reason].join(QStringLiteral(", ")), reason);
+        lines << BrindleAppDelegate::tr("Slot(s) %1: %2.", nullptr, slotsFor[reason].size()).arg(CommandReport::slotRanges(slotsFor[reason]), reason);
     auto* box = new QMessageBox(m_app.window());
     box->setIcon(QMessageBox::Information);
     box->setWindowTitle(QStringLiteral("Brindle"));
-    box->setText(BrindleAppDelegate::tr("The setup will hold %1 of the 20 slots.").arg(setup.heldCount()));
+    box->setText(BrindleAppDelegate::tr("The setup will hold %1 of the 20 slots.").arg(saving.setup.heldCount()));
     box->setInformativeText(BrindleAppDelegate::tr("Brindle does not know what the others hold:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
     QPushButton* save = box->addButton(BrindleAppDelegate::tr("Save…"), QMessageBox::AcceptRole);
     box->addButton(QMessageBox::Cancel);
@@ -85,30 +95,31 @@ void SetupActions::saveSetup()
 void SetupActions::saveSetupTo(const QString& path)
 {
     QSettings().setValue(QStringLiteral("folders/setup"), QFileInfo(path).absolutePath());
-    QList<SetupGap> gaps;
-    const Setup setup = setupFromRecord(m_app.m_session.record(), UnitLabels::reportedBy(m_app.m_session.names()), &gaps);
+    const SetupReport::Saving saving = SetupReport::prepareSave(m_app.m_session, m_app.unreadNames());
+    if (!saving.refusal.isEmpty()) { // the names went while the panel was open
+        m_app.setStatusOfBoth(saving.refusal, true);
+        return;
+    }
     QString error;
     QStringList skipped;
-    if (!writeSetup(setup, path, {}, &skipped, &error)) {
+    if (!writeSetup(saving.setup, path, {}, &skipped, &error)) {
         m_app.showRefusal(UploadKind::IR, BrindleAppDelegate::tr("The setup was not saved."), error);
         return;
     }
-    setupSaved(path, setup, gaps);
+    setupSaved(path, saving);
 }
 
-void SetupActions::setupSaved(const QString& path, const Setup& setup, const QList<SetupGap>& gaps)
+void SetupActions::setupSaved(const QString& path, const SetupReport::Saving& saving)
 {
-    // What the setup cannot hold is said with it, slot by slot.
-    QStringList gapLines;
-    for (const SetupGap& gap : std::as_const(gaps))
-        gapLines << BrindleAppDelegate::tr("slot %1: %2").arg(gap.slot).arg(gap.reason);
-    const QString saved = BrindleAppDelegate::tr("Setup saved to %1 with %2 of the 20 slots.").arg(QFileInfo(path).fileName()).arg(setup.heldCount());
-    m_app.setStatusOfBoth(gapLines.isEmpty() ? saved : saved + QLatin1Char(' ') + BrindleAppDelegate::tr("Not in it: %1.").arg(gapLines.join(QStringLiteral("; "))));
+    // Each table's line speaks of its own slots, in the command line's words.
+    const QString shown = QFileInfo(path).fileName();
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
+        m_app.setStatus(kind, saving.sentence(kind, shown));
 }
 
 void SetupActions::restoreSetup()
 {
-    if (!m_app.m_ready || m_app.kindBusy(UploadKind::IR) || m_app.kindBusy(UploadKind::AMP))
+    if (!m_app.m_ready || !m_app.m_work.isFree(UploadKind::IR) || !m_app.m_work.isFree(UploadKind::AMP))
         return;
     auto* panel = new QFileDialog(m_app.window(), BrindleAppDelegate::tr("Restore setup"), QSettings().value(QStringLiteral("folders/setup"), QDir::homePath()).toString(),
                                   BrindleAppDelegate::tr("Brindle setups (*.brindle)"));
@@ -120,7 +131,7 @@ void SetupActions::restoreSetup()
 
 void SetupActions::restoreSetupFrom(const QString& path)
 {
-    if (!m_app.m_ready || m_app.kindBusy(UploadKind::IR) || m_app.kindBusy(UploadKind::AMP))
+    if (!m_app.m_ready || !m_app.m_work.isFree(UploadKind::IR) || !m_app.m_work.isFree(UploadKind::AMP))
         return;
     QSettings().setValue(QStringLiteral("folders/setup"), QFileInfo(path).absolutePath());
     QString error;
@@ -133,7 +144,12 @@ void SetupActions::restoreSetupFrom(const QString& path)
         return planRestore(setup, m_app.m_session.record(), UnitLabels::reportedBy(m_app.m_session.names()), changedOnly);
     }, m_app.window());
     pane->setAttribute(Qt::WA_DeleteOnClose);
-    connect(pane, &QDialog::finished, this, [this, pane, setup = *setup](int result) {
+    // While the plan is shown, nothing else changes the slots it was made against.
+    auto held = std::make_shared<UnitWork::Reservation>(m_app.m_work.reserve(
+        {UploadKind::IR, UploadKind::AMP},
+        BrindleAppDelegate::tr("The Brindle window is asking whether to restore a setup: answer it there, then try again.")));
+    connect(pane, &QDialog::finished, this, [this, pane, held, setup = *setup](int result) {
+        held->release();
         m_app.returnFocus(m_app.ImportIRTableV());
         if (result != QDialog::Accepted || m_app.m_unitGone)
             return;
@@ -141,12 +157,9 @@ void SetupActions::restoreSetupFrom(const QString& path)
         for (const RestoreStep& step : pane->plan().steps)
             if (const SetupSlot* wanted = setup.find(step.kind, step.slot); wanted && step.action == RestoreStep::Action::Load)
                 uploads.push_back({step.kind, step.row(), {wanted->words, wanted->name, wanted->recordSource()}});
-        m_app.m_restoreOfSetup = true;
-        if (m_app.m_restore.start(std::move(uploads), true))
-            m_app.setStatusOfBoth(BrindleAppDelegate::tr("Restoring the setup…"));
-        else if (!m_app.m_session.recordRefusal().isEmpty())
+        if (!m_app.m_work.beginRun(UnitWork::RunOf::Setup, [&](RestoreRun& run) { return run.start(std::move(uploads), true); })
+            && !m_app.m_session.recordRefusal().isEmpty())
             m_app.setStatusOfBoth(m_app.m_session.recordRefusal(), true);
-        m_app.updateButtons();
     });
     pane->open();
 }
@@ -154,31 +167,48 @@ void SetupActions::restoreSetupFrom(const QString& path)
 void SetupActions::restoreEnded(const RestoreRun::Outcome& outcome)
 {
     m_app.updateButtons();
-    if (!outcome.stalled.isEmpty())
-        return; // the stall said so on its kind's line
-    const bool stopped = outcome.stopped; // the stop said what was not sent
-    if (!outcome.unread.isEmpty()) {
-        for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
-            if (outcome.unread.contains(SlotNames::kindName(kind)))
-                m_app.showUnreadNames(kind);
+    if (outcome.stopped)
+        return; // the stop said what was not sent
+    if (!outcome.recordFailures.isEmpty()) {
+        // The record could not be written for these slots: that is what both lines say.
+        m_app.setStatusOfBoth(outcome.recordFailures.join(QLatin1Char(' ')), true);
         return;
     }
-    QStringList lines = outcome.recordFailures;
-    for (const auto& mismatch : outcome.mismatched)
-        lines << UploadBatch::mismatchSentence(mismatch);
-    if (!lines.isEmpty()) {
-        m_app.setStatusOfBoth(lines.join(QLatin1Char(' ')), true);
-        return;
+    const bool ofSetup = m_app.m_work.runOf() == UnitWork::RunOf::Setup;
+    for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
+        const auto ofKind = [kind](int slot) { return SlotNames::kindOfSlot(slot) == kind; };
+        if (std::any_of(outcome.stalled.begin(), outcome.stalled.end(), ofKind))
+            continue; // the stall said so on its kind's line
+        if (outcome.unread.contains(SlotNames::kindName(kind))) {
+            m_app.showUnreadNames(kind);
+            continue;
+        }
+        QStringList mismatches;
+        for (const auto& mismatch : outcome.mismatched)
+            if (ofKind(mismatch.slot))
+                mismatches << UploadBatch::mismatchSentence(mismatch);
+        if (!mismatches.isEmpty()) {
+            m_app.setStatus(kind, mismatches.join(QLatin1Char(' ')), true);
+            continue;
+        }
+        if (!ofSetup)
+            continue; // slots from the record: each kind's line says which was loaded
+        const QList<RestoreRun::NotStarted>& notStarted = m_app.m_work.run().notStarted();
+        const auto left = std::find_if(notStarted.begin(), notStarted.end(), [kind](const RestoreRun::NotStarted& each) { return each.kind == kind; });
+        if (left != notStarted.end()) {
+            m_app.setStatus(kind, BrindleAppDelegate::tr("Slot(s) %1 of the setup were not loaded: that table was busy.", nullptr, left->slotNumbers.size())
+                                      .arg(CommandReport::slotRanges(left->slotNumbers)), true);
+            continue;
+        }
+        const int loaded = static_cast<int>(std::count_if(outcome.loaded.begin(), outcome.loaded.end(), ofKind));
+        if (loaded == 0)
+            m_app.setStatus(kind, BrindleAppDelegate::tr("No %1 slot needed loading.").arg(SlotNames::kindName(kind)));
+        else if (!outcome.namesReadBack) // --no-verify from the command line
+            m_app.setStatus(kind, BrindleAppDelegate::tr("Setup restored: %n slot(s) loaded.", nullptr, loaded));
+        else
+            m_app.setStatus(kind, BrindleAppDelegate::tr("Setup restored: %n slot(s) loaded, names verified.", nullptr, loaded));
     }
-    if (stopped || !m_app.m_restoreOfSetup)
-        return; // slots from the record: each kind's line says which was loaded
-    const int loaded = static_cast<int>(outcome.loaded.size());
-    if (!outcome.namesReadBack) // --no-verify from the command line
-        m_app.setStatusOfBoth(BrindleAppDelegate::tr("Setup restored: %n slot(s) loaded.", nullptr, loaded));
-    else
-        m_app.setStatusOfBoth(BrindleAppDelegate::tr("Setup restored: %n slot(s) loaded, names verified.", nullptr, loaded));
 }
-
 
 void SetupActions::updateActions(bool ready, bool bothFree)
 {

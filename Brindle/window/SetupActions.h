@@ -12,8 +12,7 @@
 
 class BrindleAppDelegate;
 class QAction;
-struct Setup;
-struct SetupGap;
+namespace SetupReport { struct Saving; }
 
 class SetupActions : public QObject {
     Q_OBJECT
@@ -27,7 +26,8 @@ public:
 
     void saveSetup();
     void saveSetupTo(const QString& path);
-    void setupSaved(const QString& path, const Setup& setup, const QList<SetupGap>& gaps);
+    // Each table's line says what the setup holds of its kind.
+    void setupSaved(const QString& path, const SetupReport::Saving& saving);
     void restoreSetup();
     void restoreSetupFrom(const QString& path);
 

@@ -5,11 +5,11 @@
 
 void UploadNews::stopBatch(UploadKind kind)
 {
-    const bool stopping = m_app.m_restore.isRunning() ? m_app.m_restore.stop() : m_app.batch(kind).stop();
+    const bool stopping = m_app.m_work.run().isRunning() ? m_app.m_work.run().stop() : m_app.batch(kind).stop();
     if (!stopping)
         return;
     for (UploadKind each : {UploadKind::IR, UploadKind::AMP})
-        if (const int row = m_app.m_session.sequencer(each).runningRow(); row >= 0 && (each == kind || m_app.m_restore.isRunning()))
+        if (const int row = m_app.m_session.sequencer(each).runningRow(); row >= 0 && (each == kind || m_app.m_work.run().isRunning()))
             m_app.setStatus(each, BrindleAppDelegate::tr("Stopping after slot %1: the files after it will not be sent.").arg(SlotNames::firstSlot(each) + row));
     m_app.updateButtons();
 }
@@ -35,7 +35,7 @@ QString UploadNews::batchCount(int position, int count)
 
 void UploadNews::uploadProgress(UploadKind kind, int slot, int step, int steps, const QString& name)
 {
-    const UploadBatch& running = m_app.m_restore.isRunning() ? m_app.m_restore.batch(kind) : m_app.batch(kind);
+    const UploadBatch& running = m_app.m_work.run().isRunning() ? m_app.m_work.run().batch(kind) : m_app.batch(kind);
     QString text = BrindleAppDelegate::tr("Loading %1 into slot %2: step %3 of %4").arg(name).arg(slot).arg(step).arg(steps) +
                    batchCount(running.positionOf(slot), running.count());
     if (m_app.quitting())

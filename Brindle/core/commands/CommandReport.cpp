@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <algorithm>
 #include <memory>
 
 // The sentences said here, translated under a context of their own.
@@ -57,6 +58,21 @@ QString unreadNamesSentence(const QStringList& unread)
     if (unread.size() == 2)
         return CommandText::tr("The IR and AMP slot names could not be read from the unit; unplug the unit and connect it again to read them.");
     return CommandText::tr("The %1 slot names could not be read from the unit; unplug the unit and connect it again to read them.").arg(unread.value(0));
+}
+
+QString slotRanges(QList<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QStringList ranges;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
+            ++last;
+        ranges << (last == i ? QString::number(numbers[i]) : QStringLiteral("%1–%2").arg(numbers[i]).arg(numbers[last]));
+        i = last + 1;
+    }
+    return ranges.join(QStringLiteral(", "));
 }
 
 QString filesNotSent(int notSent)

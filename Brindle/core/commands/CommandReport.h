@@ -42,6 +42,9 @@ QString unreadNamesSentence(const QStringList& unread);
 // "The file after it was not sent.", "The 3 files after it were not sent.",
 // or nothing for none.
 QString filesNotSent(int notSent);
+// "27, 29–31": slot numbers in order, a run of consecutive ones as a range
+// with an en dash.
+QString slotRanges(QList<int> numbers);
 // "The unit was removed. Slot 28 was not loaded." and what `note` adds.
 QString removalSentence(const QList<int>& cutOff, const QString& note = {});
 

@@ -52,24 +52,44 @@ bool RestoreRun::start(std::vector<Upload> uploads, bool verify)
     m_verify = verify;
     m_outcome = {};
     m_sent.clear();
+    m_notStarted.clear();
     m_halting = 0;
-    m_count = static_cast<int>(uploads.size());
     std::vector<std::pair<int, UploadBatch::Item>> rows[2];
+    std::vector<Sent> sent[2];
     for (Upload& upload : uploads) {
-        m_sent.append({upload.kind, upload.row, upload.item.name});
-        rows[upload.kind == UploadKind::IR ? 0 : 1].emplace_back(upload.row, std::move(upload.item));
+        const int index = upload.kind == UploadKind::IR ? 0 : 1;
+        sent[index].push_back({upload.kind, upload.row, upload.item.name});
+        rows[index].emplace_back(upload.row, std::move(upload.item));
     }
     // The batches never read back themselves: one read-back covers both kinds.
     m_pending = 0;
+    m_count = 0;
     for (UploadBatch* batch : {&m_ir, &m_amp}) {
-        auto& kindRows = rows[batch == &m_ir ? 0 : 1];
+        const int index = batch == &m_ir ? 0 : 1;
+        auto& kindRows = rows[index];
         if (kindRows.empty())
             continue;
+        QList<int> numbers;
+        for (const auto& [row, item] : kindRows)
+            numbers << SlotNames::firstSlot(batch->kind()) + row;
+        QString reason = m_leftOut[index];
         batch->setVerify(false);
-        if (batch->start(std::move(kindRows)))
-            ++m_pending;
-        else if (!m_session.recordRefusal().isEmpty())
-            m_outcome.recordFailures << m_session.recordRefusal();
+        if (reason.isEmpty() && !batch->start(std::move(kindRows))) {
+            // A slot whose "being changed" mark could not be written was not sent (status 8).
+            if (!m_session.recordRefusal().isEmpty()) {
+                m_outcome.recordFailures << m_session.recordRefusal();
+                continue;
+            }
+            reason = tr("Their upload could not be started.");
+        }
+        if (!reason.isEmpty()) {
+            m_notStarted.append({batch->kind(), numbers, reason});
+            continue;
+        }
+        ++m_pending;
+        m_count += static_cast<int>(numbers.size());
+        for (const Sent& each : sent[index])
+            m_sent.append(each);
     }
     return m_pending > 0;
 }

@@ -23,6 +23,12 @@ public:
         int row = 0;
         UploadBatch::Item item;
     };
+    // Uploads of one kind that start() left out, and why.
+    struct NotStarted {
+        UploadKind kind = UploadKind::IR;
+        QList<int> slotNumbers;
+        QString reason;
+    };
     struct Outcome {
         QList<int> loaded;          // slots whose name frame the unit acknowledged, in that order
         QList<int> stalled;         // slots whose upload stalled (one per kind at most)
@@ -38,8 +44,16 @@ public:
     explicit RestoreRun(UnitSession& session, QObject* parent = nullptr);
 
     // Starts every upload (each row of a kind once). False, and nothing
-    // sent, when a run is going or no upload could start.
+    // sent, when a run is going or no upload could start. A kind left out
+    // (leaveOut) or whose first upload could not start is not sent at all,
+    // and notStarted() names its slots with the reason.
     bool start(std::vector<Upload> uploads, bool verify);
+    // For the next start(): the uploads of `kind` are left out, for `reason`
+    // (a sentence); keepAll() takes every kind again.
+    void leaveOut(UploadKind kind, const QString& reason) { m_leftOut[kind == UploadKind::IR ? 0 : 1] = reason; }
+    void keepAll() { m_leftOut[0].clear(); m_leftOut[1].clear(); }
+    // What the last start() did not start, IR first.
+    const QList<NotStarted>& notStarted() const { return m_notStarted; }
     bool isRunning() const { return m_pending > 0 || m_awaitingNames; }
     int count() const { return m_count; }
     // The uploads of one kind, as a batch (positions, what runs, what is left).
@@ -79,6 +93,8 @@ private:
     };
     QList<Sent> m_sent;
     Outcome m_outcome;
+    QString m_leftOut[2];  // IR, AMP: why the next start() leaves the kind out
+    QList<NotStarted> m_notStarted;
 };
 
 Q_DECLARE_METATYPE(RestoreRun::Outcome)

@@ -17,6 +17,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 // The sentences of setups, translated under a context of their own.
@@ -440,7 +441,7 @@ bool writeSetup(const Setup& setup, const QString& path, const QList<SetupOrigin
     return true;
 }
 
-std::optional<Setup> readSetup(const QString& path, QString* error)
+std::optional<Setup> readSetupSlots(const QString& path, QString* error)
 {
     auto refuse = [&](const QString& sentence) -> std::optional<Setup> {
         if (error)
@@ -559,10 +560,31 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
         return a.kind != b.kind ? a.kind == UploadKind::IR : a.slot < b.slot;
     });
 
-    // Data members the manifest does not name, and the originals, must hold up too.
-    for (const QString& name : std::as_const(names)) {
+    // Data members the manifest does not name must not be there; the originals are checked apart.
+    for (const QString& name : std::as_const(names))
         if (dataMemberSlot(name) && !dataMembers.contains(name))
             return refuse(SetupText::tr("This setup holds %1, which its manifest does not list.").arg(name));
+    return setup;
+}
+
+bool checkSetupOriginals(const QString& path, Setup& setup, QString* error)
+{
+    auto refuse = [&](const QString& sentence) {
+        if (error)
+            *error = sentence;
+        return false;
+    };
+    int code = 0;
+    Archive archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!archive)
+        return refuse(SetupText::tr("This setup cannot be read: %1.").arg(zipReason(code)));
+    // The member names were checked as the slots were read; only the originals are read here.
+    const zip_int64_t count = std::min(zip_get_num_entries(archive.get(), 0), kMaxMembers);
+    QString reason;
+    setup.originals.clear();
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const QString name = raw ? QString::fromUtf8(raw) : QString();
         if (!name.startsWith(kOriginalsFolder))
             continue;
         const QString fileName = name.mid(kOriginalsFolder.size());
@@ -583,5 +605,13 @@ std::optional<Setup> readSetup(const QString& path, QString* error)
             return refuse(SetupText::tr("This setup is damaged: %1 does not match its SHA-256.").arg(name));
         setup.originals << fileName;
     }
+    return true;
+}
+
+std::optional<Setup> readSetup(const QString& path, QString* error)
+{
+    std::optional<Setup> setup = readSetupSlots(path, error);
+    if (setup && !checkSetupOriginals(path, *setup, error))
+        return std::nullopt;
     return setup;
 }

@@ -13,7 +13,8 @@
 // and SHA-256 and hands the data to the readers before anything is used, and
 // reads members into memory with a bound per member.
 //
-// Threads: main thread (the IR reader's buffers are shared).
+// Threads: main thread (the IR reader's buffers are shared), except
+// checkSetupOriginals, which only hashes and may run on any thread.
 #pragma once
 
 #include "SlotNames.h"
@@ -110,6 +111,12 @@ QList<SetupOriginal> originalsOf(const SlotRecord& record, QStringList* missing 
 // Reads and checks the setup at `path`. Nothing: `error` holds one sentence
 // saying why it was refused.
 std::optional<Setup> readSetup(const QString& path, QString* error);
+// readSetup in two steps: the manifest and every slot's data (main thread),
+// then the originals kept in the archive, each hashed against the slots that
+// name it (any thread: it opens the archive on its own and reads no file
+// through the readers); it fills `setup.originals`. False: `error` says why.
+std::optional<Setup> readSetupSlots(const QString& path, QString* error);
+bool checkSetupOriginals(const QString& path, Setup& setup, QString* error);
 
 // The bytes of a slot's data member, and the words they give back.
 QByteArray irMemberBytes(const UploadSequencer::Words& words);

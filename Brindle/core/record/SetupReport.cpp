@@ -26,61 +26,113 @@ bool refusedWithoutNames(const QStringList& unread, const QString& what, Command
     return true;
 }
 
-// "Slot 29", "Slots 29, 30, 56": slots that share one reason are named in one sentence.
+// "Slot 29", "Slots 29–31, 56": slots that share one reason are named in one sentence.
 QString slotsText(const QList<int>& numbers)
 {
-    QStringList texts;
-    for (int n : numbers)
-        texts << QString::number(n);
-    return SetupWords::tr("Slot(s) %1", nullptr, numbers.size()).arg(texts.join(QStringLiteral(", ")));
+    return SetupWords::tr("Slot(s) %1", nullptr, numbers.size()).arg(CommandReport::slotRanges(numbers));
+}
+
+// "slot 29", "slots 29–31", inside a sentence.
+QString slotsInSentence(const QList<int>& numbers)
+{
+    return SetupWords::tr("slot(s) %1", nullptr, numbers.size()).arg(CommandReport::slotRanges(numbers));
 }
 
 } // namespace
 
-std::optional<std::pair<Setup, QList<SetupGap>>> save(const UnitSession& session, const QStringList& unread, const QString& path,
-                                                      const QString& shown, bool withOriginals, CommandOutput& out)
+Saving prepareSave(const UnitSession& session, const QStringList& unread)
 {
-    if (refusedWithoutNames(unread, SetupWords::tr("The setup was not saved."), out))
-        return std::nullopt;
-    QList<SetupGap> gaps;
-    const Setup setup = setupFromRecord(session.record(), UnitLabels::reportedBy(session.names()), &gaps);
-    // Said before saving: which slots the setup cannot hold, and why.
+    Saving saving;
+    if (!unread.isEmpty()) {
+        saving.refusal = CommandReport::unreadNamesSentence(unread) + QStringLiteral(" ") + SetupWords::tr("The setup was not saved.");
+        return saving;
+    }
+    saving.setup = setupFromRecord(session.record(), UnitLabels::reportedBy(session.names()), &saving.gaps);
+    return saving;
+}
+
+QString Saving::sentence(UploadKind kind, const QString& shown) const
+{
+    QString sentence = SetupWords::tr("Saved %1 of 20 slots to %2.").arg(setup.heldCount()).arg(shown);
+    // The kind's slots the setup cannot hold, grouped by reason in the order met.
     QStringList reasons;
     QHash<QString, QList<int>> byReason;
-    for (const SetupGap& gap : std::as_const(gaps)) {
+    for (const SetupGap& gap : gaps) {
+        if (SlotNames::kindOfSlot(gap.slot) != kind)
+            continue;
         if (!byReason.contains(gap.reason))
             reasons << gap.reason;
         byReason[gap.reason] << gap.slot;
     }
-    for (const QString& reason : std::as_const(reasons)) {
-        const QList<int>& numbers = byReason.value(reason);
-        out.error(SetupWords::tr("%1 are not in the setup: %2.", nullptr, numbers.size()).arg(slotsText(numbers), reason));
+    for (qsizetype i = 0; i < reasons.size(); ++i) {
+        const QList<int>& numbers = byReason.value(reasons[i]);
+        if (i == 0)
+            sentence += QStringLiteral(" ")
+                        + SetupWords::tr("%1 are not in it: %2", nullptr, numbers.size()).arg(slotsText(numbers), reasons[i]);
+        else
+            sentence += QStringLiteral("; ") + SetupWords::tr("%1: %2").arg(slotsInSentence(numbers), reasons[i]);
+    }
+    return reasons.isEmpty() ? sentence : sentence + QStringLiteral(".");
+}
+
+std::optional<Saving> save(const UnitSession& session, const QStringList& unread, const QString& path,
+                           const QString& shown, bool withOriginals, CommandOutput& out)
+{
+    Saving saving = prepareSave(session, unread);
+    if (!saving.refusal.isEmpty()) {
+        out.error(saving.refusal);
+        out.finish(kExitUnitFailed);
+        return std::nullopt;
     }
     QStringList skipped;
     QString error;
     const QList<SetupOriginal> originals = withOriginals ? originalsOf(session.record(), &skipped) : QList<SetupOriginal>{};
     bool notWritten = false;
-    if (!writeSetup(setup, path, originals, &skipped, &error, &notWritten)) {
+    if (!writeSetup(saving.setup, path, originals, &skipped, &error, &notWritten)) {
         out.error(error);
         out.finish(notWritten ? kExitNotWritten : kExitRefused);
         return std::nullopt;
     }
     for (const QString& sentence : std::as_const(skipped))
         out.error(sentence);
-    out.line(SetupWords::tr("Saved %1 of 20 slots to %2").arg(setup.heldCount()).arg(shown));
+    const QString ir = saving.sentence(UploadKind::IR, shown);
+    const QString amp = saving.sentence(UploadKind::AMP, shown);
+    out.line(ir);
+    if (amp != ir)
+        out.line(amp);
     out.finish(kExitDone);
-    return std::pair{setup, gaps};
+    return saving;
+}
+
+void refuse(const QString& shown, const QString& error, CommandOutput& out)
+{
+    out.error(QStringLiteral("%1: %2").arg(shown, error));
+    out.error(SetupWords::tr("Nothing was sent."));
+    out.finish(kExitRefused);
 }
 
 std::optional<Setup> read(const QString& path, const QString& shown, CommandOutput& out)
 {
     QString error;
     std::optional<Setup> setup = readSetup(path, &error);
-    if (!setup) {
-        out.error(QStringLiteral("%1: %2").arg(shown, error));
-        out.error(SetupWords::tr("Nothing was sent."));
-        out.finish(kExitRefused);
-    }
+    if (!setup)
+        refuse(shown, error, out);
+    return setup;
+}
+
+std::optional<Setup> readSlots(const QString& path, const QString& shown, CommandOutput& out)
+{
+    QString error;
+    std::optional<Setup> setup = readSetupSlots(path, &error);
+    if (!setup)
+        refuse(shown, error, out);
+    return setup;
+}
+
+std::optional<Setup> checkOriginals(const QString& path, Setup setup, QString* error)
+{
+    if (!checkSetupOriginals(path, setup, error))
+        return std::nullopt;
     return setup;
 }
 
@@ -249,7 +301,7 @@ bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Uplo
         if (verify)
             out.progress(SetupWords::tr("Reading the slot names back…"));
     });
-    QObject::connect(running, &RestoreRun::ended, context, [&out](const RestoreRun::Outcome& outcome) {
+    QObject::connect(running, &RestoreRun::ended, context, [running, &out](const RestoreRun::Outcome& outcome) {
         for (const auto& mismatch : outcome.mismatched)
             out.error(UploadBatch::mismatchSentence(mismatch));
         if (!outcome.unread.isEmpty())
@@ -264,18 +316,30 @@ bool uploads(UnitSession& session, RestoreRun& run, std::vector<RestoreRun::Uplo
             out.finish(kExitMismatch);
         else if (outcome.stopped) // stopped in the window (the command line alone ends as it stops)
             out.finish(kExitInterrupted);
-        else {
+        else if (!running->notStarted().isEmpty()) {
+            if (outcome.namesReadBack)
+                out.line(SetupWords::tr("names verified"));
+            out.finish(kExitInUse); // a part was said not sent when the run started
+        } else {
             // Only the names can be read back, so only they are claimed.
             if (outcome.namesReadBack)
                 out.line(SetupWords::tr("names verified"));
             out.finish(kExitDone);
         }
     });
-    if (run.start(std::move(uploads), verify))
+    const bool started = run.start(std::move(uploads), verify);
+    // A kind left out is said at once; the run then cannot end as done.
+    for (const RestoreRun::NotStarted& each : run.notStarted())
+        out.error(SetupWords::tr("%1 were not sent.", nullptr, each.slotNumbers.size()).arg(slotsText(each.slotNumbers)) + u' ' + each.reason);
+    if (started)
         return true;
     if (!session.recordRefusal().isEmpty()) {
         out.error(session.recordRefusal());
         out.finish(kExitNotWritten);
+        return false;
+    }
+    if (!run.notStarted().isEmpty()) {
+        out.finish(kExitInUse);
         return false;
     }
     out.error(SetupWords::tr("The upload could not be started."));

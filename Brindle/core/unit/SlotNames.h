@@ -31,6 +31,8 @@ public:
 
     static int firstSlot(UploadKind kind) { return kind == UploadKind::IR ? kFirstIrSlot : kFirstAmpSlot; }
     // "IR" or "AMP": how messages, the record and setups name a kind.
+    // The kind whose table holds `slot` (27-36 IR, 56-65 AMP; any other reads as IR).
+    static UploadKind kindOfSlot(int slot) { return slot >= kFirstAmpSlot ? UploadKind::AMP : UploadKind::IR; }
     static QString kindName(UploadKind kind) { return kind == UploadKind::IR ? QStringLiteral("IR") : QStringLiteral("AMP"); }
     // The kind `name` names ("IR", "AMP"), if any.
     static std::optional<UploadKind> kindNamed(QStringView name)

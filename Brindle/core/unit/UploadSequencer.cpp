@@ -56,7 +56,7 @@ bool UploadSequencer::start(int row, const Words& words, const QByteArray& name)
     Frame frame;
     {
         std::lock_guard lock(m_lock);
-        if (m_tick != 0 || m_held)
+        if (m_tick != 0 || m_held || m_finishing)
             return false;
         m_words = words;
         std::memset(m_nameField, 0, sizeof m_nameField);
@@ -93,8 +93,9 @@ void UploadSequencer::acknowledge(std::uint8_t step)
         row = m_row;
         name = nameLocked();
         if (step == m_nameStep) {
+            // The row stays latched until the news reaches the owning thread.
             m_tick = 0;
-            m_row = -1;
+            m_finishing = true;
             done = true;
         } else {
             ++m_tick;
@@ -103,6 +104,11 @@ void UploadSequencer::acknowledge(std::uint8_t step)
     }
     if (done) {
         QMetaObject::invokeMethod(this, [this, row, name] {
+            {
+                std::lock_guard lock(m_lock);
+                m_finishing = false;
+                m_row = -1;
+            }
             m_watchdog.stop();
             emit finished(row, name);
         }, Qt::QueuedConnection);
@@ -156,8 +162,8 @@ int UploadSequencer::step() const
 UploadSequencer::Status UploadSequencer::status() const
 {
     std::lock_guard lock(m_lock);
-    const int tick = m_tick;
-    return {tick != 0, m_held, tick, tick != 0 ? m_row : -1};
+    const bool running = m_tick != 0 || m_finishing;
+    return {running, m_held, m_tick, running ? m_row : -1};
 }
 
 bool UploadSequencer::isHeld() const
@@ -178,6 +184,7 @@ void UploadSequencer::resetForTests()
         m_tick = 0;
         m_row = -1;
         m_held = false;
+        m_finishing = false;
         m_name.clear();
         ++m_upload;
     }

@@ -44,8 +44,10 @@ public:
 
     // Starts loading `words` and `name` (its first ten bytes are sent) into
     // table row `row` and sends data frame 1. False, and nothing sent, while
-    // an upload of this kind runs, while held after a stall, or when the row
-    // is outside 0-9.
+    // an upload of this kind runs (also from the name frame's acknowledgement
+    // until `finished` is emitted: the news of the one before would be taken
+    // for the new one's), while held after a stall, or when the row is
+    // outside 0-9.
     bool start(int row, const Words& words, const QByteArray& name);
     // An acknowledgement from the unit carrying `step`. Moves the upload on
     // only when it is the step of the frame last sent; any other is logged
@@ -56,6 +58,7 @@ public:
     // Builds and sends the frame of the current step again (nothing when idle).
     void sendCurrentFrame();
 
+    // From start() until `finished` (or a stall, or a cut-off) is emitted.
     bool isRunning() const;
     // Held since a stall, until release().
     bool isHeld() const;
@@ -69,7 +72,7 @@ public:
     int step() const;
     // All of the above at one moment, read under the lock once.
     struct Status {
-        bool running = false;
+        bool running = false;  // as isRunning()
         bool held = false;
         int step = 0;   // 0 when idle
         int row = -1;   // -1 when idle
@@ -110,6 +113,7 @@ private:
     mutable std::mutex m_lock;  // guards every field below
     std::uint8_t m_tick = 0;    // IRTick / AMPTick: 0 idle, 1.. data frames, m_nameStep the name frame
     bool m_held = false;        // a stall happened; acknowledgements are dropped until release()
+    bool m_finishing = false;   // the name frame was acknowledged; `finished` is on its way to the owning thread
     int m_row = -1;             // the row this upload latched when it started (selectRow, per kind)
     Words m_words{};            // irdatabuff; for AMP a copy of the reader's AmpPiontBuff, taken at start
     char m_nameField[kNameFieldSize] = {};  // SendIRFileName / SendAMPFileName
