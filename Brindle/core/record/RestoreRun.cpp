@@ -57,7 +57,7 @@ bool RestoreRun::start(std::vector<Upload> uploads, bool verify)
     std::vector<std::pair<int, UploadBatch::Item>> rows[2];
     for (Upload& upload : uploads) {
         m_sent.append({upload.kind, upload.row, upload.item.name});
-        rows[upload.kind == UploadKind::IR ? 0 : 1].emplace_back(upload.row, std::move(upload.item));
+        rows[SlotNames::kindIndex(upload.kind)].emplace_back(upload.row, std::move(upload.item));
     }
     // The batches never read back themselves: one read-back covers both kinds.
     m_pending = 0;

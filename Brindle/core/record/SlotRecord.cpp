@@ -1,6 +1,7 @@
 #include "SlotRecord.h"
 
 #include "IrAnalysis.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -195,7 +196,7 @@ QString SlotContent::describe() const
     case State::Empty: return RecordWords::tr("cleared, %1").arg(when);
     case State::Unknown: return RecordWords::tr("an upload did not finish, %1: load it again").arg(when);
     case State::Known: {
-        QStringList parts{source.fileName, when};
+        QStringList parts{brindle::core::shownText(source.fileName), when};
         if (const QString shaping = source.shaping.text(); !shaping.isEmpty())
             parts << shaping;
         return parts.join(QStringLiteral(", "));
@@ -398,8 +399,14 @@ bool SlotRecord::fromJson(const QJsonObject& object)
         content.brindleVersion = entry.value(QStringLiteral("brindle")).toString();
         content.changedOutside = entry.value(QStringLiteral("changedOutside")).toBool();
         if (content.state == SlotContent::State::Known) {
-            content.name = entry.value(QStringLiteral("name")).toString().toLatin1().left(SlotNames::kNameRecord);
+            // Rename and Load again send these as they stand.
+            const QString name = entry.value(QStringLiteral("name")).toString();
+            if (!SlotNames::acceptableName(k, name))
+                return false;
+            content.name = name.toLatin1();
             if (!wordsFromBytes(QByteArray::fromBase64(entry.value(QStringLiteral("words")).toString().toLatin1()), content.words))
+                return false;
+            if (k == UploadKind::IR && !UploadSequencer::irWordsFit(content.words))
                 return false;
             content.source = SlotSource::fromJson(entry.value(QStringLiteral("source")).toObject());
             content.source.shaping = SlotShaping::fromJson(entry.value(QStringLiteral("shaping")).toObject());
@@ -412,6 +419,13 @@ bool SlotRecord::fromJson(const QJsonObject& object)
     return true;
 }
 
+bool SlotRecord::takeBytes(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError && document.isObject() && fromJson(document.object());
+}
+
 bool SlotRecord::load(QString* notice)
 {
     forgetSlots();
@@ -421,11 +435,8 @@ bool SlotRecord::load(QString* notice)
     if (!file.exists())
         return true;
     bool usable = false;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxRecordBytes) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(file.read(kMaxRecordBytes), &error);
-        usable = error.error == QJsonParseError::NoError && document.isObject() && fromJson(document.object());
-    }
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxRecordBytes)
+        usable = takeBytes(file.read(kMaxRecordBytes));
     file.close();
     if (usable)
         return true;
