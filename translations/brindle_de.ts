@@ -2144,10 +2144,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Dieses Setup gibt Slot %1 die Daten „%2“; ein Setup legt sie als %3 ab.</translation>
     </message>
     <message>
-        <source>This setup gives slot %1 a name the unit cannot hold.</source>
-        <translation>Dieses Setup gibt Slot %1 einen Namen, den das Gerät nicht aufnehmen kann.</translation>
-    </message>
-    <message>
         <source>This setup is damaged: %1 is missing.</source>
         <translation>Dieses Setup ist beschädigt: %1 fehlt.</translation>
     </message>
@@ -2178,6 +2174,30 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>This setup&apos;s %1 is larger than a source file can be.</source>
         <translation>In diesem Setup ist %1 größer, als eine Quelldatei sein kann.</translation>
+    </message>
+    <message>
+        <source>This setup holds a member twice, which a setup never does.</source>
+        <translation>Dieses Setup enthält einen Eintrag zweimal, was ein Setup nie tut.</translation>
+    </message>
+    <message>
+        <source>This setup&apos;s manifest gives its format as %1: the format must be a whole number from 1.</source>
+        <translation>Das Manifest dieses Setups gibt als Format %1 an: Das Format muss eine ganze Zahl ab 1 sein.</translation>
+    </message>
+    <message>
+        <source>This setup holds no slots.</source>
+        <translation>Dieses Setup enthält keine Slots.</translation>
+    </message>
+    <message>
+        <source>This setup lists an %1 slot as %2: slot must be a whole number.</source>
+        <translation>Dieses Setup führt einen %1-Slot als %2 auf: Ein Slot muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 the name %2, which Brindle never gives an IR slot: its names are 1 to 10 characters of plain ASCII in capitals, without spaces at either end.</source>
+        <translation>Dieses Setup gibt Slot %1 den Namen %2, den Brindle einem IR-Slot nie gibt: Seine Namen bestehen aus 1 bis 10 Zeichen reinem ASCII in Großbuchstaben, ohne Leerzeichen am Anfang oder Ende.</translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 the name %2, which Brindle never gives an AMP slot: its names are 1 to 10 characters of plain ASCII, without spaces at either end.</source>
+        <translation>Dieses Setup gibt Slot %1 den Namen %2, den Brindle einem AMP-Slot nie gibt: Seine Namen bestehen aus 1 bis 10 Zeichen reinem ASCII, ohne Leerzeichen am Anfang oder Ende.</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2353,14 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>%1 (slot %2)</source>
         <translation>%1 (Slot %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be named %3: give one another name with --name or in the pane.</source>
+        <translation>%1 und %2 würden beide %3 heißen: einem davon mit --name oder in der Vorschau einen anderen Namen geben.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would all be named %3: give them other names with --name or in the pane.</source>
+        <translation>%1 und %2 würden alle %3 heißen: ihnen mit --name oder in der Vorschau andere Namen geben.</translation>
     </message>
 </context>
 <context>

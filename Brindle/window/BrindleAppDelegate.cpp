@@ -1279,7 +1279,7 @@ void BrindleAppDelegate::uploadProgress(UploadKind kind, int slot, int step, int
         text += tr(". Brindle quits once it is loaded.");
     else if (running.stopRequested() && !running.itemsAfterRunning().isEmpty())
         text += tr(". Stopping after this slot.");
-    setStatus(kind, text);
+    setStatus(kind, running.sameNameWarning().isEmpty() ? text : running.sameNameWarning() + u' ' + text, !running.sameNameWarning().isEmpty());
     if (step == 1)
         updateButtons(); // a batch's last file: nothing is left to stop
 }
