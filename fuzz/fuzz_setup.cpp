@@ -42,15 +42,13 @@ bool writeWhole(const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// The manifest and the route's sound data members, as one archive.
-bool writeWithManifest(const QByteArray& manifest)
+// `members` as one archive (false when libzip refuses one, a name given twice say).
+bool writeArchive(const setupinput::Members& members)
 {
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(scratchPath()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive)
         return false;
-    QList<std::pair<QString, QByteArray>> members = setupinput::dataMembers();
-    members.prepend({QStringLiteral("manifest.json"), manifest});
     for (const auto& [name, bytes] : members) {
         zip_source_t* source = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
         if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
@@ -60,6 +58,23 @@ bool writeWithManifest(const QByteArray& manifest)
         }
     }
     return zip_close(archive) == 0;
+}
+
+// The manifest and the route's sound data members, as one archive.
+bool writeWithManifest(const QByteArray& manifest)
+{
+    setupinput::Members members = setupinput::dataMembers();
+    members.prepend({QStringLiteral("manifest.json"), manifest});
+    return writeArchive(members);
+}
+
+bool writeInput(std::uint8_t options, const QByteArray& rest)
+{
+    if (options & setupinput::kMembersRoute)
+        return writeArchive(setupinput::members(rest));
+    if (options & setupinput::kManifestRoute)
+        return writeWithManifest(rest);
+    return writeWhole(rest);
 }
 
 void checkSetup(const Setup& setup)
@@ -113,8 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::uint8_t options = data[0];
     const QByteArray rest(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    const bool written = options & setupinput::kManifestRoute ? writeWithManifest(rest) : writeWhole(rest);
-    if (!written)
+    if (!writeInput(options, rest))
         return 0;
     QString error;
     const std::optional<Setup> setup = readSetup(scratchPath(), &error);

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <zip.h>
+
 #include <cmath>
 #include <limits>
 #include <cstdio>
@@ -344,13 +346,39 @@ std::vector<QByteArray> setupSeeds()
 {
     QTemporaryDir dir;
     SlotRecord::setPersistent(false);
-    const SlotRecord record = twoSlotRecord(dir.path());
+    SlotRecord record = twoSlotRecord(dir.path());
+    // One slot whose source file is kept in the setup as an original.
+    const QString original = dir.filePath(QStringLiteral("room.wav"));
+    QFile file(original);
+    file.open(QIODevice::WriteOnly);
+    file.write("the original's bytes");
+    file.close();
+    record.recordUpload(UploadKind::IR, 2, SlotSource::ofFile(original), setupinput::irWords(), "ROOM");
     UnitLabels labels;
     labels.ir[1] = QStringLiteral("28.OTHER");
     const QString path = dir.filePath(QStringLiteral("gig.brindle"));
     QString error;
-    writeSetup(setupFromRecord(record, labels), path, {}, nullptr, &error);
+    writeSetup(setupFromRecord(record, labels), path, originalsOf(record), nullptr, &error);
     const QByteArray whole = fileBytes(path);
+    const char membersRoute = char(setupinput::kMembersRoute);
+    // The same setup member by member, and with an original no slot names.
+    int code = 0;
+    setupinput::Members members;
+    if (zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code)) {
+        for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+            zip_stat_t stat;
+            zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+            QByteArray content(static_cast<qsizetype>(stat.size), '\0');
+            if (zip_file_t* member = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0)) {
+                zip_fread(member, content.data(), stat.size);
+                zip_fclose(member);
+            }
+            members.append({QString::fromUtf8(stat.name), content});
+        }
+        zip_discard(archive);
+    }
+    setupinput::Members stray = members;
+    stray.append({QStringLiteral("originals/other.wav"), "not named"});
 
     auto held = [](const char* kind, int slot, const QString& member, const QJsonValue& name) {
         QByteArray bytes;
@@ -372,6 +400,8 @@ std::vector<QByteArray> setupSeeds()
     const char agreeAll = char(setupinput::kLabelsAgree | setupinput::kLoadAll);
     return {
         route0 + whole,
+        QByteArray(1, membersRoute) + setupinput::listed(members),
+        QByteArray(1, char(setupinput::kMembersRoute | setupinput::kLabelsAgree)) + setupinput::listed(stray),
         QByteArray(1, char(setupinput::kLabelsAgree)) + whole,
         route1 + manifest(1, {ir, amp, labelOnly}),
         QByteArray(1, char(setupinput::kManifestRoute | setupinput::kLabelsAgree)) + manifest(1, {amp, ir}),
