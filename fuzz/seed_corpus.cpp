@@ -1,11 +1,13 @@
 // Writes a small seed corpus for each fuzz target into FOLDER/<target>/:
 // WAV and internal IR files of every width, rate kind and chunk layout with
 // assorted file names, model files good and damaged, parser streams of
-// frames and filler in both modes, and the unit's replies to running
-// uploads. Usage: seed_corpus FOLDER
+// frames and filler in both modes, the unit's replies to running uploads,
+// setups and slot records, short channels for the fit and virtual-unit
+// settings. Usage: seed_corpus FOLDER
 #include "CoreFuzzInput.h"
 #include "FuzzInput.h"
 #include "ModelWriter.h"
+#include "SetupFuzzInput.h"
 #include "WavWriter.h"
 
 #include "CRC.h"
@@ -13,7 +15,13 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <zip.h>
 
 #include <cmath>
 #include <limits>
@@ -314,6 +322,140 @@ std::vector<QByteArray> requestSeeds()
     };
 }
 
+// A record of two known slots as the core writes it, and the setup saved from it.
+SlotRecord twoSlotRecord(const QString& folder)
+{
+    SlotRecord record(QStringLiteral("VU0000000001"), folder);
+    record.recordUpload(UploadKind::IR, 0, SlotSource::ofFile(QStringLiteral("/tmp/greenback.wav"), {true, QStringLiteral("peak")}),
+                        setupinput::irWords(), "GREENBACK");
+    record.recordUpload(UploadKind::AMP, 0, SlotSource::ofFile(QStringLiteral("/tmp/lead.amp")), setupinput::ampWords(), "My Lead");
+    record.recordCleared(3);
+    record.recordUnknown(UploadKind::IR, 5);
+    return record;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whole setups (route 0) and manifests beside the route's own data members
+// (route 1), sound and with one field out of place each.
+std::vector<QByteArray> setupSeeds()
+{
+    QTemporaryDir dir;
+    SlotRecord::setPersistent(false);
+    SlotRecord record = twoSlotRecord(dir.path());
+    // One slot whose source file is kept in the setup as an original.
+    const QString original = dir.filePath(QStringLiteral("room.wav"));
+    QFile file(original);
+    file.open(QIODevice::WriteOnly);
+    file.write("the original's bytes");
+    file.close();
+    record.recordUpload(UploadKind::IR, 2, SlotSource::ofFile(original), setupinput::irWords(), "ROOM");
+    UnitLabels labels;
+    labels.ir[1] = QStringLiteral("28.OTHER");
+    const QString path = dir.filePath(QStringLiteral("gig.brindle"));
+    QString error;
+    writeSetup(setupFromRecord(record, labels), path, originalsOf(record), nullptr, &error);
+    const QByteArray whole = fileBytes(path);
+    const char membersRoute = char(setupinput::kMembersRoute);
+    // The same setup member by member, and with an original no slot names.
+    int code = 0;
+    setupinput::Members members;
+    if (zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code)) {
+        for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+            zip_stat_t stat;
+            zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+            QByteArray content(static_cast<qsizetype>(stat.size), '\0');
+            if (zip_file_t* member = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0)) {
+                zip_fread(member, content.data(), stat.size);
+                zip_fclose(member);
+            }
+            members.append({QString::fromUtf8(stat.name), content});
+        }
+        zip_discard(archive);
+    }
+    setupinput::Members stray = members;
+    stray.append({QStringLiteral("originals/other.wav"), "not named"});
+
+    auto held = [](const char* kind, int slot, const QString& member, const QJsonValue& name) {
+        QByteArray bytes;
+        for (const auto& [each, content] : setupinput::dataMembers())
+            if (each == member)
+                bytes = content;
+        return QJsonObject{{"kind", kind}, {"slot", slot}, {"label", "x"}, {"name", name}, {"source", "greenback.wav"},
+                           {"source_sha256", QString(64, u'0')}, {"data", member}, {"data_sha256", setupinput::sha256Of(bytes)},
+                           {"shaping", QJsonObject{{"fade", true}}}};
+    };
+    auto manifest = [](const QJsonValue& format, const QJsonArray& entries) {
+        return QJsonDocument(QJsonObject{{"format", format}, {"brindle", "0.1"}, {"saved", "2026-12-18T19:04:00Z"},
+                                         {"unit", "VU0000000001"}, {"slots", entries}}).toJson(QJsonDocument::Compact);
+    };
+    const QJsonObject ir = held("IR", 27, QStringLiteral("ir/27.wav"), "GREENBACK");
+    const QJsonObject amp = held("AMP", 56, QStringLiteral("amp/56.amp"), "My Lead");
+    const QJsonObject labelOnly{{"kind", "IR"}, {"slot", 30}, {"label", "30.ROOM"}};
+    const QByteArray route0(1, '\0'), route1(1, char(setupinput::kManifestRoute));
+    const char agreeAll = char(setupinput::kLabelsAgree | setupinput::kLoadAll);
+    return {
+        route0 + whole,
+        QByteArray(1, membersRoute) + setupinput::listed(members),
+        QByteArray(1, char(setupinput::kMembersRoute | setupinput::kLabelsAgree)) + setupinput::listed(stray),
+        QByteArray(1, char(setupinput::kLabelsAgree)) + whole,
+        route1 + manifest(1, {ir, amp, labelOnly}),
+        QByteArray(1, char(setupinput::kManifestRoute | setupinput::kLabelsAgree)) + manifest(1, {amp, ir}),
+        QByteArray(1, char(setupinput::kManifestRoute | agreeAll)) + manifest(1, {ir, amp}),
+        route1 + manifest(1.5, {ir}),
+        route1 + manifest(1, {}),
+        route1 + manifest(1, {held("IR", 27, QStringLiteral("ir/27.wav"), "\u001b]0;x\u0007"), amp}),
+        route1 + manifest(1, {ir, QJsonObject{{"kind", "AMP"}, {"slot", "56"}}}),
+        route1 + manifest(1, {ir, ir}),
+    };
+}
+
+// Record files as the core writes them, and with a slot out of place.
+std::vector<QByteArray> recordSeeds()
+{
+    QTemporaryDir dir;
+    SlotRecord::setPersistent(true);
+    const SlotRecord record = twoSlotRecord(dir.path());
+    record.save();
+    SlotRecord::setPersistent(false);
+    const QByteArray written = fileBytes(record.filePath());
+    QByteArray lowerName = written;
+    lowerName.replace("\"GREENBACK\"", "\"greenback\"");
+    return {written, lowerName, R"({"format":1,"slots":[]})", R"({"format":1,"slots":[{"kind":"IR","slot":27,"state":"cleared"}]})"};
+}
+
+// Short channels for the fit: a decaying burst at several rates, silence, a clipped square.
+std::vector<QByteArray> irfitSeeds()
+{
+    auto channel = [](std::uint8_t rateIndex, std::uint8_t flags, const std::vector<std::int64_t>& samples) {
+        QByteArray bytes;
+        bytes.append(static_cast<char>(rateIndex));
+        bytes.append(static_cast<char>(flags));
+        for (std::int64_t v : samples)
+            wav::putLe(bytes, static_cast<std::uint32_t>(v), 2);
+        return bytes;
+    };
+    std::vector<std::int64_t> burst(600);
+    for (std::size_t i = 0; i < burst.size(); ++i)
+        burst[i] = std::llround(30000.0 * std::exp(-0.01 * static_cast<double>(i)) * std::sin(0.7 * static_cast<double>(i)));
+    std::vector<std::int64_t> square(300);
+    for (std::size_t i = 0; i < square.size(); ++i)
+        square[i] = (i / 20) % 2 ? 32767 : -32768;
+    return {channel(4, 1, burst), channel(5, 0, burst), channel(0, 1, burst), channel(7, 0, burst),
+            channel(4, 1, std::vector<std::int64_t>(200, 0)), channel(8, 1, square)};
+}
+
+std::vector<QByteArray> knobSeeds()
+{
+    return {"link=1,loading_ms=200", "absent=1, attach_after_ms=500", "serial=ABC 123,state=/tmp/unit.state",
+            "withhold_ack_from=3,corrupt_reply=2,drop_reply=1,unplug_after=9", "frame_ms=2,no_amp_names=on,stuck_names=false",
+            "unplug_after_ms=100,replug_after_ms=400,second_unit=1,unopenable=0", "loading_ms=-1", "bogus"};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -334,6 +476,14 @@ int main(int argc, char** argv)
         ok = save(folder, QStringLiteral("fuzz_core"), s) && ok;
     for (const QByteArray& s : requestSeeds())
         ok = save(folder, QStringLiteral("fuzz_request"), s) && ok;
+    for (const QByteArray& s : setupSeeds())
+        ok = save(folder, QStringLiteral("fuzz_setup"), s) && ok;
+    for (const QByteArray& s : recordSeeds())
+        ok = save(folder, QStringLiteral("fuzz_record"), s) && ok;
+    for (const QByteArray& s : irfitSeeds())
+        ok = save(folder, QStringLiteral("fuzz_irfit"), s) && ok;
+    for (const QByteArray& s : knobSeeds())
+        ok = save(folder, QStringLiteral("fuzz_knobs"), s) && ok;
     if (!ok) {
         std::fprintf(stderr, "seed_corpus: cannot write into %s\n", argv[1]);
         return 1;

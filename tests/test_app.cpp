@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -831,6 +832,17 @@ void AppTest::batchesAndDrops()
     }
     QTRY_VERIFY(app.addIR()->isEnabled()); // the names were read back after the batch
     QCOMPARE(unit.receivedFrames()[13], vectors::kSlotNameRequest);
+
+    // Two files that would get one name are loaded as asked, with a warning on the status line while they load.
+    QVERIFY(QDir(dir.path()).mkpath("a") && QDir(dir.path()).mkpath("b"));
+    selectRow(app.ImportIRTableV(), 0);
+    app.importIrFiles({writeFile(dir, "a/Mesa 4x12.wav", wavFile(words(7), 44100)), writeFile(dir, "b/Mesa 4x12.wav", wavFile(words(8), 44100))});
+    QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text().startsWith(
+        "⚠ 27 and 28 would both be named MESA 4X12: give one another name with --name or in the pane. Loading MESA 4X12 into slot 28"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text(), QString("Slot 28 loaded (2 of 2)"), 10000);
+    QCOMPARE(app.IRName(0), QString("27.MESA 4X12"));
+    QCOMPARE(app.IRName(1), QString("28.MESA 4X12"));
+    QTRY_VERIFY(app.addIR()->isEnabled());
 
     // Too many files for the slots left, and a refused file among good ones: nothing is sent.
     const std::size_t before = unit.receivedFrames().size();

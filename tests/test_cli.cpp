@@ -144,6 +144,8 @@ private slots:
     void fitTheWholeIr();
     void setupRoundTripIsByteExact();
     void damagedSetupsAreRefusedBeforeAnythingIsSent_data();
+    void controlCharactersFromASetupNeverReachTheTerminal();
+    void filesThatWouldShareANameAreWarnedAboutAndLoaded();
     void damagedSetupsAreRefusedBeforeAnythingIsSent();
     void aDamagedRecordIsMovedAsideAndSaidOnce();
     void channelChoiceIsWhatTheUnitGets_data();
@@ -706,6 +708,30 @@ void CliTest::damagedSetupsAreRefusedBeforeAnythingIsSent_data()
     QTest::newRow("duplicate slot") << "duplicate slot" << "This setup lists slot 27 twice.";
     QTest::newRow("IR member not a WAV") << "not a WAV" << "This setup's ir/27.wav is refused: This is not a WAV file.";
     QTest::newRow("IR member at 48000 Hz") << "48000 Hz" << "This setup's ir/27.wav is refused: It is not the 24-bit mono 44100 Hz file";
+    QTest::newRow("a member twice") << "member twice" << "This setup holds a member twice, which a setup never does.";
+    // "entry N KEY JSON" sets a field of the manifest's Nth slot (0: IR 27, 10: AMP 56), "manifest KEY JSON" one of its own.
+    QTest::newRow("slot as text") << R"(entry 0 slot "27")" << R"(This setup lists an IR slot as "27": slot must be a whole number.)";
+    QTest::newRow("slot not whole") << "entry 0 slot 27.0000000001" << "This setup lists an IR slot as 27.0000000001: slot must be a whole number.";
+    QTest::newRow("slot null") << "entry 10 slot null" << "This setup lists an AMP slot as null: slot must be a whole number.";
+    QTest::newRow("format not whole") << "manifest format 1.5" << "This setup's manifest gives its format as 1.5: the format must be a whole number from 1.";
+    QTest::newRow("format as text") << R"(manifest format "1")" << R"(This setup's manifest gives its format as "1": the format must be a whole number from 1.)";
+    QTest::newRow("no slots") << "manifest slots []" << "This setup holds no slots.";
+    // Only a name Brindle itself could have given the slot is sent; the sentence shows it as JSON, escapes and all.
+    const struct {
+        int entry;
+        const char* json;
+    } names[] = {
+        {0, R"("\u001b]0;PWNED\u0007")"}, {0, R"("a\nb")"}, {0, R"("\u0000AB")"}, {0, R"("")"}, {0, R"(" ")"},
+        {0, R"("greenback")"}, {0, R"("é")"}, {0, "27"}, {0, R"(" CAB")"},
+        {10, R"("\u001b]0;PWNED\u0007")"}, {10, R"("")"}, {10, R"("Lead ")"}, {10, R"("Léad")"}, {10, R"("Lead\tTone")"},
+        {10, R"("ELEVEN CHAR")"},
+    };
+    for (const auto& [entry, json] : names) {
+        const QString kind = entry == 0 ? "IR" : "AMP";
+        QTest::newRow(qPrintable(QString("%1 name %2").arg(kind, json)))
+            << QString("entry %1 name %2").arg(entry).arg(json)
+            << QString("This setup gives slot %1 the name %2, which Brindle never gives an %3 slot: ").arg(entry == 0 ? 27 : 56).arg(json, kind);
+    }
 }
 
 void CliTest::damagedSetupsAreRefusedBeforeAnythingIsSent()
@@ -715,6 +741,7 @@ void CliTest::damagedSetupsAreRefusedBeforeAnythingIsSent()
     QTemporaryDir dir;
     const QString unit = unitWithState(dir, "DAMAGE0001");
     QCOMPARE(brindle({"load-ir", "27", irFile(dir, "a.wav", 3), irFile(dir, "b.wav", 4)}, unit).status, 0);
+    QCOMPARE(brindle({"load-amp", "56", wav::write(dir, "lead.amp", model::file(ampWords(5)))}, unit).status, 0);
     const QString good = dir.filePath("good.brindle");
     QCOMPARE(brindle({"save-setup", good}, unit).status, 0);
     QFile goodFile(good);
@@ -756,6 +783,18 @@ void CliTest::damagedSetupsAreRefusedBeforeAnythingIsSent()
             setEntry(0, "slot", 40);
         else if (damage == "duplicate slot")
             setEntry(1, "slot", 27);
+        else if (damage == "member twice")
+            members.append({"ir/2X.wav", archive::member(members, "ir/27.wav")}); // renamed to ir/27.wav in the bytes below
+        else if (damage.startsWith("entry ") || damage.startsWith("manifest ")) {
+            const QStringList words = damage.split(' ');
+            const QJsonValue value = QJsonDocument::fromJson("[" + words.mid(damage.startsWith("entry ") ? 3 : 2).join(' ').toUtf8() + "]").array().at(0);
+            if (damage.startsWith("entry "))
+                setEntry(words[1].toInt(), words[2], value);
+            else if (words[1] != "slots")
+                manifest.insert(words[1], value);
+            else
+                entries = value.toArray();
+        }
         else if (damage == "not a WAV" || damage == "48000 Hz") {
             const QByteArray other = damage == "not a WAV" ? QByteArray("these are my notes")
                                                            : wav::file({.rate = 48000}, wav::pcm(std::vector<std::int64_t>(600, 5), 3));
@@ -772,6 +811,9 @@ void CliTest::damagedSetupsAreRefusedBeforeAnythingIsSent()
         QFile file(rebuilt);
         QVERIFY(file.open(QIODevice::ReadOnly));
         bytes = file.readAll();
+        // libzip writes each name once; the copy's name, in its local header and its directory entry, becomes the first's.
+        if (damage == "member twice")
+            bytes.replace("ir/2X.wav", "ir/27.wav");
     }
     const QString damaged = wav::write(dir, "damaged.brindle", bytes);
     const QString log = dir.filePath("frames.log");
@@ -780,8 +822,58 @@ void CliTest::damagedSetupsAreRefusedBeforeAnythingIsSent()
     QVERIFY2(run.err.startsWith(damaged + ": " + sentence), qPrintable(run.err));
     QVERIFY2(run.err.endsWith("Nothing was sent.\n"), qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 2);
+    QVERIFY2(!run.err.contains(QChar(0x1b)) && !run.err.contains(QChar(0)), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
     QVERIFY(loggedFrames(log).empty()); // the unit was not even asked for its names
+}
+
+void CliTest::controlCharactersFromASetupNeverReachTheTerminal()
+{
+    QTemporaryDir dir;
+    const QString unit = unitWithState(dir, "SOURCE0001");
+    QCOMPARE(brindle({"load-ir", "27", irFile(dir, "a.wav", 3)}, unit).status, 0);
+    const QString setup = dir.filePath("gig.brindle");
+    QCOMPARE(brindle({"save-setup", setup}, unit).status, 0);
+    // The source file a setup names is only text: restored, it shows on one plain line.
+    archive::Members members = archive::read(setup);
+    QJsonObject manifest = QJsonDocument::fromJson(archive::member(members, "manifest.json")).object();
+    QJsonArray entries = manifest.value("slots").toArray();
+    QJsonObject first = entries[0].toObject();
+    first.insert("source", "evil\n\u001b[31mred\u2028.wav");
+    entries[0] = first;
+    manifest.insert("slots", entries);
+    for (auto& [name, bytes] : members)
+        if (name == "manifest.json")
+            bytes = QJsonDocument(manifest).toJson();
+    QVERIFY(archive::write(setup, members));
+    QCOMPARE(brindle({"restore-setup", setup, "--all"}, unit).status, 0);
+
+    const Run list = brindle({"list", "--long"}, unit);
+    QCOMPARE(list.status, 0);
+    const QStringList lines = list.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 21); // the unit's identity, then one line a slot
+    QVERIFY2(lines[1].startsWith("27.A  evil??[31mred?.wav, "), qPrintable(lines[1]));
+    QVERIFY(!list.out.contains(QChar(0x1b)) && !list.out.contains(QChar(0x2028)));
+}
+
+void CliTest::filesThatWouldShareANameAreWarnedAboutAndLoaded()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("a") && QDir(dir.path()).mkpath("b"));
+    const QString unit = unitWithState(dir, "ALIKE0001");
+    const QString log = dir.filePath("frames.log");
+    const Run run = brindle({"load-ir", "27", irFile(dir, "a/Mesa 4x12.wav", 3), irFile(dir, "b/Mesa 4x12.wav", 4), irFile(dir, "mesa 4X12.WAV", 5)},
+                            unit, log);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString("27, 28 and 29 would all be named MESA 4X12: give them other names with --name or in the pane.\n"));
+    QCOMPARE(run.out, QString("Slot 27 loaded: MESA 4X12\nSlot 28 loaded: MESA 4X12\nSlot 29 loaded: MESA 4X12\n"));
+
+    // AMP names keep their case, but the tables show capitals: "Lead" and "LEAD" look the same.
+    const Run amp = brindle({"load-amp", "60", wav::write(dir, "Lead.amp", model::file(ampWords(1))),
+                             wav::write(dir, "Clean.amp", model::file(ampWords(2))), wav::write(dir, "LEAD.amp", model::file(ampWords(3)))}, unit);
+    QCOMPARE(amp.status, 0);
+    QCOMPARE(amp.err, QString("60 and 62 would both be named Lead: give one another name with --name or in the pane.\n"));
+    QCOMPARE(amp.out.count("loaded"), 3);
 }
 
 void CliTest::aDamagedRecordIsMovedAsideAndSaidOnce()

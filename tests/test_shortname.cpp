@@ -52,3 +52,26 @@ TEST(ShortName, FromAFilePath)
         EXPECT_EQ(shortNameFromPath(QString::fromUtf16(c.path), QString::fromUtf16(c.ext), c.upper), QString::fromUtf16(c.name))
             << QString::fromUtf16(c.path).toStdString();
 }
+
+// A name from outside (a setup, the socket, the record) is sent only when
+// the rules would give it unchanged.
+TEST(ShortName, OnlyANameTheRulesMakeIsOne)
+{
+    struct Case { QStringView name; bool upper; bool taken; };
+    const Case cases[] = {
+        {u"GREENBACK", true, true},
+        {u"My Lead", false, true},
+        {u"ABCDEFGHIJ", true, true},
+        {u"greenback", true, false},     // an IR name in lower case
+        {u"\u001b]0;PWNED\u0007", false, false},
+        {u"a\nb", false, false},
+        {QStringView(u"\u0000AB", 3), true, false},
+        {u"", false, false},
+        {u" ", false, false},
+        {u" LEAD", false, false},
+        {u"\u00e9", false, false},
+        {u"ABCDEFGHIJK", true, false},   // eleven characters
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(brindle::files::isShortName(c.name, c.upper), c.taken) << c.name.toString().toStdString();
+}

@@ -252,3 +252,40 @@ TEST(SlotRecord, HistoryKeepsTheLastTenContentsAndUndoGoesToTheOneBefore)
     EXPECT_TRUE(again.history(UploadKind::IR, 1).first().byUndo);
     EXPECT_EQ(again.history(UploadKind::IR, 1).first().state, SlotContent::State::Empty);
 }
+
+// Rename and Load again send a known slot's name and words as the record
+// holds them: a record whose slot holds what Brindle would never have sent
+// is not taken.
+TEST(SlotRecord, ASlotThatCouldNotBeSentAgainIsNotTaken)
+{
+    QTemporaryDir dir;
+    SlotRecord written(QStringLiteral("SER4"), dir.path());
+    written.recordUpload(UploadKind::IR, 0, source("room.wav"), ramp(3), "ROOM");
+    written.recordUpload(UploadKind::AMP, 0, source("lead.amp"), ramp(5), "Lead");
+    ASSERT_TRUE(written.save());
+    QFile file(written.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    SlotRecord record(QStringLiteral("SER4"), dir.path());
+    ASSERT_TRUE(record.takeBytes(good));
+    EXPECT_EQ(record.slot(UploadKind::AMP, 0).name, QByteArray("Lead"));
+
+    UploadSequencer::Words wide = ramp(3);
+    wide[7] = 0x01000000;
+    const QByteArray goodWords = wordBytes(ramp(3)).toBase64();
+    ASSERT_TRUE(good.contains(goodWords));
+    const std::pair<QByteArray, QByteArray> damages[] = {
+        {"\"ROOM\"", "\"room\""},
+        {"\"ROOM\"", "\"\\u001b]0;X\\u0007\""},
+        {"\"ROOM\"", "\"\""},
+        {"\"ROOM\"", "\" ROOM\""},
+        {"\"Lead\"", "\"L\\u00e9ad\""},
+        {goodWords, wordBytes(wide).toBase64()},
+    };
+    for (const auto& [from, to] : damages) {
+        QByteArray bytes = good;
+        bytes.replace(from, to);
+        EXPECT_FALSE(record.takeBytes(bytes)) << to.toStdString();
+        EXPECT_EQ(record.slot(UploadKind::IR, 0).name, QByteArray("ROOM")) << "the slots stay as they were";
+    }
+}

@@ -2366,10 +2366,6 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
         <translation>Dieses Setup gibt Slot %1 die Daten „%2“; ein Setup legt sie als %3 ab.</translation>
     </message>
     <message>
-        <source>This setup gives slot %1 a name the unit cannot hold.</source>
-        <translation>Dieses Setup gibt Slot %1 einen Namen, den das Gerät nicht aufnehmen kann.</translation>
-    </message>
-    <message>
         <source>This setup is damaged: %1 is missing.</source>
         <translation>Dieses Setup ist beschädigt: %1 fehlt.</translation>
     </message>
@@ -2408,6 +2404,30 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>The setup could not be written to %1 (%2); the file there is kept as it was.</source>
         <translation>Das Setup konnte nicht nach %1 geschrieben werden (%2); die Datei dort bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>This setup holds a member twice, which a setup never does.</source>
+        <translation>Dieses Setup enthält einen Eintrag zweimal, was ein Setup nie tut.</translation>
+    </message>
+    <message>
+        <source>This setup&apos;s manifest gives its format as %1: the format must be a whole number from 1.</source>
+        <translation>Das Manifest dieses Setups gibt als Format %1 an: Das Format muss eine ganze Zahl ab 1 sein.</translation>
+    </message>
+    <message>
+        <source>This setup holds no slots.</source>
+        <translation>Dieses Setup enthält keine Slots.</translation>
+    </message>
+    <message>
+        <source>This setup lists an %1 slot as %2: slot must be a whole number.</source>
+        <translation>Dieses Setup führt einen %1-Slot als %2 auf: Ein Slot muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 the name %2, which Brindle never gives an IR slot: its names are 1 to 10 characters of plain ASCII in capitals, without spaces at either end.</source>
+        <translation>Dieses Setup gibt Slot %1 den Namen %2, den Brindle einem IR-Slot nie gibt: Seine Namen bestehen aus 1 bis 10 Zeichen reinem ASCII in Großbuchstaben, ohne Leerzeichen am Anfang oder Ende.</translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 the name %2, which Brindle never gives an AMP slot: its names are 1 to 10 characters of plain ASCII, without spaces at either end.</source>
+        <translation>Dieses Setup gibt Slot %1 den Namen %2, den Brindle einem AMP-Slot nie gibt: Seine Namen bestehen aus 1 bis 10 Zeichen reinem ASCII, ohne Leerzeichen am Anfang oder Ende.</translation>
     </message>
 </context>
 <context>
@@ -2651,6 +2671,14 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>%1 (slot %2)</source>
         <translation>%1 (Slot %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be named %3: give one another name with --name or in the pane.</source>
+        <translation>%1 und %2 würden beide %3 heißen: einem davon mit --name oder in der Vorschau einen anderen Namen geben.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would all be named %3: give them other names with --name or in the pane.</source>
+        <translation>%1 und %2 würden alle %3 heißen: ihnen mit --name oder in der Vorschau andere Namen geben.</translation>
     </message>
 </context>
 <context>

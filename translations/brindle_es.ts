@@ -2366,10 +2366,6 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
         <translation>Esta configuración asigna a la ranura %1 los datos «%2»; una configuración los guarda como %3.</translation>
     </message>
     <message>
-        <source>This setup gives slot %1 a name the unit cannot hold.</source>
-        <translation>Esta configuración asigna a la ranura %1 un nombre que la unidad no admite.</translation>
-    </message>
-    <message>
         <source>This setup is damaged: %1 is missing.</source>
         <translation>Esta configuración está dañada: falta %1.</translation>
     </message>
@@ -2408,6 +2404,30 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>The setup could not be written to %1 (%2); the file there is kept as it was.</source>
         <translation>No se pudo escribir la configuración en %1 (%2); el archivo que había se conserva tal cual.</translation>
+    </message>
+    <message>
+        <source>This setup holds a member twice, which a setup never does.</source>
+        <translation>Esta configuración contiene dos veces una misma entrada, algo que una configuración nunca hace.</translation>
+    </message>
+    <message>
+        <source>This setup&apos;s manifest gives its format as %1: the format must be a whole number from 1.</source>
+        <translation>El manifiesto de esta configuración indica el formato %1: el formato debe ser un número entero a partir de 1.</translation>
+    </message>
+    <message>
+        <source>This setup holds no slots.</source>
+        <translation>Esta configuración no contiene ninguna ranura.</translation>
+    </message>
+    <message>
+        <source>This setup lists an %1 slot as %2: slot must be a whole number.</source>
+        <translation>Esta configuración lista una ranura %1 como %2: la ranura debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 the name %2, which Brindle never gives an IR slot: its names are 1 to 10 characters of plain ASCII in capitals, without spaces at either end.</source>
+        <translation>Esta configuración da a la ranura %1 el nombre %2, que Brindle nunca da a una ranura IR: sus nombres tienen de 1 a 10 caracteres ASCII simples en mayúsculas, sin espacios al principio ni al final.</translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 the name %2, which Brindle never gives an AMP slot: its names are 1 to 10 characters of plain ASCII, without spaces at either end.</source>
+        <translation>Esta configuración da a la ranura %1 el nombre %2, que Brindle nunca da a una ranura AMP: sus nombres tienen de 1 a 10 caracteres ASCII simples, sin espacios al principio ni al final.</translation>
     </message>
 </context>
 <context>
@@ -2651,6 +2671,14 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>%1 (slot %2)</source>
         <translation>%1 (ranura %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be named %3: give one another name with --name or in the pane.</source>
+        <translation>%1 y %2 se llamarían ambas %3: dar otro nombre a una de ellas con --name o en la vista previa.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would all be named %3: give them other names with --name or in the pane.</source>
+        <translation>%1 y %2 se llamarían todas %3: darles otros nombres con --name o en la vista previa.</translation>
     </message>
 </context>
 <context>

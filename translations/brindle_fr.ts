@@ -2368,10 +2368,6 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
         <translation>Cette configuration attribue à l’emplacement %1 les données «&#xa0;%2&#xa0;»&#x202f;; une configuration les conserve sous %3.</translation>
     </message>
     <message>
-        <source>This setup gives slot %1 a name the unit cannot hold.</source>
-        <translation>Cette configuration attribue à l’emplacement %1 un nom que l’appareil ne peut pas conserver.</translation>
-    </message>
-    <message>
         <source>This setup is damaged: %1 is missing.</source>
         <translation>Cette configuration est endommagée&#xa0;: %1 manque.</translation>
     </message>
@@ -2410,6 +2406,30 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>The setup could not be written to %1 (%2); the file there is kept as it was.</source>
         <translation>La configuration n’a pas pu être écrite dans %1 (%2)&#x202f;; le fichier qui s’y trouve reste tel quel.</translation>
+    </message>
+    <message>
+        <source>This setup holds a member twice, which a setup never does.</source>
+        <translation>Cette configuration contient deux fois le même élément, ce qu’une configuration ne fait jamais.</translation>
+    </message>
+    <message>
+        <source>This setup&apos;s manifest gives its format as %1: the format must be a whole number from 1.</source>
+        <translation>Le manifeste de cette configuration indique le format %1&#xa0;: le format doit être un nombre entier à partir de 1.</translation>
+    </message>
+    <message>
+        <source>This setup holds no slots.</source>
+        <translation>Cette configuration ne contient aucun emplacement.</translation>
+    </message>
+    <message>
+        <source>This setup lists an %1 slot as %2: slot must be a whole number.</source>
+        <translation>Cette configuration liste un emplacement %1 sous la forme %2&#xa0;: un emplacement doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 the name %2, which Brindle never gives an IR slot: its names are 1 to 10 characters of plain ASCII in capitals, without spaces at either end.</source>
+        <translation>Cette configuration donne à l’emplacement %1 le nom %2, que Brindle ne donne jamais à un emplacement IR&#xa0;: ses noms comptent 1 à 10 caractères ASCII simples en majuscules, sans espace au début ni à la fin.</translation>
+    </message>
+    <message>
+        <source>This setup gives slot %1 the name %2, which Brindle never gives an AMP slot: its names are 1 to 10 characters of plain ASCII, without spaces at either end.</source>
+        <translation>Cette configuration donne à l’emplacement %1 le nom %2, que Brindle ne donne jamais à un emplacement AMP&#xa0;: ses noms comptent 1 à 10 caractères ASCII simples, sans espace au début ni à la fin.</translation>
     </message>
 </context>
 <context>
@@ -2653,6 +2673,14 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>%1 (slot %2)</source>
         <translation>%1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be named %3: give one another name with --name or in the pane.</source>
+        <translation>%1 et %2 seraient tous deux nommés %3&#xa0;: donnez un autre nom à l’un d’eux avec --name ou dans l’aperçu.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would all be named %3: give them other names with --name or in the pane.</source>
+        <translation>%1 et %2 seraient tous nommés %3&#xa0;: donnez-leur d’autres noms avec --name ou dans l’aperçu.</translation>
     </message>
 </context>
 <context>

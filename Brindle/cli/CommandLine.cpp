@@ -2,6 +2,7 @@
 #include "Translations.h"
 
 #include "AboutText.h"
+#include "ShownText.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -306,11 +307,7 @@ void printLine(const QString& line)
 
 QString shownPath(const QString& path)
 {
-    QString shown = path;
-    for (QChar& c : shown)
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    return shown;
+    return brindle::core::shownText(path);
 }
 
 int runCommandLine(int argc, char** argv)

@@ -115,6 +115,9 @@ int runLoad(bool ir, const QStringList& arguments, const CliOptions& options)
     case Outcome::Refused: return kExitRefused;
     case Outcome::Usage: return kExitUsage;
     }
+    // Loaded as asked, but said first: the slots would look alike.
+    if (const QString same = UploadBatch::sameNameSentence(kind, *firstRow, items); !same.isEmpty())
+        printError(same);
 
     TerminalOutput out(options.quiet);
     const int firstSlot = SlotNames::firstSlot(kind) + *firstRow;

@@ -1,6 +1,7 @@
 #include "AboutText.h"
 
 #include "QZHidClass.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -17,11 +18,7 @@ namespace {
 // What a unit reports, fit for one line: control characters shown as "?".
 QString reported(const std::string& text)
 {
-    QString shown = QString::fromStdString(text).trimmed();
-    for (QChar& c : shown)
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    return shown;
+    return shownText(QString::fromStdString(text).trimmed());
 }
 
 } // namespace

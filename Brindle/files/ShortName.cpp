@@ -60,6 +60,11 @@ QString shortName(QStringView text, bool upperCase)
     return name;
 }
 
+bool isShortName(QStringView name, bool upperCase)
+{
+    return !name.isEmpty() && shortName(name, upperCase) == name;
+}
+
 QString shortNameFromPath(QStringView path, QStringView extension, bool upperCase)
 {
     QStringView fileName = path;

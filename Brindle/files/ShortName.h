@@ -24,6 +24,11 @@ inline constexpr int kShortNameBytes = 10;
 // `text` under the rules above.
 QString shortName(QStringView text, bool upperCase);
 
+// Whether `name` is a slot name these rules could have made: not empty, and
+// returned unchanged by shortName. A name from outside (a setup, the command
+// socket) is sent only when it is one.
+bool isShortName(QStringView name, bool upperCase);
+
 // The name of the file at `path`: its last "/" component, cut in front of the
 // last `extension` in any case (".WAV" as ".wav"; none found keeps the whole
 // file name), under the rules above.

@@ -80,6 +80,17 @@ bool parseFlag(std::string_view text, bool* out)
     return false;
 }
 
+// A piece of the settings as an error message shows it: every byte outside
+// printable ASCII as '?', so the message cannot steer the terminal.
+std::string shown(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c < 0x20 || c > 0x7E)
+            c = '?';
+    return out;
+}
+
 std::string_view trim(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -107,7 +118,7 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
             continue;
         const std::size_t eq = item.find('=');
         if (eq == std::string_view::npos)
-            return fail("'" + std::string(item) + "' is not key=value");
+            return fail("'" + shown(item) + "' is not key=value");
         const std::string key(trim(item.substr(0, eq)));
         const std::string_view value = trim(item.substr(eq + 1));
         if (key == "state") {
@@ -119,7 +130,7 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
         if (key == "serial") {
             const bool printable = std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
             if (value.empty() || value.size() > 64 || !printable)
-                return fail("bad value '" + std::string(value) + "' for serial (use 1 to 64 printable ASCII characters)");
+                return fail("bad value '" + shown(value) + "' for serial (use 1 to 64 printable ASCII characters)");
             s.serial = std::string(value);
             continue;
         }
@@ -143,12 +154,12 @@ std::optional<VirtualUnitSettings> VirtualUnitSettings::parse(std::string_view t
                                                    : nullptr;
         if (flag) {
             if (!parseFlag(value, flag))
-                return fail("bad value '" + std::string(value) + "' for " + key + " (use 0 or 1)");
+                return fail("bad value '" + shown(value) + "' for " + key + " (use 0 or 1)");
         } else if (number) {
             if (!parseNumber(value, number))
-                return fail("bad value '" + std::string(value) + "' for " + key + " (use a whole number, 0 or more)");
+                return fail("bad value '" + shown(value) + "' for " + key + " (use a whole number, 0 or more)");
         } else {
-            return fail("unknown key '" + key + "'");
+            return fail("unknown key '" + shown(key) + "'");
         }
     }
     return s;

@@ -1,5 +1,7 @@
 #include "ImportActions.h"
 
+#include "ShownText.h"
+
 #include <memory>
 
 #include "BrindleAppDelegate.h"
@@ -24,7 +26,7 @@ QString folderKey(UploadKind kind)
 
 QString quoted(const QString& path)
 {
-    return QStringLiteral("“%1”").arg(QFileInfo(path).fileName());
+    return QStringLiteral("“%1”").arg(brindle::core::shownText(QFileInfo(path).fileName()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "PlotWidget.h"
 #include "PreparedFile.h"
 #include "ShortName.h"
+#include "ShownText.h"
 #include "SlotNames.h"
 
 #include <QCheckBox>
@@ -244,6 +245,9 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
     , m_frequencies(core::logFrequencies(kLowestHz, kHighestHz, kResponsePoints))
 {
     m_work->pane = this;
+    // The file names are shown in the title, the table and the messages: as outside text.
+    for (PreviewItem& item : m_items)
+        item.fileName = core::shownText(item.fileName);
     setWindowModality(Qt::WindowModal);
     setWindowTitle(titleText(m_items));
     analyse();

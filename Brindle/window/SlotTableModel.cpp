@@ -1,5 +1,7 @@
 #include "SlotTableModel.h"
 
+#include "ShownText.h"
+
 namespace {
 constexpr int kIrTableTag = 1;
 constexpr int kAmpTableTag = 2;
@@ -28,9 +30,11 @@ QVariant SlotTableModel::data(const QModelIndex& index, int role) const
     // Only the two slot tables show labels; any other table stays empty.
     if (m_tag != kIrTableTag && m_tag != kAmpTableTag)
         return {};
+    // A label is what the unit reported: shown on one line, as outside text.
+    const QString label = brindle::core::shownText(m_labels(index.row()));
     if (role == Qt::ToolTipRole && m_details)
-        return m_labels(index.row()) + QLatin1Char('\n') + m_details(index.row());
-    return m_labels(index.row());
+        return label + QLatin1Char('\n') + m_details(index.row());
+    return label;
 }
 
 Qt::ItemFlags SlotTableModel::flags(const QModelIndex& index) const

@@ -42,7 +42,8 @@ void UploadNews::uploadProgress(UploadKind kind, int slot, int step, int steps, 
         text += BrindleAppDelegate::tr(". Brindle quits once it is loaded.");
     else if (running.stopRequested() && !running.itemsAfterRunning().isEmpty())
         text += BrindleAppDelegate::tr(". Stopping after this slot.");
-    m_app.setStatus(kind, text);
+    const QString& warning = running.sameNameWarning();
+    m_app.setStatus(kind, warning.isEmpty() ? text : warning + u' ' + text, !warning.isEmpty());
     if (step == 1)
         m_app.updateButtons(); // a batch's last file: nothing is left to stop
 }

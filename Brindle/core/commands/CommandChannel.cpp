@@ -1,7 +1,5 @@
 #include "CommandChannel.h"
 
-#include "ShortName.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
@@ -15,7 +13,6 @@ namespace {
 
 constexpr int kLengthBytes = 4;
 constexpr qsizetype kLongestText = 4096;  // a path, a file name, a line
-constexpr std::uint32_t kLargestIrWord = 0x00FFFFFF;  // 24-bit points, bits 24-31 zero
 
 const QStringList kListFormats = {QStringLiteral("plain"), QStringLiteral("long"), QStringLiteral("json")};
 
@@ -100,15 +97,14 @@ std::optional<UploadBatch::Item> itemOf(UploadKind kind, const QJsonValue& value
     if (!value.isObject() || !object.value(QStringLiteral("name")).isString() || !object.value(QStringLiteral("words")).isString())
         return refuse(QStringLiteral("an item without a name or words"));
     const QString name = object.value(QStringLiteral("name")).toString();
-    // A name the rules for slot names would not make (so not one the unit should get).
-    if (name.isEmpty() || brindle::files::shortName(name, kind == UploadKind::IR) != name)
+    if (!SlotNames::acceptableName(kind, name))
         return refuse(QStringLiteral("a slot name the unit is not sent"));
     UploadBatch::Item item;
     item.name = name.toLatin1();
     const QByteArray bytes = QByteArray::fromBase64(object.value(QStringLiteral("words")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!wordsFromBytes(bytes, item.words))
         return refuse(QStringLiteral("words that are not 512 words"));
-    if (kind == UploadKind::IR && std::any_of(item.words.begin(), item.words.end(), [](std::uint32_t w) { return w > kLargestIrWord; }))
+    if (kind == UploadKind::IR && !UploadSequencer::irWordsFit(item.words))
         return refuse(QStringLiteral("IR words beyond 24 bits"));
     const QJsonObject source = object.value(QStringLiteral("source")).toObject();
     for (const char* key : {"file", "path", "modified", "sha256"})
@@ -149,6 +145,10 @@ Take takeMessage(QByteArray& buffer, QJsonObject* message, QString* why)
         return Take::Refused;
     }
     const QJsonValue version = document.object().value(QStringLiteral("version"));
+    if (version.isDouble() && version.toDouble() != std::floor(version.toDouble())) {
+        *why = QStringLiteral("a message whose version is not a whole number");
+        return Take::Refused;
+    }
     if (!version.isDouble() || version.toDouble() != kVersion) {
         *why = QStringLiteral("a message of another version (%1; this Brindle speaks %2)")
                    .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("none"))
@@ -307,8 +307,7 @@ std::optional<Request> Request::fromJson(const QJsonObject& message, QString* wh
         const QJsonValue name = message.value(QStringLiteral("name"));
         if (!slot || !name.isString() || !flagsTaken(message, {"verify"}))
             return refuse(QStringLiteral("a rename without a slot of the unit, a name or verify"));
-        // A name the rules for slot names would not make (so not one the unit should get).
-        if (name.toString().isEmpty() || brindle::files::shortName(name.toString(), slot->first == UploadKind::IR) != name.toString())
+        if (!SlotNames::acceptableName(slot->first, name.toString()))
             return refuse(QStringLiteral("a slot name the unit is not sent"));
         request.slotRows << *slot;
         request.name = name.toString().toLatin1();

@@ -1,6 +1,7 @@
 #include "CommandReport.h"
 
 #include "AboutText.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -180,7 +181,7 @@ QList<int> runClearings(UnitSession& session, const QList<int>& rows, CommandOut
         for (int slot : notCleared)
             out.error(CommandText::tr("Slot %1 was sent a clearing, but the unit still reads it as “%2”.")
                           .arg(slot)
-                          .arg(unit->names().reportedLabel(UploadKind::IR, slot - SlotNames::kFirstIrSlot)));
+                          .arg(brindle::core::shownText(unit->names().reportedLabel(UploadKind::IR, slot - SlotNames::kFirstIrSlot))));
         out.finish(notCleared.isEmpty() ? kExitDone : kExitMismatch);
     });
     const QList<int> sent = session.clearIrSlots(rows, byUndo);
@@ -225,7 +226,7 @@ void reportList(const UnitSession& session, const QStringList& unread, ListForma
         for (int row = 0; row < SlotNames::kRows; ++row) {
             // Every line carries its slot number, read or not.
             const int slot = SlotNames::firstSlot(kind) + row;
-            const QString label = read ? labels[row] : QString();
+            const QString label = read ? brindle::core::shownText(labels[row]) : QString();
             const SlotContent& content = session.record().slot(kind, row);
             if (format == ListFormat::Json) {
                 all.append(slotObject(kind, row, label, content));

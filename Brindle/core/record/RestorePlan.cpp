@@ -1,5 +1,7 @@
 #include "RestorePlan.h"
 
+#include "ShownText.h"
+
 #include <QCoreApplication>
 
 // Its sentences, translated under a context of their own.
@@ -56,6 +58,9 @@ RestorePlan planRestore(const Setup& setup, const SlotRecord& record, const Unit
             const bool same = alreadyHolds(wanted, record.slot(wanted.kind, wanted.row()), step.now);
             step.action = same && changedOnly ? RestoreStep::Action::Skip : RestoreStep::Action::Load;
         }
+        // The labels are outside text (the unit's, the setup's): shown as such.
+        step.now = brindle::core::shownText(step.now);
+        step.will = brindle::core::shownText(step.will);
         plan.steps.append(step);
     }
     return plan;

@@ -57,7 +57,7 @@ bool RestoreRun::start(std::vector<Upload> uploads, bool verify)
     std::vector<std::pair<int, UploadBatch::Item>> rows[2];
     std::vector<Sent> sent[2];
     for (Upload& upload : uploads) {
-        const int index = upload.kind == UploadKind::IR ? 0 : 1;
+        const int index = SlotNames::kindIndex(upload.kind);
         sent[index].push_back({upload.kind, upload.row, upload.item.name});
         rows[index].emplace_back(upload.row, std::move(upload.item));
     }

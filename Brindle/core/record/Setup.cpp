@@ -3,6 +3,7 @@
 #include "AMPFile.h"
 #include "FileWrite.h"
 #include "QZIRFile.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -45,11 +46,6 @@ void putLe(QByteArray& out, std::uint32_t value, int bytes)
 QByteArray sha256(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-bool fitsIn24Bits(const UploadSequencer::Words& words)
-{
-    return std::all_of(words.begin(), words.end(), [](std::uint32_t w) { return w <= 0xFFFFFF; });
 }
 
 // A file name an archive member may carry: one plain name, no folder, no "..".
@@ -100,6 +96,22 @@ QString zipReason(int code)
     const QString reason = QString::fromUtf8(zip_error_strerror(&error));
     zip_error_fini(&error);
     return reason.left(1).toLower() + reason.mid(1);
+}
+
+// A JSON value as the manifest gives it ("27.0000000001", "\"27\"", "null"),
+// fit to show in a sentence.
+QString jsonText(const QJsonValue& value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return brindle::core::shownText(QString::fromUtf8(array.mid(1, array.size() - 2)).left(40));
+}
+
+// A JSON number that is a whole number, and the number.
+std::optional<qint64> wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble() || value.toDouble() != static_cast<double>(value.toInteger()))
+        return std::nullopt;
+    return value.toInteger();
 }
 
 QString archiveReason(zip_t* archive)
@@ -312,7 +324,7 @@ Setup setupFromRecord(const SlotRecord& record, const UnitLabels& labels, QList<
             QString reason;
             if (!content.isKnown())
                 reason = content.describe();
-            else if (kind == UploadKind::IR && !fitsIn24Bits(content.words))
+            else if (kind == UploadKind::IR && !UploadSequencer::irWordsFit(content.words))
                 reason = SetupText::tr("its recorded points are not 24-bit");
             if (reason.isEmpty()) {
                 slot.held = true;
@@ -459,6 +471,9 @@ std::optional<Setup> readSetupSlots(const QString& path, QString* error)
             return refuse(SetupText::tr("This is not a Brindle setup: it is not a zip archive."));
         if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
             return refuse(SetupText::tr("This setup is damaged: its archive is cut short or inconsistent."));
+        // The archive's directory names one member twice.
+        if (code == ZIP_ER_EXISTS)
+            return refuse(SetupText::tr("This setup holds a member twice, which a setup never does."));
         return refuse(SetupText::tr("This setup cannot be read: %1.").arg(zipReason(code)));
     }
 
@@ -471,7 +486,7 @@ std::optional<Setup> readSetupSlots(const QString& path, QString* error)
         const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         if (!memberNameWritten(name))
-            return refuse(SetupText::tr("This setup holds a member named “%1”, which a setup never holds.").arg(name));
+            return refuse(SetupText::tr("This setup holds a member named “%1”, which a setup never holds.").arg(brindle::core::shownText(name.left(80))));
         if (names.contains(name))
             return refuse(SetupText::tr("This setup holds the member “%1” twice.").arg(name));
         names << name;
@@ -491,14 +506,19 @@ std::optional<Setup> readSetupSlots(const QString& path, QString* error)
         return refuse(SetupText::tr("This setup's manifest is not a JSON object%1.")
                           .arg(parseError.error != QJsonParseError::NoError ? QStringLiteral(" (%1)").arg(parseError.errorString()) : QString()));
     const QJsonObject manifest = document.object();
-    const QJsonValue format = manifest.value(QStringLiteral("format"));
-    if (!format.isDouble() || format.toDouble() != static_cast<double>(format.toInteger()) || format.toInteger() < 1)
+    const QJsonValue formatValue = manifest.value(QStringLiteral("format"));
+    if (formatValue.isUndefined())
         return refuse(SetupText::tr("This setup's manifest does not say its format."));
-    if (format.toInteger() > Setup::kFormat)
+    const std::optional<qint64> format = wholeNumber(formatValue);
+    if (!format || *format < 1)
+        return refuse(SetupText::tr("This setup's manifest gives its format as %1: the format must be a whole number from 1.").arg(jsonText(formatValue)));
+    if (*format > Setup::kFormat)
         return refuse(SetupText::tr("This setup is in format %1, newer than this Brindle reads (format %2): a newer Brindle is needed to restore it.")
-                          .arg(format.toInteger()).arg(Setup::kFormat));
+                          .arg(*format).arg(Setup::kFormat));
     if (!manifest.value(QStringLiteral("slots")).isArray())
         return refuse(SetupText::tr("This setup's manifest lists no slots."));
+    if (manifest.value(QStringLiteral("slots")).toArray().isEmpty())
+        return refuse(SetupText::tr("This setup holds no slots."));
 
     Setup setup;
     setup.brindleVersion = manifest.value(QStringLiteral("brindle")).toString();
@@ -510,16 +530,18 @@ std::optional<Setup> readSetupSlots(const QString& path, QString* error)
         const QString kindText = entry.value(QStringLiteral("kind")).toString();
         const std::optional<UploadKind> kind = SlotNames::kindNamed(kindText);
         if (!kind)
-            return refuse(SetupText::tr("This setup lists a slot of kind “%1”, neither IR nor AMP.").arg(kindText));
+            return refuse(SetupText::tr("This setup lists a slot of kind “%1”, neither IR nor AMP.").arg(brindle::core::shownText(kindText.left(40))));
         SetupSlot slot;
         slot.kind = *kind;
         const QJsonValue number = entry.value(QStringLiteral("slot"));
-        slot.slot = number.isDouble() && number.toDouble() == static_cast<double>(number.toInt()) ? number.toInt() : -1;
+        const std::optional<qint64> whole = wholeNumber(number);
+        if (!whole)
+            return refuse(SetupText::tr("This setup lists an %1 slot as %2: slot must be a whole number.").arg(kindText, jsonText(number)));
         const int first = SlotNames::firstSlot(slot.kind);
-        if (slot.slot < first || slot.slot >= first + SlotNames::kRows)
+        if (*whole < first || *whole >= first + SlotNames::kRows)
             return refuse(SetupText::tr("This setup lists slot %1 as %2, but %2 slots are %3 to %4.")
-                              .arg(number.isDouble() ? QString::number(number.toDouble()) : number.toVariant().toString(), kindText)
-                              .arg(first).arg(first + SlotNames::kRows - 1));
+                              .arg(*whole).arg(kindText).arg(first).arg(first + SlotNames::kRows - 1));
+        slot.slot = static_cast<int>(*whole);
         if (setup.find(slot.kind, slot.slot))
             return refuse(SetupText::tr("This setup lists slot %1 twice.").arg(slot.slot));
         slot.label = entry.value(QStringLiteral("label")).toString();
@@ -527,11 +549,18 @@ std::optional<Setup> readSetupSlots(const QString& path, QString* error)
             const QString member = entry.value(QStringLiteral("data")).toString();
             if (member != slot.dataMember())
                 return refuse(SetupText::tr("This setup gives slot %1 the data “%2”; a setup keeps it as %3.")
-                                  .arg(slot.slot).arg(member, slot.dataMember()));
-            const QString name = entry.value(QStringLiteral("name")).toString();
-            if (name.size() > static_cast<qsizetype>(SlotNames::kNameRecord)
-                || std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; }))
-                return refuse(SetupText::tr("This setup gives slot %1 a name the unit cannot hold.").arg(slot.slot));
+                                  .arg(slot.slot).arg(brindle::core::shownText(member.left(80)), slot.dataMember()));
+            // Only a name Brindle itself could have given the slot is sent.
+            const QJsonValue nameValue = entry.value(QStringLiteral("name"));
+            const QString name = nameValue.toString();
+            if (!nameValue.isString() || !SlotNames::acceptableName(slot.kind, name))
+                return refuse((slot.kind == UploadKind::IR
+                                   ? SetupText::tr("This setup gives slot %1 the name %2, which Brindle never gives an IR slot: "
+                                                   "its names are 1 to 10 characters of plain ASCII in capitals, without spaces at either end.")
+                                   : SetupText::tr("This setup gives slot %1 the name %2, which Brindle never gives an AMP slot: "
+                                                   "its names are 1 to 10 characters of plain ASCII, without spaces at either end."))
+                                  .arg(slot.slot)
+                                  .arg(jsonText(nameValue)));
             QByteArray bytes;
             switch (readMember(archive.get(), member, kDataBound, &bytes, nullptr, &reason)) {
             case MemberRead::Ok: break;

@@ -1,6 +1,7 @@
 #include "SetupReport.h"
 
 #include "RestorePlan.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -215,19 +216,11 @@ bool reload(UnitSession& session, RestoreRun& run, const QList<std::pair<UploadK
 
 namespace {
 
-// A text from the record as a line shows it: control characters as "?".
-QString shownText(QString text)
-{
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    return text;
-}
 
 // "a.wav, 3 Jan 2027 03:38, fade" or "cleared, …", with ", put back by undo".
 QString entryText(const SlotContent& content)
 {
-    QString text = shownText(content.describe());
+    QString text = brindle::core::shownText(content.describe());
     if (content.byUndo)
         text += SetupWords::tr(", put back by undo");
     return text;
@@ -245,7 +238,7 @@ void history(const UnitSession& session, std::pair<UploadKind, int> slot, Comman
     if (past.isEmpty())
         out.line(SetupWords::tr("No earlier content is recorded on this computer."));
     for (qsizetype i = 0; i < past.size(); ++i)
-        out.line(QStringLiteral("%1. %2  %3").arg(i + 1).arg(shownText(past[i].label), entryText(past[i])));
+        out.line(QStringLiteral("%1. %2  %3").arg(i + 1).arg(brindle::core::shownText(past[i].label), entryText(past[i])));
     out.finish(kExitDone);
 }
 

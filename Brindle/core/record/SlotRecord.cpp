@@ -2,6 +2,7 @@
 
 #include "FileWrite.h"
 #include "IrAnalysis.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -206,7 +207,7 @@ QString SlotContent::describe() const
             return RecordWords::tr("incomplete: load it again (%1 was being loaded, %2)").arg(changingTo, when);
         return RecordWords::tr("incomplete: load it again (%1)").arg(when);
     case State::Known: {
-        QStringList parts{source.fileName, when};
+        QStringList parts{brindle::core::shownText(source.fileName), when};
         if (const QString shaping = source.shaping.text(); !shaping.isEmpty())
             parts << shaping;
         return parts.join(QStringLiteral(", "));
@@ -469,7 +470,10 @@ QJsonObject contentJson(const SlotContent& content)
 }
 
 // The content `entry` describes; false when it is not one.
-bool contentFromJson(const QJsonObject& entry, SlotContent& content)
+// One content of `kind` as written by contentJson; false when it is not one,
+// or holds a name or words that could not be sent again as they stand
+// (Rename, Load again and undo send them).
+bool contentFromJson(const QJsonObject& entry, UploadKind kind, SlotContent& content)
 {
     const auto state = stateOf(entry.value(QStringLiteral("state")).toString());
     if (!state)
@@ -483,8 +487,13 @@ bool contentFromJson(const QJsonObject& entry, SlotContent& content)
     if (content.state == SlotContent::State::Unknown)
         content.changingTo = entry.value(QStringLiteral("changing")).toString();
     if (content.state == SlotContent::State::Known) {
-        content.name = entry.value(QStringLiteral("name")).toString().toLatin1().left(SlotNames::kNameRecord);
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        if (!SlotNames::acceptableName(kind, name))
+            return false;
+        content.name = name.toLatin1();
         if (!wordsFromBytes(QByteArray::fromBase64(entry.value(QStringLiteral("words")).toString().toLatin1()), content.words))
+            return false;
+        if (kind == UploadKind::IR && !UploadSequencer::irWordsFit(content.words))
             return false;
         content.source = SlotSource::fromJson(entry.value(QStringLiteral("source")).toObject());
         content.source.shaping = SlotShaping::fromJson(entry.value(QStringLiteral("shaping")).toObject());
@@ -537,14 +546,14 @@ bool SlotRecord::fromJson(const QJsonObject& object)
             return false;
         SlotContent content;
         if (entry.value(QStringLiteral("state")).toString() != stateName(SlotContent::State::NotLoadedHere)
-            && !contentFromJson(entry, content))
+            && !contentFromJson(entry, k, content))
             return false;
         QList<SlotContent> past;
         for (const QJsonValue& held : entry.value(QStringLiteral("history")).toArray()) {
             SlotContent each;
             if (past.size() >= kHistory)
                 break;
-            if (!contentFromJson(held.toObject(), each))
+            if (!contentFromJson(held.toObject(), k, each))
                 return false;
             past.append(each);
         }
@@ -559,6 +568,13 @@ bool SlotRecord::fromJson(const QJsonObject& object)
     return true;
 }
 
+bool SlotRecord::takeBytes(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError && document.isObject() && fromJson(document.object());
+}
+
 bool SlotRecord::load(QString* notice)
 {
     forgetSlots();
@@ -569,18 +585,17 @@ bool SlotRecord::load(QString* notice)
         return true;
     bool usable = false;
     if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxRecordBytes) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(file.read(kMaxRecordBytes), &error);
-        const bool object = error.error == QJsonParseError::NoError && document.isObject();
+        const QByteArray bytes = file.read(kMaxRecordBytes);
         // A newer Brindle's record is its own: it stays untouched, and
         // this one records nothing rather than lose it.
-        if (object && document.object().value(QStringLiteral("format")).toInt() > kFormat) {
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        if (document.isObject() && document.object().value(QStringLiteral("format")).toInt() > kFormat) {
             m_newer = true;
             if (notice)
                 *notice = RecordWords::tr("This unit's record was written by a newer Brindle; it is left as it is and nothing is recorded.");
             return false;
         }
-        usable = object && fromJson(document.object());
+        usable = takeBytes(bytes);
     }
     file.close();
     if (usable)

@@ -130,6 +130,12 @@ public:
     // timestamp and a fresh record started; `notice` then holds a sentence
     // for the user, and the result is false.
     bool load(QString* notice = nullptr);
+    // Takes the record from `bytes`, the contents of a record file (what
+    // load() reads). False, and the slots as they were, when the bytes are
+    // not a record: not its JSON, or a slot whose name or words could not
+    // be sent again (a name the slot-name rules do not make, IR words
+    // beyond 24 bits).
+    bool takeBytes(const QByteArray& bytes);
     // Writes the whole record atomically. False with the system's reason
     // ("No space left on device") in `reason`; the file on disk is then the
     // one written before.

@@ -1,5 +1,6 @@
 #include "SlotNames.h"
 
+#include "ShortName.h"
 #include "UnitLog.h"
 
 #include <QCoreApplication>
@@ -93,6 +94,11 @@ private:
 };
 
 } // namespace
+
+bool SlotNames::acceptableName(UploadKind kind, QStringView name)
+{
+    return brindle::files::isShortName(name, kind == UploadKind::IR);
+}
 
 QString SlotNames::slotLabel(int slot, const QString& name)
 {

@@ -30,6 +30,13 @@ public:
     static constexpr std::size_t kNameRecord = 10;
 
     static int firstSlot(UploadKind kind) { return kind == UploadKind::IR ? kFirstIrSlot : kFirstAmpSlot; }
+    // 0 for IR, 1 for AMP: the index of a kind in anything kept per kind.
+    static constexpr int kindIndex(UploadKind kind) { return kind == UploadKind::IR ? 0 : 1; }
+    // Whether `name` may be sent to a slot of `kind` as it stands: a name the
+    // slot-name rules make unchanged (printable ASCII, at most ten
+    // characters, no leading or trailing space, upper case for IR), not
+    // empty. Names from setups and the command socket must be one.
+    static bool acceptableName(UploadKind kind, QStringView name);
     // "IR" or "AMP": how messages, the record and setups name a kind.
     // The kind whose table holds `slot` (27-36 IR, 56-65 AMP; any other reads as IR).
     static UploadKind kindOfSlot(int slot) { return slot >= kFirstAmpSlot ? UploadKind::AMP : UploadKind::IR; }

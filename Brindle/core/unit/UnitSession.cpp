@@ -21,11 +21,6 @@ constexpr std::uint8_t kProgressDone = 199;
 // The slot-name request, built in place: AA 55 02 00 E0 00 + check.
 std::uint8_t aaaa[8];
 
-int kindIndex(UploadKind kind)
-{
-    return kind == UploadKind::IR ? 0 : 1;
-}
-
 } // namespace
 
 UnitSession::UnitSession(QObject* parent)
@@ -318,7 +313,7 @@ void UnitSession::readBackNames(std::optional<UploadKind> hold)
         return;
     }
     if (hold)
-        m_holds[kindIndex(*hold)] = true;
+        m_holds[SlotNames::kindIndex(*hold)] = true;
     if (m_readBack) {
         // The lists on their way may predate what changed since: ask again after them.
         m_readBackAgain = true;
@@ -349,7 +344,7 @@ void UnitSession::endReadBack(const QStringList& unread)
     m_readBack = false;
     m_readBackAgain = false;
     for (UploadSequencer* each : {&m_ir, &m_amp}) {
-        bool& held = m_holds[kindIndex(each->kind())];
+        bool& held = m_holds[SlotNames::kindIndex(each->kind())];
         if (held)
             each->release();
         held = false;
@@ -457,7 +452,7 @@ void UnitSession::forgetDepartedUnit()
     forgetNameRequests();
     for (UploadSequencer* each : {&m_ir, &m_amp}) {
         each->release(); // a stall's read-back will not come from the unit that went
-        m_holds[kindIndex(each->kind())] = false;
+        m_holds[SlotNames::kindIndex(each->kind())] = false;
     }
     for (int row : std::as_const(m_clearing))
         m_names.setClearing(row, false);
@@ -491,7 +486,7 @@ bool UnitSession::upload(UploadKind kind, int row, const UploadSequencer::Words&
     if (!sequencer(kind).start(row, words, name))
         return false;
     // Field by field: one copy of the words, not a temporary's as well.
-    RunningUpload& running = m_running[kindIndex(kind)];
+    RunningUpload& running = m_running[SlotNames::kindIndex(kind)];
     running.words = words;
     running.name = name;
     running.source = source;
@@ -565,7 +560,7 @@ void UnitSession::followSequencer(UploadSequencer& sequencer)
     });
     connect(&sequencer, &UploadSequencer::finished, this, [=, this](int row, const QString& name) {
         m_names.setReported(kind, row, SlotNames::slotLabel(first + row, name));
-        const RunningUpload& done = m_running[kindIndex(kind)];
+        const RunningUpload& done = m_running[SlotNames::kindIndex(kind)];
         m_record.recordUpload(kind, row, done.source, done.words, done.name, done.byUndo);
         // On disk before anyone is told the slot holds it.
         recordChangeEnded(kind, row);

@@ -1,5 +1,7 @@
 #include "UploadBatch.h"
 
+#include "ShownText.h"
+
 #include <algorithm>
 
 UploadBatch::UploadBatch(UnitSession& session, UploadKind kind, QObject* parent)
@@ -50,6 +52,7 @@ bool UploadBatch::start(int firstRow, std::vector<Item> items)
         return false;
     // Consecutive rows in range, each once: the items are taken as they are,
     // without moving each one (its words are 2 KiB).
+    m_sameNames = sameNameSentence(m_kind, firstRow, items);
     m_items = std::move(items);
     m_rows.clear();
     for (std::size_t i = 0; i < m_items.size(); ++i)
@@ -63,6 +66,7 @@ bool UploadBatch::start(std::vector<std::pair<int, Item>> rows)
         return false;
     m_items.clear();
     m_rows.clear();
+    m_sameNames.clear();
     for (auto& [row, item] : rows) {
         if (row < 0 || row >= SlotNames::kRows || std::find(m_rows.begin(), m_rows.end(), row) != m_rows.end())
             return false;
@@ -203,23 +207,45 @@ std::optional<UploadBatch::Outcome::Mismatch> UploadBatch::mismatchOf(const Slot
 
 QString UploadBatch::mismatchSentence(const Outcome::Mismatch& mismatch)
 {
-    return tr("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(mismatch.reported, mismatch.sent);
+    return tr("Slot %1 reads “%2” on the unit, not “%3”: load it again.").arg(mismatch.slot).arg(brindle::core::shownText(mismatch.reported), mismatch.sent);
 }
 
 QString UploadBatch::listOfNotSent(const QList<NotSent>& notSent)
 {
     QStringList items;
     for (const NotSent& each : notSent) {
-        QString file = each.file;
-        for (QChar& c : file)
-            if (c.category() == QChar::Other_Control)
-                c = u'?';
-        items << tr("%1 (slot %2)").arg(file).arg(each.slot);
+        items << tr("%1 (slot %2)").arg(brindle::core::shownText(each.file)).arg(each.slot);
     }
     if (items.size() < 2)
         return items.value(0);
     const QString last = items.takeLast();
     return tr("%1 and %2").arg(items.join(QStringLiteral(", ")), last);
+}
+
+QString UploadBatch::sameNameSentence(UploadKind kind, int firstRow, const std::vector<Item>& items)
+{
+    QStringList sentences;
+    std::vector<bool> told(items.size(), false);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (told[i])
+            continue;
+        QStringList alike{QString::number(SlotNames::firstSlot(kind) + firstRow + static_cast<int>(i))};
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            if (items[j].name.compare(items[i].name, Qt::CaseInsensitive) == 0) {
+                told[j] = true;
+                alike << QString::number(SlotNames::firstSlot(kind) + firstRow + static_cast<int>(j));
+            }
+        }
+        if (alike.size() < 2)
+            continue;
+        const QString name = brindle::core::shownText(QString::fromLatin1(items[i].name));
+        const QString last = alike.takeLast();
+        sentences << (alike.size() == 1
+            ? tr("%1 and %2 would both be named %3: give one another name with --name or in the pane.").arg(alike.first(), last, name)
+            : tr("%1 and %2 would all be named %3: give them other names with --name or in the pane.")
+                  .arg(alike.join(QStringLiteral(", ")), last, name));
+    }
+    return sentences.join(u' ');
 }
 
 QString UploadBatch::notSentSentence(const QList<NotSent>& notSent)

@@ -75,6 +75,15 @@ public:
     // "c.wav (slot 29) was not sent." / "… were not sent."; empty for none.
     static QString notSentSentence(const QList<NotSent>& notSent);
 
+    // "27 and 28 would both be named MESA 4X12: give one another name with
+    // --name or in the pane.", a sentence for each name that several of
+    // `items` (loaded from `firstRow` on) would get, case ignored as the
+    // tables show capitals; empty when every name differs.
+    static QString sameNameSentence(UploadKind kind, int firstRow, const std::vector<Item>& items);
+    // That sentence for the batch that runs (a load into consecutive slots;
+    // a restore or reload puts back names as they were and is not warned about).
+    const QString& sameNameWarning() const { return m_sameNames; }
+
     // Starts loading `items` into `firstRow` and the rows after it. False when
     // a batch of this kind runs, the items do not fit, or the first upload
     // could not start.
@@ -137,6 +146,7 @@ private:
     UnitSession& m_session;
     const UploadKind m_kind;
     std::vector<Item> m_items;
+    QString m_sameNames;
     std::vector<int> m_rows;  // the row of each item
     bool m_verify = true;
     int m_next = 0;

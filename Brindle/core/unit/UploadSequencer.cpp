@@ -39,6 +39,11 @@ void writePlane(const UploadSequencer::Words& words, int shift, std::uint8_t* ou
 
 } // namespace
 
+bool UploadSequencer::irWordsFit(const Words& words)
+{
+    return std::all_of(words.begin(), words.end(), [](std::uint32_t w) { return w <= 0x00FFFFFF; });
+}
+
 UploadSequencer::UploadSequencer(UploadKind kind, QObject* parent)
     : QObject(parent)
     , m_kind(kind)

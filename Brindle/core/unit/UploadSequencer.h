@@ -33,6 +33,10 @@ class UploadSequencer : public QObject {
     Q_OBJECT
 public:
     using Words = std::array<std::uint32_t, 512>;
+    // IR points are 24-bit: bits 24-31 of every word are zero. Words from
+    // outside (a setup, the command socket, the record) are sent to an IR
+    // slot only when they are.
+    static bool irWordsFit(const Words& words);
     static constexpr std::chrono::milliseconds kAcknowledgementTimeout{3000};
     static constexpr std::size_t kNameFieldSize = 20;
 
