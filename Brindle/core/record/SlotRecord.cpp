@@ -1,5 +1,7 @@
 #include "SlotRecord.h"
 
+#include "SampleDigest.h"
+
 #include "IrAnalysis.h"
 
 #include <QCoreApplication>
@@ -146,6 +148,7 @@ QJsonObject SlotSource::toJson() const
         {QStringLiteral("size"), size},
         {QStringLiteral("modified"), isoTime(modified)},
         {QStringLiteral("sha256"), QString::fromLatin1(sha256)},
+        {QStringLiteral("samples_sha256"), QString::fromLatin1(samplesSha256)},
     };
 }
 
@@ -157,6 +160,7 @@ SlotSource SlotSource::fromJson(const QJsonObject& object)
     source.size = object.value(QStringLiteral("size")).toInteger();
     source.modified = QDateTime::fromString(object.value(QStringLiteral("modified")).toString(), Qt::ISODate);
     source.sha256 = object.value(QStringLiteral("sha256")).toString().toLatin1();
+    source.samplesSha256 = object.value(QStringLiteral("samples_sha256")).toString().toLatin1();
     return source;
 }
 
@@ -174,6 +178,8 @@ SlotSource SlotSource::ofFile(const QString& path, const SlotShaping& shaping)
         QCryptographicHash hash(QCryptographicHash::Sha256);
         if (hash.addData(&file))
             source.sha256 = hash.result().toHex();
+        file.close();
+        source.samplesSha256 = SampleDigestOfFile(path);
     }
     return source;
 }

@@ -49,10 +49,14 @@ struct SlotSource {
     qint64 size = 0;
     QDateTime modified;
     QByteArray sha256;      // of the whole file, lower-case hex
+    // An IR's SampleDigest (its first channel's decoded samples), by which
+    // the library finds the files a slot holds; empty for a model file.
+    QByteArray samplesSha256;
     SlotShaping shaping;
 
     // The source of the file at `path`, with its size, modification time and
-    // SHA-256 read from the file; an empty sha256 when it cannot be read.
+    // SHA-256 read from the file (and, for a WAV file, its samples'); an
+    // empty sha256 when it cannot be read.
     static SlotSource ofFile(const QString& path, const SlotShaping& shaping = {});
     // As a JSON object (the shaping apart: it has its own).
     QJsonObject toJson() const;
