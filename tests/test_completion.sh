@@ -69,7 +69,9 @@ while IFS='|' read -r line expected; do
     failed=1
   fi
 done <<'CASES'
-brindle |check clear-ir help list load-amp load-ir reload rename restore-setup save-setup udev-rule
+brindle |check clear-ir help library list load-amp load-ir reload rename restore-setup save-setup udev-rule
+brindle library |add favourite list remove scan tag untag
+brindle library add |LOUD.WAV cab.wav sub
 brindle lo|load-amp load-ir
 brindle load-ir |27 28 29 30 31 32 33 34 35 36
 brindle load-amp |56 57 58 59 60 61 62 63 64 65

@@ -7,6 +7,7 @@
 
 #include "ExitStatus.h"
 #include "IrAnalysis.h"
+#include "LibraryEntry.h"
 #include "QZIRFile.h"
 
 #include <QByteArray>
@@ -27,7 +28,9 @@ struct CliOptions {
     bool dryRun = false;         // restore-setup --dry-run
     bool all = false;            // restore-setup --all
     bool longList = false;       // list --long
-    bool json = false;           // list --json, check --json
+    bool json = false;           // list --json, check --json, library list --json
+    LibraryFilter libraryFilter; // library list --search, --tag, --favourites, --refused
+    bool off = false;            // library favourite --off
     // Arguments whose bytes are not UTF-8, by the text they decode to: the
     // files they name are opened by their bytes, as the user typed them.
     QHash<QString, QByteArray> rawArguments;
@@ -47,6 +50,11 @@ int runRename(const QStringList& arguments, const CliOptions& options);
 int runReload(const QStringList& arguments, const CliOptions& options);
 // `arguments` is {"--install"} to install the rule, else it is printed.
 int runUdevRule(const QStringList& arguments);
+// `arguments` is the action (add, remove, scan, list, tag, untag,
+// favourite) and its arguments.
+int runLibrary(const QStringList& arguments, const CliOptions& options);
+// The actions of `library`, in the order help gives them.
+QStringList libraryActions();
 
 // The sentence for a mono file asked for --channel 2 or mix (a usage error).
 QString channelNotInFileSentence(const QString& path, const CliOptions& options);
@@ -56,7 +64,7 @@ brindle::core::LevelMode levelMode(const CliOptions& options);
 QString shapingText(const CliOptions& options);
 
 // What an argument or an option's value is, for the shell completion.
-enum class ArgumentKind { None, IrSlot, AmpSlot, AnySlot, WavFile, AmpFile, AnyFile, SetupFile, Command, Text };
+enum class ArgumentKind { None, IrSlot, AmpSlot, AnySlot, WavFile, AmpFile, AnyFile, SetupFile, Command, Text, LibraryAction };
 
 // A command as the parser takes it, from the tables it checks with.
 struct CommandSyntax {

@@ -79,6 +79,20 @@ const CommandHelp kCommandHelp[] = {
      "--json prints one JSON array instead, an object per file (the manual page lists its fields).\n"
      "Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json."),
      ArgumentKind::AnyFile, ArgumentKind::AnyFile},
+    {"library", "library ACTION [ARGUMENTS]", QT_TRANSLATE_NOOP("CommandHelp", "keep an index of the IR files in your folders: search, tag and list them"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Needs no unit. The index lives in your data folder; every WAV file in the folders added\n"
+     "(and in the folders inside them) is listed, files that are not usable IRs with their reason.\n"
+     "  library add DIR...           adds folders and scans them before it ends\n"
+     "  library remove DIR           forgets a folder and its files\n"
+     "  library scan                 looks again: analyses new and changed files, drops vanished ones\n"
+     "  library list                 one line per file; --json prints one JSON array (the manual page\n"
+     "                               lists its fields); --search TEXT, --tag TAG, --favourites and\n"
+     "                               --refused narrow it\n"
+     "  library tag FILE TAG...      gives a file tags of your own (untag takes them away)\n"
+     "  library favourite FILE       marks a favourite (--off unmarks it)\n"
+     "A folder that is not there (an unplugged drive) keeps its files, marked missing.\n"
+     "Options: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet."),
+     ArgumentKind::LibraryAction, ArgumentKind::WavFile},
     {"udev-rule", "udev-rule [--print|--install]", QT_TRANSLATE_NOOP("CommandHelp", "print the udev rule that lets users open the unit, or install it"),
      QT_TRANSLATE_NOOP("CommandHelp", "--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and\n"
      "reloads udev (as root).")},
@@ -111,7 +125,12 @@ const OptionHelp kOptionHelp[] = {
     {"", "dry-run", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: print the plan, send nothing.")},
     {"", "all", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: load every slot, even those that already match.")},
     {"", "long", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list: start with the unit's identity and add each slot's source file and date.")},
-    {"", "json", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list, check: print a JSON array.")},
+    {"", "json", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list, check, library list: print a JSON array.")},
+    {"", "search", "TEXT", QT_TRANSLATE_NOOP("OptionHelp", "library list: only files whose name, folder or tags hold every word of TEXT."), ArgumentKind::Text},
+    {"", "tag", "TAG", QT_TRANSLATE_NOOP("OptionHelp", "library list: only files with the tag TAG."), ArgumentKind::Text},
+    {"", "favourites", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "library list: only favourites.")},
+    {"", "refused", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "library list: only files that are not usable IRs, with the reason.")},
+    {"", "off", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "library favourite: no longer a favourite.")},
     {"", "print", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "udev-rule: print the rule (the default).")},
     {"", "install", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "udev-rule: install the rule (as root).")},
 };
@@ -139,7 +158,8 @@ const OptionBelonging kBelonging[] = {
     {"dry-run", "restore-setup", QT_TRANSLATE_NOOP("OptionHelp", "--dry-run belongs to restore-setup.")},
     {"all", "restore-setup", QT_TRANSLATE_NOOP("OptionHelp", "--all belongs to restore-setup.")},
     {"long", "list", QT_TRANSLATE_NOOP("OptionHelp", "--long belongs to list.")},
-    {"json", "list check", QT_TRANSLATE_NOOP("OptionHelp", "--json belongs to list and check.")},
+    {"json", "list check library", QT_TRANSLATE_NOOP("OptionHelp", "--json belongs to list, check and library list.")},
+    {"search tag favourites refused off", "library", QT_TRANSLATE_NOOP("OptionHelp", "--search, --tag, --favourites, --refused and --off belong to library.")},
 };
 
 QStringList words(const char* text)
@@ -267,7 +287,7 @@ int runCommandLine(int argc, char** argv)
     for (const OptionHelp& each : kOptionHelp)
         parser.addOption(parserOption(each));
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QCoreApplication::translate("CommandHelp", "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help"),
+                                 QCoreApplication::translate("CommandHelp", "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule or help"),
                                  QStringLiteral("command [arguments...]"));
     const QString help = QStringLiteral("help"), version = QStringLiteral("version"), completion = QStringLiteral("completion"),
                   channel = QStringLiteral("channel"), level = QStringLiteral("level"), exportTo = QStringLiteral("export"),
@@ -331,6 +351,11 @@ int runCommandLine(int argc, char** argv)
     options.all = parser.isSet(QStringLiteral("all"));
     options.longList = parser.isSet(QStringLiteral("long"));
     options.json = parser.isSet(QStringLiteral("json"));
+    options.libraryFilter.search = parser.value(QStringLiteral("search"));
+    options.libraryFilter.tag = parser.value(QStringLiteral("tag"));
+    options.libraryFilter.favouritesOnly = parser.isSet(QStringLiteral("favourites"));
+    options.libraryFilter.refusedOnly = parser.isSet(QStringLiteral("refused"));
+    options.off = parser.isSet(QStringLiteral("off"));
 
     const bool loadIr = command == QLatin1String("load-ir");
     const bool loadAmp = command == QLatin1String("load-amp");
@@ -387,6 +412,8 @@ int runCommandLine(int argc, char** argv)
         return runRename(arguments, options);
     if (command == QLatin1String("reload"))
         return runReload(arguments, options);
+    if (command == QLatin1String("library"))
+        return runLibrary(arguments, options);
     if (command == QLatin1String("udev-rule")) {
         if (!arguments.isEmpty() || (parser.isSet(print) && parser.isSet(install))) {
             usage(QCoreApplication::translate("CommandLine", "udev-rule takes --print or --install."));
