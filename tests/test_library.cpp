@@ -270,6 +270,34 @@ TEST_F(LibraryTree, twoIndexesOnOneFileScanAtOnceWithoutLoss)
     EXPECT_EQ(first.entries().size(), 6u);
 }
 
+LibraryFilter searching(const char* words)
+{
+    LibraryFilter filter;
+    filter.search = QString::fromUtf8(words);
+    return filter;
+}
+
+LibraryFilter tagged(const char* tag)
+{
+    LibraryFilter filter;
+    filter.tag = QString::fromUtf8(tag);
+    return filter;
+}
+
+LibraryFilter favourites()
+{
+    LibraryFilter filter;
+    filter.favouritesOnly = true;
+    return filter;
+}
+
+LibraryFilter refusedOnes(const char* words = "")
+{
+    LibraryFilter filter = searching(words);
+    filter.refusedOnly = true;
+    return filter;
+}
+
 struct FilterCase {
     const char* name;
     LibraryFilter filter;
@@ -288,16 +316,16 @@ TEST_F(LibraryTree, filtersNarrowByWordsTagsFavouritesAndRefusals)
 
     const FilterCase cases[] = {
         {"everything", {}, {"Greenback again.wav", "Greenback.wav", "V30 SM57.wav", "V30 room.wav", "notes.wav", "silent.wav"}},
-        {"a word of the name, any case", {.search = "v30"}, {"V30 SM57.wav", "V30 room.wav"}},
-        {"every word must be there", {.search = "v30 deep"}, {"V30 room.wav"}},
-        {"a folder's name", {.search = "copies"}, {"Greenback again.wav"}},
-        {"a tag the file brings", {.search = "pack maker"}, {"V30 SM57.wav"}},
-        {"a tag of the user's", {.search = "low end"}, {"Greenback again.wav"}},
-        {"one tag exactly", {.tag = "metal"}, {"V30 SM57.wav"}},
-        {"a tag is not a word of one", {.tag = "low"}, {}},
-        {"favourites", {.favouritesOnly = true}, {"Greenback.wav"}},
-        {"refused ones", {.refusedOnly = true}, {"notes.wav", "silent.wav"}},
-        {"refused and searched", {.search = "notes", .refusedOnly = true}, {"notes.wav"}},
+        {"a word of the name, any case", searching("v30"), {"V30 SM57.wav", "V30 room.wav"}},
+        {"every word must be there", searching("v30 deep"), {"V30 room.wav"}},
+        {"a folder's name", searching("copies"), {"Greenback again.wav"}},
+        {"a tag the file brings", searching("pack maker"), {"V30 SM57.wav"}},
+        {"a tag of the user's", searching("low end"), {"Greenback again.wav"}},
+        {"one tag exactly", tagged("metal"), {"V30 SM57.wav"}},
+        {"a tag is not a word of one", tagged("low"), {}},
+        {"favourites", favourites(), {"Greenback.wav"}},
+        {"refused ones", refusedOnes(), {"notes.wav", "silent.wav"}},
+        {"refused and searched", refusedOnes("notes"), {"notes.wav"}},
     };
     for (const FilterCase& c : cases) {
         QStringList got;
