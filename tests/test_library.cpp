@@ -7,6 +7,7 @@
 #include "LibrarySlots.h"
 #include "SampleDigest.h"
 #include "SlotRecord.h"
+#include "LibraryTree.h"
 #include "WavWriter.h"
 
 #include <QCoreApplication>
@@ -35,44 +36,9 @@ QCoreApplication& application()
     return app;
 }
 
-// A decaying IR of `frames` 24-bit frames (stereo: the second channel is the first halved).
-QByteArray irFile(int seed, int frames = 4800, std::uint32_t rate = 48000, std::uint16_t channels = 2,
-                  const std::vector<wav::Chunk>& extra = {})
-{
-    std::vector<std::int64_t> left, right;
-    for (int i = 0; i < frames; ++i) {
-        const double v = i < 3 ? 0.0 : 0.8 * std::exp(-i / 400.0) * std::sin(0.2 * i + seed);
-        left.push_back(static_cast<std::int64_t>(v * 8388607));
-        right.push_back(static_cast<std::int64_t>(v * 4194303));
-    }
-    const wav::Format format{1, channels, rate, 24};
-    std::vector<wav::Chunk> chunks{wav::fmt(format)};
-    chunks.insert(chunks.end(), extra.begin(), extra.end());
-    chunks.push_back(wav::data(wav::pcm(channels == 2 ? wav::stereo(left, right) : left, 3)));
-    return wav::riff(chunks);
-}
-
-// A LIST/INFO chunk with the given sub-chunks (text zero-terminated).
-wav::Chunk infoChunk(const std::vector<std::pair<std::string, std::string>>& texts)
-{
-    QByteArray body("INFO");
-    for (const auto& [id, text] : texts) {
-        QByteArray value = QByteArray::fromStdString(text) + '\0';
-        body.append(id.data(), 4);
-        wav::putLe(body, static_cast<std::uint64_t>(value.size()), 4);
-        if (value.size() % 2)
-            value.append('\0');
-        body.append(value);
-    }
-    return {"LIST", body};
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
-}
+using librarytree::infoChunk;
+using librarytree::irFile;
+using librarytree::writeFile;
 
 // Scans every added folder to the end (fits too, unless told otherwise).
 LibraryScan::Summary scanned(LibraryIndex& index, bool withFits = true)
@@ -106,16 +72,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         root = QFileInfo(dir.filePath("irs")).absoluteFilePath();
-        ASSERT_TRUE(writeFile(root + "/Mesa/V30 SM57.wav",
-                              irFile(1, 4800, 48000, 2, {infoChunk({{"INAM", "V30 close"}, {"IART", "Pack Maker"}, {"ICMT", ""}, {"IGNR", "Metal"}})})));
-        ASSERT_TRUE(writeFile(root + "/Mesa/deep/V30 room.wav", irFile(2)));
-        ASSERT_TRUE(writeFile(root + "/Greenback.wav", irFile(3, 2000, 44100, 1)));
-        ASSERT_TRUE(writeFile(root + "/copies/Greenback again.wav", irFile(3, 2000, 44100, 1)));
-        ASSERT_TRUE(writeFile(root + "/notes.wav", "not a WAV file at all, just some text"));
-        ASSERT_TRUE(writeFile(root + "/silent.wav", wav::file({1, 1, 44100, 16}, wav::pcm(std::vector<std::int64_t>(600, 0), 2))));
-        ASSERT_TRUE(writeFile(root + "/readme.txt", "not listed"));
-        ASSERT_TRUE(QFile::link(root + "/Mesa", root + "/Mesa/loop"));
-        ASSERT_TRUE(QFile::link(root + "/Greenback.wav", root + "/copies/link to greenback.wav"));
+        ASSERT_TRUE(librarytree::make(root));
         dataFolder = dir.filePath("data");
     }
 

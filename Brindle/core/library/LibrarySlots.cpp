@@ -21,6 +21,19 @@ std::optional<QString> unitOfRecordFile(const QString& fileName)
     return QString::fromUtf8(QByteArray::fromHex(hex));
 }
 
+void addHolders(QHash<QByteArray, QList<int>>& holders, const SlotRecord& record)
+{
+    for (int row = 0; row < SlotNames::kRows; ++row) {
+        const SlotContent& slot = record.slot(UploadKind::IR, row);
+        if (!slot.isKnown() || slot.source.samplesSha256.isEmpty())
+            continue;
+        QList<int>& numbers = holders[slot.source.samplesSha256];
+        const int number = SlotNames::firstSlot(UploadKind::IR) + row;
+        if (!numbers.contains(number))
+            numbers << number;
+    }
+}
+
 } // namespace
 
 QHash<QByteArray, QList<int>> slotsHoldingSamples(const QString& dataFolder)
@@ -33,19 +46,17 @@ QHash<QByteArray, QList<int>> slotsHoldingSamples(const QString& dataFolder)
         if (!unit)
             continue;
         SlotRecord record(*unit, dataFolder);
-        if (!record.load())
-            continue;
-        for (int row = 0; row < SlotNames::kRows; ++row) {
-            const SlotContent& slot = record.slot(UploadKind::IR, row);
-            if (!slot.isKnown() || slot.source.samplesSha256.isEmpty())
-                continue;
-            QList<int>& numbers = holders[slot.source.samplesSha256];
-            const int number = SlotNames::firstSlot(UploadKind::IR) + row;
-            if (!numbers.contains(number))
-                numbers << number;
-        }
+        if (record.load())
+            addHolders(holders, record);
     }
     for (QList<int>& numbers : holders)
         std::sort(numbers.begin(), numbers.end());
+    return holders;
+}
+
+QHash<QByteArray, QList<int>> slotsHoldingSamples(const SlotRecord& record)
+{
+    QHash<QByteArray, QList<int>> holders;
+    addHolders(holders, record);
     return holders;
 }
