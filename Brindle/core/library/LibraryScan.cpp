@@ -49,6 +49,36 @@ struct Walker {
     }
 };
 
+// Runs `work` over `items` on `pool`'s threads, each thread taking the next
+// item until none is left or `cancel` turns true. Every result goes to the
+// receiver's thread through a queued call of `take`, as soon as it is made,
+// so no result waits in a worker; `done` follows the last one.
+template <typename Item, typename Work, typename Take, typename Done>
+void runOnPool(QThreadPool& pool, const std::shared_ptr<std::atomic<bool>>& cancel, QList<Item> items, QObject* receiver,
+               Work work, Take take, Done done)
+{
+    struct Shared {
+        QList<Item> items;
+        std::atomic<qsizetype> next{0};   // the next item to take
+        std::atomic<int> running{0};      // workers not finished yet
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->items = std::move(items);
+    const int workers = static_cast<int>(std::clamp<qsizetype>(shared->items.size(), 1, pool.maxThreadCount()));
+    shared->running = workers;
+    for (int w = 0; w < workers; ++w)
+        pool.start([=] {
+            for (qsizetype i = 0; !cancel->load() && (i = shared->next++) < shared->items.size();) {
+                auto result = work(shared->items[i]);
+                QMetaObject::invokeMethod(receiver, [take, result = std::move(result)]() mutable { take(std::move(result)); },
+                                          Qt::QueuedConnection);
+            }
+            // Each worker's results were posted before it counts itself out, so `done` comes last.
+            if (--shared->running == 0)
+                QMetaObject::invokeMethod(receiver, done, Qt::QueuedConnection);
+        });
+}
+
 } // namespace
 
 LibraryWalk walkLibraryFolders(const QStringList& roots, const std::atomic<bool>* cancel)
@@ -67,25 +97,19 @@ LibraryWalk walkLibraryFolders(const QStringList& roots, const std::atomic<bool>
 LibraryScan::LibraryScan(LibraryIndex& index, QObject* parent) : QObject(parent), m_index(index)
 {
     qRegisterMetaType<LibraryScan::Summary>();
+    m_pool.setMaxThreadCount(QThread::idealThreadCount());
     connect(&m_walk, &QFutureWatcher<LibraryWalk>::finished, this, &LibraryScan::walked);
-    connect(&m_analyses, &QFutureWatcher<LibraryEntry>::resultReadyAt, this, &LibraryScan::analysed);
-    connect(&m_analyses, &QFutureWatcher<LibraryEntry>::finished, this, &LibraryScan::analysesDone);
-    connect(&m_fits, &QFutureWatcher<LibraryEntry>::resultReadyAt, this, &LibraryScan::fitted);
-    connect(&m_fits, &QFutureWatcher<LibraryEntry>::finished, this, &LibraryScan::fitsDone);
 }
 
 LibraryScan::~LibraryScan()
 {
-    // The workers hold no reference to this object, only to the flag; they
-    // are let finish what they are doing.
+    // The workers finish the file in hand and take no other; what they
+    // post to this object is dropped with it.
     if (m_cancel)
         m_cancel->store(true);
     m_walk.cancel();
-    m_analyses.cancel();
-    m_fits.cancel();
     m_walk.waitForFinished();
-    m_analyses.waitForFinished();
-    m_fits.waitForFinished();
+    m_pool.waitForDone();
 }
 
 void LibraryScan::start(bool withFits)
@@ -99,7 +123,7 @@ void LibraryScan::start(bool withFits)
     emit progress(Phase::Walking, 0, 0);
     const QStringList roots = m_index.folders();
     const auto cancel = m_cancel;
-    m_walk.setFuture(QtConcurrent::run([roots, cancel] { return walkLibraryFolders(roots, cancel.get()); }));
+    m_walk.setFuture(QtConcurrent::run(&m_pool, [roots, cancel] { return walkLibraryFolders(roots, cancel.get()); }));
 }
 
 void LibraryScan::stop()
@@ -109,8 +133,6 @@ void LibraryScan::stop()
     m_cancel->store(true);
     m_summary.stopped = true;
     m_walk.cancel();
-    m_analyses.cancel();
-    m_fits.cancel();
 }
 
 void LibraryScan::noteFailure()
@@ -166,12 +188,13 @@ void LibraryScan::walked()
     m_done = 0;
     m_total = static_cast<int>(changed.size());
     emit progress(Phase::Analysing, 0, m_total);
-    m_analyses.setFuture(QtConcurrent::mapped(changed, [](const FoundFile& file) { return analyseLibraryFile(file.path, file.root); }));
+    runOnPool(m_pool, m_cancel, changed, this, [](const FoundFile& file) { return analyseLibraryFile(file.path, file.root); },
+              [this](LibraryEntry entry) { analysed(std::move(entry)); }, [this] { analysesDone(); });
 }
 
-void LibraryScan::analysed(int index)
+void LibraryScan::analysed(LibraryEntry entry)
 {
-    m_pendingEntries.push_back(m_analyses.resultAt(index));
+    m_pendingEntries.push_back(std::move(entry));
     ++m_done;
     if (m_pendingEntries.size() >= kStoreBatch)
         flushEntries();
@@ -209,17 +232,16 @@ void LibraryScan::startFits()
     m_total = static_cast<int>(pending.size());
     emit progress(Phase::Fitting, 0, m_total);
     const auto cancel = m_cancel;
-    m_fits.setFuture(QtConcurrent::mapped(pending, [cancel](const QString& path) {
-        return std::pair<QString, std::optional<brindle::core::MatchFigures>>(path, fitFigures(path, cancel.get()));
-    }));
+    runOnPool(m_pool, m_cancel, pending, this,
+              [cancel](const QString& path) { return FitResult(path, fitFigures(path, cancel.get())); },
+              [this](FitResult result) { fitted(std::move(result)); }, [this] { fitsDone(); });
 }
 
-void LibraryScan::fitted(int index)
+void LibraryScan::fitted(FitResult result)
 {
-    const auto result = m_fits.resultAt(index);
     // A fit cut short by Stop is not a result: the file stays pending.
     if (!m_cancel->load())
-        m_pendingFits.push_back(result);
+        m_pendingFits.push_back(std::move(result));
     ++m_done;
     if (m_pendingFits.size() >= kStoreBatch)
         flushFits();

@@ -6,13 +6,15 @@
 // out after all the rest is stored.
 //
 // Thread rule: made, started and stopped on the main thread, whose index it
-// writes; the walk and the analyses run on the global thread pool and hand
-// their results back through future watchers (queued to the main thread).
+// writes; the walk and the analyses run on a thread pool of its own (one
+// thread per core) and hand each result back through a queued call to the
+// main thread, which keeps none longer than one batch.
 #pragma once
 
 #include "LibraryEntry.h"
 
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -82,11 +84,12 @@ signals:
     void finished(const LibraryScan::Summary& summary);
 
 private:
+    using FitResult = std::pair<QString, std::optional<brindle::core::MatchFigures>>;
     void walked();
-    void analysed(int index);
+    void analysed(LibraryEntry entry);
     void analysesDone();
     void startFits();
-    void fitted(int index);
+    void fitted(FitResult result);
     void fitsDone();
     void flushEntries();
     void flushFits();
@@ -99,11 +102,10 @@ private:
     // Read by the workers, written by the main thread.
     std::shared_ptr<std::atomic<bool>> m_cancel;
     Summary m_summary;
+    QThreadPool m_pool;  // waited for when this object goes
     QFutureWatcher<LibraryWalk> m_walk;
-    QFutureWatcher<LibraryEntry> m_analyses;
-    QFutureWatcher<std::pair<QString, std::optional<brindle::core::MatchFigures>>> m_fits;
     std::vector<LibraryEntry> m_pendingEntries;  // analysed, not stored yet
-    std::vector<std::pair<QString, std::optional<brindle::core::MatchFigures>>> m_pendingFits;
+    std::vector<FitResult> m_pendingFits;
     int m_done = 0;
     int m_total = 0;
 };
