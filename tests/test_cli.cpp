@@ -2,6 +2,7 @@
 // without a display, against the virtual unit. The frames the unit receives
 // are compared with frames built here from the files' samples.
 #include "FrameVectors.h"
+#include "LibraryTree.h"
 #include "ModelWriter.h"
 #include "SetupArchive.h"
 #include "CommandSocket.h"
@@ -18,6 +19,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -155,6 +158,9 @@ private slots:
     void listJsonFieldByField();
     void oneOwnerPerUnit();
     void aWindowThatClosesStillGetsAnAnswerSaid();
+    void theLibraryListsTagsAndKnowsWhatIsInASlot();
+    void theLibraryRefusesWhatItCannotDo_data();
+    void theLibraryRefusesWhatItCannotDo();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -1244,6 +1250,145 @@ void CliTest::aWindowThatClosesStillGetsAnAnswerSaid()
     QCOMPARE(out + QString::fromUtf8(command.readAllStandardOutput()), QString("Slot 27 loaded: A\n"));
     QCOMPARE(QString::fromUtf8(command.readAllStandardError()),
              QString("The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.\n"));
+}
+
+
+// `library list --json` as one array, by file name.
+QHash<QString, QJsonObject> libraryByName(const QString& dataHome, const QStringList& options = {})
+{
+    const Run run = brindle(QStringList{"library", "list", "--json"} + options, {}, {}, dataHome);
+    QHash<QString, QJsonObject> all;
+    if (run.status != 0)
+        return all;
+    for (const QJsonValue& value : QJsonDocument::fromJson(run.out.toUtf8()).array())
+        all.insert(value.toObject().value("name").toString(), value.toObject());
+    return all;
+}
+
+void CliTest::theLibraryListsTagsAndKnowsWhatIsInASlot()
+{
+    QTemporaryDir dir;
+    const QString root = QFileInfo(dir.filePath("irs")).absoluteFilePath();
+    QVERIFY(librarytree::make(root));
+    const QString data = dir.filePath("data");
+
+    const Run added = brindle({"library", "add", root}, {}, {}, data);
+    QCOMPARE(added.status, 0);
+    QVERIFY2(added.out.contains("Scanned: 6 files, 6 new or changed, 0 gone."), qPrintable(added.out + added.err));
+    // Progress goes to a terminal only.
+    QVERIFY2(!added.err.contains("Analysing"), qPrintable(added.err));
+
+    auto all = libraryByName(data);
+    QCOMPARE(all.size(), 6);
+    const QJsonObject v30 = all.value("V30 SM57.wav");
+    QCOMPARE(v30.value("path").toString(), QFileInfo(root + "/Mesa/V30 SM57.wav").canonicalFilePath());
+    QCOMPARE(v30.value("rate").toInt(), 48000);
+    QCOMPARE(v30.value("bits").toInt(), 24);
+    QCOMPARE(v30.value("channels").toInt(), 2);
+    QCOMPARE(v30.value("length_ms").toDouble(), 100.0);
+    QCOMPARE(v30.value("onset_ms").toDouble(), 0.06);
+    QCOMPARE(v30.value("match_cut").toArray().size(), 2);
+    QCOMPARE(v30.value("match_fit").toArray().size(), 2);
+    QVERIFY(v30.value("loudness_lufs").isNull());
+    QCOMPARE(v30.value("tags").toArray(), QJsonArray({"V30 close", "Pack Maker", "Metal", "Mesa"}));
+    QCOMPARE(v30.value("favourite").toBool(), false);
+    QCOMPARE(v30.value("missing").toBool(), false);
+    QVERIFY(v30.value("refused").isNull());
+    QCOMPARE(all.value("notes.wav").value("refused").toString(), QString("not_wav"));
+    QVERIFY(all.value("notes.wav").value("sha256").isNull());
+    QCOMPARE(all.value("Greenback.wav").value("sha256"), all.value("Greenback again.wav").value("sha256"));
+
+    // Tags and a star, then the list narrowed by them.
+    const QString greenback = root + "/Greenback.wav";
+    QCOMPARE(brindle({"library", "tag", greenback, "Brit", "Low end"}, {}, {}, data).status, 0);
+    QCOMPARE(brindle({"library", "untag", greenback, "low end"}, {}, {}, data).status, 0);
+    QCOMPARE(brindle({"library", "favourite", root + "/Mesa/deep/V30 room.wav"}, {}, {}, data).status, 0);
+    QCOMPARE(libraryByName(data, {"--tag", "brit"}).keys(), QStringList{"Greenback.wav"});
+    QCOMPARE(libraryByName(data, {"--favourites"}).keys(), QStringList{"V30 room.wav"});
+    QCOMPARE(libraryByName(data, {"--search", "V30 deep"}).keys(), QStringList{"V30 room.wav"});
+    auto refused = libraryByName(data, {"--refused"}).keys();
+    refused.sort();
+    QCOMPARE(refused, (QStringList{"notes.wav", "silent.wav"}));
+    const Run text = brindle({"library", "list", "--refused"}, {}, {}, data);
+    QVERIFY2(text.out.contains("silent.wav  refused: This file is silent."), qPrintable(text.out));
+
+    // Two scans at once, after a change: both end well and the index holds every file once.
+    QVERIFY(librarytree::writeFile(root + "/Mesa/new.wav", librarytree::irFile(7)));
+    QProcess first, second;
+    for (QProcess* scan : {&first, &second}) {
+        scan->setProcessEnvironment(childEnvironment({}, {}, data));
+        scan->start(QStringLiteral(BRINDLE_PROGRAM), {"library", "scan"});
+    }
+    for (QProcess* scan : {&first, &second}) {
+        QVERIFY(scan->waitForFinished(60000));
+        QCOMPARE(scan->exitCode(), 0);
+    }
+    QCOMPARE(libraryByName(data).size(), 7);
+
+    // A load records the samples: both files with them say slot 31.
+    const QString state = dir.filePath("unit.state");
+    QCOMPARE(brindle({"load-ir", "31", greenback}, "state=" + state, {}, data).status, 0);
+    all = libraryByName(data);
+    QCOMPARE(all.value("Greenback.wav").value("in_slots").toArray(), QJsonArray({31}));
+    QCOMPARE(all.value("Greenback again.wav").value("in_slots").toArray(), QJsonArray({31}));
+    QCOMPARE(all.value("V30 SM57.wav").value("in_slots").toArray(), QJsonArray());
+
+    // A folder that is gone keeps its files, marked missing; removing it forgets them.
+    QVERIFY(QDir().rename(root, root + "-away"));
+    const Run away = brindle({"library", "scan"}, {}, {}, data);
+    QCOMPARE(away.status, 0);
+    QVERIFY2(away.err.contains(root + " is not there"), qPrintable(away.err));
+    QVERIFY(libraryByName(data).value("V30 SM57.wav").value("missing").toBool());
+    QCOMPARE(brindle({"library", "remove", root}, {}, {}, data).status, 0);
+    QVERIFY(libraryByName(data).isEmpty());
+}
+
+void CliTest::theLibraryRefusesWhatItCannotDo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no action") << QStringList{"library"} << 2 << "library needs an action";
+    QTest::newRow("an unknown action") << QStringList{"library", "sort"} << 2 << "“sort” is not an action of library";
+    QTest::newRow("add without a folder") << QStringList{"library", "add"} << 2 << "needs at least one folder";
+    QTest::newRow("add of a file") << QStringList{"library", "add", "@file"} << 2 << "is not a folder";
+    QTest::newRow("list options elsewhere") << QStringList{"library", "scan", "--favourites"} << 2 << "belong to library list";
+    QTest::newRow("--off elsewhere") << QStringList{"library", "list", "--off"} << 2 << "--off belongs to library favourite";
+    QTest::newRow("library options on another command") << QStringList{"list", "--refused"} << 2 << "belong to library";
+    QTest::newRow("a file not in the library") << QStringList{"library", "favourite", "@file"} << 1 << "is not in the library";
+    QTest::newRow("a folder not in the library") << QStringList{"library", "remove", "@dir"} << 1 << "is not one of the library's folders";
+    QTest::newRow("an empty tag") << QStringList{"library", "tag", "@file", " "} << 2 << "A tag cannot be empty";
+    QTest::newRow("an index of a newer Brindle") << QStringList{"library", "list", "@newer"} << 1 << "written by a newer Brindle";
+}
+
+void CliTest::theLibraryRefusesWhatItCannotDo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("cab.wav");
+    QVERIFY(librarytree::writeFile(file, librarytree::irFile(1)));
+    const QString data = dir.filePath("data");
+    if (arguments.removeAll("@newer")) {
+        // The index file as a newer schema leaves it.
+        const QString folder = data + "/Brindle/Brindle";
+        QVERIFY(QDir().mkpath(folder));
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
+        db.setDatabaseName(folder + "/library.sqlite");
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("CREATE TABLE later (x)"));
+        QVERIFY(QSqlQuery(db).exec("PRAGMA user_version = 1000"));
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase("newer");
+    }
+    arguments.replaceInStrings("@file", file);
+    arguments.replaceInStrings("@dir", dir.path());
+    const Run run = brindle(arguments, {}, {}, data);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

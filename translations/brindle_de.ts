@@ -777,8 +777,38 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>Lädt Impulsantworten von Lautsprecherboxen und Verstärkermodelle ins Gerät.</translation>
     </message>
     <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule oder help</translation>
+        <source>keep an index of the IR files in your folders: search, tag and list them</source>
+        <translation>einen Index der IR-Dateien in Ihren Ordnern führen: durchsuchen, verschlagworten und auflisten</translation>
+    </message>
+    <message>
+        <source>Needs no unit. The index lives in your data folder; every WAV file in the folders added
+(and in the folders inside them) is listed, files that are not usable IRs with their reason.
+  library add DIR...           adds folders and scans them before it ends
+  library remove DIR           forgets a folder and its files
+  library scan                 looks again: analyses new and changed files, drops vanished ones
+  library list                 one line per file; --json prints one JSON array (the manual page
+                               lists its fields); --search TEXT, --tag TAG, --favourites and
+                               --refused narrow it
+  library tag FILE TAG...      gives a file tags of your own (untag takes them away)
+  library favourite FILE       marks a favourite (--off unmarks it)
+A folder that is not there (an unplugged drive) keeps its files, marked missing.
+Options: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</source>
+        <translation>Braucht kein Gerät. Der Index liegt in Ihrem Datenordner; jede WAV-Datei in den hinzugefügten
+Ordnern (und in den Ordnern darin) wird aufgeführt, unbrauchbare IRs mit ihrem Grund.
+  library add DIR...           fügt Ordner hinzu und durchsucht sie, bevor es endet
+  library remove DIR           vergisst einen Ordner und seine Dateien
+  library scan                 sieht erneut nach: analysiert neue und geänderte Dateien, streicht verschwundene
+  library list                 eine Zeile je Datei; --json gibt ein JSON-Array aus (die Handbuchseite
+                               nennt seine Felder); --search TEXT, --tag TAG, --favourites und
+                               --refused grenzen sie ein
+  library tag FILE TAG...      gibt einer Datei eigene Schlagwörter (untag nimmt sie wieder weg)
+  library favourite FILE       markiert einen Favoriten (--off hebt das auf)
+Ein Ordner, der nicht da ist (ein abgezogenes Laufwerk), behält seine Dateien, als fehlend markiert.
+Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule oder help</translation>
     </message>
 </context>
 <context>
@@ -940,6 +970,378 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     <message>
         <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
         <translation>Das Brindle-Fenster, das das Gerät belegt, wurde geschlossen, bevor es fertig war. Mit „brindle list“ nachsehen, was die Slots enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library cannot keep its index in %1 (the folder cannot be written): it works until Brindle ends, and is not kept.</source>
+        <translation>Die Bibliothek kann ihren Index nicht in %1 ablegen (der Ordner ist nicht beschreibbar): Sie arbeitet, bis Brindle endet, und wird nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was kept as %1 and is being rebuilt from its folders.</source>
+        <translation>Der Index der Bibliothek ließ sich nicht lesen; er wurde als %1 aufbewahrt und wird aus ihren Ordnern neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index %1 was written by a newer Brindle: this one cannot use it, and leaves it as it is.</source>
+        <translation>Der Index der Bibliothek %1 wurde von einem neueren Brindle geschrieben: Dieses kann ihn nicht verwenden und lässt ihn, wie er ist.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModel</name>
+    <message>
+        <source>%1 / %2 dB</source>
+        <translation>%1 / %2 dB</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n ch</source>
+        <translation>
+            <numerusform>%1 Hz, %2 Bit, %n Kanal</numerusform>
+            <numerusform>%1 Hz, %2 Bit, %n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>missing: its folder is not there</source>
+        <translation>fehlt: sein Ordner ist nicht da</translation>
+    </message>
+    <message>
+        <source>also at %1</source>
+        <translation>auch unter %1</translation>
+    </message>
+    <message>
+        <source>RMS over 80 Hz–10 kHz / over 40–200 Hz, against the whole file</source>
+        <translation>RMS über 80 Hz–10 kHz / über 40–200 Hz, gegen die ganze Datei</translation>
+    </message>
+    <message>
+        <source>Your own tags, separated by commas (the file&apos;s come with it)</source>
+        <translation>Ihre eigenen Schlagwörter, durch Kommas getrennt (die der Datei kommen mit ihr)</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Onset</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Match cut</source>
+        <translation>Treue Schnitt</translation>
+    </message>
+    <message>
+        <source>Match fit</source>
+        <translation>Treue Einpassung</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>Lautheit</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>In slot</source>
+        <translation>Im Slot</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryText</name>
+    <message>
+        <source>%1/%2 dB</source>
+        <translation>%1/%2 dB</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n channel(s)</source>
+        <translation>
+            <numerusform>%1 Hz, %2 Bit, %n Kanal</numerusform>
+            <numerusform>%1 Hz, %2 Bit, %n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>onset %1 ms</source>
+        <translation>Einsatz %1 ms</translation>
+    </message>
+    <message>
+        <source>cut %1</source>
+        <translation>Schnitt %1</translation>
+    </message>
+    <message>
+        <source>fit %1</source>
+        <translation>Einpassung %1</translation>
+    </message>
+    <message>
+        <source>tags: %1</source>
+        <translation>Schlagwörter: %1</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>in slot %1</source>
+        <translation>im Slot %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Suche nach WAV-Dateien…</translation>
+    </message>
+    <message>
+        <source>Analysing %1 of %2 files…</source>
+        <translation>Analyse von %1 von %2 Dateien…</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %1 of %2 files…</source>
+        <translation>Einpassung wird berechnet: %1 von %2 Dateien…</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay in the library, marked missing, until it comes back or is removed.</source>
+        <translation>%1 ist nicht da: Seine Dateien bleiben als fehlend markiert in der Bibliothek, bis er zurückkommt oder entfernt wird.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>Der Index der Bibliothek ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned: %n file(s), %1 new or changed, %2 gone.</source>
+        <translation>
+            <numerusform>Durchsucht: %n Datei, %1 neu oder geändert, %2 verschwunden.</numerusform>
+            <numerusform>Durchsucht: %n Dateien, %1 neu oder geändert, %2 verschwunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Run “brindle help library” for more.</source>
+        <translation>%1 Mehr mit „brindle help library“.</translation>
+    </message>
+    <message>
+        <source>library add needs at least one folder.</source>
+        <translation>library add braucht mindestens einen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Added %1</source>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>library remove takes one folder.</source>
+        <translation>library remove nimmt genau einen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the library&apos;s folders.</source>
+        <translation>%1 ist keiner der Ordner der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in the library: add its folder with “brindle library add”.</source>
+        <translation>%1 ist nicht in der Bibliothek: Fügen Sie seinen Ordner mit „brindle library add“ hinzu.</translation>
+    </message>
+    <message>
+        <source>library tag takes a file and at least one tag.</source>
+        <translation>library tag nimmt eine Datei und mindestens ein Schlagwort.</translation>
+    </message>
+    <message>
+        <source>library untag takes a file and at least one tag.</source>
+        <translation>library untag nimmt eine Datei und mindestens ein Schlagwort.</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty or hold a line break.</source>
+        <translation>Ein Schlagwort darf nicht leer sein und keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>library favourite takes one file.</source>
+        <translation>library favourite nimmt genau eine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a favourite.</source>
+        <translation>%1 ist kein Favorit mehr.</translation>
+    </message>
+    <message>
+        <source>%1 is a favourite.</source>
+        <translation>%1 ist ein Favorit.</translation>
+    </message>
+    <message>
+        <source>library needs an action: add, remove, scan, list, tag, untag or favourite.</source>
+        <translation>library braucht eine Aktion: add, remove, scan, list, tag, untag oder favourite.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an action of library.</source>
+        <translation>„%1“ ist keine Aktion von library.</translation>
+    </message>
+    <message>
+        <source>--json, --search, --tag, --favourites and --refused belong to library list.</source>
+        <translation>--json, --search, --tag, --favourites und --refused gehören zu library list.</translation>
+    </message>
+    <message>
+        <source>--off belongs to library favourite.</source>
+        <translation>--off gehört zu library favourite.</translation>
+    </message>
+    <message>
+        <source>library scan takes no arguments.</source>
+        <translation>library scan nimmt keine Argumente.</translation>
+    </message>
+    <message>
+        <source>library list takes no arguments: narrow it with --search, --tag, --favourites or --refused.</source>
+        <translation>library list nimmt keine Argumente: Grenzen Sie die Liste mit --search, --tag, --favourites oder --refused ein.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Search names, folders and tags</source>
+        <translation>Namen, Ordner und Schlagwörter durchsuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Favourites only</source>
+        <translation>Nur &amp;Favoriten</translation>
+    </message>
+    <message>
+        <source>&amp;Refused</source>
+        <translation>&amp;Abgelehnte</translation>
+    </message>
+    <message>
+        <source>Only the files that cannot be loaded, with the reason</source>
+        <translation>Nur die Dateien, die sich nicht laden lassen, mit dem Grund</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>Ordner &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move folder…</source>
+        <translation>Ordner ent&amp;fernen…</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>The tags could not be kept: %1</source>
+        <translation>Die Schlagwörter ließen sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>The star could not be kept: %1</source>
+        <translation>Der Stern ließ sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>Add a folder of IR files</source>
+        <translation>Einen Ordner mit IR-Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>The folder could not be added: %1</source>
+        <translation>Der Ordner ließ sich nicht hinzufügen: %1</translation>
+    </message>
+    <message>
+        <source>No folder has been added yet.</source>
+        <translation>Es wurde noch kein Ordner hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Remove a folder</source>
+        <translation>Einen Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Folder to take out of the library (its files stay on the disk):</source>
+        <translation>Ordner, der aus der Bibliothek genommen wird (seine Dateien bleiben auf dem Datenträger):</translation>
+    </message>
+    <message>
+        <source>The folder could not be removed: %1</source>
+        <translation>Der Ordner ließ sich nicht entfernen: %1</translation>
+    </message>
+    <message>
+        <source>%1 was taken out of the library.</source>
+        <translation>%1 wurde aus der Bibliothek genommen.</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Suche nach WAV-Dateien…</translation>
+    </message>
+    <message>
+        <source>Analysing %v of %m files</source>
+        <translation>Analyse von %v von %m Dateien</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %v of %m files</source>
+        <translation>Einpassung wird berechnet: %v von %m Dateien</translation>
+    </message>
+    <message>
+        <source>Stopped: the files not analysed yet are looked at by the next scan.</source>
+        <translation>Angehalten: Die noch nicht analysierten Dateien kommen beim nächsten Durchsuchen an die Reihe.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay, marked missing, until it comes back or is removed.</source>
+        <translation>%1 ist nicht da: Seine Dateien bleiben als fehlend markiert, bis er zurückkommt oder entfernt wird.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>Der Index der Bibliothek ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the library.</source>
+        <translation>
+            <numerusform>%n Datei in der Bibliothek.</numerusform>
+            <numerusform>%n Dateien in der Bibliothek.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1529,14 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <source>Stop the AMP batch</source>
         <translation>Laden der AMP-Dateien anhalten</translation>
     </message>
+    <message>
+        <source>Li&amp;brary…</source>
+        <translation>&amp;Bibliothek…</translation>
+    </message>
+    <message>
+        <source>Find an IR among your folders, hear it and load it into the selected IR slot (Ctrl+L)</source>
+        <translation>Eine IR in Ihren Ordnern finden, anhören und in den gewählten IR-Slot laden (Strg+L)</translation>
+    </message>
 </context>
 <context>
     <name>MarkWords</name>
@@ -1217,10 +1627,6 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>list: mit der Kennung des Geräts beginnen und zu jedem Slot Quelldatei und Datum hinzufügen.</translation>
     </message>
     <message>
-        <source>list, check: print a JSON array.</source>
-        <translation>list, check: ein JSON-Array ausgeben.</translation>
-    </message>
-    <message>
         <source>udev-rule: print the rule (the default).</source>
         <translation>udev-rule: die Regel ausgeben (Standard).</translation>
     </message>
@@ -1269,8 +1675,36 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
         <translation>--long gehört zu list.</translation>
     </message>
     <message>
-        <source>--json belongs to list and check.</source>
-        <translation>--json gehört zu list und check.</translation>
+        <source>list, check, library list: print a JSON array.</source>
+        <translation>list, check, library list: ein JSON-Array ausgeben.</translation>
+    </message>
+    <message>
+        <source>library list: only files whose name, folder or tags hold every word of TEXT.</source>
+        <translation>library list: nur Dateien, deren Name, Ordner oder Schlagwörter jedes Wort von TEXT enthalten.</translation>
+    </message>
+    <message>
+        <source>library list: only files with the tag TAG.</source>
+        <translation>library list: nur Dateien mit dem Schlagwort TAG.</translation>
+    </message>
+    <message>
+        <source>library list: only favourites.</source>
+        <translation>library list: nur Favoriten.</translation>
+    </message>
+    <message>
+        <source>library list: only files that are not usable IRs, with the reason.</source>
+        <translation>library list: nur Dateien, die keine brauchbaren IRs sind, mit dem Grund.</translation>
+    </message>
+    <message>
+        <source>library favourite: no longer a favourite.</source>
+        <translation>library favourite: kein Favorit mehr.</translation>
+    </message>
+    <message>
+        <source>--json belongs to list, check and library list.</source>
+        <translation>--json gehört zu list, check und library list.</translation>
+    </message>
+    <message>
+        <source>--search, --tag, --favourites, --refused and --off belong to library.</source>
+        <translation>--search, --tag, --favourites, --refused und --off gehören zu library.</translation>
     </message>
 </context>
 <context>

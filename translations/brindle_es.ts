@@ -779,8 +779,38 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>Carga en la unidad respuestas al impulso de pantalla y modelos de amplificador.</translation>
     </message>
     <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule o help</translation>
+        <source>keep an index of the IR files in your folders: search, tag and list them</source>
+        <translation>llevar un índice de los archivos IR de sus carpetas: buscarlos, etiquetarlos y listarlos</translation>
+    </message>
+    <message>
+        <source>Needs no unit. The index lives in your data folder; every WAV file in the folders added
+(and in the folders inside them) is listed, files that are not usable IRs with their reason.
+  library add DIR...           adds folders and scans them before it ends
+  library remove DIR           forgets a folder and its files
+  library scan                 looks again: analyses new and changed files, drops vanished ones
+  library list                 one line per file; --json prints one JSON array (the manual page
+                               lists its fields); --search TEXT, --tag TAG, --favourites and
+                               --refused narrow it
+  library tag FILE TAG...      gives a file tags of your own (untag takes them away)
+  library favourite FILE       marks a favourite (--off unmarks it)
+A folder that is not there (an unplugged drive) keeps its files, marked missing.
+Options: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</source>
+        <translation>No necesita ninguna unidad. El índice está en su carpeta de datos; se lista cada archivo WAV de
+las carpetas añadidas (y de las carpetas que contienen), los que no son IR utilizables con su motivo.
+  library add DIR...           añade carpetas y las recorre antes de terminar
+  library remove DIR           olvida una carpeta y sus archivos
+  library scan                 vuelve a mirar: analiza los archivos nuevos y cambiados, quita los desaparecidos
+  library list                 una línea por archivo; --json imprime un array JSON (la página del
+                               manual lista sus campos); --search TEXT, --tag TAG, --favourites y
+                               --refused la acotan
+  library tag FILE TAG...      da a un archivo etiquetas propias (untag las quita)
+  library favourite FILE       marca un favorito (--off lo desmarca)
+Una carpeta que no está (un disco desconectado) conserva sus archivos, marcados como ausentes.
+Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule o help</translation>
     </message>
 </context>
 <context>
@@ -942,6 +972,378 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     <message>
         <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
         <translation>La ventana de Brindle que tiene la unidad se cerró antes de terminar. Ejecutar «brindle list» para ver qué contienen las ranuras.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library cannot keep its index in %1 (the folder cannot be written): it works until Brindle ends, and is not kept.</source>
+        <translation>La biblioteca no puede guardar su índice en %1 (no se puede escribir en la carpeta): funciona hasta que Brindle termine y no se conserva.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was kept as %1 and is being rebuilt from its folders.</source>
+        <translation>No se pudo leer el índice de la biblioteca; se ha guardado como %1 y se está reconstruyendo a partir de sus carpetas.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index %1 was written by a newer Brindle: this one cannot use it, and leaves it as it is.</source>
+        <translation>El índice de la biblioteca %1 lo escribió un Brindle más reciente: este no puede usarlo y lo deja como está.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModel</name>
+    <message>
+        <source>%1 / %2 dB</source>
+        <translation>%1 / %2 dB</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n ch</source>
+        <translation>
+            <numerusform>%1 Hz, %2 bits, %n canal</numerusform>
+            <numerusform>%1 Hz, %2 bits, %n canales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>missing: its folder is not there</source>
+        <translation>ausente: su carpeta no está</translation>
+    </message>
+    <message>
+        <source>also at %1</source>
+        <translation>también en %1</translation>
+    </message>
+    <message>
+        <source>RMS over 80 Hz–10 kHz / over 40–200 Hz, against the whole file</source>
+        <translation>RMS en 80 Hz–10 kHz / en 40–200 Hz, frente al archivo completo</translation>
+    </message>
+    <message>
+        <source>Your own tags, separated by commas (the file&apos;s come with it)</source>
+        <translation>Sus propias etiquetas, separadas por comas (las del archivo vienen con él)</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Onset</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Match cut</source>
+        <translation>Fidelidad corte</translation>
+    </message>
+    <message>
+        <source>Match fit</source>
+        <translation>Fidelidad ajuste</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>Sonoridad</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>In slot</source>
+        <translation>En la ranura</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryText</name>
+    <message>
+        <source>%1/%2 dB</source>
+        <translation>%1/%2 dB</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>rechazado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n channel(s)</source>
+        <translation>
+            <numerusform>%1 Hz, %2 bits, %n canal</numerusform>
+            <numerusform>%1 Hz, %2 bits, %n canales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>onset %1 ms</source>
+        <translation>inicio %1 ms</translation>
+    </message>
+    <message>
+        <source>cut %1</source>
+        <translation>corte %1</translation>
+    </message>
+    <message>
+        <source>fit %1</source>
+        <translation>ajuste %1</translation>
+    </message>
+    <message>
+        <source>tags: %1</source>
+        <translation>etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>favorito</translation>
+    </message>
+    <message>
+        <source>in slot %1</source>
+        <translation>en la ranura %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Buscando archivos WAV…</translation>
+    </message>
+    <message>
+        <source>Analysing %1 of %2 files…</source>
+        <translation>Analizando %1 de %2 archivos…</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %1 of %2 files…</source>
+        <translation>Calculando el ajuste: %1 de %2 archivos…</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay in the library, marked missing, until it comes back or is removed.</source>
+        <translation>%1 no está: sus archivos siguen en la biblioteca, marcados como ausentes, hasta que vuelva o se quite.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>No se pudo escribir el índice de la biblioteca: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned: %n file(s), %1 new or changed, %2 gone.</source>
+        <translation>
+            <numerusform>Recorrido: %n archivo, %1 nuevos o cambiados, %2 desaparecidos.</numerusform>
+            <numerusform>Recorrido: %n archivos, %1 nuevos o cambiados, %2 desaparecidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Run “brindle help library” for more.</source>
+        <translation>%1 Ejecutar «brindle help library» para más información.</translation>
+    </message>
+    <message>
+        <source>library add needs at least one folder.</source>
+        <translation>library add necesita al menos una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Added %1</source>
+        <translation>Añadida: %1</translation>
+    </message>
+    <message>
+        <source>library remove takes one folder.</source>
+        <translation>library remove admite una sola carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the library&apos;s folders.</source>
+        <translation>%1 no es una de las carpetas de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <translation>Quitada: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in the library: add its folder with “brindle library add”.</source>
+        <translation>%1 no está en la biblioteca: añada su carpeta con «brindle library add».</translation>
+    </message>
+    <message>
+        <source>library tag takes a file and at least one tag.</source>
+        <translation>library tag admite un archivo y al menos una etiqueta.</translation>
+    </message>
+    <message>
+        <source>library untag takes a file and at least one tag.</source>
+        <translation>library untag admite un archivo y al menos una etiqueta.</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty or hold a line break.</source>
+        <translation>Una etiqueta no puede estar vacía ni contener un salto de línea.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>library favourite takes one file.</source>
+        <translation>library favourite admite un solo archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a favourite.</source>
+        <translation>%1 ya no es un favorito.</translation>
+    </message>
+    <message>
+        <source>%1 is a favourite.</source>
+        <translation>%1 es un favorito.</translation>
+    </message>
+    <message>
+        <source>library needs an action: add, remove, scan, list, tag, untag or favourite.</source>
+        <translation>library necesita una acción: add, remove, scan, list, tag, untag o favourite.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an action of library.</source>
+        <translation>«%1» no es una acción de library.</translation>
+    </message>
+    <message>
+        <source>--json, --search, --tag, --favourites and --refused belong to library list.</source>
+        <translation>--json, --search, --tag, --favourites y --refused corresponden a library list.</translation>
+    </message>
+    <message>
+        <source>--off belongs to library favourite.</source>
+        <translation>--off corresponde a library favourite.</translation>
+    </message>
+    <message>
+        <source>library scan takes no arguments.</source>
+        <translation>library scan no admite argumentos.</translation>
+    </message>
+    <message>
+        <source>library list takes no arguments: narrow it with --search, --tag, --favourites or --refused.</source>
+        <translation>library list no admite argumentos: acótela con --search, --tag, --favourites o --refused.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Search names, folders and tags</source>
+        <translation>Buscar en nombres, carpetas y etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Favourites only</source>
+        <translation>Solo &amp;favoritos</translation>
+    </message>
+    <message>
+        <source>&amp;Refused</source>
+        <translation>&amp;Rechazados</translation>
+    </message>
+    <message>
+        <source>Only the files that cannot be loaded, with the reason</source>
+        <translation>Solo los archivos que no se pueden cargar, con el motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>&amp;Añadir carpeta…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move folder…</source>
+        <translation>&amp;Quitar carpeta…</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>The tags could not be kept: %1</source>
+        <translation>No se pudieron guardar las etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>The star could not be kept: %1</source>
+        <translation>No se pudo guardar la estrella: %1</translation>
+    </message>
+    <message>
+        <source>Add a folder of IR files</source>
+        <translation>Añadir una carpeta de archivos IR</translation>
+    </message>
+    <message>
+        <source>The folder could not be added: %1</source>
+        <translation>No se pudo añadir la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>No folder has been added yet.</source>
+        <translation>Todavía no se ha añadido ninguna carpeta.</translation>
+    </message>
+    <message>
+        <source>Remove a folder</source>
+        <translation>Quitar una carpeta</translation>
+    </message>
+    <message>
+        <source>Folder to take out of the library (its files stay on the disk):</source>
+        <translation>Carpeta que se quita de la biblioteca (sus archivos siguen en el disco):</translation>
+    </message>
+    <message>
+        <source>The folder could not be removed: %1</source>
+        <translation>No se pudo quitar la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>%1 was taken out of the library.</source>
+        <translation>%1 se ha quitado de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Buscando archivos WAV…</translation>
+    </message>
+    <message>
+        <source>Analysing %v of %m files</source>
+        <translation>Analizando %v de %m archivos</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %v of %m files</source>
+        <translation>Calculando el ajuste: %v de %m archivos</translation>
+    </message>
+    <message>
+        <source>Stopped: the files not analysed yet are looked at by the next scan.</source>
+        <translation>Detenido: los archivos aún no analizados se verán en el próximo recorrido.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay, marked missing, until it comes back or is removed.</source>
+        <translation>%1 no está: sus archivos se quedan, marcados como ausentes, hasta que vuelva o se quite.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>No se pudo escribir el índice de la biblioteca: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the library.</source>
+        <translation>
+            <numerusform>%n archivo en la biblioteca.</numerusform>
+            <numerusform>%n archivos en la biblioteca.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1531,14 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <source>Stop the AMP batch</source>
         <translation>Detener el lote AMP</translation>
     </message>
+    <message>
+        <source>Li&amp;brary…</source>
+        <translation>&amp;Biblioteca…</translation>
+    </message>
+    <message>
+        <source>Find an IR among your folders, hear it and load it into the selected IR slot (Ctrl+L)</source>
+        <translation>Encontrar una IR en sus carpetas, escucharla y cargarla en la ranura IR elegida (Ctrl+L)</translation>
+    </message>
 </context>
 <context>
     <name>MarkWords</name>
@@ -1219,10 +1629,6 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>list: empezar por la identidad de la unidad y añadir el archivo de origen y la fecha de cada ranura.</translation>
     </message>
     <message>
-        <source>list, check: print a JSON array.</source>
-        <translation>list, check: mostrar un array JSON.</translation>
-    </message>
-    <message>
         <source>udev-rule: print the rule (the default).</source>
         <translation>udev-rule: mostrar la regla (predeterminado).</translation>
     </message>
@@ -1271,8 +1677,36 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
         <translation>--long solo sirve con list.</translation>
     </message>
     <message>
-        <source>--json belongs to list and check.</source>
-        <translation>--json solo sirve con list y check.</translation>
+        <source>list, check, library list: print a JSON array.</source>
+        <translation>list, check, library list: imprimir un array JSON.</translation>
+    </message>
+    <message>
+        <source>library list: only files whose name, folder or tags hold every word of TEXT.</source>
+        <translation>library list: solo los archivos cuyo nombre, carpeta o etiquetas contienen cada palabra de TEXT.</translation>
+    </message>
+    <message>
+        <source>library list: only files with the tag TAG.</source>
+        <translation>library list: solo los archivos con la etiqueta TAG.</translation>
+    </message>
+    <message>
+        <source>library list: only favourites.</source>
+        <translation>library list: solo los favoritos.</translation>
+    </message>
+    <message>
+        <source>library list: only files that are not usable IRs, with the reason.</source>
+        <translation>library list: solo los archivos que no son IR utilizables, con el motivo.</translation>
+    </message>
+    <message>
+        <source>library favourite: no longer a favourite.</source>
+        <translation>library favourite: deja de ser favorito.</translation>
+    </message>
+    <message>
+        <source>--json belongs to list, check and library list.</source>
+        <translation>--json corresponde a list, check y library list.</translation>
+    </message>
+    <message>
+        <source>--search, --tag, --favourites, --refused and --off belong to library.</source>
+        <translation>--search, --tag, --favourites, --refused y --off corresponden a library.</translation>
     </message>
 </context>
 <context>

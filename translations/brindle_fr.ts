@@ -781,8 +781,39 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>Charge des réponses impulsionnelles de baffle et des modèles d’ampli dans l’appareil.</translation>
     </message>
     <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, udev-rule ou help</translation>
+        <source>keep an index of the IR files in your folders: search, tag and list them</source>
+        <translation>tenir un index des fichiers IR de vos dossiers&#xa0;: les chercher, les étiqueter et les lister</translation>
+    </message>
+    <message>
+        <source>Needs no unit. The index lives in your data folder; every WAV file in the folders added
+(and in the folders inside them) is listed, files that are not usable IRs with their reason.
+  library add DIR...           adds folders and scans them before it ends
+  library remove DIR           forgets a folder and its files
+  library scan                 looks again: analyses new and changed files, drops vanished ones
+  library list                 one line per file; --json prints one JSON array (the manual page
+                               lists its fields); --search TEXT, --tag TAG, --favourites and
+                               --refused narrow it
+  library tag FILE TAG...      gives a file tags of your own (untag takes them away)
+  library favourite FILE       marks a favourite (--off unmarks it)
+A folder that is not there (an unplugged drive) keeps its files, marked missing.
+Options: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</source>
+        <translation>Aucun appareil n’est nécessaire. L’index se trouve dans votre dossier de données&#xa0;; chaque fichier
+WAV des dossiers ajoutés (et des dossiers qu’ils contiennent) est listé, les fichiers qui ne sont
+pas des IR utilisables avec leur raison.
+  library add DIR...           ajoute des dossiers et les parcourt avant de se terminer
+  library remove DIR           oublie un dossier et ses fichiers
+  library scan                 regarde à nouveau&#xa0;: analyse les fichiers nouveaux et modifiés, retire les disparus
+  library list                 une ligne par fichier&#xa0;; --json affiche un tableau JSON (la page de
+                               manuel en décrit les champs)&#xa0;; --search TEXT, --tag TAG, --favourites
+                               et --refused le restreignent
+  library tag FILE TAG...      donne à un fichier vos propres étiquettes (untag les retire)
+  library favourite FILE       marque un favori (--off le démarque)
+Un dossier absent (un disque débranché) garde ses fichiers, marqués manquants.
+Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule ou help</translation>
     </message>
 </context>
 <context>
@@ -944,6 +975,378 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     <message>
         <source>The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.</source>
         <translation>La fenêtre de Brindle qui utilise l’appareil s’est fermée avant d’avoir terminé. Lancez «&#xa0;brindle list&#xa0;» pour voir le contenu des emplacements.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library cannot keep its index in %1 (the folder cannot be written): it works until Brindle ends, and is not kept.</source>
+        <translation>La bibliothèque ne peut pas conserver son index dans %1 (le dossier n’est pas accessible en écriture)&#xa0;: elle fonctionne jusqu’à la fin de Brindle, sans être conservée.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was kept as %1 and is being rebuilt from its folders.</source>
+        <translation>L’index de la bibliothèque n’a pas pu être lu&#xa0;; il a été conservé sous %1 et il est reconstruit à partir de ses dossiers.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index %1 was written by a newer Brindle: this one cannot use it, and leaves it as it is.</source>
+        <translation>L’index de la bibliothèque %1 a été écrit par un Brindle plus récent&#xa0;: celui-ci ne peut pas l’utiliser et le laisse tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModel</name>
+    <message>
+        <source>%1 / %2 dB</source>
+        <translation>%1 / %2&#xa0;dB</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n ch</source>
+        <translation>
+            <numerusform>%1&#xa0;Hz, %2&#xa0;bits, %n&#xa0;canal</numerusform>
+            <numerusform>%1&#xa0;Hz, %2&#xa0;bits, %n&#xa0;canaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1&#xa0;LUFS</translation>
+    </message>
+    <message>
+        <source>missing: its folder is not there</source>
+        <translation>manquant&#xa0;: son dossier est absent</translation>
+    </message>
+    <message>
+        <source>also at %1</source>
+        <translation>aussi dans %1</translation>
+    </message>
+    <message>
+        <source>RMS over 80 Hz–10 kHz / over 40–200 Hz, against the whole file</source>
+        <translation>RMS sur 80&#xa0;Hz–10&#xa0;kHz / sur 40–200&#xa0;Hz, par rapport au fichier entier</translation>
+    </message>
+    <message>
+        <source>Your own tags, separated by commas (the file&apos;s come with it)</source>
+        <translation>Vos propres étiquettes, séparées par des virgules (celles du fichier viennent avec lui)</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Onset</source>
+        <translation>Attaque</translation>
+    </message>
+    <message>
+        <source>Match cut</source>
+        <translation>Fidélité coupe</translation>
+    </message>
+    <message>
+        <source>Match fit</source>
+        <translation>Fidélité ajustement</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>Sonie</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>In slot</source>
+        <translation>Dans l’emplacement</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryText</name>
+    <message>
+        <source>%1/%2 dB</source>
+        <translation>%1/%2&#xa0;dB</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>refusé&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n channel(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;Hz, %2&#xa0;bits, %n&#xa0;canal</numerusform>
+            <numerusform>%1&#xa0;Hz, %2&#xa0;bits, %n&#xa0;canaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>onset %1 ms</source>
+        <translation>attaque %1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>cut %1</source>
+        <translation>coupe %1</translation>
+    </message>
+    <message>
+        <source>fit %1</source>
+        <translation>ajustement %1</translation>
+    </message>
+    <message>
+        <source>tags: %1</source>
+        <translation>étiquettes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>favori</translation>
+    </message>
+    <message>
+        <source>in slot %1</source>
+        <translation>dans l’emplacement %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Recherche des fichiers WAV…</translation>
+    </message>
+    <message>
+        <source>Analysing %1 of %2 files…</source>
+        <translation>Analyse de %1 fichiers sur %2…</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %1 of %2 files…</source>
+        <translation>Calcul de l’ajustement&#xa0;: %1 fichiers sur %2…</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay in the library, marked missing, until it comes back or is removed.</source>
+        <translation>%1 est absent&#xa0;: ses fichiers restent dans la bibliothèque, marqués manquants, jusqu’à son retour ou son retrait.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>L’index de la bibliothèque n’a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned: %n file(s), %1 new or changed, %2 gone.</source>
+        <translation>
+            <numerusform>Parcouru&#xa0;: %n fichier, %1 nouveaux ou modifiés, %2 disparus.</numerusform>
+            <numerusform>Parcouru&#xa0;: %n fichiers, %1 nouveaux ou modifiés, %2 disparus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Run “brindle help library” for more.</source>
+        <translation>%1 Lancez «&#xa0;brindle help library&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>library add needs at least one folder.</source>
+        <translation>library add attend au moins un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Added %1</source>
+        <translation>Ajouté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>library remove takes one folder.</source>
+        <translation>library remove prend un seul dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the library&apos;s folders.</source>
+        <translation>%1 ne fait pas partie des dossiers de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <translation>Retiré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in the library: add its folder with “brindle library add”.</source>
+        <translation>%1 n’est pas dans la bibliothèque&#xa0;: ajoutez son dossier avec «&#xa0;brindle library add&#xa0;».</translation>
+    </message>
+    <message>
+        <source>library tag takes a file and at least one tag.</source>
+        <translation>library tag prend un fichier et au moins une étiquette.</translation>
+    </message>
+    <message>
+        <source>library untag takes a file and at least one tag.</source>
+        <translation>library untag prend un fichier et au moins une étiquette.</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty or hold a line break.</source>
+        <translation>Une étiquette ne peut être ni vide ni contenir de saut de ligne.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>library favourite takes one file.</source>
+        <translation>library favourite prend un seul fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a favourite.</source>
+        <translation>%1 n’est plus un favori.</translation>
+    </message>
+    <message>
+        <source>%1 is a favourite.</source>
+        <translation>%1 est un favori.</translation>
+    </message>
+    <message>
+        <source>library needs an action: add, remove, scan, list, tag, untag or favourite.</source>
+        <translation>library attend une action&#xa0;: add, remove, scan, list, tag, untag ou favourite.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an action of library.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une action de library.</translation>
+    </message>
+    <message>
+        <source>--json, --search, --tag, --favourites and --refused belong to library list.</source>
+        <translation>--json, --search, --tag, --favourites et --refused vont avec library list.</translation>
+    </message>
+    <message>
+        <source>--off belongs to library favourite.</source>
+        <translation>--off va avec library favourite.</translation>
+    </message>
+    <message>
+        <source>library scan takes no arguments.</source>
+        <translation>library scan ne prend pas d’argument.</translation>
+    </message>
+    <message>
+        <source>library list takes no arguments: narrow it with --search, --tag, --favourites or --refused.</source>
+        <translation>library list ne prend pas d’argument&#xa0;: restreignez-la avec --search, --tag, --favourites ou --refused.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Search names, folders and tags</source>
+        <translation>Chercher dans les noms, dossiers et étiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Favourites only</source>
+        <translation>&amp;Favoris seulement</translation>
+    </message>
+    <message>
+        <source>&amp;Refused</source>
+        <translation>&amp;Refusés</translation>
+    </message>
+    <message>
+        <source>Only the files that cannot be loaded, with the reason</source>
+        <translation>Seulement les fichiers qui ne peuvent pas être chargés, avec la raison</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>A&amp;jouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move folder…</source>
+        <translation>Re&amp;tirer un dossier…</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>I&amp;nterrompre</translation>
+    </message>
+    <message>
+        <source>The tags could not be kept: %1</source>
+        <translation>Les étiquettes n’ont pas pu être conservées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The star could not be kept: %1</source>
+        <translation>L’étoile n’a pas pu être conservée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add a folder of IR files</source>
+        <translation>Ajouter un dossier de fichiers IR</translation>
+    </message>
+    <message>
+        <source>The folder could not be added: %1</source>
+        <translation>Le dossier n’a pas pu être ajouté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No folder has been added yet.</source>
+        <translation>Aucun dossier n’a encore été ajouté.</translation>
+    </message>
+    <message>
+        <source>Remove a folder</source>
+        <translation>Retirer un dossier</translation>
+    </message>
+    <message>
+        <source>Folder to take out of the library (its files stay on the disk):</source>
+        <translation>Dossier à retirer de la bibliothèque (ses fichiers restent sur le disque)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The folder could not be removed: %1</source>
+        <translation>Le dossier n’a pas pu être retiré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 was taken out of the library.</source>
+        <translation>%1 a été retiré de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Recherche des fichiers WAV…</translation>
+    </message>
+    <message>
+        <source>Analysing %v of %m files</source>
+        <translation>Analyse de %v fichiers sur %m</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %v of %m files</source>
+        <translation>Calcul de l’ajustement&#xa0;: %v fichiers sur %m</translation>
+    </message>
+    <message>
+        <source>Stopped: the files not analysed yet are looked at by the next scan.</source>
+        <translation>Interrompu&#xa0;: les fichiers pas encore analysés le seront au prochain parcours.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay, marked missing, until it comes back or is removed.</source>
+        <translation>%1 est absent&#xa0;: ses fichiers restent, marqués manquants, jusqu’à son retour ou son retrait.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>L’index de la bibliothèque n’a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the library.</source>
+        <translation>
+            <numerusform>%n fichier dans la bibliothèque.</numerusform>
+            <numerusform>%n fichiers dans la bibliothèque.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1534,14 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <source>Stop the AMP batch</source>
         <translation>Interrompre le lot AMP</translation>
     </message>
+    <message>
+        <source>Li&amp;brary…</source>
+        <translation>&amp;Bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Find an IR among your folders, hear it and load it into the selected IR slot (Ctrl+L)</source>
+        <translation>Trouver une IR dans vos dossiers, l’écouter et la charger dans l’emplacement IR choisi (Ctrl+L)</translation>
+    </message>
 </context>
 <context>
     <name>MarkWords</name>
@@ -1221,10 +1632,6 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>list&#xa0;: commencer par l’identité de l’appareil et ajouter le fichier source et la date de chaque emplacement.</translation>
     </message>
     <message>
-        <source>list, check: print a JSON array.</source>
-        <translation>list, check&#xa0;: afficher un tableau JSON.</translation>
-    </message>
-    <message>
         <source>udev-rule: print the rule (the default).</source>
         <translation>udev-rule&#xa0;: afficher la règle (par défaut).</translation>
     </message>
@@ -1273,8 +1680,36 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
         <translation>--long ne s’emploie qu’avec list.</translation>
     </message>
     <message>
-        <source>--json belongs to list and check.</source>
-        <translation>--json ne s’emploie qu’avec list et check.</translation>
+        <source>list, check, library list: print a JSON array.</source>
+        <translation>list, check, library list&#xa0;: afficher un tableau JSON.</translation>
+    </message>
+    <message>
+        <source>library list: only files whose name, folder or tags hold every word of TEXT.</source>
+        <translation>library list&#xa0;: seulement les fichiers dont le nom, le dossier ou les étiquettes contiennent chaque mot de TEXT.</translation>
+    </message>
+    <message>
+        <source>library list: only files with the tag TAG.</source>
+        <translation>library list&#xa0;: seulement les fichiers portant l’étiquette TAG.</translation>
+    </message>
+    <message>
+        <source>library list: only favourites.</source>
+        <translation>library list&#xa0;: seulement les favoris.</translation>
+    </message>
+    <message>
+        <source>library list: only files that are not usable IRs, with the reason.</source>
+        <translation>library list&#xa0;: seulement les fichiers qui ne sont pas des IR utilisables, avec la raison.</translation>
+    </message>
+    <message>
+        <source>library favourite: no longer a favourite.</source>
+        <translation>library favourite&#xa0;: n’est plus un favori.</translation>
+    </message>
+    <message>
+        <source>--json belongs to list, check and library list.</source>
+        <translation>--json va avec list, check et library list.</translation>
+    </message>
+    <message>
+        <source>--search, --tag, --favourites, --refused and --off belong to library.</source>
+        <translation>--search, --tag, --favourites, --refused et --off vont avec library.</translation>
     </message>
 </context>
 <context>
