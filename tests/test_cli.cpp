@@ -238,7 +238,7 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("export names clash") << QStringList{"check", "@cab", "@dir/sub/cab.wav", "--export", "@dir/out"} << "" << 2
                                         << "would both be exported to “";
     QTest::newRow("export elsewhere") << QStringList{"load-ir", "27", "@cab", "--export", "@dir"} << "" << 2 << "--export belongs to check.";
-    QTest::newRow("--json elsewhere") << QStringList{"load-ir", "27", "@cab", "--json"} << "" << 2 << "--json belongs to list and check.";
+    QTest::newRow("--json elsewhere") << QStringList{"load-ir", "27", "@cab", "--json"} << "" << 2 << "--json belongs to list, check and library list.";
     QTest::newRow("--completion for another shell") << QStringList{"--completion", "tcsh"} << "" << 2
                                                     << "--completion takes bash, zsh or fish, not “tcsh”.";
     QTest::newRow("Qt option and more") << QStringList{"-platform", "offscreen", "-x"} << "" << 2 << "Unknown options: platform, x.";
