@@ -106,7 +106,9 @@ void LibraryWindowTest::theListSearchesFiltersAndKeepsStarsAndTags()
 
     // A star and tags typed into the cell, kept in the index.
     QAbstractItemModel* shown = window.table()->model();
-    QVERIFY(shown->setData(shownIndex(window, "V30 room.wav", LibraryModel::Favourite), Qt::Checked, Qt::CheckStateRole));
+    window.table()->setFocus();
+    window.table()->setCurrentIndex(shownIndex(window, "V30 room.wav", LibraryModel::Name));
+    QTest::keyClick(window.table(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(shown->setData(shownIndex(window, "Greenback.wav", LibraryModel::Tags), " Brit,  low end ,Brit", Qt::EditRole));
     QCOMPARE(cell(window, "Greenback.wav", LibraryModel::Tags), QString("Brit, low end"));
     LibraryIndex again(data);

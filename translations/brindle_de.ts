@@ -1080,6 +1080,10 @@ Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
         <source>Notes</source>
         <translation>Hinweise</translation>
     </message>
+    <message>
+        <source>Favourite (Ctrl+D)</source>
+        <translation>Favorit (Strg+D)</translation>
+    </message>
 </context>
 <context>
     <name>LibraryText</name>

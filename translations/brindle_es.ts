@@ -1082,6 +1082,10 @@ Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
+    <message>
+        <source>Favourite (Ctrl+D)</source>
+        <translation>Favorito (Ctrl+D)</translation>
+    </message>
 </context>
 <context>
     <name>LibraryText</name>

@@ -1085,6 +1085,10 @@ Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off,
         <source>Notes</source>
         <translation>Remarques</translation>
     </message>
+    <message>
+        <source>Favourite (Ctrl+D)</source>
+        <translation>Favori (Ctrl+D)</translation>
+    </message>
 </context>
 <context>
     <name>LibraryText</name>

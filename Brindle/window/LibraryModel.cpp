@@ -127,7 +127,7 @@ QString LibraryModel::duplicatesOf(const LibraryEntry& e) const
 QString LibraryModel::displayOf(const LibraryEntry& e, int column) const
 {
     switch (column) {
-    case Favourite: return e.favourite ? QStringLiteral("★") : QString();
+    case Favourite: return QString();  // the check box is the star
     case Name: return e.name;
     case Folder: return QDir::toNativeSeparators(e.folder());
     case Format:
@@ -198,6 +198,8 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const
             return tr("RMS over 80 Hz–10 kHz / over 40–200 Hz, against the whole file");
         if (index.column() == Tags)
             return tr("Your own tags, separated by commas (the file's come with it)");
+        if (index.column() == Favourite)
+            return tr("Favourite (Ctrl+D)");
         return {};
     case Qt::TextAlignmentRole:
         if (index.column() >= Length && index.column() <= Loudness)

@@ -55,10 +55,13 @@ LibraryWindow::LibraryWindow(QString dataFolder, QWidget* parent)
     m_table->setDragEnabled(true);
     m_table->setDragDropMode(QAbstractItemView::DragOnly);
     m_table->verticalHeader()->hide();
+    // One line per file: long folder paths lose their middle, not their end.
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideMiddle);
     // Fixed row heights: the view need not measure 10,000 rows.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(LibraryModel::Favourite, 40);
+    m_table->setColumnWidth(LibraryModel::Favourite, 32);
     m_table->setColumnWidth(LibraryModel::Name, 200);
     m_table->setColumnWidth(LibraryModel::Folder, 200);
     m_table->setColumnWidth(LibraryModel::Format, 160);
@@ -189,6 +192,13 @@ bool LibraryWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_Space && !path.isEmpty()) {
             emit auditionRequested(path);
+            return true;
+        }
+        // Ctrl+D stars the file (or takes the star away), as browsers bookmark.
+        if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier && !path.isEmpty()) {
+            const QModelIndex star = m_table->currentIndex().siblingAtColumn(LibraryModel::Favourite);
+            const bool on = star.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+            m_table->model()->setData(star, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
             return true;
         }
     }
