@@ -943,6 +943,37 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
 </context>
 <context>
+    <name>ListeningText</name>
+    <message>
+        <source>“%1” is not a recording Brindle can play: its rate must be 8000 to 384000 Hz.</source>
+        <translation>„%1“ ist keine Aufnahme, die Brindle abspielen kann: Die Abtastrate muss zwischen 8000 und 384000 Hz liegen.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no sound Brindle can play.</source>
+        <translation>„%1“ enthält keinen Klang, den Brindle abspielen kann.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be converted to 44100 Hz.</source>
+        <translation>„%1“ konnte nicht auf 44100 Hz umgerechnet werden.</translation>
+    </message>
+    <message>
+        <source>the 512 points play as loud as the whole file; matched for listening</source>
+        <translation>die 512 Punkte klingen so laut wie die ganze Datei; zum Hören angeglichen</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU quieter; matched for listening</source>
+        <translation>die 512 Punkte klingen %1 LU leiser; zum Hören angeglichen</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU louder; matched for listening</source>
+        <translation>die 512 Punkte klingen %1 LU lauter; zum Hören angeglichen</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>LoadDataWindowController</name>
     <message>
         <source>Reading slot names from the unit…</source>

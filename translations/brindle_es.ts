@@ -945,6 +945,37 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     </message>
 </context>
 <context>
+    <name>ListeningText</name>
+    <message>
+        <source>“%1” is not a recording Brindle can play: its rate must be 8000 to 384000 Hz.</source>
+        <translation>«%1» no es una grabación que Brindle pueda reproducir: su frecuencia debe estar entre 8000 y 384000 Hz.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no sound Brindle can play.</source>
+        <translation>«%1» no contiene ningún sonido que Brindle pueda reproducir.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be converted to 44100 Hz.</source>
+        <translation>«%1» no se pudo convertir a 44100 Hz.</translation>
+    </message>
+    <message>
+        <source>the 512 points play as loud as the whole file; matched for listening</source>
+        <translation>los 512 puntos suenan tan fuerte como el archivo entero; igualados para la escucha</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU quieter; matched for listening</source>
+        <translation>los 512 puntos suenan %1 LU más bajo; igualados para la escucha</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU louder; matched for listening</source>
+        <translation>los 512 puntos suenan %1 LU más alto; igualados para la escucha</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>No se pudo escribir «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>LoadDataWindowController</name>
     <message>
         <source>Reading slot names from the unit…</source>

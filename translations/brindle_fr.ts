@@ -947,6 +947,37 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
 </context>
 <context>
+    <name>ListeningText</name>
+    <message>
+        <source>“%1” is not a recording Brindle can play: its rate must be 8000 to 384000 Hz.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un enregistrement que Brindle peut lire&#xa0;: sa fréquence doit être comprise entre 8000 et 384000 Hz.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no sound Brindle can play.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucun son que Brindle puisse lire.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be converted to 44100 Hz.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être converti à 44100 Hz.</translation>
+    </message>
+    <message>
+        <source>the 512 points play as loud as the whole file; matched for listening</source>
+        <translation>les 512 points sonnent aussi fort que le fichier entier&#x202f;; égalisés pour l’écoute</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU quieter; matched for listening</source>
+        <translation>les 512 points sonnent %1 LU moins fort&#x202f;; égalisés pour l’écoute</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU louder; matched for listening</source>
+        <translation>les 512 points sonnent %1 LU plus fort&#x202f;; égalisés pour l’écoute</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>LoadDataWindowController</name>
     <message>
         <source>Reading slot names from the unit…</source>
