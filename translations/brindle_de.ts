@@ -1324,6 +1324,21 @@ BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle G
     </message>
 </context>
 <context>
+    <name>PlayerText</name>
+    <message>
+        <source>no sound server is running</source>
+        <translation>es läuft kein Soundserver</translation>
+    </message>
+    <message>
+        <source>the sound server refused the output (%1)</source>
+        <translation>der Soundserver hat die Ausgabe abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>the sound output went away (%1)</source>
+        <translation>die Tonausgabe ist weggefallen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PlotWidget</name>
     <message>
         <source>%1 from %2 to %3 against %4 from %5 to %6; curves: %7</source>

@@ -1326,6 +1326,21 @@ BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
     </message>
 </context>
 <context>
+    <name>PlayerText</name>
+    <message>
+        <source>no sound server is running</source>
+        <translation>no hay ningún servidor de sonido en marcha</translation>
+    </message>
+    <message>
+        <source>the sound server refused the output (%1)</source>
+        <translation>el servidor de sonido rechazó la salida (%1)</translation>
+    </message>
+    <message>
+        <source>the sound output went away (%1)</source>
+        <translation>la salida de sonido desapareció (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PlotWidget</name>
     <message>
         <source>%1 from %2 to %3 against %4 from %5 to %6; curves: %7</source>

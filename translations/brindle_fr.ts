@@ -1328,6 +1328,21 @@ BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appare
     </message>
 </context>
 <context>
+    <name>PlayerText</name>
+    <message>
+        <source>no sound server is running</source>
+        <translation>aucun serveur de son n’est lancé</translation>
+    </message>
+    <message>
+        <source>the sound server refused the output (%1)</source>
+        <translation>le serveur de son a refusé la sortie (%1)</translation>
+    </message>
+    <message>
+        <source>the sound output went away (%1)</source>
+        <translation>la sortie son a disparu (%1)</translation>
+    </message>
+</context>
+<context>
     <name>PlotWidget</name>
     <message>
         <source>%1 from %2 to %3 against %4 from %5 to %6; curves: %7</source>
