@@ -19,7 +19,7 @@ struct CliOptions {
     QString name;                // --name: the slot name for a single file
     bool fade = false;           // --fade
     bool fit = false;            // --fit: the whole IR fitted into the 512 points
-    QString level;               // --level: "", "peak" or "energy"
+    QString level;               // --level: "", "peak", "energy" or "loudness"
     QZIRFile::Channel channel = QZIRFile::Channel::First;  // --channel 1|2|mix
     QString exportTo;            // check --export: a WAV file, or a folder for several
     bool noVerify = false;       // --no-verify: no read-back of the names after uploads that went well
@@ -28,6 +28,11 @@ struct CliOptions {
     bool all = false;            // restore-setup --all
     bool longList = false;       // list --long
     bool json = false;           // list --json, check --json
+    bool whole = false;          // render, play --whole: the whole file instead of the 512 points
+    QString input;               // render, play --input: a recording to play instead of a phrase
+    QString phrase;              // render, play --phrase: "clean" or "drive" (the default)
+    bool noMatch = false;        // render, play --no-match: the raw level, not the listening loudness
+    QString output;              // render -o: the WAV file to write
     // Arguments whose bytes are not UTF-8, by the text they decode to: the
     // files they name are opened by their bytes, as the user typed them.
     QHash<QString, QByteArray> rawArguments;
@@ -47,6 +52,8 @@ int runRename(const QStringList& arguments, const CliOptions& options);
 int runReload(const QStringList& arguments, const CliOptions& options);
 // `arguments` is {"--install"} to install the rule, else it is printed.
 int runUdevRule(const QStringList& arguments);
+int runRender(const QStringList& arguments, const CliOptions& options);
+int runPlay(const QStringList& arguments, const CliOptions& options);
 
 // The sentence for a mono file asked for --channel 2 or mix (a usage error).
 QString channelNotInFileSentence(const QString& path, const CliOptions& options);

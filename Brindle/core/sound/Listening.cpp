@@ -36,22 +36,26 @@ Recording readRecording(const QString& path)
         return out;
     }
     const auto facts = reader.facts();
-    if (facts.internalFile || facts.sampleRate < kIrMinRate || facts.sampleRate > kIrMaxRate) {
-        out.error = ListeningText::tr("“%1” is not a recording Brindle can play: its rate must be 8000 to 384000 Hz.")
-                        .arg(path);
+    if (facts.internalFile) {
+        out.error = ListeningText::tr("This is an internal IR file, not a recording.");
+        return out;
+    }
+    if (facts.sampleRate < kIrMinRate || facts.sampleRate > kIrMaxRate) {
+        out.error = ListeningText::tr("Brindle plays recordings at 8000 to 384000 Hz, and this one is at %1 Hz.")
+                        .arg(facts.sampleRate);
         return out;
     }
     reader.setChannel(facts.channels == 2 ? QZIRFile::Channel::Mixed : QZIRFile::Channel::First);
     std::vector<float> samples = reader.channelSamples();
     if (samples.empty()) {
-        out.error = ListeningText::tr("“%1” holds no sound Brindle can play.").arg(path);
+        out.error = ListeningText::tr("This recording holds no sound Brindle can play.");
         return out;
     }
     samples.resize(std::min(samples.size(), std::size_t(kRecordingMaxSeconds * facts.sampleRate)));
     const auto converted = resampleWhole(samples, facts.sampleRate);
     out.samples.assign(converted.begin(), converted.end());
     if (out.samples.empty())
-        out.error = ListeningText::tr("“%1” could not be converted to 44100 Hz.").arg(path);
+        out.error = ListeningText::tr("This recording could not be converted to 44100 Hz.");
     return out;
 }
 

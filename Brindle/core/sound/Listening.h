@@ -22,7 +22,7 @@ inline constexpr double kRecordingMaxSeconds = 30.0;
 
 struct Recording {
     std::vector<float> samples;  // mono, 44100 Hz; empty when refused
-    QString error;               // why it was refused, as a sentence
+    QString error;               // why it was refused, as a sentence about the file
 };
 
 // A WAV recording of a DI or amp output: any rate the reader takes, a stereo
