@@ -194,7 +194,7 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("too many files") << QStringList{"load-ir", "35", "a.wav", "b.wav", "c.wav"} << "" << 2 << "only 2 slots are left";
     QTest::newRow("clear an AMP slot") << QStringList{"clear-ir", "60"} << "" << 2 << "Slot 60 is not an IR slot";
     QTest::newRow("--name with two files") << QStringList{"load-ir", "27", "a.wav", "b.wav", "--name", "X"} << "" << 2 << "--name names a single file";
-    QTest::newRow("bad level") << QStringList{"load-ir", "27", "a.wav", "--level", "loud"} << "" << 2 << "--level takes peak or energy";
+    QTest::newRow("bad level") << QStringList{"load-ir", "27", "a.wav", "--level", "loud"} << "" << 2 << "--level takes peak, energy or loudness, not “loud”.";
     QTest::newRow("missing file") << QStringList{"load-ir", "27", "/nonexistent/cab.wav"} << "" << 1 << "Nothing was sent.";
     QTest::newRow("unit missing") << QStringList{"list"} << "absent=1" << 3 << "No unit found";
     QTest::newRow("unit unopenable") << QStringList{"list"} << "unopenable=1" << 3 << "may not open /dev/hidraw0";
@@ -224,7 +224,7 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("rename no slot") << QStringList{"rename", "40", "X"} << "" << 2 << "There is no slot 40: IR slots are 27 to 36, AMP slots 56 to 65.";
     QTest::newRow("rename to spaces") << QStringList{"rename", "56", "   "} << "" << 1 << "is empty once its spaces are trimmed";
     QTest::newRow("bad channel") << QStringList{"check", "@cab", "--channel", "left"} << "" << 2 << "--channel takes 1, 2 or mix, not “left”.";
-    QTest::newRow("channel elsewhere") << QStringList{"load-amp", "56", "a.amp", "--channel", "2"} << "" << 2 << "--channel belongs to load-ir and check.";
+    QTest::newRow("channel elsewhere") << QStringList{"load-amp", "56", "a.amp", "--channel", "2"} << "" << 2 << "--channel belongs to load-ir, check, render and play.";
     QTest::newRow("mono with channel 2") << QStringList{"check", "@cab", "--channel", "2"} << "" << 2
                                          << "cab.wav has one channel, so --channel 2 cannot be used with it: leave --channel out or use --channel 1.";
     QTest::newRow("mono loaded mixed") << QStringList{"load-ir", "27", "@cab", "--channel", "mix"} << "" << 2
@@ -927,8 +927,9 @@ QJsonObject jsonObject(const char* text)
     return QJsonDocument::fromJson(text).object();
 }
 
-// The figures plain `check` printed for each file, by its path: "energy" and
-// the match's "mid" and "low" (what the JSON must carry).
+// The figures plain `check` printed for each file, by its path: "energy",
+// the match's "mid" and "low", and the "loudness" through the points and the
+// whole file (what the JSON must carry).
 QHash<QString, QHash<QString, double>> textFigures(const QString& out)
 {
     QHash<QString, QHash<QString, double>> figures;
@@ -936,6 +937,7 @@ QHash<QString, QHash<QString, double>> textFigures(const QString& out)
     static const QRegularExpression head("^(.*): (IR|AMP) \\(");
     static const QRegularExpression energy("^  energy kept: (\\d+\\.\\d) %$");
     static const QRegularExpression match("^  match: 80 Hz-10 kHz (\\d+\\.\\d) dB, 40-200 Hz (\\d+\\.\\d) dB");
+    static const QRegularExpression loudness("^  loudness: (-?\\d+\\.\\d) LUFS through the points, (-?\\d+\\.\\d) LUFS through the whole file");
     for (const QString& line : out.split('\n')) {
         if (const auto m = head.match(line); m.hasMatch())
             path = m.captured(1);
@@ -944,6 +946,10 @@ QHash<QString, QHash<QString, double>> textFigures(const QString& out)
         if (const auto m = match.match(line); m.hasMatch()) {
             figures[path]["mid"] = m.captured(1).toDouble();
             figures[path]["low"] = m.captured(2).toDouble();
+        }
+        if (const auto m = loudness.match(line); m.hasMatch()) {
+            figures[path]["loudness"] = m.captured(1).toDouble();
+            figures[path]["loudness_whole"] = m.captured(2).toDouble();
         }
     }
     return figures;
@@ -964,7 +970,7 @@ QHash<QString, QString> textRefusals(const QString& err)
 // `object` without the figures that are compared with the plain text.
 QJsonObject withoutFigures(QJsonObject object)
 {
-    for (const char* key : {"energy_kept_percent", "match"})
+    for (const char* key : {"energy_kept_percent", "match", "loudness_lufs", "loudness_whole_lufs"})
         object.remove(key);
     return object;
 }
@@ -1070,6 +1076,8 @@ void CliTest::checkJsonFieldByField()
             QCOMPARE(report.value("energy_kept_percent").toDouble(), shown.value("energy"));
             QCOMPARE(report.value("match").toObject().value("mid_db").toDouble(), shown.value("mid"));
             QCOMPARE(report.value("match").toObject().value("low_db").toDouble(), shown.value("low"));
+            QCOMPARE(report.value("loudness_lufs").toDouble(), shown.value("loudness"));
+            QCOMPARE(report.value("loudness_whole_lufs").toDouble(), shown.value("loudness_whole"));
         }
     }
 }

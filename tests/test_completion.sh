@@ -69,7 +69,7 @@ while IFS='|' read -r line expected; do
     failed=1
   fi
 done <<'CASES'
-brindle |check clear-ir help library list load-amp load-ir reload rename restore-setup save-setup udev-rule
+brindle |check clear-ir help library list load-amp load-ir play reload rename render restore-setup save-setup udev-rule
 brindle library |add favourite list remove scan tag untag
 brindle library add |LOUD.WAV cab.wav sub
 brindle lo|load-amp load-ir
@@ -85,7 +85,10 @@ brindle restore-setup |gig.brindle sub
 brindle load-ir --|--channel --fade --fit --help --level --name --no-verify --quiet
 brindle list --|--help --json --long --quiet
 brindle --v|--version
-brindle check --level |energy peak
+brindle check --level |energy loudness peak
+brindle render cab.wav --phrase |clean drive
+brindle play cab.wav --input |LOUD.WAV cab.wav sub
+brindle render c|cab.wav
 brindle load-ir 27 --channel |1 2 mix
 brindle help load-|load-amp load-ir
 CASES

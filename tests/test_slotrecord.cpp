@@ -190,3 +190,12 @@ TEST(SlotRecord, ADamagedRecordIsMovedAsideOnce)
     // Each damaged file was kept under a name of its own.
     EXPECT_EQ(QDir(dir.filePath("records")).entryList({"*.damaged-*"}).size(), 3);
 }
+
+TEST(SlotShaping, EveryLevelSurvivesItsJson)
+{
+    for (const char* level : {"", "peak", "energy", "loudness"}) {
+        const SlotShaping shaping{false, QString::fromLatin1(level), true};
+        EXPECT_EQ(SlotShaping::fromJson(shaping.toJson()), shaping) << level;
+    }
+    EXPECT_EQ(SlotShaping::fromJson(QJsonObject{{"level", "louder"}}).level, QString());
+}

@@ -560,6 +560,22 @@
             <numerusform>%n der Samples der Datei liegen über der Vollaussteuerung oder sind keine Zahl; die Datei übersteuert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>still</translation>
+    </message>
+    <message>
+        <source>  loudness: %1 through the points, %2 through the whole file (Drive phrase)</source>
+        <translation>  Lautheit: %1 über die Punkte, %2 über die ganze Datei (Drive-Phrase)</translation>
+    </message>
+    <message>
+        <source>levelled so the Drive phrase plays at -18 LUFS</source>
+        <translation>so gepegelt, dass die Drive-Phrase mit -18 LUFS klingt</translation>
+    </message>
 </context>
 <context>
     <name>ClearWords</name>
@@ -591,20 +607,6 @@ null, changed_outside.</translation>
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
         <translation>WAV-Impulsantworten in SLOT, SLOT+1, ... laden (27-36)</translation>
-    </message>
-    <message>
-        <source>Every file is checked before anything is sent; one refused file and nothing is sent
-(status 1). After the uploads the slot names are read back from the unit and compared
-with the names sent (status 6 when they differ); --no-verify leaves that out (never
-after an upload that stalled).
---channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
-Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
-        <translation>Jede Datei wird geprüft, bevor etwas gesendet wird; wird eine Datei abgelehnt, wird nichts
-gesendet (Status 1). Nach dem Laden werden die Slotnamen vom Gerät zurückgelesen und mit
-den gesendeten Namen verglichen (Status 6, wenn sie abweichen); --no-verify lässt das weg
-(nie nach einem Ladevorgang, der hängengeblieben ist).
---channel wählt den Kanal einer Stereodatei: 1 (Standard), 2 oder mix (Mittel aus beiden).
-Optionen: --name NAME (nur eine Datei), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
@@ -693,22 +695,6 @@ Optionen: --no-verify, --quiet.</translation>
         <translation>Dateien ohne Gerät prüfen und zeigen, was gesendet würde</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>Braucht kein Gerät. Berichte gehen nach stdout, Ablehnungen nach stderr (Status 1, wenn
-eine Datei abgelehnt wird).
---export OUT schreibt die 512 Punkte genau so, wie sie gesendet würden (24-Bit-Mono-WAV
-mit 44100 Hz), nach OUT; bei mehreren Dateien ist OUT ein vorhandener Ordner, und jede
-Datei erhält dort ihren Basisnamen mit &quot;.wav&quot;. Eine Eingabe wird nie überschrieben.
---json gibt stattdessen ein JSON-Array aus, ein Objekt je Datei (die Handbuchseite nennt
-seine Felder).
-Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
         <translation>die udev-Regel für den Zugriff auf das Gerät ausgeben oder installieren</translation>
     </message>
@@ -725,26 +711,6 @@ lädt udev neu (als root).</translation>
     <message>
         <source>Explains COMMAND, or lists the commands.</source>
         <translation>Erklärt COMMAND oder listet die Befehle auf.</translation>
-    </message>
-    <message>
-        <source>Exit status:
-  0  done (and, where names were read back, they match)
-  1  a file, setup or name was refused: nothing was sent
-  2  usage error (also: the window asked for without a graphical session)
-  3  no unit found, or found but not openable
-  4  the unit is in use by another program
-  5  the unit stopped answering, was removed, or its names could not be read
-  6  sent, but the names read back do not match what was sent
-  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
-        <translation>Exit-Status:
-  0  erledigt (und, wo Namen zurückgelesen wurden, stimmen sie überein)
-  1  eine Datei, ein Setup oder ein Name wurde abgelehnt: Es wurde nichts gesendet
-  2  Aufruffehler (auch: Fenster verlangt ohne grafische Sitzung)
-  3  kein Gerät gefunden, oder gefunden, aber nicht zu öffnen
-  4  das Gerät wird von einem anderen Programm verwendet
-  5  das Gerät antwortet nicht mehr, wurde abgezogen, oder seine Namen waren nicht lesbar
-  6  gesendet, aber die zurückgelesenen Namen stimmen nicht mit den gesendeten überein
-  7  unterbrochen (Strg+C, SIGTERM; mehrere Dateien: erst wird der laufende Slot fertig)</translation>
     </message>
     <message>
         <source>Commands:</source>
@@ -807,8 +773,101 @@ Ein Ordner, der nicht da ist (ein abgezogenes Laufwerk), behält seine Dateien, 
 Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</translation>
     </message>
     <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule oder help</translation>
+        <source>Every file is checked before anything is sent; one refused file and nothing is sent
+(status 1). After the uploads the slot names are read back from the unit and compared
+with the names sent (status 6 when they differ); --no-verify leaves that out (never
+after an upload that stalled).
+--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
+Options: --name NAME (one file only), --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --no-verify,
+--quiet. --level loudness scales the points so the Drive phrase through them plays at -18 LUFS.</source>
+        <translation>Jede Datei wird geprüft, bevor etwas gesendet wird; wird eine Datei abgelehnt, wird nichts
+gesendet (Status 1). Nach dem Laden werden die Slotnamen vom Gerät zurückgelesen und mit
+den gesendeten Namen verglichen (Status 6, wenn sie abweichen); --no-verify lässt das weg
+(nie nach einem Ladevorgang, der hängengeblieben ist).
+--channel wählt den Kanal einer Stereodatei: 1 (Standard), 2 oder mix (Mittel aus beiden).
+Optionen: --name NAME (nur eine Datei), --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix,
+--no-verify, --quiet. --level loudness skaliert die Punkte so, dass die Drive-Phrase durch sie mit -18 LUFS klingt.</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>Braucht kein Gerät. Berichte gehen nach stdout, Ablehnungen nach stderr (Status 1, wenn
+eine Datei abgelehnt wird).
+--export OUT schreibt die 512 Punkte genau so, wie sie gesendet würden (24-Bit-Mono-WAV
+mit 44100 Hz), nach OUT; bei mehreren Dateien ist OUT ein vorhandener Ordner, und jede
+Datei erhält dort ihren Basisnamen mit &quot;.wav&quot;. Eine Eingabe wird nie überschrieben.
+--json gibt stattdessen ein JSON-Array aus, ein Objekt je Datei (die Handbuchseite nennt
+seine Felder).
+Lautheit: ist die Lautheit der Drive-Phrase über die 512 Punkte und über die ganze Datei.
+Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
+    </message>
+    <message>
+        <source>write a guitar phrase played through an IR to a WAV file</source>
+        <translation>eine Gitarrenphrase durch eine IR gespielt in eine WAV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Writes what the window&apos;s Play plays, once: the phrase convolved from silence with the 512
+points the unit would get (shaped by --fade, --fit, --level and --channel as for load-ir), or
+with --whole the whole file taken to 44100 Hz keeping its sample values, as long as the phrase,
+24-bit mono at 44100 Hz, clipped at full scale. It is matched to -18 LUFS for listening;
+--no-match keeps the raw level. --phrase drive (the default) or clean picks a built-in phrase;
+--input DI.wav plays a recording instead (any rate, stereo mixed, its first 30 s).
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</source>
+        <translation>Schreibt einmal, was „Abspielen“ im Fenster spielt: die Phrase ab Stille mit den 512 Punkten
+gefaltet, die das Gerät bekäme (geformt durch --fade, --fit, --level und --channel wie bei
+load-ir), oder mit --whole mit der ganzen Datei, auf 44100 Hz gebracht unter Beibehaltung
+ihrer Samplewerte; so lang wie die Phrase, 24-Bit-Mono mit 44100 Hz, bei Vollaussteuerung
+begrenzt. Zum Hören wird sie auf -18 LUFS angeglichen; --no-match behält den Rohpegel.
+--phrase drive (Standard) oder clean wählt eine eingebaute Phrase; --input DI.wav spielt
+stattdessen eine Aufnahme (jede Rate, Stereo gemischt, ihre ersten 30 s).
+Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</translation>
+    </message>
+    <message>
+        <source>play a guitar phrase through an IR on the sound output</source>
+        <translation>eine Gitarrenphrase durch eine IR über die Tonausgabe spielen</translation>
+    </message>
+    <message>
+        <source>Plays what render would write, once, through the desktop&apos;s sound server; Ctrl+C stops
+(status 7). Without a sound server or device it says so and ends with status 9.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</source>
+        <translation>Spielt einmal, was render schreiben würde, über den Soundserver des Desktops; Strg+C hält an
+(Status 7). Ohne Soundserver oder Gerät sagt es das und endet mit Status 9.
+Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file, setup or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
+  9  no sound output (play: no sound server or device)</source>
+        <translation>Exit-Status:
+  0  erledigt (und, wo Namen zurückgelesen wurden, stimmen sie überein)
+  1  eine Datei, ein Setup oder ein Name wurde abgelehnt: Es wurde nichts gesendet
+  2  Aufruffehler (auch: Fenster verlangt ohne grafische Sitzung)
+  3  kein Gerät gefunden, oder gefunden, aber nicht zu öffnen
+  4  das Gerät wird von einem anderen Programm verwendet
+  5  das Gerät antwortet nicht mehr, wurde abgezogen, oder seine Namen waren nicht lesbar
+  6  gesendet, aber die zurückgelesenen Namen stimmen nicht mit den gesendeten überein
+  7  unterbrochen (Strg+C, SIGTERM; mehrere Dateien: erst wird der laufende Slot fertig)
+  9  keine Tonausgabe (play: kein Soundserver oder Gerät)</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, render, play, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, render, play, udev-rule oder help</translation>
     </message>
 </context>
 <context>
@@ -828,10 +887,6 @@ Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     <message>
         <source>help takes one command, such as “brindle help load-ir”.</source>
         <translation>help erwartet einen Befehl, etwa „brindle help load-ir“.</translation>
-    </message>
-    <message>
-        <source>--level takes peak or energy, not “%1”.</source>
-        <translation>--level erwartet peak oder energy, nicht „%1“.</translation>
     </message>
     <message>
         <source>--channel takes 1, 2 or mix, not “%1”.</source>
@@ -856,6 +911,22 @@ Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     <message>
         <source>“%1” is not a command.</source>
         <translation>„%1“ ist kein Befehl.</translation>
+    </message>
+    <message>
+        <source>--level takes peak, energy or loudness, not “%1”.</source>
+        <translation>--level erwartet peak, energy oder loudness, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--phrase takes clean or drive, not “%1”.</source>
+        <translation>--phrase erwartet clean oder drive, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--input and --phrase cannot be used together.</source>
+        <translation>--input und --phrase lassen sich nicht zusammen verwenden.</translation>
+    </message>
+    <message>
+        <source>--input needs a recording to play.</source>
+        <translation>--input braucht eine Aufnahme zum Abspielen.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1420,41 @@ Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     </message>
 </context>
 <context>
+    <name>ListeningText</name>
+    <message>
+        <source>the 512 points play as loud as the whole file; matched for listening</source>
+        <translation>die 512 Punkte klingen so laut wie die ganze Datei; zum Hören angeglichen</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU quieter; matched for listening</source>
+        <translation>die 512 Punkte klingen %1 LU leiser; zum Hören angeglichen</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU louder; matched for listening</source>
+        <translation>die 512 Punkte klingen %1 LU lauter; zum Hören angeglichen</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>This is an internal IR file, not a recording.</source>
+        <translation>Dies ist eine interne IR-Datei, keine Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Brindle plays recordings at 8000 to 384000 Hz, and this one is at %1 Hz.</source>
+        <translation>Brindle spielt Aufnahmen mit 8000 bis 384000 Hz, und diese hat %1 Hz.</translation>
+    </message>
+    <message>
+        <source>This recording holds no sound Brindle can play.</source>
+        <translation>Diese Aufnahme enthält keinen Klang, den Brindle abspielen kann.</translation>
+    </message>
+    <message>
+        <source>This recording could not be converted to 44100 Hz.</source>
+        <translation>Diese Aufnahme ließ sich nicht auf 44100 Hz umrechnen.</translation>
+    </message>
+</context>
+<context>
     <name>LoadDataWindowController</name>
     <message>
         <source>Reading slot names from the unit…</source>
@@ -1599,10 +1705,6 @@ Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
         <translation>load-ir, check: die ganze IR in die 512 Punkte einpassen (minimalphasig und eine Einpassung ihres geglätteten Frequenzgangs).</translation>
     </message>
     <message>
-        <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
-        <translation>load-ir: die Punkte pegeln: peak (-1 dBFS) oder energy.</translation>
-    </message>
-    <message>
         <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
         <translation>load-ir, check: der Kanal einer Stereodatei: 1 (Standard), 2 oder mix.</translation>
     </message>
@@ -1637,14 +1739,6 @@ Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     <message>
         <source>udev-rule: install the rule (as root).</source>
         <translation>udev-rule: die Regel installieren (als root).</translation>
-    </message>
-    <message>
-        <source>--fade, --fit and --level belong to load-ir and check.</source>
-        <translation>--fade, --fit und --level gehören zu load-ir und check.</translation>
-    </message>
-    <message>
-        <source>--channel belongs to load-ir and check.</source>
-        <translation>--channel gehört zu load-ir und check.</translation>
     </message>
     <message>
         <source>--export belongs to check.</source>
@@ -1710,6 +1804,46 @@ Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
         <source>--search, --tag, --favourites, --refused and --off belong to library.</source>
         <translation>--search, --tag, --favourites, --refused und --off gehören zu library.</translation>
     </message>
+    <message>
+        <source>load-ir, check, render, play: level the points: peak (-1 dBFS), energy, or loudness (the Drive phrase at -18 LUFS).</source>
+        <translation>load-ir, check, render, play: die Punkte pegeln: peak (-1 dBFS), energy oder loudness (die Drive-Phrase mit -18 LUFS).</translation>
+    </message>
+    <message>
+        <source>render, play: play through the whole file instead of the 512 points.</source>
+        <translation>render, play: über die ganze Datei statt über die 512 Punkte spielen.</translation>
+    </message>
+    <message>
+        <source>render, play: the built-in phrase to play: drive (the default) or clean.</source>
+        <translation>render, play: die eingebaute Phrase: drive (Standard) oder clean.</translation>
+    </message>
+    <message>
+        <source>render, play: play this recording instead of a built-in phrase.</source>
+        <translation>render, play: diese Aufnahme statt einer eingebauten Phrase spielen.</translation>
+    </message>
+    <message>
+        <source>render, play: keep the raw level instead of matching it to -18 LUFS.</source>
+        <translation>render, play: den Rohpegel behalten, statt auf -18 LUFS anzugleichen.</translation>
+    </message>
+    <message>
+        <source>render: the WAV file to write.</source>
+        <translation>render: die zu schreibende WAV-Datei.</translation>
+    </message>
+    <message>
+        <source>--fade, --fit and --level belong to load-ir, check, render and play.</source>
+        <translation>--fade, --fit und --level gehören zu load-ir, check, render und play.</translation>
+    </message>
+    <message>
+        <source>--channel belongs to load-ir, check, render and play.</source>
+        <translation>--channel gehört zu load-ir, check, render und play.</translation>
+    </message>
+    <message>
+        <source>--whole, --phrase, --input and --no-match belong to render and play.</source>
+        <translation>--whole, --phrase, --input und --no-match gehören zu render und play.</translation>
+    </message>
+    <message>
+        <source>-o belongs to render.</source>
+        <translation>-o gehört zu render.</translation>
+    </message>
 </context>
 <context>
     <name>PlanText</name>
@@ -1728,6 +1862,21 @@ Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
         <translation>%1 überspringen %2 (das Setup enthält die Daten dieses Slots nicht)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerText</name>
+    <message>
+        <source>no sound server is running</source>
+        <translation>es läuft kein Soundserver</translation>
+    </message>
+    <message>
+        <source>the sound server refused the output (%1)</source>
+        <translation>der Soundserver hat die Ausgabe abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>the sound output went away (%1)</source>
+        <translation>die Tonausgabe ist weggefallen (%1)</translation>
     </message>
 </context>
 <context>
@@ -2395,6 +2544,77 @@ Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
         <source>d MMM yyyy HH:mm</source>
         <comment>QDateTime format of when a slot was loaded</comment>
         <translation>d. MMM yyyy, HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RenderText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>the Clean phrase</source>
+        <translation>die Clean-Phrase</translation>
+    </message>
+    <message>
+        <source>the Drive phrase</source>
+        <translation>die Drive-Phrase</translation>
+    </message>
+    <message>
+        <source>%1 takes one IR file. Run “brindle help %1” for more.</source>
+        <translation>%1 erwartet eine IR-Datei. Mehr mit „brindle help %1“.</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: the whole file could not be converted to 44100 Hz.</source>
+        <translation>%1: abgelehnt: Die ganze Datei ließ sich nicht auf 44100 Hz umrechnen.</translation>
+    </message>
+    <message>
+        <source>%1 through the whole file</source>
+        <translation>%1 über die ganze Datei</translation>
+    </message>
+    <message>
+        <source>%1 through the 512 points</source>
+        <translation>%1 über die 512 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>still</translation>
+    </message>
+    <message>
+        <source>render needs -o OUT.wav, the file to write. Run “brindle help render” for more.</source>
+        <translation>render braucht -o OUT.wav, die zu schreibende Datei. Mehr mit „brindle help render“.</translation>
+    </message>
+    <message>
+        <source>Rendering would overwrite the input “%1”: choose another place. Nothing was written.</source>
+        <translation>Das Rendern würde die Eingabe „%1“ überschreiben: einen anderen Ort wählen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, at %4</source>
+        <translation>%1: %2 s %3, mit %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, matched to %4 (from %5)</source>
+        <translation>%1: %2 s %3, angeglichen auf %4 (von %5)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Keine Tonausgabe: %1.</translation>
+    </message>
+    <message>
+        <source>Playing %1 (%2 s); Ctrl+C stops.</source>
+        <translation>Spielt %1 (%2 s); Strg+C hält an.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,22 @@
             <numerusform>%n de las muestras del archivo superan el fondo de escala o no son un número; el archivo satura.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>en silencio</translation>
+    </message>
+    <message>
+        <source>  loudness: %1 through the points, %2 through the whole file (Drive phrase)</source>
+        <translation>  sonoridad: %1 a través de los puntos, %2 a través del archivo entero (frase Drive)</translation>
+    </message>
+    <message>
+        <source>levelled so the Drive phrase plays at -18 LUFS</source>
+        <translation>nivelado para que la frase Drive suene a -18 LUFS</translation>
+    </message>
 </context>
 <context>
     <name>ClearWords</name>
@@ -591,22 +607,6 @@ changed_outside.</translation>
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
         <translation>cargar respuestas al impulso WAV en SLOT, SLOT+1, ... (27-36)</translation>
-    </message>
-    <message>
-        <source>Every file is checked before anything is sent; one refused file and nothing is sent
-(status 1). After the uploads the slot names are read back from the unit and compared
-with the names sent (status 6 when they differ); --no-verify leaves that out (never
-after an upload that stalled).
---channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
-Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
-        <translation>Cada archivo se comprueba antes de enviar nada; si se rechaza un solo archivo, no se
-envía nada (estado 1). Después de las cargas se releen de la unidad los nombres de las
-ranuras y se comparan con los enviados (estado 6 si difieren); --no-verify lo omite
-(nunca después de una carga en la que la unidad dejó de responder).
---channel elige el canal de un archivo estéreo: 1 (predeterminado), 2 o mix (la media de
-ambos).
-Opciones: --name NAME (solo con un archivo), --fade, --fit, --level peak|energy,
---channel 1|2|mix, --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
@@ -695,22 +695,6 @@ Opciones: --no-verify, --quiet.</translation>
         <translation>comprobar archivos sin la unidad e indicar qué se enviaría</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
-rechaza alguno).
---export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
-24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
-recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
---json muestra en su lugar un array JSON, con un objeto por archivo (la página del
-manual describe sus campos).
-Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
         <translation>mostrar o instalar la regla udev que da acceso a la unidad</translation>
     </message>
@@ -727,26 +711,6 @@ recarga udev (como root).</translation>
     <message>
         <source>Explains COMMAND, or lists the commands.</source>
         <translation>Explica COMMAND o lista los comandos.</translation>
-    </message>
-    <message>
-        <source>Exit status:
-  0  done (and, where names were read back, they match)
-  1  a file, setup or name was refused: nothing was sent
-  2  usage error (also: the window asked for without a graphical session)
-  3  no unit found, or found but not openable
-  4  the unit is in use by another program
-  5  the unit stopped answering, was removed, or its names could not be read
-  6  sent, but the names read back do not match what was sent
-  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
-        <translation>Estado de salida:
-  0  hecho (y, si se releyeron los nombres, coinciden)
-  1  se rechazó un archivo, una configuración o un nombre: no se envió nada
-  2  error de uso (también: se pidió la ventana sin una sesión gráfica)
-  3  no se encontró ninguna unidad, o se encontró pero no se puede abrir
-  4  otro programa está usando la unidad
-  5  la unidad dejó de responder, se desconectó o no se pudieron leer sus nombres
-  6  enviado, pero los nombres releídos no coinciden con lo enviado
-  7  interrumpido (Ctrl+C, SIGTERM; un lote termina antes la ranura que se está cargando)</translation>
     </message>
     <message>
         <source>Commands:</source>
@@ -809,8 +773,103 @@ Una carpeta que no está (un disco desconectado) conserva sus archivos, marcados
 Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</translation>
     </message>
     <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule o help</translation>
+        <source>Every file is checked before anything is sent; one refused file and nothing is sent
+(status 1). After the uploads the slot names are read back from the unit and compared
+with the names sent (status 6 when they differ); --no-verify leaves that out (never
+after an upload that stalled).
+--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
+Options: --name NAME (one file only), --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --no-verify,
+--quiet. --level loudness scales the points so the Drive phrase through them plays at -18 LUFS.</source>
+        <translation>Cada archivo se comprueba antes de enviar nada; si se rechaza un solo archivo, no se
+envía nada (estado 1). Después de las cargas se releen de la unidad los nombres de las
+ranuras y se comparan con los enviados (estado 6 si difieren); --no-verify lo omite
+(nunca después de una carga en la que la unidad dejó de responder).
+--channel elige el canal de un archivo estéreo: 1 (predeterminado), 2 o mix (la media de
+ambos).
+Opciones: --name NAME (solo con un archivo), --fade, --fit, --level peak|energy|loudness,
+--channel 1|2|mix, --no-verify, --quiet. --level loudness escala los puntos para que la frase
+Drive a través de ellos suene a -18 LUFS.</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
+rechaza alguno).
+--export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
+24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
+recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
+--json muestra en su lugar un array JSON, con un objeto por archivo (la página del
+manual describe sus campos).
+sonoridad: es la sonoridad de la frase Drive a través de los 512 puntos y del archivo entero.
+Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
+    </message>
+    <message>
+        <source>write a guitar phrase played through an IR to a WAV file</source>
+        <translation>escribir en un archivo WAV una frase de guitarra tocada a través de una IR</translation>
+    </message>
+    <message>
+        <source>Writes what the window&apos;s Play plays, once: the phrase convolved from silence with the 512
+points the unit would get (shaped by --fade, --fit, --level and --channel as for load-ir), or
+with --whole the whole file taken to 44100 Hz keeping its sample values, as long as the phrase,
+24-bit mono at 44100 Hz, clipped at full scale. It is matched to -18 LUFS for listening;
+--no-match keeps the raw level. --phrase drive (the default) or clean picks a built-in phrase;
+--input DI.wav plays a recording instead (any rate, stereo mixed, its first 30 s).
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</source>
+        <translation>Escribe una vez lo que toca Reproducir en la ventana: la frase convolucionada desde el
+silencio con los 512 puntos que recibiría la unidad (con --fade, --fit, --level y --channel
+como en load-ir), o con --whole con el archivo entero llevado a 44100 Hz conservando sus
+valores de muestra; tan larga como la frase, WAV mono de 24 bits a 44100 Hz, recortada a
+escala completa. Se iguala a -18 LUFS para la escucha; --no-match conserva el nivel bruto.
+--phrase drive (predeterminada) o clean elige una frase incorporada; --input DI.wav toca en
+su lugar una grabación (cualquier frecuencia, estéreo mezclado, sus primeros 30 s).
+Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</translation>
+    </message>
+    <message>
+        <source>play a guitar phrase through an IR on the sound output</source>
+        <translation>tocar una frase de guitarra a través de una IR por la salida de sonido</translation>
+    </message>
+    <message>
+        <source>Plays what render would write, once, through the desktop&apos;s sound server; Ctrl+C stops
+(status 7). Without a sound server or device it says so and ends with status 9.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</source>
+        <translation>Toca una vez lo que escribiría render, por el servidor de sonido del escritorio; Ctrl+C lo
+detiene (estado 7). Sin servidor de sonido ni dispositivo lo dice y termina con estado 9.
+Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file, setup or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
+  9  no sound output (play: no sound server or device)</source>
+        <translation>Estado de salida:
+  0  hecho (y, si se releyeron los nombres, coinciden)
+  1  se rechazó un archivo, una configuración o un nombre: no se envió nada
+  2  error de uso (también: se pidió la ventana sin una sesión gráfica)
+  3  no se encontró ninguna unidad, o se encontró pero no se puede abrir
+  4  otro programa está usando la unidad
+  5  la unidad dejó de responder, se desconectó o no se pudieron leer sus nombres
+  6  enviado, pero los nombres releídos no coinciden con lo enviado
+  7  interrumpido (Ctrl+C, SIGTERM; un lote termina antes la ranura que se está cargando)
+  9  sin salida de sonido (play: no hay servidor de sonido ni dispositivo)</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, render, play, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, render, play, udev-rule o help</translation>
     </message>
 </context>
 <context>
@@ -830,10 +889,6 @@ Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     <message>
         <source>help takes one command, such as “brindle help load-ir”.</source>
         <translation>help admite un solo comando, como en «brindle help load-ir».</translation>
-    </message>
-    <message>
-        <source>--level takes peak or energy, not “%1”.</source>
-        <translation>--level admite peak o energy, no «%1».</translation>
     </message>
     <message>
         <source>--channel takes 1, 2 or mix, not “%1”.</source>
@@ -858,6 +913,22 @@ Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     <message>
         <source>“%1” is not a command.</source>
         <translation>«%1» no es un comando.</translation>
+    </message>
+    <message>
+        <source>--level takes peak, energy or loudness, not “%1”.</source>
+        <translation>--level admite peak, energy o loudness, no «%1».</translation>
+    </message>
+    <message>
+        <source>--phrase takes clean or drive, not “%1”.</source>
+        <translation>--phrase admite clean o drive, no «%1».</translation>
+    </message>
+    <message>
+        <source>--input and --phrase cannot be used together.</source>
+        <translation>--input y --phrase no se pueden usar juntas.</translation>
+    </message>
+    <message>
+        <source>--input needs a recording to play.</source>
+        <translation>--input necesita una grabación que tocar.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1422,41 @@ Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     </message>
 </context>
 <context>
+    <name>ListeningText</name>
+    <message>
+        <source>the 512 points play as loud as the whole file; matched for listening</source>
+        <translation>los 512 puntos suenan tan fuerte como el archivo entero; igualados para la escucha</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU quieter; matched for listening</source>
+        <translation>los 512 puntos suenan %1 LU más bajo; igualados para la escucha</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU louder; matched for listening</source>
+        <translation>los 512 puntos suenan %1 LU más alto; igualados para la escucha</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>No se pudo escribir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>This is an internal IR file, not a recording.</source>
+        <translation>Es un archivo IR interno, no una grabación.</translation>
+    </message>
+    <message>
+        <source>Brindle plays recordings at 8000 to 384000 Hz, and this one is at %1 Hz.</source>
+        <translation>Brindle toca grabaciones de 8000 a 384000 Hz, y esta está a %1 Hz.</translation>
+    </message>
+    <message>
+        <source>This recording holds no sound Brindle can play.</source>
+        <translation>Esta grabación no contiene ningún sonido que Brindle pueda tocar.</translation>
+    </message>
+    <message>
+        <source>This recording could not be converted to 44100 Hz.</source>
+        <translation>Esta grabación no se pudo convertir a 44100 Hz.</translation>
+    </message>
+</context>
+<context>
     <name>LoadDataWindowController</name>
     <message>
         <source>Reading slot names from the unit…</source>
@@ -1601,10 +1707,6 @@ Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
         <translation>load-ir, check: ajustar la IR completa a los 512 puntos (fase mínima y ajuste de su respuesta suavizada).</translation>
     </message>
     <message>
-        <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
-        <translation>load-ir: nivel de los puntos: peak (-1 dBFS) o energy.</translation>
-    </message>
-    <message>
         <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
         <translation>load-ir, check: el canal de un archivo estéreo: 1 (predeterminado), 2 o mix.</translation>
     </message>
@@ -1639,14 +1741,6 @@ Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     <message>
         <source>udev-rule: install the rule (as root).</source>
         <translation>udev-rule: instalar la regla (como root).</translation>
-    </message>
-    <message>
-        <source>--fade, --fit and --level belong to load-ir and check.</source>
-        <translation>--fade, --fit y --level solo sirven con load-ir y check.</translation>
-    </message>
-    <message>
-        <source>--channel belongs to load-ir and check.</source>
-        <translation>--channel solo sirve con load-ir y check.</translation>
     </message>
     <message>
         <source>--export belongs to check.</source>
@@ -1712,6 +1806,46 @@ Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
         <source>--search, --tag, --favourites, --refused and --off belong to library.</source>
         <translation>--search, --tag, --favourites, --refused y --off corresponden a library.</translation>
     </message>
+    <message>
+        <source>load-ir, check, render, play: level the points: peak (-1 dBFS), energy, or loudness (the Drive phrase at -18 LUFS).</source>
+        <translation>load-ir, check, render, play: nivel de los puntos: peak (-1 dBFS), energy o loudness (la frase Drive a -18 LUFS).</translation>
+    </message>
+    <message>
+        <source>render, play: play through the whole file instead of the 512 points.</source>
+        <translation>render, play: tocar a través del archivo entero en lugar de los 512 puntos.</translation>
+    </message>
+    <message>
+        <source>render, play: the built-in phrase to play: drive (the default) or clean.</source>
+        <translation>render, play: la frase incorporada que tocar: drive (predeterminada) o clean.</translation>
+    </message>
+    <message>
+        <source>render, play: play this recording instead of a built-in phrase.</source>
+        <translation>render, play: tocar esta grabación en lugar de una frase incorporada.</translation>
+    </message>
+    <message>
+        <source>render, play: keep the raw level instead of matching it to -18 LUFS.</source>
+        <translation>render, play: conservar el nivel bruto en lugar de igualarlo a -18 LUFS.</translation>
+    </message>
+    <message>
+        <source>render: the WAV file to write.</source>
+        <translation>render: el archivo WAV que escribir.</translation>
+    </message>
+    <message>
+        <source>--fade, --fit and --level belong to load-ir, check, render and play.</source>
+        <translation>--fade, --fit y --level solo sirven con load-ir, check, render y play.</translation>
+    </message>
+    <message>
+        <source>--channel belongs to load-ir, check, render and play.</source>
+        <translation>--channel solo sirve con load-ir, check, render y play.</translation>
+    </message>
+    <message>
+        <source>--whole, --phrase, --input and --no-match belong to render and play.</source>
+        <translation>--whole, --phrase, --input y --no-match solo sirven con render y play.</translation>
+    </message>
+    <message>
+        <source>-o belongs to render.</source>
+        <translation>-o solo sirve con render.</translation>
+    </message>
 </context>
 <context>
     <name>PlanText</name>
@@ -1730,6 +1864,21 @@ Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
     <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
         <translation>%1 omitir %2 (la configuración no contiene los datos de esta ranura)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerText</name>
+    <message>
+        <source>no sound server is running</source>
+        <translation>no hay ningún servidor de sonido en marcha</translation>
+    </message>
+    <message>
+        <source>the sound server refused the output (%1)</source>
+        <translation>el servidor de sonido rechazó la salida (%1)</translation>
+    </message>
+    <message>
+        <source>the sound output went away (%1)</source>
+        <translation>la salida de sonido desapareció (%1)</translation>
     </message>
 </context>
 <context>
@@ -2397,6 +2546,77 @@ Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --qu
         <source>d MMM yyyy HH:mm</source>
         <comment>QDateTime format of when a slot was loaded</comment>
         <translation>d MMM yyyy, H:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RenderText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>the Clean phrase</source>
+        <translation>la frase Clean</translation>
+    </message>
+    <message>
+        <source>the Drive phrase</source>
+        <translation>la frase Drive</translation>
+    </message>
+    <message>
+        <source>%1 takes one IR file. Run “brindle help %1” for more.</source>
+        <translation>%1 admite un archivo IR. Más con «brindle help %1».</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: rechazado: %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: the whole file could not be converted to 44100 Hz.</source>
+        <translation>%1: rechazado: el archivo entero no se pudo convertir a 44100 Hz.</translation>
+    </message>
+    <message>
+        <source>%1 through the whole file</source>
+        <translation>%1 a través del archivo entero</translation>
+    </message>
+    <message>
+        <source>%1 through the 512 points</source>
+        <translation>%1 a través de los 512 puntos</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>en silencio</translation>
+    </message>
+    <message>
+        <source>render needs -o OUT.wav, the file to write. Run “brindle help render” for more.</source>
+        <translation>render necesita -o OUT.wav, el archivo que escribir. Más con «brindle help render».</translation>
+    </message>
+    <message>
+        <source>Rendering would overwrite the input “%1”: choose another place. Nothing was written.</source>
+        <translation>El renderizado sobrescribiría la entrada «%1»: elija otro lugar. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, at %4</source>
+        <translation>%1: %2 s de %3, a %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, matched to %4 (from %5)</source>
+        <translation>%1: %2 s de %3, igualado a %4 (desde %5)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Sin salida de sonido: %1.</translation>
+    </message>
+    <message>
+        <source>Playing %1 (%2 s); Ctrl+C stops.</source>
+        <translation>Tocando %1 (%2 s); Ctrl+C lo detiene.</translation>
     </message>
 </context>
 <context>

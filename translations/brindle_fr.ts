@@ -560,6 +560,22 @@
             <numerusform>%n des échantillons du fichier dépassent la pleine échelle ou ne sont pas des nombres&#x202f;; le fichier sature.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>silencieux</translation>
+    </message>
+    <message>
+        <source>  loudness: %1 through the points, %2 through the whole file (Drive phrase)</source>
+        <translation>  sonie&#xa0;: %1 à travers les points, %2 à travers le fichier entier (phrase Drive)</translation>
+    </message>
+    <message>
+        <source>levelled so the Drive phrase plays at -18 LUFS</source>
+        <translation>niveau réglé pour que la phrase Drive sonne à -18 LUFS</translation>
+    </message>
 </context>
 <context>
     <name>ClearWords</name>
@@ -591,22 +607,6 @@ null, changed_outside.</translation>
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
         <translation>charger des IR (WAV) dans SLOT, SLOT+1, ... (27-36)</translation>
-    </message>
-    <message>
-        <source>Every file is checked before anything is sent; one refused file and nothing is sent
-(status 1). After the uploads the slot names are read back from the unit and compared
-with the names sent (status 6 when they differ); --no-verify leaves that out (never
-after an upload that stalled).
---channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
-Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
-        <translation>Chaque fichier est vérifié avant tout envoi&#x202f;; un seul fichier refusé et rien n’est envoyé
-(code de sortie 1). Après les chargements, les noms des emplacements sont relus sur
-l’appareil et comparés aux noms envoyés (code de sortie 6 s’ils diffèrent)&#x202f;; --no-verify
-omet cette étape (jamais après un chargement où l’appareil a cessé de répondre).
---channel choisit le canal d’un fichier stéréo&#xa0;: 1 (par défaut), 2 ou mix (moyenne
-des deux).
-Options&#xa0;: --name NAME (un seul fichier), --fade, --fit, --level peak|energy,
---channel 1|2|mix, --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
@@ -696,23 +696,6 @@ Options&#xa0;: --no-verify, --quiet.</translation>
         <translation>vérifier des fichiers sans appareil et dire ce qui serait envoyé</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>Ne nécessite aucun appareil. Les rapports vont sur stdout, les refus sur stderr (code de
-sortie 1 si un fichier est refusé).
---export OUT écrit les 512 points exactement tels qu’ils seraient envoyés (WAV mono
-24 bits à 44100 Hz) dans OUT&#x202f;; avec plusieurs fichiers, OUT est un dossier existant, et
-chaque fichier y reçoit son nom de base suivi de «&#xa0;.wav&#xa0;». Un fichier d’entrée n’est
-jamais écrasé.
---json affiche à la place un tableau JSON, un objet par fichier (la page de manuel en
-détaille les champs).
-Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>print the udev rule that lets users open the unit, or install it</source>
         <translation>afficher ou installer la règle udev qui permet d’ouvrir l’appareil</translation>
     </message>
@@ -729,26 +712,6 @@ recharge udev (en tant que root).</translation>
     <message>
         <source>Explains COMMAND, or lists the commands.</source>
         <translation>Explique COMMAND, ou liste les commandes.</translation>
-    </message>
-    <message>
-        <source>Exit status:
-  0  done (and, where names were read back, they match)
-  1  a file, setup or name was refused: nothing was sent
-  2  usage error (also: the window asked for without a graphical session)
-  3  no unit found, or found but not openable
-  4  the unit is in use by another program
-  5  the unit stopped answering, was removed, or its names could not be read
-  6  sent, but the names read back do not match what was sent
-  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)</source>
-        <translation>Codes de sortie&#xa0;:
-  0  terminé (et, si les noms ont été relus, ils correspondent)
-  1  un fichier, une configuration ou un nom a été refusé&#xa0;: rien n’a été envoyé
-  2  erreur d’utilisation (aussi&#xa0;: fenêtre demandée sans session graphique)
-  3  aucun appareil trouvé, ou appareil trouvé mais impossible à ouvrir
-  4  l’appareil est utilisé par un autre programme
-  5  l’appareil a cessé de répondre, a été débranché, ou ses noms n’ont pas pu être lus
-  6  envoyé, mais les noms relus ne correspondent pas à ceux envoyés
-  7  interrompu (Ctrl+C, SIGTERM&#x202f;; un lot termine d’abord l’emplacement en cours)</translation>
     </message>
     <message>
         <source>Commands:</source>
@@ -812,8 +775,104 @@ Un dossier absent (un disque débranché) garde ses fichiers, marqués manquants
 Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</translation>
     </message>
     <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, udev-rule ou help</translation>
+        <source>Every file is checked before anything is sent; one refused file and nothing is sent
+(status 1). After the uploads the slot names are read back from the unit and compared
+with the names sent (status 6 when they differ); --no-verify leaves that out (never
+after an upload that stalled).
+--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
+Options: --name NAME (one file only), --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --no-verify,
+--quiet. --level loudness scales the points so the Drive phrase through them plays at -18 LUFS.</source>
+        <translation>Chaque fichier est vérifié avant tout envoi&#x202f;; un seul fichier refusé et rien n’est envoyé
+(code de sortie 1). Après les chargements, les noms des emplacements sont relus sur
+l’appareil et comparés aux noms envoyés (code de sortie 6 s’ils diffèrent)&#x202f;; --no-verify
+omet cette étape (jamais après un chargement où l’appareil a cessé de répondre).
+--channel choisit le canal d’un fichier stéréo&#xa0;: 1 (par défaut), 2 ou mix (moyenne
+des deux).
+Options&#xa0;: --name NAME (un seul fichier), --fade, --fit, --level peak|energy|loudness,
+--channel 1|2|mix, --no-verify, --quiet. --level loudness règle les points pour que la phrase
+Drive jouée à travers eux sonne à -18 LUFS.</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>Ne nécessite aucun appareil. Les rapports vont sur stdout, les refus sur stderr (code de
+sortie 1 si un fichier est refusé).
+--export OUT écrit les 512 points exactement tels qu’ils seraient envoyés (WAV mono
+24 bits à 44100 Hz) dans OUT&#x202f;; avec plusieurs fichiers, OUT est un dossier existant, et
+chaque fichier y reçoit son nom de base suivi de «&#xa0;.wav&#xa0;». Un fichier d’entrée n’est
+jamais écrasé.
+--json affiche à la place un tableau JSON, un objet par fichier (la page de manuel en
+détaille les champs).
+sonie&#xa0;: est la sonie de la phrase Drive à travers les 512 points et à travers le fichier entier.
+Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
+    </message>
+    <message>
+        <source>write a guitar phrase played through an IR to a WAV file</source>
+        <translation>écrire dans un fichier WAV une phrase de guitare jouée à travers une IR</translation>
+    </message>
+    <message>
+        <source>Writes what the window&apos;s Play plays, once: the phrase convolved from silence with the 512
+points the unit would get (shaped by --fade, --fit, --level and --channel as for load-ir), or
+with --whole the whole file taken to 44100 Hz keeping its sample values, as long as the phrase,
+24-bit mono at 44100 Hz, clipped at full scale. It is matched to -18 LUFS for listening;
+--no-match keeps the raw level. --phrase drive (the default) or clean picks a built-in phrase;
+--input DI.wav plays a recording instead (any rate, stereo mixed, its first 30 s).
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</source>
+        <translation>Écrit une fois ce que joue Lecture dans la fenêtre&#xa0;: la phrase convoluée depuis le silence
+avec les 512 points que l’appareil recevrait (mis en forme par --fade, --fit, --level et
+--channel comme pour load-ir), ou avec --whole avec le fichier entier porté à 44100 Hz en
+gardant ses valeurs d’échantillon&#x202f;; aussi long que la phrase, WAV mono 24 bits à 44100 Hz,
+écrêté à pleine échelle. Il est égalisé à -18 LUFS pour l’écoute&#x202f;; --no-match garde le niveau
+brut. --phrase drive (par défaut) ou clean choisit une phrase intégrée&#x202f;; --input DI.wav joue
+à la place un enregistrement (toute fréquence, stéréo mixé, ses 30 premières secondes).
+Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</translation>
+    </message>
+    <message>
+        <source>play a guitar phrase through an IR on the sound output</source>
+        <translation>jouer une phrase de guitare à travers une IR sur la sortie son</translation>
+    </message>
+    <message>
+        <source>Plays what render would write, once, through the desktop&apos;s sound server; Ctrl+C stops
+(status 7). Without a sound server or device it says so and ends with status 9.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</source>
+        <translation>Joue une fois ce que render écrirait, par le serveur de son du bureau&#x202f;; Ctrl+C l’arrête
+(code de sortie 7). Sans serveur de son ni périphérique, il le dit et se termine avec le code 9.
+Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file, setup or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
+  9  no sound output (play: no sound server or device)</source>
+        <translation>Codes de sortie&#xa0;:
+  0  terminé (et, si les noms ont été relus, ils correspondent)
+  1  un fichier, une configuration ou un nom a été refusé&#xa0;: rien n’a été envoyé
+  2  erreur d’utilisation (aussi&#xa0;: fenêtre demandée sans session graphique)
+  3  aucun appareil trouvé, ou appareil trouvé mais impossible à ouvrir
+  4  l’appareil est utilisé par un autre programme
+  5  l’appareil a cessé de répondre, a été débranché, ou ses noms n’ont pas pu être lus
+  6  envoyé, mais les noms relus ne correspondent pas à ceux envoyés
+  7  interrompu (Ctrl+C, SIGTERM&#x202f;; un lot termine d’abord l’emplacement en cours)
+  9  aucune sortie son (play&#xa0;: aucun serveur de son ni périphérique)</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, render, play, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, library, render, play, udev-rule ou help</translation>
     </message>
 </context>
 <context>
@@ -833,10 +892,6 @@ Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off,
     <message>
         <source>help takes one command, such as “brindle help load-ir”.</source>
         <translation>help attend une seule commande, par exemple «&#xa0;brindle help load-ir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>--level takes peak or energy, not “%1”.</source>
-        <translation>--level attend peak ou energy, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--channel takes 1, 2 or mix, not “%1”.</source>
@@ -861,6 +916,22 @@ Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off,
     <message>
         <source>“%1” is not a command.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une commande.</translation>
+    </message>
+    <message>
+        <source>--level takes peak, energy or loudness, not “%1”.</source>
+        <translation>--level attend peak, energy ou loudness, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--phrase takes clean or drive, not “%1”.</source>
+        <translation>--phrase attend clean ou drive, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--input and --phrase cannot be used together.</source>
+        <translation>--input et --phrase ne peuvent pas s’employer ensemble.</translation>
+    </message>
+    <message>
+        <source>--input needs a recording to play.</source>
+        <translation>--input demande un enregistrement à jouer.</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1425,41 @@ Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off,
     </message>
 </context>
 <context>
+    <name>ListeningText</name>
+    <message>
+        <source>the 512 points play as loud as the whole file; matched for listening</source>
+        <translation>les 512 points sonnent aussi fort que le fichier entier&#x202f;; égalisés pour l’écoute</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU quieter; matched for listening</source>
+        <translation>les 512 points sonnent %1 LU moins fort&#x202f;; égalisés pour l’écoute</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU louder; matched for listening</source>
+        <translation>les 512 points sonnent %1 LU plus fort&#x202f;; égalisés pour l’écoute</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>This is an internal IR file, not a recording.</source>
+        <translation>Ceci est un fichier IR interne, pas un enregistrement.</translation>
+    </message>
+    <message>
+        <source>Brindle plays recordings at 8000 to 384000 Hz, and this one is at %1 Hz.</source>
+        <translation>Brindle joue les enregistrements de 8000 à 384000 Hz, et celui-ci est à %1 Hz.</translation>
+    </message>
+    <message>
+        <source>This recording holds no sound Brindle can play.</source>
+        <translation>Cet enregistrement ne contient aucun son que Brindle puisse jouer.</translation>
+    </message>
+    <message>
+        <source>This recording could not be converted to 44100 Hz.</source>
+        <translation>Cet enregistrement n’a pas pu être converti à 44100 Hz.</translation>
+    </message>
+</context>
+<context>
     <name>LoadDataWindowController</name>
     <message>
         <source>Reading slot names from the unit…</source>
@@ -1604,10 +1710,6 @@ Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off,
         <translation>load-ir, check&#xa0;: ajuster l’IR entière dans les 512 points (phase minimale et ajustement de sa réponse lissée).</translation>
     </message>
     <message>
-        <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
-        <translation>load-ir&#xa0;: régler le niveau des points&#xa0;: peak (-1 dBFS) ou energy.</translation>
-    </message>
-    <message>
         <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
         <translation>load-ir, check&#xa0;: le canal d’un fichier stéréo&#xa0;: 1 (par défaut), 2 ou mix.</translation>
     </message>
@@ -1642,14 +1744,6 @@ Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off,
     <message>
         <source>udev-rule: install the rule (as root).</source>
         <translation>udev-rule&#xa0;: installer la règle (en tant que root).</translation>
-    </message>
-    <message>
-        <source>--fade, --fit and --level belong to load-ir and check.</source>
-        <translation>--fade, --fit et --level ne s’emploient qu’avec load-ir et check.</translation>
-    </message>
-    <message>
-        <source>--channel belongs to load-ir and check.</source>
-        <translation>--channel ne s’emploie qu’avec load-ir et check.</translation>
     </message>
     <message>
         <source>--export belongs to check.</source>
@@ -1715,6 +1809,46 @@ Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off,
         <source>--search, --tag, --favourites, --refused and --off belong to library.</source>
         <translation>--search, --tag, --favourites, --refused et --off vont avec library.</translation>
     </message>
+    <message>
+        <source>load-ir, check, render, play: level the points: peak (-1 dBFS), energy, or loudness (the Drive phrase at -18 LUFS).</source>
+        <translation>load-ir, check, render, play&#xa0;: régler le niveau des points&#xa0;: peak (-1 dBFS), energy ou loudness (la phrase Drive à -18 LUFS).</translation>
+    </message>
+    <message>
+        <source>render, play: play through the whole file instead of the 512 points.</source>
+        <translation>render, play&#xa0;: jouer à travers le fichier entier au lieu des 512 points.</translation>
+    </message>
+    <message>
+        <source>render, play: the built-in phrase to play: drive (the default) or clean.</source>
+        <translation>render, play&#xa0;: la phrase intégrée à jouer&#xa0;: drive (par défaut) ou clean.</translation>
+    </message>
+    <message>
+        <source>render, play: play this recording instead of a built-in phrase.</source>
+        <translation>render, play&#xa0;: jouer cet enregistrement au lieu d’une phrase intégrée.</translation>
+    </message>
+    <message>
+        <source>render, play: keep the raw level instead of matching it to -18 LUFS.</source>
+        <translation>render, play&#xa0;: garder le niveau brut au lieu de l’égaliser à -18 LUFS.</translation>
+    </message>
+    <message>
+        <source>render: the WAV file to write.</source>
+        <translation>render&#xa0;: le fichier WAV à écrire.</translation>
+    </message>
+    <message>
+        <source>--fade, --fit and --level belong to load-ir, check, render and play.</source>
+        <translation>--fade, --fit et --level ne s’emploient qu’avec load-ir, check, render et play.</translation>
+    </message>
+    <message>
+        <source>--channel belongs to load-ir, check, render and play.</source>
+        <translation>--channel ne s’emploie qu’avec load-ir, check, render et play.</translation>
+    </message>
+    <message>
+        <source>--whole, --phrase, --input and --no-match belong to render and play.</source>
+        <translation>--whole, --phrase, --input et --no-match ne s’emploient qu’avec render et play.</translation>
+    </message>
+    <message>
+        <source>-o belongs to render.</source>
+        <translation>-o ne s’emploie qu’avec render.</translation>
+    </message>
 </context>
 <context>
     <name>PlanText</name>
@@ -1733,6 +1867,21 @@ Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off,
     <message>
         <source>%1 skip %2 (the setup does not hold this slot&apos;s data)</source>
         <translation>%1 ignorer %2 (la configuration ne contient pas les données de cet emplacement)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerText</name>
+    <message>
+        <source>no sound server is running</source>
+        <translation>aucun serveur de son n’est lancé</translation>
+    </message>
+    <message>
+        <source>the sound server refused the output (%1)</source>
+        <translation>le serveur de son a refusé la sortie (%1)</translation>
+    </message>
+    <message>
+        <source>the sound output went away (%1)</source>
+        <translation>la sortie son a disparu (%1)</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2549,77 @@ Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off,
         <source>d MMM yyyy HH:mm</source>
         <comment>QDateTime format of when a slot was loaded</comment>
         <translation>d MMM yyyy &apos;à&apos; HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RenderText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the Clean phrase</source>
+        <translation>la phrase Clean</translation>
+    </message>
+    <message>
+        <source>the Drive phrase</source>
+        <translation>la phrase Drive</translation>
+    </message>
+    <message>
+        <source>%1 takes one IR file. Run “brindle help %1” for more.</source>
+        <translation>%1 attend un fichier IR. Plus d’informations avec «&#xa0;brindle help %1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1&#xa0;: refusé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: the whole file could not be converted to 44100 Hz.</source>
+        <translation>%1&#xa0;: refusé&#xa0;: le fichier entier n’a pas pu être converti à 44100 Hz.</translation>
+    </message>
+    <message>
+        <source>%1 through the whole file</source>
+        <translation>%1 à travers le fichier entier</translation>
+    </message>
+    <message>
+        <source>%1 through the 512 points</source>
+        <translation>%1 à travers les 512 points</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>silencieux</translation>
+    </message>
+    <message>
+        <source>render needs -o OUT.wav, the file to write. Run “brindle help render” for more.</source>
+        <translation>render demande -o OUT.wav, le fichier à écrire. Plus d’informations avec «&#xa0;brindle help render&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Rendering would overwrite the input “%1”: choose another place. Nothing was written.</source>
+        <translation>Le rendu écraserait l’entrée «&#xa0;%1&#xa0;»&#xa0;: choisissez un autre emplacement. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, at %4</source>
+        <translation>%1&#xa0;: %2&#xa0;s de %3, à %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, matched to %4 (from %5)</source>
+        <translation>%1&#xa0;: %2&#xa0;s de %3, égalisé à %4 (depuis %5)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Aucune sortie son&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Playing %1 (%2 s); Ctrl+C stops.</source>
+        <translation>Lecture de %1 (%2&#xa0;s)&#x202f;; Ctrl+C l’arrête.</translation>
     </message>
 </context>
 <context>

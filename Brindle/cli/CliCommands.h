@@ -20,7 +20,7 @@ struct CliOptions {
     QString name;                // --name: the slot name for a single file
     bool fade = false;           // --fade
     bool fit = false;            // --fit: the whole IR fitted into the 512 points
-    QString level;               // --level: "", "peak" or "energy"
+    QString level;               // --level: "", "peak", "energy" or "loudness"
     QZIRFile::Channel channel = QZIRFile::Channel::First;  // --channel 1|2|mix
     QString exportTo;            // check --export: a WAV file, or a folder for several
     bool noVerify = false;       // --no-verify: no read-back of the names after uploads that went well
@@ -31,6 +31,11 @@ struct CliOptions {
     bool json = false;           // list --json, check --json, library list --json
     LibraryFilter libraryFilter; // library list --search, --tag, --favourites, --refused
     bool off = false;            // library favourite --off
+    bool whole = false;          // render, play --whole: the whole file instead of the 512 points
+    QString input;               // render, play --input: a recording to play instead of a phrase
+    QString phrase;              // render, play --phrase: "clean" or "drive" (the default)
+    bool noMatch = false;        // render, play --no-match: the raw level, not the listening loudness
+    QString output;              // render -o: the WAV file to write
     // Arguments whose bytes are not UTF-8, by the text they decode to: the
     // files they name are opened by their bytes, as the user typed them.
     QHash<QString, QByteArray> rawArguments;
@@ -55,6 +60,8 @@ int runUdevRule(const QStringList& arguments);
 int runLibrary(const QStringList& arguments, const CliOptions& options);
 // The actions of `library`, in the order help gives them.
 QStringList libraryActions();
+int runRender(const QStringList& arguments, const CliOptions& options);
+int runPlay(const QStringList& arguments, const CliOptions& options);
 
 // The sentence for a mono file asked for --channel 2 or mix (a usage error).
 QString channelNotInFileSentence(const QString& path, const CliOptions& options);

@@ -11,3 +11,4 @@ inline constexpr int kExitInUse = 4;        // the unit is in use by another pro
 inline constexpr int kExitUnitFailed = 5;   // the unit stopped answering, was removed, or its names could not be read
 inline constexpr int kExitMismatch = 6;     // sent, but the names read back do not match
 inline constexpr int kExitInterrupted = 7;  // Ctrl+C or SIGTERM
+inline constexpr int kExitNoSound = 9;      // no sound output: no sound server, or no device

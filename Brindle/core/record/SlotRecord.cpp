@@ -96,7 +96,7 @@ SlotShaping SlotShaping::fromJson(const QJsonObject& object)
     shaping.fade = object.value(QStringLiteral("fade")).toBool();
     shaping.fit = object.value(QStringLiteral("fit")).toBool();
     const QString level = object.value(QStringLiteral("level")).toString();
-    if (level == QLatin1String("peak") || level == QLatin1String("energy"))
+    if (level == QLatin1String("peak") || level == QLatin1String("energy") || level == QLatin1String("loudness"))
         shaping.level = level;
     const QString channel = object.value(QStringLiteral("channel")).toString();
     if (channel == QLatin1String("2") || channel == QLatin1String("mix"))
@@ -109,6 +109,7 @@ QString SlotShaping::levelName(int levelMode)
     switch (static_cast<brindle::core::LevelMode>(levelMode)) {
     case brindle::core::LevelMode::Peak: return QStringLiteral("peak");
     case brindle::core::LevelMode::Energy: return QStringLiteral("energy");
+    case brindle::core::LevelMode::Loudness: return QStringLiteral("loudness");
     case brindle::core::LevelMode::AsIs: break;
     }
     return {};

@@ -27,7 +27,7 @@
 // The shaping applied to an IR's points before they were sent.
 struct SlotShaping {
     bool fade = false;
-    QString level;  // "", "peak" or "energy"
+    QString level;  // "", "peak", "energy" or "loudness"
     bool fit = false;  // the whole IR fitted into the 512 points
     QString channel{};  // a stereo IR's channel: "" (the first), "2" or "mix"
 
@@ -36,7 +36,7 @@ struct SlotShaping {
     static SlotShaping fromJson(const QJsonObject& object);
     // "channel 2, fit, fade, level peak", or "" for none.
     QString text() const;
-    // The level as a name ("", "peak", "energy") for a mode of IrAnalysis.
+    // The level as a name ("", "peak", "energy", "loudness") for a mode of IrAnalysis.
     static QString levelName(int levelMode);
     // The channel as a name ("", "2", "mix") for a reader's channel choice.
     static QString channelName(QZIRFile::Channel channel);
