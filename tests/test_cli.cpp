@@ -1295,9 +1295,13 @@ void CliTest::theLibraryListsTagsAndKnowsWhatIsInASlot()
     QCOMPARE(v30.value("channels").toInt(), 2);
     QCOMPARE(v30.value("length_ms").toDouble(), 100.0);
     QCOMPARE(v30.value("onset_ms").toDouble(), 0.06);
-    QCOMPARE(v30.value("match_cut").toArray().size(), 2);
+    // The figures are check's own for the same file.
+    const Run checked = brindle({"check", "--json", v30.value("path").toString()});
+    const QJsonObject check = QJsonDocument::fromJson(checked.out.toUtf8()).array().first().toObject();
+    const QJsonObject cut = check.value("match").toObject();
+    QCOMPARE(v30.value("match_cut").toArray(), QJsonArray({cut.value("mid_db"), cut.value("low_db")}));
+    QCOMPARE(v30.value("loudness_lufs").toDouble(), check.value("loudness_lufs").toDouble());
     QCOMPARE(v30.value("match_fit").toArray().size(), 2);
-    QVERIFY(v30.value("loudness_lufs").isNull());
     QCOMPARE(v30.value("tags").toArray(), QJsonArray({"V30 close", "Pack Maker", "Metal", "Mesa"}));
     QCOMPARE(v30.value("favourite").toBool(), false);
     QCOMPARE(v30.value("missing").toBool(), false);

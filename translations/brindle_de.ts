@@ -1418,6 +1418,18 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
             <numerusform>%n Dateien in der Bibliothek.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 lässt sich nicht abspielen: %2</translation>
+    </message>
+    <message>
+        <source>Playing %1 (Space stops)</source>
+        <translation>%1 wird abgespielt (Leertaste hält an)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Keine Tonausgabe: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListeningText</name>

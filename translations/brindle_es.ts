@@ -1420,6 +1420,18 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
             <numerusform>%n archivos en la biblioteca.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 no se puede reproducir: %2</translation>
+    </message>
+    <message>
+        <source>Playing %1 (Space stops)</source>
+        <translation>Reproduciendo %1 (Espacio la detiene)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Sin salida de sonido: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListeningText</name>

@@ -1423,6 +1423,18 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
             <numerusform>%n fichiers dans la bibliothèque.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 ne peut pas être écouté : %2</translation>
+    </message>
+    <message>
+        <source>Playing %1 (Space stops)</source>
+        <translation>Lecture de %1 (Espace l’arrête)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Aucune sortie son : %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListeningText</name>

@@ -3,6 +3,12 @@
 #include "LibraryModel.h"
 #include "LibrarySlots.h"
 
+#include "Audition.h"
+#include "Listening.h"
+#include "Phrases.h"
+#include "Player.h"
+#include "PreparedFile.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -110,6 +116,8 @@ LibraryWindow::LibraryWindow(QString dataFolder, QWidget* parent)
         if (!m_index.setFavourite(path, favourite))
             say(tr("The star could not be kept: %1").arg(m_index.lastError()));
     });
+    connect(this, &LibraryWindow::auditionRequested, this, &LibraryWindow::audition);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &LibraryWindow::currentChanged);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &LibraryWindow::rescanSoon);
     connect(&m_rescanTimer, &QTimer::timeout, this, [this] {
         if (m_scan && !m_scan->running())
@@ -135,7 +143,7 @@ LibraryWindow::LibraryWindow(QString dataFolder, QWidget* parent)
     say(m_index.notice());
 }
 
-LibraryWindow::~LibraryWindow() = default;
+LibraryWindow::~LibraryWindow() = default;  // the player stops with it
 
 void LibraryWindow::say(const QString& text)
 {
@@ -203,6 +211,49 @@ bool LibraryWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LibraryWindow::audition(const QString& path)
+{
+    namespace core = brindle::core;
+    if (m_player && m_player->isPlaying() && path == m_playing) {
+        m_player->stop();
+        m_playing.clear();
+        return;
+    }
+    const PreparedFile file = prepareFile(UploadKind::IR, path);
+    const auto points = file.usable() ? pointsToSend(file, false, core::LevelMode::AsIs, false) : std::nullopt;
+    if (!points) {
+        say(tr("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), file.error));
+        return;
+    }
+    // As the unit plays it: the Drive phrase through the 512 points, at the listening loudness.
+    const core::Heard heard = core::heardThrough(core::phrase(core::Phrase::Drive), core::pointsAsIr(*points), true);
+    auto sound = std::make_shared<const std::vector<float>>(heard.samples);
+    if (!m_player) {
+        m_player = std::make_unique<core::Player>();
+        connect(m_player.get(), &core::Player::stopped, this, [this] { m_playing.clear(); });
+        connect(m_player.get(), &core::Player::failed, this, [this](const QString& reason) {
+            m_playing.clear();
+            say(tr("No sound output: %1.").arg(reason));
+        });
+    }
+    const bool started = m_player->isPlaying() ? m_player->switchTo(sound) : m_player->play(sound, true);
+    if (!started) {
+        m_playing.clear();
+        say(tr("No sound output: %1.").arg(m_player->unavailableReason()));
+        return;
+    }
+    m_playing = path;
+    say(tr("Playing %1 (Space stops)").arg(QFileInfo(path).fileName()));
+}
+
+void LibraryWindow::currentChanged()
+{
+    // Walking the list by ear: the file under the cursor takes over.
+    const QString path = selectedPath();
+    if (m_player && m_player->isPlaying() && !path.isEmpty() && path != m_playing)
+        audition(path);
 }
 
 void LibraryWindow::applyFilter()

@@ -2,7 +2,9 @@
 // one types, sortable by any column, filtered to favourites or to the
 // refused files; tags edited in place and a star per file. Enter (or a drag
 // onto a slot row of the main window) loads the selected file through the
-// main window's usual path; Space asks for it to be played. A scan runs
+// main window's usual path; Space plays the Drive phrase through the 512
+// points it would give the unit, and while it plays, moving to another row
+// plays that one instead (Space again stops). A scan runs
 // whenever the window opens and whenever an added folder changes while it
 // is open, with a progress bar and Stop.
 //
@@ -19,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+namespace brindle::core { class Player; }
 class LibraryModel;
 class LibraryProxy;
 class QCheckBox;
@@ -59,7 +62,7 @@ public:
 signals:
     // Enter on a row, or a double-click: load it into the selected IR slot.
     void loadRequested(const QString& path);
-    // Space on a row: play it as the unit would.
+    // Space on a row: play it as the unit would (the window plays it itself).
     void auditionRequested(const QString& path);
 
 private:
@@ -73,6 +76,9 @@ private:
     void watchFolders();
     void rescanSoon();
     void say(const QString& text);
+    // Plays (or switches to) the file at `path`; Space on the file playing stops it.
+    void audition(const QString& path);
+    void currentChanged();
 
     QString m_dataFolder;
     Holders m_holders;
@@ -90,6 +96,8 @@ private:
     QPushButton* m_stop = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_status = nullptr;
+    std::unique_ptr<brindle::core::Player> m_player;  // made on the first Space
+    QString m_playing;  // the file heard now; empty when nothing plays
     QFileSystemWatcher m_watcher;
     // Changes in a folder come in bursts (a pack unzipped): one rescan after them.
     QTimer m_rescanTimer;

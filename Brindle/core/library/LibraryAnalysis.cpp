@@ -1,5 +1,6 @@
 #include "LibraryAnalysis.h"
 
+#include "DriveLoudness.h"
 #include "IrFitPoints.h"
 #include "PreparedFile.h"
 #include "SampleDigest.h"
@@ -66,8 +67,12 @@ LibraryEntry analyseLibraryFile(const QString& path, const QString& root)
         return entry;  // an internal IR file: no samples at a rate of their own
     entry.sha256 = SampleDigest(file.original);
     entry.onsetMs = libraryOnsetMs(file.original, file.facts.sampleRate);
-    if (const auto points = pointsToSend(file, false, core::LevelMode::AsIs, false))
+    if (const auto points = pointsToSend(file, false, core::LevelMode::AsIs, false)) {
         entry.matchCut = core::matchOfPoints(*points, file.original, file.facts.sampleRate);
+        // How loud the Drive phrase plays through the points as they would be sent.
+        if (const double lufs = core::driveLoudnessLufs(*points); std::isfinite(lufs))
+            entry.loudnessLufs = lufs;
+    }
     entry.fitPending = true;
     return entry;
 }

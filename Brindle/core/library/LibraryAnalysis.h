@@ -13,7 +13,8 @@
 #include <span>
 
 // The entry for the file at `path`, found under the added folder `root`:
-// its size and time, its facts, digest, onset, cut figures and tags; a file
+// its size and time, its facts, digest, onset, cut figures, the loudness of
+// the Drive phrase through the points as sent, and tags; a file
 // that is not a usable IR with the reader's reason. The fit is left pending
 // (see fitFigures).
 LibraryEntry analyseLibraryFile(const QString& path, const QString& root);

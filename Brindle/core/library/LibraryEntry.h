@@ -28,7 +28,7 @@ struct LibraryEntry {
     std::optional<brindle::core::MatchFigures> matchCut;  // the 512 points as cut
     std::optional<brindle::core::MatchFigures> matchFit;  // the whole IR fitted; empty until worked out
     bool fitPending = false;                              // a usable file whose fit is still to be worked out
-    std::optional<double> loudnessLufs;                   // not measured yet: empty
+    std::optional<double> loudnessLufs;                   // the Drive phrase through the points (LUFS); empty when silent or refused
     QStringList fileTags;    // the WAV's INFO texts and the folder names below the root
     QStringList userTags;    // the user's own
     bool favourite = false;
