@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QtConcurrent>
 
+#include <utility>
+
 namespace {
 
 // Results go into the index in batches: one short write per batch, so
@@ -69,7 +71,9 @@ void runOnPool(QThreadPool& pool, const std::shared_ptr<std::atomic<bool>>& canc
     for (int w = 0; w < workers; ++w)
         pool.start([=] {
             for (qsizetype i = 0; !cancel->load() && (i = shared->next++) < shared->items.size();) {
-                auto result = work(shared->items[i]);
+                // Read through a const view: QList's non-const [] would detach the
+                // list (still shared with the caller's copy) under the other workers.
+                auto result = work(std::as_const(shared->items)[i]);
                 QMetaObject::invokeMethod(receiver, [take, result = std::move(result)]() mutable { take(std::move(result)); },
                                           Qt::QueuedConnection);
             }
