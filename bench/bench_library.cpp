@@ -140,7 +140,7 @@ int runScan(const QString& dir, int files)
 
     const double limitMs = 60000;
     std::printf("| measure | files | time | goal | met |\n|---|---|---|---|---|\n");
-    std::printf("| first scan, every file listed (facts, digest, onset, tags, cut figures) | %d | %s s | ≤ 60 s | %s |\n",
+    std::printf("| first scan, every file listed (facts, digest, onset, tags, cut figures, loudness) | %d | %s s | ≤ 60 s | %s |\n",
                 first.summary.found, bench::fixed(first.analysedMs / 1000, 1).c_str(), bench::yesNo(first.analysedMs <= limitMs));
     std::printf("| rescan of the unchanged tree (%d analysed again) | %d | %s s | ≤ %s s (a twentieth) | %s |\n",
                 again.summary.analysed, again.summary.found, bench::fixed(again.endMs / 1000, 2).c_str(),
