@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -145,7 +146,6 @@ void LibraryWindowTest::theKeyboardWalksThroughAndLoadsIntoTheSelectedSlot()
     app.applicationDidFinishLaunching();
     QVERIFY(ready.wait(15000));
     app.showPreview()->setChecked(true);
-    app.ImportIRTableV()->selectRow(4);  // slot 31
 
     // Ctrl+L in the main window opens the library.
     app.window()->activateWindow();
@@ -169,6 +169,13 @@ void LibraryWindowTest::theKeyboardWalksThroughAndLoadsIntoTheSelectedSlot()
     QTest::keyClick(table, Qt::Key_Space);
     QCOMPARE(auditions.size(), 1);
     QCOMPARE(auditions.first().first().toString(), greenback);
+
+    // Without a slot chosen in the main window, Enter says so where the user looks.
+    app.ImportIRTableV()->clearSelection();
+    QTest::keyClick(table, Qt::Key_Return);
+    QVERIFY2(library->findChild<QLabel*>()->text().startsWith("Choose an IR slot"), qPrintable(library->findChild<QLabel*>()->text()));
+    QVERIFY(!app.window()->findChild<PreviewDialog*>());
+    app.ImportIRTableV()->selectRow(4);
 
     // Enter loads it into the main window's selected slot through the preview pane.
     QTest::keyClick(table, Qt::Key_Return);

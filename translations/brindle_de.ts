@@ -439,6 +439,10 @@
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>Das Gerät ist jetzt frei. Einen Slot wählen und dann eine Datei hineinladen.</translation>
     </message>
+    <message>
+        <source>Choose an IR slot in the main window first: the file goes into the selected slot.</source>
+        <translation>Wählen Sie zuerst im Hauptfenster einen IR-Slot: Die Datei kommt in den gewählten Slot.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>

@@ -439,6 +439,10 @@
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>La unidad ya está libre. Elegir una ranura y cargar un archivo en ella.</translation>
     </message>
+    <message>
+        <source>Choose an IR slot in the main window first: the file goes into the selected slot.</source>
+        <translation>Elija primero una ranura IR en la ventana principal: el archivo va a la ranura elegida.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>

@@ -439,6 +439,10 @@
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>L’appareil est maintenant libre. Choisissez un emplacement, puis chargez-y un fichier.</translation>
     </message>
+    <message>
+        <source>Choose an IR slot in the main window first: the file goes into the selected slot.</source>
+        <translation>Choisissez d’abord un emplacement IR dans la fenêtre principale : le fichier va dans l’emplacement choisi.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -1425,7 +1429,7 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
     </message>
     <message>
         <source>%1 cannot be played: %2</source>
-        <translation>%1 ne peut pas être écouté : %2</translation>
+        <translation>%1 ne peut pas être écouté&#xa0;: %2</translation>
     </message>
     <message>
         <source>Playing %1 (Space stops)</source>
@@ -1433,7 +1437,7 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
     </message>
     <message>
         <source>No sound output: %1.</source>
-        <translation>Aucune sortie son : %1.</translation>
+        <translation>Aucune sortie son&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,18 @@ void BrindleAppDelegate::showLibrary()
         m_library = std::make_unique<LibraryWindow>();
         m_library->setHolders([this] { return slotsHoldingSamples(m_session.record()); });
         connect(m_library.get(), &LibraryWindow::loadRequested, this, [this](const QString& path) {
+            // Said where the user is looking: the library window.
+            const int row = selectedRow(ImportIRTableV());
+            if (row < 0) {
+                m_library->showStatus(tr("Choose an IR slot in the main window first: the file goes into the selected slot."));
+                return;
+            }
+            if (const QString busy = busyReason(UploadKind::IR); !busy.isEmpty()) {
+                m_library->showStatus(busy);
+                return;
+            }
             m_view->window()->activateWindow();
-            importFiles(UploadKind::IR, selectedRow(ImportIRTableV()), {path});
+            importFiles(UploadKind::IR, row, {path});
         });
     }
     m_library->open();

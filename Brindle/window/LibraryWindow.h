@@ -58,6 +58,8 @@ public:
     void addFolder(const QString& folder);
     // The path of the selected row; empty when none.
     QString selectedPath() const;
+    // A sentence in the window's status line (why a load did not start).
+    void showStatus(const QString& text) { say(text); }
 
 signals:
     // Enter on a row, or a double-click: load it into the selected IR slot.
