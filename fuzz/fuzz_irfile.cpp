@@ -14,14 +14,18 @@
 // files are accepted; an accepted file yields 512 words with bits 24..31
 // zero; a 16-bit 44100 Hz mono file yields its own samples, a float one the
 // float rule's points (full scale beyond +-1.0, silence for NaN: never a
-// wrapped sign) and the count of samples beyond range.
+// wrapped sign) and the count of samples beyond range. The library's reading
+// of the file's INFO tags takes the same path: it never waits on a FIFO or a
+// device and gives at most the four texts, none empty.
 #include "FuzzInput.h"
 #include "QZIRFile.h"
 #include "ReaderCommon.h"
 #include "ShortName.h"
+#include "WavInfo.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -236,6 +240,9 @@ void checkRoutes(const QByteArray& bytes, const QString& name)
     const QString path = scratch.path();
     if (path.isEmpty())
         return;
+    const QStringList tags = WavInfoTags(path);
+    require(tags.size() <= 4 && std::none_of(tags.begin(), tags.end(), [](const QString& t) { return t.isEmpty(); }));
+    require(scratch.kind() == fuzzinput::PathKind::Regular || tags.isEmpty());
     QZIRFile reader;
     const bool opened = reader.OpenFilePath(path);
     if (scratch.kind() != fuzzinput::PathKind::Regular) {

@@ -2,6 +2,7 @@
 // without a display, against the virtual unit. The frames the unit receives
 // are compared with frames built here from the files' samples.
 #include "FrameVectors.h"
+#include "LibraryTree.h"
 #include "ModelWriter.h"
 #include "SetupArchive.h"
 #include "CommandSocket.h"
@@ -18,6 +19,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -165,6 +168,9 @@ private slots:
     void historyAndUndoSendTheFramesOfBefore();
     void aRestoreLoadsTheSameNameWithOtherData();
     void failedWritesSendNothingAndKeepTheEarlierFile();
+    void theLibraryListsTagsAndKnowsWhatIsInASlot();
+    void theLibraryRefusesWhatItCannotDo_data();
+    void theLibraryRefusesWhatItCannotDo();
 };
 
 void CliTest::helpAndVersionWithoutADisplay()
@@ -214,7 +220,7 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("too many files") << QStringList{"load-ir", "35", "a.wav", "b.wav", "c.wav"} << "" << 2 << "only 2 slots are left";
     QTest::newRow("clear an AMP slot") << QStringList{"clear-ir", "60"} << "" << 2 << "Slot 60 is not an IR slot";
     QTest::newRow("--name with two files") << QStringList{"load-ir", "27", "a.wav", "b.wav", "--name", "X"} << "" << 2 << "--name names a single file";
-    QTest::newRow("bad level") << QStringList{"load-ir", "27", "a.wav", "--level", "loud"} << "" << 2 << "--level takes peak or energy";
+    QTest::newRow("bad level") << QStringList{"load-ir", "27", "a.wav", "--level", "loud"} << "" << 2 << "--level takes peak, energy or loudness, not “loud”.";
     QTest::newRow("missing file") << QStringList{"load-ir", "27", "/nonexistent/cab.wav"} << "" << 1 << "Nothing was sent.";
     QTest::newRow("unit missing") << QStringList{"list"} << "absent=1" << 3 << "No unit found";
     QTest::newRow("unit unopenable") << QStringList{"list"} << "unopenable=1" << 3 << "may not open /dev/hidraw0";
@@ -244,7 +250,7 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("rename no slot") << QStringList{"rename", "40", "X"} << "" << 2 << "There is no slot 40: IR slots are 27 to 36, AMP slots 56 to 65.";
     QTest::newRow("rename to spaces") << QStringList{"rename", "56", "   "} << "" << 1 << "is empty once its spaces are trimmed";
     QTest::newRow("bad channel") << QStringList{"check", "@cab", "--channel", "left"} << "" << 2 << "--channel takes 1, 2 or mix, not “left”.";
-    QTest::newRow("channel elsewhere") << QStringList{"load-amp", "56", "a.amp", "--channel", "2"} << "" << 2 << "--channel belongs to load-ir and check.";
+    QTest::newRow("channel elsewhere") << QStringList{"load-amp", "56", "a.amp", "--channel", "2"} << "" << 2 << "--channel belongs to load-ir, check, render and play.";
     QTest::newRow("mono with channel 2") << QStringList{"check", "@cab", "--channel", "2"} << "" << 2
                                          << "cab.wav has one channel, so --channel 2 cannot be used with it: leave --channel out or use --channel 1.";
     QTest::newRow("mono loaded mixed") << QStringList{"load-ir", "27", "@cab", "--channel", "mix"} << "" << 2
@@ -258,7 +264,7 @@ void CliTest::statusesAndMessages_data()
     QTest::newRow("export names clash") << QStringList{"check", "@cab", "@dir/sub/cab.wav", "--export", "@dir/out"} << "" << 2
                                         << "would both be exported to “";
     QTest::newRow("export elsewhere") << QStringList{"load-ir", "27", "@cab", "--export", "@dir"} << "" << 2 << "--export belongs to check.";
-    QTest::newRow("--json elsewhere") << QStringList{"load-ir", "27", "@cab", "--json"} << "" << 2 << "--json belongs to list and check.";
+    QTest::newRow("--json elsewhere") << QStringList{"load-ir", "27", "@cab", "--json"} << "" << 2 << "--json belongs to list, check and library list.";
     QTest::newRow("--completion for another shell") << QStringList{"--completion", "tcsh"} << "" << 2
                                                     << "--completion takes bash, zsh or fish, not “tcsh”.";
     QTest::newRow("Qt option and more") << QStringList{"-platform", "offscreen", "-x"} << "" << 2 << "Unknown options: platform, x.";
@@ -1053,8 +1059,9 @@ QJsonObject jsonObject(const char* text)
     return QJsonDocument::fromJson(text).object();
 }
 
-// The figures plain `check` printed for each file, by its path: "energy" and
-// the match's "mid" and "low" (what the JSON must carry).
+// The figures plain `check` printed for each file, by its path: "energy",
+// the match's "mid" and "low", and the "loudness" through the points and the
+// whole file (what the JSON must carry).
 QHash<QString, QHash<QString, double>> textFigures(const QString& out)
 {
     QHash<QString, QHash<QString, double>> figures;
@@ -1062,6 +1069,7 @@ QHash<QString, QHash<QString, double>> textFigures(const QString& out)
     static const QRegularExpression head("^(.*): (IR|AMP) \\(");
     static const QRegularExpression energy("^  energy kept: (\\d+\\.\\d) %$");
     static const QRegularExpression match("^  match: 80 Hz-10 kHz (\\d+\\.\\d) dB, 40-200 Hz (\\d+\\.\\d) dB");
+    static const QRegularExpression loudness("^  loudness: (-?\\d+\\.\\d) LUFS through the points, (-?\\d+\\.\\d) LUFS through the whole file");
     for (const QString& line : out.split('\n')) {
         if (const auto m = head.match(line); m.hasMatch())
             path = m.captured(1);
@@ -1070,6 +1078,10 @@ QHash<QString, QHash<QString, double>> textFigures(const QString& out)
         if (const auto m = match.match(line); m.hasMatch()) {
             figures[path]["mid"] = m.captured(1).toDouble();
             figures[path]["low"] = m.captured(2).toDouble();
+        }
+        if (const auto m = loudness.match(line); m.hasMatch()) {
+            figures[path]["loudness"] = m.captured(1).toDouble();
+            figures[path]["loudness_whole"] = m.captured(2).toDouble();
         }
     }
     return figures;
@@ -1090,7 +1102,7 @@ QHash<QString, QString> textRefusals(const QString& err)
 // `object` without the figures that are compared with the plain text.
 QJsonObject withoutFigures(QJsonObject object)
 {
-    for (const char* key : {"energy_kept_percent", "match"})
+    for (const char* key : {"energy_kept_percent", "match", "loudness_lufs", "loudness_whole_lufs"})
         object.remove(key);
     return object;
 }
@@ -1202,6 +1214,8 @@ void CliTest::checkJsonFieldByField()
             QCOMPARE(report.value("energy_kept_percent").toDouble(), shown.value("energy"));
             QCOMPARE(report.value("match").toObject().value("mid_db").toDouble(), shown.value("mid"));
             QCOMPARE(report.value("match").toObject().value("low_db").toDouble(), shown.value("low"));
+            QCOMPARE(report.value("loudness_lufs").toDouble(), shown.value("loudness"));
+            QCOMPARE(report.value("loudness_whole_lufs").toDouble(), shown.value("loudness_whole"));
         }
     }
 }
@@ -1695,6 +1709,148 @@ void CliTest::failedWritesSendNothingAndKeepTheEarlierFile()
     QCOMPARE(half.err, QString("The record of what slot 27 holds could not be written: No space left on device; it stays recorded as being changed.\n"));
     const Run json = brindle({"list", "--json"}, fresh, {}, small.path);
     QVERIFY(QJsonDocument::fromJson(json.out.toUtf8()).array().at(0).toObject().value("source").isNull());
+}
+
+// `library list --json` as one array, by file name.
+QHash<QString, QJsonObject> libraryByName(const QString& dataHome, const QStringList& options = {})
+{
+    const Run run = brindle(QStringList{"library", "list", "--json"} + options, {}, {}, dataHome);
+    QHash<QString, QJsonObject> all;
+    if (run.status != 0)
+        return all;
+    for (const QJsonValue& value : QJsonDocument::fromJson(run.out.toUtf8()).array())
+        all.insert(value.toObject().value("name").toString(), value.toObject());
+    return all;
+}
+
+void CliTest::theLibraryListsTagsAndKnowsWhatIsInASlot()
+{
+    QTemporaryDir dir;
+    const QString root = QFileInfo(dir.filePath("irs")).absoluteFilePath();
+    QVERIFY(librarytree::make(root));
+    const QString data = dir.filePath("data");
+
+    const Run added = brindle({"library", "add", root}, {}, {}, data);
+    QCOMPARE(added.status, 0);
+    QVERIFY2(added.out.contains("Scanned: 6 files, 6 new or changed, 0 gone."), qPrintable(added.out + added.err));
+    // Progress goes to a terminal only.
+    QVERIFY2(!added.err.contains("Analysing"), qPrintable(added.err));
+
+    auto all = libraryByName(data);
+    QCOMPARE(all.size(), 6);
+    const QJsonObject v30 = all.value("V30 SM57.wav");
+    QCOMPARE(v30.value("path").toString(), QFileInfo(root + "/Mesa/V30 SM57.wav").canonicalFilePath());
+    QCOMPARE(v30.value("rate").toInt(), 48000);
+    QCOMPARE(v30.value("bits").toInt(), 24);
+    QCOMPARE(v30.value("channels").toInt(), 2);
+    QCOMPARE(v30.value("length_ms").toDouble(), 100.0);
+    QCOMPARE(v30.value("onset_ms").toDouble(), 0.06);
+    // The figures are check's own for the same file.
+    const Run checked = brindle({"check", "--json", v30.value("path").toString()});
+    const QJsonObject check = QJsonDocument::fromJson(checked.out.toUtf8()).array().first().toObject();
+    const QJsonObject cut = check.value("match").toObject();
+    QCOMPARE(v30.value("match_cut").toArray(), QJsonArray({cut.value("mid_db"), cut.value("low_db")}));
+    QCOMPARE(v30.value("loudness_lufs").toDouble(), check.value("loudness_lufs").toDouble());
+    QCOMPARE(v30.value("match_fit").toArray().size(), 2);
+    QCOMPARE(v30.value("tags").toArray(), QJsonArray({"V30 close", "Pack Maker", "Metal", "Mesa"}));
+    QCOMPARE(v30.value("favourite").toBool(), false);
+    QCOMPARE(v30.value("missing").toBool(), false);
+    QVERIFY(v30.value("refused").isNull());
+    QCOMPARE(all.value("notes.wav").value("refused").toString(), QString("not_wav"));
+    QVERIFY(all.value("notes.wav").value("sha256").isNull());
+    QCOMPARE(all.value("Greenback.wav").value("sha256"), all.value("Greenback again.wav").value("sha256"));
+
+    // Tags and a star, then the list narrowed by them.
+    const QString greenback = root + "/Greenback.wav";
+    QCOMPARE(brindle({"library", "tag", greenback, "Brit", "Low end"}, {}, {}, data).status, 0);
+    QCOMPARE(brindle({"library", "untag", greenback, "low end"}, {}, {}, data).status, 0);
+    QCOMPARE(brindle({"library", "favourite", root + "/Mesa/deep/V30 room.wav"}, {}, {}, data).status, 0);
+    QCOMPARE(libraryByName(data, {"--tag", "brit"}).keys(), QStringList{"Greenback.wav"});
+    QCOMPARE(libraryByName(data, {"--favourites"}).keys(), QStringList{"V30 room.wav"});
+    QCOMPARE(libraryByName(data, {"--search", "V30 deep"}).keys(), QStringList{"V30 room.wav"});
+    auto refused = libraryByName(data, {"--refused"}).keys();
+    refused.sort();
+    QCOMPARE(refused, (QStringList{"notes.wav", "silent.wav"}));
+    const Run text = brindle({"library", "list", "--refused"}, {}, {}, data);
+    QVERIFY2(text.out.contains("silent.wav  refused: This file is silent."), qPrintable(text.out));
+
+    // Two scans at once, after a change: both end well and the index holds every file once.
+    QVERIFY(librarytree::writeFile(root + "/Mesa/new.wav", librarytree::irFile(7)));
+    QProcess first, second;
+    for (QProcess* scan : {&first, &second}) {
+        scan->setProcessEnvironment(childEnvironment({}, {}, data));
+        scan->start(QStringLiteral(BRINDLE_PROGRAM), {"library", "scan"});
+    }
+    for (QProcess* scan : {&first, &second}) {
+        QVERIFY(scan->waitForFinished(60000));
+        QCOMPARE(scan->exitCode(), 0);
+    }
+    QCOMPARE(libraryByName(data).size(), 7);
+
+    // A load records the samples: both files with them say slot 31.
+    const QString state = dir.filePath("unit.state");
+    QCOMPARE(brindle({"load-ir", "31", greenback}, "state=" + state, {}, data).status, 0);
+    all = libraryByName(data);
+    QCOMPARE(all.value("Greenback.wav").value("in_slots").toArray(), QJsonArray({31}));
+    QCOMPARE(all.value("Greenback again.wav").value("in_slots").toArray(), QJsonArray({31}));
+    QCOMPARE(all.value("V30 SM57.wav").value("in_slots").toArray(), QJsonArray());
+
+    // A folder that is gone keeps its files, marked missing; removing it forgets them.
+    QVERIFY(QDir().rename(root, root + "-away"));
+    const Run away = brindle({"library", "scan"}, {}, {}, data);
+    QCOMPARE(away.status, 0);
+    QVERIFY2(away.err.contains(root + " is not there"), qPrintable(away.err));
+    QVERIFY(libraryByName(data).value("V30 SM57.wav").value("missing").toBool());
+    QCOMPARE(brindle({"library", "remove", root}, {}, {}, data).status, 0);
+    QVERIFY(libraryByName(data).isEmpty());
+}
+
+void CliTest::theLibraryRefusesWhatItCannotDo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no action") << QStringList{"library"} << 2 << "library needs an action";
+    QTest::newRow("an unknown action") << QStringList{"library", "sort"} << 2 << "“sort” is not an action of library";
+    QTest::newRow("add without a folder") << QStringList{"library", "add"} << 2 << "needs at least one folder";
+    QTest::newRow("add of a file") << QStringList{"library", "add", "@file"} << 2 << "is not a folder";
+    QTest::newRow("list options elsewhere") << QStringList{"library", "scan", "--favourites"} << 2 << "belong to library list";
+    QTest::newRow("--off elsewhere") << QStringList{"library", "list", "--off"} << 2 << "--off belongs to library favourite";
+    QTest::newRow("library options on another command") << QStringList{"list", "--refused"} << 2 << "belong to library";
+    QTest::newRow("a file not in the library") << QStringList{"library", "favourite", "@file"} << 1 << "is not in the library";
+    QTest::newRow("a folder not in the library") << QStringList{"library", "remove", "@dir"} << 1 << "is not one of the library's folders";
+    QTest::newRow("an empty tag") << QStringList{"library", "tag", "@file", " "} << 2 << "A tag cannot be empty";
+    QTest::newRow("an index of a newer Brindle") << QStringList{"library", "list", "@newer"} << 1 << "written by a newer Brindle";
+}
+
+void CliTest::theLibraryRefusesWhatItCannotDo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("cab.wav");
+    QVERIFY(librarytree::writeFile(file, librarytree::irFile(1)));
+    const QString data = dir.filePath("data");
+    if (arguments.removeAll("@newer")) {
+        // The index file as a newer schema leaves it.
+        const QString folder = data + "/Brindle/Brindle";
+        QVERIFY(QDir().mkpath(folder));
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
+        db.setDatabaseName(folder + "/library.sqlite");
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("CREATE TABLE later (x)"));
+        QVERIFY(QSqlQuery(db).exec("PRAGMA user_version = 1000"));
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase("newer");
+    }
+    arguments.replaceInStrings("@file", file);
+    arguments.replaceInStrings("@dir", dir.path());
+    const Run run = brindle(arguments, {}, {}, data);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -69,7 +69,9 @@ while IFS='|' read -r line expected; do
     failed=1
   fi
 done <<'CASES'
-brindle |check clear-ir help history list load-amp load-ir reload rename restore-setup save-setup udev-rule undo
+brindle |check clear-ir help history library list load-amp load-ir play reload rename render restore-setup save-setup udev-rule undo
+brindle library |add favourite list remove scan tag untag
+brindle library add |LOUD.WAV cab.wav sub
 brindle lo|load-amp load-ir
 brindle load-ir |27 28 29 30 31 32 33 34 35 36
 brindle load-amp |56 57 58 59 60 61 62 63 64 65
@@ -85,7 +87,10 @@ brindle restore-setup |gig.brindle sub
 brindle load-ir --|--channel --fade --fit --help --level --name --no-verify --quiet
 brindle list --|--help --json --long --quiet
 brindle --v|--version
-brindle check --level |energy peak
+brindle check --level |energy loudness peak
+brindle render cab.wav --phrase |clean drive
+brindle play cab.wav --input |LOUD.WAV cab.wav sub
+brindle render c|cab.wav
 brindle load-ir 27 --channel |1 2 mix
 brindle help load-|load-amp load-ir
 CASES

@@ -289,3 +289,12 @@ TEST(SlotRecord, ASlotThatCouldNotBeSentAgainIsNotTaken)
         EXPECT_EQ(record.slot(UploadKind::IR, 0).name, QByteArray("ROOM")) << "the slots stay as they were";
     }
 }
+
+TEST(SlotShaping, EveryLevelSurvivesItsJson)
+{
+    for (const char* level : {"", "peak", "energy", "loudness"}) {
+        const SlotShaping shaping{false, QString::fromLatin1(level), true};
+        EXPECT_EQ(SlotShaping::fromJson(shaping.toJson()), shaping) << level;
+    }
+    EXPECT_EQ(SlotShaping::fromJson(QJsonObject{{"level", "louder"}}).level, QString());
+}

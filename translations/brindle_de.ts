@@ -446,6 +446,10 @@
         <source>Clearing slot %1…</source>
         <translation>Slot %1 wird geleert…</translation>
     </message>
+    <message>
+        <source>Choose an IR slot in the main window first: the file goes into the selected slot.</source>
+        <translation>Wählen Sie zuerst im Hauptfenster einen IR-Slot: Die Datei kommt in den gewählten Slot.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -587,6 +591,22 @@
         <source>converted from %1 Hz, this IR plays about %2 dB louder than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
         <translation>von %1 Hz umgerechnet, klingt diese IR etwa %2 dB lauter als mit ihrer eigenen Abtastrate (Brindle behält die Samplewerte bei); --level peak oder energy gleicht das aus</translation>
     </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>still</translation>
+    </message>
+    <message>
+        <source>  loudness: %1 through the points, %2 through the whole file (Drive phrase)</source>
+        <translation>  Lautheit: %1 über die Punkte, %2 über die ganze Datei (Drive-Phrase)</translation>
+    </message>
+    <message>
+        <source>levelled so the Drive phrase plays at -18 LUFS</source>
+        <translation>so gepegelt, dass die Drive-Phrase mit -18 LUFS klingt</translation>
+    </message>
 </context>
 <context>
     <name>ClearWords</name>
@@ -604,20 +624,6 @@
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
         <translation>WAV-Impulsantworten in SLOT, SLOT+1, ... laden (27-36)</translation>
-    </message>
-    <message>
-        <source>Every file is checked before anything is sent; one refused file and nothing is sent
-(status 1). After the uploads the slot names are read back from the unit and compared
-with the names sent (status 6 when they differ); --no-verify leaves that out (never
-after an upload that stalled).
---channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
-Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
-        <translation>Jede Datei wird geprüft, bevor etwas gesendet wird; wird eine Datei abgelehnt, wird nichts
-gesendet (Status 1). Nach dem Laden werden die Slotnamen vom Gerät zurückgelesen und mit
-den gesendeten Namen verglichen (Status 6, wenn sie abweichen); --no-verify lässt das weg
-(nie nach einem Ladevorgang, der hängengeblieben ist).
---channel wählt den Kanal einer Stereodatei: 1 (Standard), 2 oder mix (Mittel aus beiden).
-Optionen: --name NAME (nur eine Datei), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
@@ -714,26 +720,6 @@ lädt udev neu (als root).</translation>
         <translation>Lädt Impulsantworten von Lautsprecherboxen und Verstärkermodelle ins Gerät.</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
-check says so; the points sent are the same whatever the length.
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>Braucht kein Gerät. Berichte gehen nach stdout, Ablehnungen nach stderr (Status 1, wenn
-eine Datei abgelehnt wird).
---export OUT schreibt die 512 Punkte genau so, wie sie gesendet würden (24-Bit-Mono-WAV
-mit 44100 Hz), nach OUT; bei mehreren Dateien ist OUT ein vorhandener Ordner, und jede
-Datei erhält dort ihren Basisnamen mit &quot;.wav&quot;. Eine Eingabe wird nie überschrieben.
---json gibt stattdessen ein JSON-Array aus, ein Objekt je Datei (die Handbuchseite nennt
-seine Felder).
-Bei einer Datei, die länger als 10 s ist, werden die ersten 10 s ausgewertet (Übereinstimmung,
-Einpassung, Einsatz), und check sagt das; die gesendeten Punkte sind bei jeder Länge dieselben.
-Optionen: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>command [arguments...]</source>
         <translation>Befehl [Argumente...]</translation>
     </message>
@@ -784,28 +770,6 @@ das erste ersetzt hat. Nichts im Verlauf: Status 1.
 Optionen: --no-verify, --quiet.</translation>
     </message>
     <message>
-        <source>Exit status:
-  0  done (and, where names were read back, they match)
-  1  a file, setup or name was refused: nothing was sent
-  2  usage error (also: the window asked for without a graphical session)
-  3  no unit found, or found but not openable
-  4  the unit is in use by another program
-  5  the unit stopped answering, was removed, or its names could not be read
-  6  sent, but the names read back do not match what was sent
-  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
-  8  a file could not be written; the earlier file is kept (the record: nothing was sent)</source>
-        <translation>Exit-Status:
-  0  erledigt (und, wo Namen zurückgelesen wurden, stimmen sie überein)
-  1  eine Datei, ein Setup oder ein Name wurde abgelehnt: Es wurde nichts gesendet
-  2  Aufruffehler (auch: Fenster verlangt ohne grafische Sitzung)
-  3  kein Gerät gefunden, oder gefunden, aber nicht zu öffnen
-  4  das Gerät wird von einem anderen Programm verwendet
-  5  das Gerät antwortet nicht mehr, wurde abgezogen, oder seine Namen waren nicht lesbar
-  6  gesendet, aber die zurückgelesenen Namen stimmen nicht mit den gesendeten überein
-  7  unterbrochen (Strg+C, SIGTERM; mehrere Dateien: erst wird der laufende Slot fertig)
-  8  eine Datei ließ sich nicht schreiben; die frühere bleibt (die Aufzeichnung: nichts gesendet)</translation>
-    </message>
-    <message>
         <source>Without a command, Brindle opens its window. While the window holds the unit,
 list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
 history and undo are carried out by the window.
@@ -816,10 +780,6 @@ list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
 history und undo vom Fenster ausgeführt.
 BRINDLE_HID=virtual verwendet statt eines USB-Geräts das eingebaute virtuelle Gerät.
 „brindle help COMMAND“ oder „brindle COMMAND --help“ erklärt einen Befehl.</translation>
-    </message>
-    <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule oder help</translation>
     </message>
     <message>
         <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
@@ -857,6 +817,139 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
 --dry-run gibt den Plan aus (Slot, laden oder überspringen, die Namen) und sendet nichts;
 --no-verify lässt das Zurücklesen weg; --quiet.</translation>
     </message>
+    <message>
+        <source>keep an index of the IR files in your folders: search, tag and list them</source>
+        <translation>einen Index der IR-Dateien in Ihren Ordnern führen: durchsuchen, verschlagworten und auflisten</translation>
+    </message>
+    <message>
+        <source>Needs no unit. The index lives in your data folder; every WAV file in the folders added
+(and in the folders inside them) is listed, files that are not usable IRs with their reason.
+  library add DIR...           adds folders and scans them before it ends
+  library remove DIR           forgets a folder and its files
+  library scan                 looks again: analyses new and changed files, drops vanished ones
+  library list                 one line per file; --json prints one JSON array (the manual page
+                               lists its fields); --search TEXT, --tag TAG, --favourites and
+                               --refused narrow it
+  library tag FILE TAG...      gives a file tags of your own (untag takes them away)
+  library favourite FILE       marks a favourite (--off unmarks it)
+A folder that is not there (an unplugged drive) keeps its files, marked missing.
+Options: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</source>
+        <translation>Braucht kein Gerät. Der Index liegt in Ihrem Datenordner; jede WAV-Datei in den hinzugefügten
+Ordnern (und in den Ordnern darin) wird aufgeführt, unbrauchbare IRs mit ihrem Grund.
+  library add DIR...           fügt Ordner hinzu und durchsucht sie, bevor es endet
+  library remove DIR           vergisst einen Ordner und seine Dateien
+  library scan                 sieht erneut nach: analysiert neue und geänderte Dateien, streicht verschwundene
+  library list                 eine Zeile je Datei; --json gibt ein JSON-Array aus (die Handbuchseite
+                               nennt seine Felder); --search TEXT, --tag TAG, --favourites und
+                               --refused grenzen sie ein
+  library tag FILE TAG...      gibt einer Datei eigene Schlagwörter (untag nimmt sie wieder weg)
+  library favourite FILE       markiert einen Favoriten (--off hebt das auf)
+Ein Ordner, der nicht da ist (ein abgezogenes Laufwerk), behält seine Dateien, als fehlend markiert.
+Optionen: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</translation>
+    </message>
+    <message>
+        <source>Every file is checked before anything is sent; one refused file and nothing is sent
+(status 1). After the uploads the slot names are read back from the unit and compared
+with the names sent (status 6 when they differ); --no-verify leaves that out (never
+after an upload that stalled).
+--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
+Options: --name NAME (one file only), --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --no-verify,
+--quiet. --level loudness scales the points so the Drive phrase through them plays at -18 LUFS.</source>
+        <translation>Jede Datei wird geprüft, bevor etwas gesendet wird; wird eine Datei abgelehnt, wird nichts
+gesendet (Status 1). Nach dem Laden werden die Slotnamen vom Gerät zurückgelesen und mit
+den gesendeten Namen verglichen (Status 6, wenn sie abweichen); --no-verify lässt das weg
+(nie nach einem Ladevorgang, der hängengeblieben ist).
+--channel wählt den Kanal einer Stereodatei: 1 (Standard), 2 oder mix (Mittel aus beiden).
+Optionen: --name NAME (nur eine Datei), --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix,
+--no-verify, --quiet. --level loudness skaliert die Punkte so, dass die Drive-Phrase durch sie mit -18 LUFS klingt.</translation>
+    </message>
+    <message>
+        <source>write a guitar phrase played through an IR to a WAV file</source>
+        <translation>eine Gitarrenphrase durch eine IR gespielt in eine WAV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Writes what the window&apos;s Play plays, once: the phrase convolved from silence with the 512
+points the unit would get (shaped by --fade, --fit, --level and --channel as for load-ir), or
+with --whole the whole file taken to 44100 Hz keeping its sample values, as long as the phrase,
+24-bit mono at 44100 Hz, clipped at full scale. It is matched to -18 LUFS for listening;
+--no-match keeps the raw level. --phrase drive (the default) or clean picks a built-in phrase;
+--input DI.wav plays a recording instead (any rate, stereo mixed, its first 30 s).
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</source>
+        <translation>Schreibt einmal, was „Abspielen“ im Fenster spielt: die Phrase ab Stille mit den 512 Punkten
+gefaltet, die das Gerät bekäme (geformt durch --fade, --fit, --level und --channel wie bei
+load-ir), oder mit --whole mit der ganzen Datei, auf 44100 Hz gebracht unter Beibehaltung
+ihrer Samplewerte; so lang wie die Phrase, 24-Bit-Mono mit 44100 Hz, bei Vollaussteuerung
+begrenzt. Zum Hören wird sie auf -18 LUFS angeglichen; --no-match behält den Rohpegel.
+--phrase drive (Standard) oder clean wählt eine eingebaute Phrase; --input DI.wav spielt
+stattdessen eine Aufnahme (jede Rate, Stereo gemischt, ihre ersten 30 s).
+Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</translation>
+    </message>
+    <message>
+        <source>play a guitar phrase through an IR on the sound output</source>
+        <translation>eine Gitarrenphrase durch eine IR über die Tonausgabe spielen</translation>
+    </message>
+    <message>
+        <source>Plays what render would write, once, through the desktop&apos;s sound server; Ctrl+C stops
+(status 7). Without a sound server or device it says so and ends with status 9.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</source>
+        <translation>Spielt einmal, was render schreiben würde, über den Soundserver des Desktops; Strg+C hält an
+(Status 7). Ohne Soundserver oder Gerät sagt es das und endet mit Status 9.
+Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>Braucht kein Gerät. Berichte gehen nach stdout, Ablehnungen nach stderr (Status 1, wenn
+eine Datei abgelehnt wird).
+--export OUT schreibt die 512 Punkte genau so, wie sie gesendet würden (24-Bit-Mono-WAV
+mit 44100 Hz), nach OUT; bei mehreren Dateien ist OUT ein vorhandener Ordner, und jede
+Datei erhält dort ihren Basisnamen mit &quot;.wav&quot;. Eine Eingabe wird nie überschrieben.
+--json gibt stattdessen ein JSON-Array aus, ein Objekt je Datei (die Handbuchseite nennt
+seine Felder).
+Bei einer Datei, die länger als 10 s ist, werden die ersten 10 s ausgewertet (Übereinstimmung,
+Einpassung, Einsatz), und check sagt das; die gesendeten Punkte sind bei jeder Länge dieselben.
+Lautheit: ist die Lautheit der Drive-Phrase über die 512 Punkte und über die ganze Datei.
+Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file, setup or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
+  8  a file could not be written; the earlier file is kept (the record: nothing was sent)
+  9  no sound output (play: no sound server or device)</source>
+        <translation>Exit-Status:
+  0  erledigt (und, wo Namen zurückgelesen wurden, stimmen sie überein)
+  1  eine Datei, ein Setup oder ein Name wurde abgelehnt: Es wurde nichts gesendet
+  2  Aufruffehler (auch: Fenster verlangt ohne grafische Sitzung)
+  3  kein Gerät gefunden, oder gefunden, aber nicht zu öffnen
+  4  das Gerät wird von einem anderen Programm verwendet
+  5  das Gerät antwortet nicht mehr, wurde abgezogen, oder seine Namen waren nicht lesbar
+  6  gesendet, aber die zurückgelesenen Namen stimmen nicht mit den gesendeten überein
+  7  unterbrochen (Strg+C, SIGTERM; mehrere Dateien: erst wird der laufende Slot fertig)
+  8  eine Datei ließ sich nicht schreiben; die frühere bleibt (die Aufzeichnung: nichts gesendet)
+  9  keine Tonausgabe (play: kein Soundserver oder Gerät)</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, library, render, play, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, library, render, play, udev-rule oder help</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -875,10 +968,6 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>help takes one command, such as “brindle help load-ir”.</source>
         <translation>help erwartet einen Befehl, etwa „brindle help load-ir“.</translation>
-    </message>
-    <message>
-        <source>--level takes peak or energy, not “%1”.</source>
-        <translation>--level erwartet peak oder energy, nicht „%1“.</translation>
     </message>
     <message>
         <source>--channel takes 1, 2 or mix, not “%1”.</source>
@@ -907,6 +996,22 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>restore-setup takes --all or --changed-only, not both.</source>
         <translation>restore-setup nimmt --all oder --changed-only, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--level takes peak, energy or loudness, not “%1”.</source>
+        <translation>--level erwartet peak, energy oder loudness, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--phrase takes clean or drive, not “%1”.</source>
+        <translation>--phrase erwartet clean oder drive, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--input and --phrase cannot be used together.</source>
+        <translation>--input und --phrase lassen sich nicht zusammen verwenden.</translation>
+    </message>
+    <message>
+        <source>--input needs a recording to play.</source>
+        <translation>--input braucht eine Aufnahme zum Abspielen.</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1137,429 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>The Brindle window quit after the slot it was loading; the names were not read back.</source>
         <translation>Das Brindle-Fenster wurde nach dem Slot beendet, den es gerade lud; die Namen wurden nicht zurückgelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library cannot keep its index in %1 (the folder cannot be written): it works until Brindle ends, and is not kept.</source>
+        <translation>Die Bibliothek kann ihren Index nicht in %1 ablegen (der Ordner ist nicht beschreibbar): Sie arbeitet, bis Brindle endet, und wird nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was kept as %1 and is being rebuilt from its folders.</source>
+        <translation>Der Index der Bibliothek ließ sich nicht lesen; er wurde als %1 aufbewahrt und wird aus ihren Ordnern neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index %1 was written by a newer Brindle: this one cannot use it, and leaves it as it is.</source>
+        <translation>Der Index der Bibliothek %1 wurde von einem neueren Brindle geschrieben: Dieses kann ihn nicht verwenden und lässt ihn, wie er ist.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModel</name>
+    <message>
+        <source>%1 / %2 dB</source>
+        <translation>%1 / %2 dB</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n ch</source>
+        <translation>
+            <numerusform>%1 Hz, %2 Bit, %n Kanal</numerusform>
+            <numerusform>%1 Hz, %2 Bit, %n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>missing: its folder is not there</source>
+        <translation>fehlt: sein Ordner ist nicht da</translation>
+    </message>
+    <message>
+        <source>also at %1</source>
+        <translation>auch unter %1</translation>
+    </message>
+    <message>
+        <source>RMS over 80 Hz–10 kHz / over 40–200 Hz, against the whole file</source>
+        <translation>RMS über 80 Hz–10 kHz / über 40–200 Hz, gegen die ganze Datei</translation>
+    </message>
+    <message>
+        <source>Your own tags, separated by commas (the file&apos;s come with it)</source>
+        <translation>Ihre eigenen Schlagwörter, durch Kommas getrennt (die der Datei kommen mit ihr)</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Onset</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Match cut</source>
+        <translation>Treue Schnitt</translation>
+    </message>
+    <message>
+        <source>Match fit</source>
+        <translation>Treue Einpassung</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>Lautheit</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>In slot</source>
+        <translation>Im Slot</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Favourite (Ctrl+D)</source>
+        <translation>Favorit (Strg+D)</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryText</name>
+    <message>
+        <source>%1/%2 dB</source>
+        <translation>%1/%2 dB</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n channel(s)</source>
+        <translation>
+            <numerusform>%1 Hz, %2 Bit, %n Kanal</numerusform>
+            <numerusform>%1 Hz, %2 Bit, %n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>onset %1 ms</source>
+        <translation>Einsatz %1 ms</translation>
+    </message>
+    <message>
+        <source>cut %1</source>
+        <translation>Schnitt %1</translation>
+    </message>
+    <message>
+        <source>fit %1</source>
+        <translation>Einpassung %1</translation>
+    </message>
+    <message>
+        <source>tags: %1</source>
+        <translation>Schlagwörter: %1</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>in slot %1</source>
+        <translation>im Slot %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Suche nach WAV-Dateien…</translation>
+    </message>
+    <message>
+        <source>Analysing %1 of %2 files…</source>
+        <translation>Analyse von %1 von %2 Dateien…</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %1 of %2 files…</source>
+        <translation>Einpassung wird berechnet: %1 von %2 Dateien…</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay in the library, marked missing, until it comes back or is removed.</source>
+        <translation>%1 ist nicht da: Seine Dateien bleiben als fehlend markiert in der Bibliothek, bis er zurückkommt oder entfernt wird.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>Der Index der Bibliothek ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned: %n file(s), %1 new or changed, %2 gone.</source>
+        <translation>
+            <numerusform>Durchsucht: %n Datei, %1 neu oder geändert, %2 verschwunden.</numerusform>
+            <numerusform>Durchsucht: %n Dateien, %1 neu oder geändert, %2 verschwunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Run “brindle help library” for more.</source>
+        <translation>%1 Mehr mit „brindle help library“.</translation>
+    </message>
+    <message>
+        <source>library add needs at least one folder.</source>
+        <translation>library add braucht mindestens einen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Added %1</source>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>library remove takes one folder.</source>
+        <translation>library remove nimmt genau einen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the library&apos;s folders.</source>
+        <translation>%1 ist keiner der Ordner der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in the library: add its folder with “brindle library add”.</source>
+        <translation>%1 ist nicht in der Bibliothek: Fügen Sie seinen Ordner mit „brindle library add“ hinzu.</translation>
+    </message>
+    <message>
+        <source>library tag takes a file and at least one tag.</source>
+        <translation>library tag nimmt eine Datei und mindestens ein Schlagwort.</translation>
+    </message>
+    <message>
+        <source>library untag takes a file and at least one tag.</source>
+        <translation>library untag nimmt eine Datei und mindestens ein Schlagwort.</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty or hold a line break.</source>
+        <translation>Ein Schlagwort darf nicht leer sein und keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>library favourite takes one file.</source>
+        <translation>library favourite nimmt genau eine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a favourite.</source>
+        <translation>%1 ist kein Favorit mehr.</translation>
+    </message>
+    <message>
+        <source>%1 is a favourite.</source>
+        <translation>%1 ist ein Favorit.</translation>
+    </message>
+    <message>
+        <source>library needs an action: add, remove, scan, list, tag, untag or favourite.</source>
+        <translation>library braucht eine Aktion: add, remove, scan, list, tag, untag oder favourite.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an action of library.</source>
+        <translation>„%1“ ist keine Aktion von library.</translation>
+    </message>
+    <message>
+        <source>--json, --search, --tag, --favourites and --refused belong to library list.</source>
+        <translation>--json, --search, --tag, --favourites und --refused gehören zu library list.</translation>
+    </message>
+    <message>
+        <source>--off belongs to library favourite.</source>
+        <translation>--off gehört zu library favourite.</translation>
+    </message>
+    <message>
+        <source>library scan takes no arguments.</source>
+        <translation>library scan nimmt keine Argumente.</translation>
+    </message>
+    <message>
+        <source>library list takes no arguments: narrow it with --search, --tag, --favourites or --refused.</source>
+        <translation>library list nimmt keine Argumente: Grenzen Sie die Liste mit --search, --tag, --favourites oder --refused ein.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Search names, folders and tags</source>
+        <translation>Namen, Ordner und Schlagwörter durchsuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Favourites only</source>
+        <translation>Nur &amp;Favoriten</translation>
+    </message>
+    <message>
+        <source>&amp;Refused</source>
+        <translation>&amp;Abgelehnte</translation>
+    </message>
+    <message>
+        <source>Only the files that cannot be loaded, with the reason</source>
+        <translation>Nur die Dateien, die sich nicht laden lassen, mit dem Grund</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>Ordner &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move folder…</source>
+        <translation>Ordner ent&amp;fernen…</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>The tags could not be kept: %1</source>
+        <translation>Die Schlagwörter ließen sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>The star could not be kept: %1</source>
+        <translation>Der Stern ließ sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>Add a folder of IR files</source>
+        <translation>Einen Ordner mit IR-Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>The folder could not be added: %1</source>
+        <translation>Der Ordner ließ sich nicht hinzufügen: %1</translation>
+    </message>
+    <message>
+        <source>No folder has been added yet.</source>
+        <translation>Es wurde noch kein Ordner hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Remove a folder</source>
+        <translation>Einen Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Folder to take out of the library (its files stay on the disk):</source>
+        <translation>Ordner, der aus der Bibliothek genommen wird (seine Dateien bleiben auf dem Datenträger):</translation>
+    </message>
+    <message>
+        <source>The folder could not be removed: %1</source>
+        <translation>Der Ordner ließ sich nicht entfernen: %1</translation>
+    </message>
+    <message>
+        <source>%1 was taken out of the library.</source>
+        <translation>%1 wurde aus der Bibliothek genommen.</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Suche nach WAV-Dateien…</translation>
+    </message>
+    <message>
+        <source>Analysing %v of %m files</source>
+        <translation>Analyse von %v von %m Dateien</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %v of %m files</source>
+        <translation>Einpassung wird berechnet: %v von %m Dateien</translation>
+    </message>
+    <message>
+        <source>Stopped: the files not analysed yet are looked at by the next scan.</source>
+        <translation>Angehalten: Die noch nicht analysierten Dateien kommen beim nächsten Durchsuchen an die Reihe.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay, marked missing, until it comes back or is removed.</source>
+        <translation>%1 ist nicht da: Seine Dateien bleiben als fehlend markiert, bis er zurückkommt oder entfernt wird.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>Der Index der Bibliothek ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the library.</source>
+        <translation>
+            <numerusform>%n Datei in der Bibliothek.</numerusform>
+            <numerusform>%n Dateien in der Bibliothek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 lässt sich nicht abspielen: %2</translation>
+    </message>
+    <message>
+        <source>Playing %1 (Space stops)</source>
+        <translation>%1 wird abgespielt (Leertaste hält an)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Keine Tonausgabe: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListeningText</name>
+    <message>
+        <source>the 512 points play as loud as the whole file; matched for listening</source>
+        <translation>die 512 Punkte klingen so laut wie die ganze Datei; zum Hören angeglichen</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU quieter; matched for listening</source>
+        <translation>die 512 Punkte klingen %1 LU leiser; zum Hören angeglichen</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU louder; matched for listening</source>
+        <translation>die 512 Punkte klingen %1 LU lauter; zum Hören angeglichen</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>This is an internal IR file, not a recording.</source>
+        <translation>Dies ist eine interne IR-Datei, keine Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Brindle plays recordings at 8000 to 384000 Hz, and this one is at %1 Hz.</source>
+        <translation>Brindle spielt Aufnahmen mit 8000 bis 384000 Hz, und diese hat %1 Hz.</translation>
+    </message>
+    <message>
+        <source>This recording holds no sound Brindle can play.</source>
+        <translation>Diese Aufnahme enthält keinen Klang, den Brindle abspielen kann.</translation>
+    </message>
+    <message>
+        <source>This recording could not be converted to 44100 Hz.</source>
+        <translation>Diese Aufnahme ließ sich nicht auf 44100 Hz umrechnen.</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1763,14 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
         <source>Stop the AMP batch</source>
         <translation>Laden der AMP-Dateien anhalten</translation>
     </message>
+    <message>
+        <source>Li&amp;brary…</source>
+        <translation>&amp;Bibliothek…</translation>
+    </message>
+    <message>
+        <source>Find an IR among your folders, hear it and load it into the selected IR slot (Ctrl+L)</source>
+        <translation>Eine IR in Ihren Ordnern finden, anhören und in den gewählten IR-Slot laden (Strg+L)</translation>
+    </message>
 </context>
 <context>
     <name>MarkWords</name>
@@ -1293,10 +1829,6 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
         <translation>load-ir, check: die ganze IR in die 512 Punkte einpassen (minimalphasig und eine Einpassung ihres geglätteten Frequenzgangs).</translation>
     </message>
     <message>
-        <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
-        <translation>load-ir: die Punkte pegeln: peak (-1 dBFS) oder energy.</translation>
-    </message>
-    <message>
         <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
         <translation>load-ir, check: der Kanal einer Stereodatei: 1 (Standard), 2 oder mix.</translation>
     </message>
@@ -1321,24 +1853,12 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
         <translation>list: mit der Kennung des Geräts beginnen und zu jedem Slot Quelldatei und Datum hinzufügen.</translation>
     </message>
     <message>
-        <source>list, check: print a JSON array.</source>
-        <translation>list, check: ein JSON-Array ausgeben.</translation>
-    </message>
-    <message>
         <source>udev-rule: print the rule (the default).</source>
         <translation>udev-rule: die Regel ausgeben (Standard).</translation>
     </message>
     <message>
         <source>udev-rule: install the rule (as root).</source>
         <translation>udev-rule: die Regel installieren (als root).</translation>
-    </message>
-    <message>
-        <source>--fade, --fit and --level belong to load-ir and check.</source>
-        <translation>--fade, --fit und --level gehören zu load-ir und check.</translation>
-    </message>
-    <message>
-        <source>--channel belongs to load-ir and check.</source>
-        <translation>--channel gehört zu load-ir und check.</translation>
     </message>
     <message>
         <source>--export belongs to check.</source>
@@ -1369,10 +1889,6 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
         <translation>--long gehört zu list.</translation>
     </message>
     <message>
-        <source>--json belongs to list and check.</source>
-        <translation>--json gehört zu list und check.</translation>
-    </message>
-    <message>
         <source>restore-setup: load every slot of the setup (as without it).</source>
         <translation>restore-setup: jeden Slot des Setups laden (wie ohne diese Option).</translation>
     </message>
@@ -1387,6 +1903,78 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>--changed-only belongs to restore-setup.</source>
         <translation>--changed-only gehört zu restore-setup.</translation>
+    </message>
+    <message>
+        <source>list, check, library list: print a JSON array.</source>
+        <translation>list, check, library list: ein JSON-Array ausgeben.</translation>
+    </message>
+    <message>
+        <source>library list: only files whose name, folder or tags hold every word of TEXT.</source>
+        <translation>library list: nur Dateien, deren Name, Ordner oder Schlagwörter jedes Wort von TEXT enthalten.</translation>
+    </message>
+    <message>
+        <source>library list: only files with the tag TAG.</source>
+        <translation>library list: nur Dateien mit dem Schlagwort TAG.</translation>
+    </message>
+    <message>
+        <source>library list: only favourites.</source>
+        <translation>library list: nur Favoriten.</translation>
+    </message>
+    <message>
+        <source>library list: only files that are not usable IRs, with the reason.</source>
+        <translation>library list: nur Dateien, die keine brauchbaren IRs sind, mit dem Grund.</translation>
+    </message>
+    <message>
+        <source>library favourite: no longer a favourite.</source>
+        <translation>library favourite: kein Favorit mehr.</translation>
+    </message>
+    <message>
+        <source>--json belongs to list, check and library list.</source>
+        <translation>--json gehört zu list, check und library list.</translation>
+    </message>
+    <message>
+        <source>--search, --tag, --favourites, --refused and --off belong to library.</source>
+        <translation>--search, --tag, --favourites, --refused und --off gehören zu library.</translation>
+    </message>
+    <message>
+        <source>load-ir, check, render, play: level the points: peak (-1 dBFS), energy, or loudness (the Drive phrase at -18 LUFS).</source>
+        <translation>load-ir, check, render, play: die Punkte pegeln: peak (-1 dBFS), energy oder loudness (die Drive-Phrase mit -18 LUFS).</translation>
+    </message>
+    <message>
+        <source>render, play: play through the whole file instead of the 512 points.</source>
+        <translation>render, play: über die ganze Datei statt über die 512 Punkte spielen.</translation>
+    </message>
+    <message>
+        <source>render, play: the built-in phrase to play: drive (the default) or clean.</source>
+        <translation>render, play: die eingebaute Phrase: drive (Standard) oder clean.</translation>
+    </message>
+    <message>
+        <source>render, play: play this recording instead of a built-in phrase.</source>
+        <translation>render, play: diese Aufnahme statt einer eingebauten Phrase spielen.</translation>
+    </message>
+    <message>
+        <source>render, play: keep the raw level instead of matching it to -18 LUFS.</source>
+        <translation>render, play: den Rohpegel behalten, statt auf -18 LUFS anzugleichen.</translation>
+    </message>
+    <message>
+        <source>render: the WAV file to write.</source>
+        <translation>render: die zu schreibende WAV-Datei.</translation>
+    </message>
+    <message>
+        <source>--fade, --fit and --level belong to load-ir, check, render and play.</source>
+        <translation>--fade, --fit und --level gehören zu load-ir, check, render und play.</translation>
+    </message>
+    <message>
+        <source>--channel belongs to load-ir, check, render and play.</source>
+        <translation>--channel gehört zu load-ir, check, render und play.</translation>
+    </message>
+    <message>
+        <source>--whole, --phrase, --input and --no-match belong to render and play.</source>
+        <translation>--whole, --phrase, --input und --no-match gehören zu render und play.</translation>
+    </message>
+    <message>
+        <source>-o belongs to render.</source>
+        <translation>-o gehört zu render.</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +2017,21 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>%1 skip %2 (same name; content not checked)</source>
         <translation>%1 überspringen %2 (gleicher Name; Inhalt nicht geprüft)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerText</name>
+    <message>
+        <source>no sound server is running</source>
+        <translation>es läuft kein Soundserver</translation>
+    </message>
+    <message>
+        <source>the sound server refused the output (%1)</source>
+        <translation>der Soundserver hat die Ausgabe abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>the sound output went away (%1)</source>
+        <translation>die Tonausgabe ist weggefallen (%1)</translation>
     </message>
 </context>
 <context>
@@ -2176,6 +2779,77 @@ im Setup sind, bleiben unverändert. Dann werden die Namen zurückgelesen und ve
     <message>
         <source>This unit&apos;s record was written by a newer Brindle; it is left as it is and nothing is recorded.</source>
         <translation>Die Aufzeichnung dieses Geräts stammt von einem neueren Brindle; sie bleibt, wie sie ist, und es wird nichts aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>RenderText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>the Clean phrase</source>
+        <translation>die Clean-Phrase</translation>
+    </message>
+    <message>
+        <source>the Drive phrase</source>
+        <translation>die Drive-Phrase</translation>
+    </message>
+    <message>
+        <source>%1 takes one IR file. Run “brindle help %1” for more.</source>
+        <translation>%1 erwartet eine IR-Datei. Mehr mit „brindle help %1“.</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: the whole file could not be converted to 44100 Hz.</source>
+        <translation>%1: abgelehnt: Die ganze Datei ließ sich nicht auf 44100 Hz umrechnen.</translation>
+    </message>
+    <message>
+        <source>%1 through the whole file</source>
+        <translation>%1 über die ganze Datei</translation>
+    </message>
+    <message>
+        <source>%1 through the 512 points</source>
+        <translation>%1 über die 512 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>still</translation>
+    </message>
+    <message>
+        <source>render needs -o OUT.wav, the file to write. Run “brindle help render” for more.</source>
+        <translation>render braucht -o OUT.wav, die zu schreibende Datei. Mehr mit „brindle help render“.</translation>
+    </message>
+    <message>
+        <source>Rendering would overwrite the input “%1”: choose another place. Nothing was written.</source>
+        <translation>Das Rendern würde die Eingabe „%1“ überschreiben: einen anderen Ort wählen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, at %4</source>
+        <translation>%1: %2 s %3, mit %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, matched to %4 (from %5)</source>
+        <translation>%1: %2 s %3, angeglichen auf %4 (von %5)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Keine Tonausgabe: %1.</translation>
+    </message>
+    <message>
+        <source>Playing %1 (%2 s); Ctrl+C stops.</source>
+        <translation>Spielt %1 (%2 s); Strg+C hält an.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,43 @@
     </message>
 </context>
 <context>
+    <name>LibraryModel</name>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n ch</source>
+        <translation>
+            <numerusform>%1 Hz, %2-bit, %n ch</numerusform>
+            <numerusform>%1 Hz, %2-bit, %n ch</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryText</name>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n channel(s)</source>
+        <translation>
+            <numerusform>%1 Hz, %2-bit, %n channel</numerusform>
+            <numerusform>%1 Hz, %2-bit, %n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned: %n file(s), %1 new or changed, %2 gone.</source>
+        <translation>
+            <numerusform>Scanned: %n file, %1 new or changed, %2 gone.</numerusform>
+            <numerusform>Scanned: %n files, %1 new or changed, %2 gone.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message numerus="yes">
+        <source>%n file(s) in the library.</source>
+        <translation>
+            <numerusform>%n file in the library.</numerusform>
+            <numerusform>%n files in the library.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LoadWords</name>
     <message numerus="yes">
         <source>Nothing was sent: %n of the %1 files were refused.</source>

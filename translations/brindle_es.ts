@@ -446,6 +446,10 @@
         <source>Clearing slot %1…</source>
         <translation>Vaciando la ranura %1…</translation>
     </message>
+    <message>
+        <source>Choose an IR slot in the main window first: the file goes into the selected slot.</source>
+        <translation>Elija primero una ranura IR en la ventana principal: el archivo va a la ranura elegida.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -587,6 +591,22 @@
         <source>converted from %1 Hz, this IR plays about %2 dB louder than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
         <translation>convertida desde %1 Hz, esta IR suena unos %2 dB más alto que a su propia frecuencia de muestreo (Brindle conserva los valores de las muestras); --level peak o energy lo compensa</translation>
     </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>en silencio</translation>
+    </message>
+    <message>
+        <source>  loudness: %1 through the points, %2 through the whole file (Drive phrase)</source>
+        <translation>  sonoridad: %1 a través de los puntos, %2 a través del archivo entero (frase Drive)</translation>
+    </message>
+    <message>
+        <source>levelled so the Drive phrase plays at -18 LUFS</source>
+        <translation>nivelado para que la frase Drive suene a -18 LUFS</translation>
+    </message>
 </context>
 <context>
     <name>ClearWords</name>
@@ -604,22 +624,6 @@
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
         <translation>cargar respuestas al impulso WAV en SLOT, SLOT+1, ... (27-36)</translation>
-    </message>
-    <message>
-        <source>Every file is checked before anything is sent; one refused file and nothing is sent
-(status 1). After the uploads the slot names are read back from the unit and compared
-with the names sent (status 6 when they differ); --no-verify leaves that out (never
-after an upload that stalled).
---channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
-Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
-        <translation>Cada archivo se comprueba antes de enviar nada; si se rechaza un solo archivo, no se
-envía nada (estado 1). Después de las cargas se releen de la unidad los nombres de las
-ranuras y se comparan con los enviados (estado 6 si difieren); --no-verify lo omite
-(nunca después de una carga en la que la unidad dejó de responder).
---channel elige el canal de un archivo estéreo: 1 (predeterminado), 2 o mix (la media de
-ambos).
-Opciones: --name NAME (solo con un archivo), --fade, --fit, --level peak|energy,
---channel 1|2|mix, --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
@@ -716,26 +720,6 @@ recarga udev (como root).</translation>
         <translation>Carga en la unidad respuestas al impulso de pantalla y modelos de amplificador.</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
-check says so; the points sent are the same whatever the length.
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
-rechaza alguno).
---export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
-24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
-recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
---json muestra en su lugar un array JSON, con un objeto por archivo (la página del
-manual describe sus campos).
-De un archivo de más de 10 s se analizan los primeros 10 s (coincidencia, ajuste, inicio), y
-check lo indica; los puntos enviados son los mismos sea cual sea la duración.
-Opciones: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>command [arguments...]</source>
         <translation>comando [argumentos...]</translation>
     </message>
@@ -786,28 +770,6 @@ el primero. Nada en el historial: estado 1.
 Opciones: --no-verify, --quiet.</translation>
     </message>
     <message>
-        <source>Exit status:
-  0  done (and, where names were read back, they match)
-  1  a file, setup or name was refused: nothing was sent
-  2  usage error (also: the window asked for without a graphical session)
-  3  no unit found, or found but not openable
-  4  the unit is in use by another program
-  5  the unit stopped answering, was removed, or its names could not be read
-  6  sent, but the names read back do not match what was sent
-  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
-  8  a file could not be written; the earlier file is kept (the record: nothing was sent)</source>
-        <translation>Estado de salida:
-  0  hecho (y, si se releyeron los nombres, coinciden)
-  1  se rechazó un archivo, una configuración o un nombre: no se envió nada
-  2  error de uso (también: se pidió la ventana sin una sesión gráfica)
-  3  no se encontró ninguna unidad, o se encontró pero no se puede abrir
-  4  otro programa está usando la unidad
-  5  la unidad dejó de responder, se desconectó o no se pudieron leer sus nombres
-  6  enviado, pero los nombres releídos no coinciden con lo enviado
-  7  interrumpido (Ctrl+C, SIGTERM; un lote termina antes la ranura que se está cargando)
-  8  no se pudo escribir un archivo; se conserva el anterior (el registro: no se envió nada)</translation>
-    </message>
-    <message>
         <source>Without a command, Brindle opens its window. While the window holds the unit,
 list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
 history and undo are carried out by the window.
@@ -818,10 +780,6 @@ ventana la que lleva a cabo list, load-ir, load-amp, clear-ir, save-setup, resto
 rename, reload, history y undo.
 BRINDLE_HID=virtual usa la unidad virtual integrada en lugar de una unidad USB.
 «brindle help COMMAND» o «brindle COMMAND --help» explica un comando.</translation>
-    </message>
-    <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule o help</translation>
     </message>
     <message>
         <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
@@ -857,6 +815,141 @@ configuración (su contenido no se comprueba); --all carga todas las ranuras, ig
 ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no envía nada;
 --no-verify omite la relectura; --quiet.</translation>
     </message>
+    <message>
+        <source>keep an index of the IR files in your folders: search, tag and list them</source>
+        <translation>llevar un índice de los archivos IR de sus carpetas: buscarlos, etiquetarlos y listarlos</translation>
+    </message>
+    <message>
+        <source>Needs no unit. The index lives in your data folder; every WAV file in the folders added
+(and in the folders inside them) is listed, files that are not usable IRs with their reason.
+  library add DIR...           adds folders and scans them before it ends
+  library remove DIR           forgets a folder and its files
+  library scan                 looks again: analyses new and changed files, drops vanished ones
+  library list                 one line per file; --json prints one JSON array (the manual page
+                               lists its fields); --search TEXT, --tag TAG, --favourites and
+                               --refused narrow it
+  library tag FILE TAG...      gives a file tags of your own (untag takes them away)
+  library favourite FILE       marks a favourite (--off unmarks it)
+A folder that is not there (an unplugged drive) keeps its files, marked missing.
+Options: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</source>
+        <translation>No necesita ninguna unidad. El índice está en su carpeta de datos; se lista cada archivo WAV de
+las carpetas añadidas (y de las carpetas que contienen), los que no son IR utilizables con su motivo.
+  library add DIR...           añade carpetas y las recorre antes de terminar
+  library remove DIR           olvida una carpeta y sus archivos
+  library scan                 vuelve a mirar: analiza los archivos nuevos y cambiados, quita los desaparecidos
+  library list                 una línea por archivo; --json imprime un array JSON (la página del
+                               manual lista sus campos); --search TEXT, --tag TAG, --favourites y
+                               --refused la acotan
+  library tag FILE TAG...      da a un archivo etiquetas propias (untag las quita)
+  library favourite FILE       marca un favorito (--off lo desmarca)
+Una carpeta que no está (un disco desconectado) conserva sus archivos, marcados como ausentes.
+Opciones: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</translation>
+    </message>
+    <message>
+        <source>Every file is checked before anything is sent; one refused file and nothing is sent
+(status 1). After the uploads the slot names are read back from the unit and compared
+with the names sent (status 6 when they differ); --no-verify leaves that out (never
+after an upload that stalled).
+--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
+Options: --name NAME (one file only), --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --no-verify,
+--quiet. --level loudness scales the points so the Drive phrase through them plays at -18 LUFS.</source>
+        <translation>Cada archivo se comprueba antes de enviar nada; si se rechaza un solo archivo, no se
+envía nada (estado 1). Después de las cargas se releen de la unidad los nombres de las
+ranuras y se comparan con los enviados (estado 6 si difieren); --no-verify lo omite
+(nunca después de una carga en la que la unidad dejó de responder).
+--channel elige el canal de un archivo estéreo: 1 (predeterminado), 2 o mix (la media de
+ambos).
+Opciones: --name NAME (solo con un archivo), --fade, --fit, --level peak|energy|loudness,
+--channel 1|2|mix, --no-verify, --quiet. --level loudness escala los puntos para que la frase
+Drive a través de ellos suene a -18 LUFS.</translation>
+    </message>
+    <message>
+        <source>write a guitar phrase played through an IR to a WAV file</source>
+        <translation>escribir en un archivo WAV una frase de guitarra tocada a través de una IR</translation>
+    </message>
+    <message>
+        <source>Writes what the window&apos;s Play plays, once: the phrase convolved from silence with the 512
+points the unit would get (shaped by --fade, --fit, --level and --channel as for load-ir), or
+with --whole the whole file taken to 44100 Hz keeping its sample values, as long as the phrase,
+24-bit mono at 44100 Hz, clipped at full scale. It is matched to -18 LUFS for listening;
+--no-match keeps the raw level. --phrase drive (the default) or clean picks a built-in phrase;
+--input DI.wav plays a recording instead (any rate, stereo mixed, its first 30 s).
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</source>
+        <translation>Escribe una vez lo que toca Reproducir en la ventana: la frase convolucionada desde el
+silencio con los 512 puntos que recibiría la unidad (con --fade, --fit, --level y --channel
+como en load-ir), o con --whole con el archivo entero llevado a 44100 Hz conservando sus
+valores de muestra; tan larga como la frase, WAV mono de 24 bits a 44100 Hz, recortada a
+escala completa. Se iguala a -18 LUFS para la escucha; --no-match conserva el nivel bruto.
+--phrase drive (predeterminada) o clean elige una frase incorporada; --input DI.wav toca en
+su lugar una grabación (cualquier frecuencia, estéreo mezclado, sus primeros 30 s).
+Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</translation>
+    </message>
+    <message>
+        <source>play a guitar phrase through an IR on the sound output</source>
+        <translation>tocar una frase de guitarra a través de una IR por la salida de sonido</translation>
+    </message>
+    <message>
+        <source>Plays what render would write, once, through the desktop&apos;s sound server; Ctrl+C stops
+(status 7). Without a sound server or device it says so and ends with status 9.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</source>
+        <translation>Toca una vez lo que escribiría render, por el servidor de sonido del escritorio; Ctrl+C lo
+detiene (estado 7). Sin servidor de sonido ni dispositivo lo dice y termina con estado 9.
+Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
+rechaza alguno).
+--export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
+24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
+recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
+--json muestra en su lugar un array JSON, con un objeto por archivo (la página del
+manual describe sus campos).
+De un archivo de más de 10 s se analizan los primeros 10 s (coincidencia, ajuste, inicio), y
+check lo indica; los puntos enviados son los mismos sea cual sea la duración.
+sonoridad: es la sonoridad de la frase Drive a través de los 512 puntos y del archivo entero.
+Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file, setup or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
+  8  a file could not be written; the earlier file is kept (the record: nothing was sent)
+  9  no sound output (play: no sound server or device)</source>
+        <translation>Estado de salida:
+  0  hecho (y, si se releyeron los nombres, coinciden)
+  1  se rechazó un archivo, una configuración o un nombre: no se envió nada
+  2  error de uso (también: se pidió la ventana sin una sesión gráfica)
+  3  no se encontró ninguna unidad, o se encontró pero no se puede abrir
+  4  otro programa está usando la unidad
+  5  la unidad dejó de responder, se desconectó o no se pudieron leer sus nombres
+  6  enviado, pero los nombres releídos no coinciden con lo enviado
+  7  interrumpido (Ctrl+C, SIGTERM; un lote termina antes la ranura que se está cargando)
+  8  no se pudo escribir un archivo; se conserva el anterior (el registro: no se envió nada)
+  9  sin salida de sonido (play: no hay servidor de sonido ni dispositivo)</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, library, render, play, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, library, render, play, udev-rule o help</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -875,10 +968,6 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>help takes one command, such as “brindle help load-ir”.</source>
         <translation>help admite un solo comando, como en «brindle help load-ir».</translation>
-    </message>
-    <message>
-        <source>--level takes peak or energy, not “%1”.</source>
-        <translation>--level admite peak o energy, no «%1».</translation>
     </message>
     <message>
         <source>--channel takes 1, 2 or mix, not “%1”.</source>
@@ -907,6 +996,22 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>restore-setup takes --all or --changed-only, not both.</source>
         <translation>restore-setup admite --all o --changed-only, no ambos.</translation>
+    </message>
+    <message>
+        <source>--level takes peak, energy or loudness, not “%1”.</source>
+        <translation>--level admite peak, energy o loudness, no «%1».</translation>
+    </message>
+    <message>
+        <source>--phrase takes clean or drive, not “%1”.</source>
+        <translation>--phrase admite clean o drive, no «%1».</translation>
+    </message>
+    <message>
+        <source>--input and --phrase cannot be used together.</source>
+        <translation>--input y --phrase no se pueden usar juntas.</translation>
+    </message>
+    <message>
+        <source>--input needs a recording to play.</source>
+        <translation>--input necesita una grabación que tocar.</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1137,429 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>The Brindle window quit after the slot it was loading; the names were not read back.</source>
         <translation>La ventana de Brindle se cerró tras la ranura que estaba cargando; los nombres no se volvieron a leer.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library cannot keep its index in %1 (the folder cannot be written): it works until Brindle ends, and is not kept.</source>
+        <translation>La biblioteca no puede guardar su índice en %1 (no se puede escribir en la carpeta): funciona hasta que Brindle termine y no se conserva.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was kept as %1 and is being rebuilt from its folders.</source>
+        <translation>No se pudo leer el índice de la biblioteca; se ha guardado como %1 y se está reconstruyendo a partir de sus carpetas.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index %1 was written by a newer Brindle: this one cannot use it, and leaves it as it is.</source>
+        <translation>El índice de la biblioteca %1 lo escribió un Brindle más reciente: este no puede usarlo y lo deja como está.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModel</name>
+    <message>
+        <source>%1 / %2 dB</source>
+        <translation>%1 / %2 dB</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n ch</source>
+        <translation>
+            <numerusform>%1 Hz, %2 bits, %n canal</numerusform>
+            <numerusform>%1 Hz, %2 bits, %n canales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>missing: its folder is not there</source>
+        <translation>ausente: su carpeta no está</translation>
+    </message>
+    <message>
+        <source>also at %1</source>
+        <translation>también en %1</translation>
+    </message>
+    <message>
+        <source>RMS over 80 Hz–10 kHz / over 40–200 Hz, against the whole file</source>
+        <translation>RMS en 80 Hz–10 kHz / en 40–200 Hz, frente al archivo completo</translation>
+    </message>
+    <message>
+        <source>Your own tags, separated by commas (the file&apos;s come with it)</source>
+        <translation>Sus propias etiquetas, separadas por comas (las del archivo vienen con él)</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Onset</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Match cut</source>
+        <translation>Fidelidad corte</translation>
+    </message>
+    <message>
+        <source>Match fit</source>
+        <translation>Fidelidad ajuste</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>Sonoridad</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>In slot</source>
+        <translation>En la ranura</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Favourite (Ctrl+D)</source>
+        <translation>Favorito (Ctrl+D)</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryText</name>
+    <message>
+        <source>%1/%2 dB</source>
+        <translation>%1/%2 dB</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>rechazado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n channel(s)</source>
+        <translation>
+            <numerusform>%1 Hz, %2 bits, %n canal</numerusform>
+            <numerusform>%1 Hz, %2 bits, %n canales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>onset %1 ms</source>
+        <translation>inicio %1 ms</translation>
+    </message>
+    <message>
+        <source>cut %1</source>
+        <translation>corte %1</translation>
+    </message>
+    <message>
+        <source>fit %1</source>
+        <translation>ajuste %1</translation>
+    </message>
+    <message>
+        <source>tags: %1</source>
+        <translation>etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>favorito</translation>
+    </message>
+    <message>
+        <source>in slot %1</source>
+        <translation>en la ranura %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Buscando archivos WAV…</translation>
+    </message>
+    <message>
+        <source>Analysing %1 of %2 files…</source>
+        <translation>Analizando %1 de %2 archivos…</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %1 of %2 files…</source>
+        <translation>Calculando el ajuste: %1 de %2 archivos…</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay in the library, marked missing, until it comes back or is removed.</source>
+        <translation>%1 no está: sus archivos siguen en la biblioteca, marcados como ausentes, hasta que vuelva o se quite.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>No se pudo escribir el índice de la biblioteca: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned: %n file(s), %1 new or changed, %2 gone.</source>
+        <translation>
+            <numerusform>Recorrido: %n archivo, %1 nuevos o cambiados, %2 desaparecidos.</numerusform>
+            <numerusform>Recorrido: %n archivos, %1 nuevos o cambiados, %2 desaparecidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Run “brindle help library” for more.</source>
+        <translation>%1 Ejecutar «brindle help library» para más información.</translation>
+    </message>
+    <message>
+        <source>library add needs at least one folder.</source>
+        <translation>library add necesita al menos una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Added %1</source>
+        <translation>Añadida: %1</translation>
+    </message>
+    <message>
+        <source>library remove takes one folder.</source>
+        <translation>library remove admite una sola carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the library&apos;s folders.</source>
+        <translation>%1 no es una de las carpetas de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <translation>Quitada: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in the library: add its folder with “brindle library add”.</source>
+        <translation>%1 no está en la biblioteca: añada su carpeta con «brindle library add».</translation>
+    </message>
+    <message>
+        <source>library tag takes a file and at least one tag.</source>
+        <translation>library tag admite un archivo y al menos una etiqueta.</translation>
+    </message>
+    <message>
+        <source>library untag takes a file and at least one tag.</source>
+        <translation>library untag admite un archivo y al menos una etiqueta.</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty or hold a line break.</source>
+        <translation>Una etiqueta no puede estar vacía ni contener un salto de línea.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>library favourite takes one file.</source>
+        <translation>library favourite admite un solo archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a favourite.</source>
+        <translation>%1 ya no es un favorito.</translation>
+    </message>
+    <message>
+        <source>%1 is a favourite.</source>
+        <translation>%1 es un favorito.</translation>
+    </message>
+    <message>
+        <source>library needs an action: add, remove, scan, list, tag, untag or favourite.</source>
+        <translation>library necesita una acción: add, remove, scan, list, tag, untag o favourite.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an action of library.</source>
+        <translation>«%1» no es una acción de library.</translation>
+    </message>
+    <message>
+        <source>--json, --search, --tag, --favourites and --refused belong to library list.</source>
+        <translation>--json, --search, --tag, --favourites y --refused corresponden a library list.</translation>
+    </message>
+    <message>
+        <source>--off belongs to library favourite.</source>
+        <translation>--off corresponde a library favourite.</translation>
+    </message>
+    <message>
+        <source>library scan takes no arguments.</source>
+        <translation>library scan no admite argumentos.</translation>
+    </message>
+    <message>
+        <source>library list takes no arguments: narrow it with --search, --tag, --favourites or --refused.</source>
+        <translation>library list no admite argumentos: acótela con --search, --tag, --favourites o --refused.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Search names, folders and tags</source>
+        <translation>Buscar en nombres, carpetas y etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Favourites only</source>
+        <translation>Solo &amp;favoritos</translation>
+    </message>
+    <message>
+        <source>&amp;Refused</source>
+        <translation>&amp;Rechazados</translation>
+    </message>
+    <message>
+        <source>Only the files that cannot be loaded, with the reason</source>
+        <translation>Solo los archivos que no se pueden cargar, con el motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>&amp;Añadir carpeta…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move folder…</source>
+        <translation>&amp;Quitar carpeta…</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>The tags could not be kept: %1</source>
+        <translation>No se pudieron guardar las etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>The star could not be kept: %1</source>
+        <translation>No se pudo guardar la estrella: %1</translation>
+    </message>
+    <message>
+        <source>Add a folder of IR files</source>
+        <translation>Añadir una carpeta de archivos IR</translation>
+    </message>
+    <message>
+        <source>The folder could not be added: %1</source>
+        <translation>No se pudo añadir la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>No folder has been added yet.</source>
+        <translation>Todavía no se ha añadido ninguna carpeta.</translation>
+    </message>
+    <message>
+        <source>Remove a folder</source>
+        <translation>Quitar una carpeta</translation>
+    </message>
+    <message>
+        <source>Folder to take out of the library (its files stay on the disk):</source>
+        <translation>Carpeta que se quita de la biblioteca (sus archivos siguen en el disco):</translation>
+    </message>
+    <message>
+        <source>The folder could not be removed: %1</source>
+        <translation>No se pudo quitar la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>%1 was taken out of the library.</source>
+        <translation>%1 se ha quitado de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Buscando archivos WAV…</translation>
+    </message>
+    <message>
+        <source>Analysing %v of %m files</source>
+        <translation>Analizando %v de %m archivos</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %v of %m files</source>
+        <translation>Calculando el ajuste: %v de %m archivos</translation>
+    </message>
+    <message>
+        <source>Stopped: the files not analysed yet are looked at by the next scan.</source>
+        <translation>Detenido: los archivos aún no analizados se verán en el próximo recorrido.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay, marked missing, until it comes back or is removed.</source>
+        <translation>%1 no está: sus archivos se quedan, marcados como ausentes, hasta que vuelva o se quite.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>No se pudo escribir el índice de la biblioteca: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the library.</source>
+        <translation>
+            <numerusform>%n archivo en la biblioteca.</numerusform>
+            <numerusform>%n archivos en la biblioteca.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 no se puede reproducir: %2</translation>
+    </message>
+    <message>
+        <source>Playing %1 (Space stops)</source>
+        <translation>Reproduciendo %1 (Espacio la detiene)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Sin salida de sonido: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListeningText</name>
+    <message>
+        <source>the 512 points play as loud as the whole file; matched for listening</source>
+        <translation>los 512 puntos suenan tan fuerte como el archivo entero; igualados para la escucha</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU quieter; matched for listening</source>
+        <translation>los 512 puntos suenan %1 LU más bajo; igualados para la escucha</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU louder; matched for listening</source>
+        <translation>los 512 puntos suenan %1 LU más alto; igualados para la escucha</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>No se pudo escribir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>This is an internal IR file, not a recording.</source>
+        <translation>Es un archivo IR interno, no una grabación.</translation>
+    </message>
+    <message>
+        <source>Brindle plays recordings at 8000 to 384000 Hz, and this one is at %1 Hz.</source>
+        <translation>Brindle toca grabaciones de 8000 a 384000 Hz, y esta está a %1 Hz.</translation>
+    </message>
+    <message>
+        <source>This recording holds no sound Brindle can play.</source>
+        <translation>Esta grabación no contiene ningún sonido que Brindle pueda tocar.</translation>
+    </message>
+    <message>
+        <source>This recording could not be converted to 44100 Hz.</source>
+        <translation>Esta grabación no se pudo convertir a 44100 Hz.</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1763,14 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
         <source>Stop the AMP batch</source>
         <translation>Detener el lote AMP</translation>
     </message>
+    <message>
+        <source>Li&amp;brary…</source>
+        <translation>&amp;Biblioteca…</translation>
+    </message>
+    <message>
+        <source>Find an IR among your folders, hear it and load it into the selected IR slot (Ctrl+L)</source>
+        <translation>Encontrar una IR en sus carpetas, escucharla y cargarla en la ranura IR elegida (Ctrl+L)</translation>
+    </message>
 </context>
 <context>
     <name>MarkWords</name>
@@ -1293,10 +1829,6 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
         <translation>load-ir, check: ajustar la IR completa a los 512 puntos (fase mínima y ajuste de su respuesta suavizada).</translation>
     </message>
     <message>
-        <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
-        <translation>load-ir: nivel de los puntos: peak (-1 dBFS) o energy.</translation>
-    </message>
-    <message>
         <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
         <translation>load-ir, check: el canal de un archivo estéreo: 1 (predeterminado), 2 o mix.</translation>
     </message>
@@ -1321,24 +1853,12 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
         <translation>list: empezar por la identidad de la unidad y añadir el archivo de origen y la fecha de cada ranura.</translation>
     </message>
     <message>
-        <source>list, check: print a JSON array.</source>
-        <translation>list, check: mostrar un array JSON.</translation>
-    </message>
-    <message>
         <source>udev-rule: print the rule (the default).</source>
         <translation>udev-rule: mostrar la regla (predeterminado).</translation>
     </message>
     <message>
         <source>udev-rule: install the rule (as root).</source>
         <translation>udev-rule: instalar la regla (como root).</translation>
-    </message>
-    <message>
-        <source>--fade, --fit and --level belong to load-ir and check.</source>
-        <translation>--fade, --fit y --level solo sirven con load-ir y check.</translation>
-    </message>
-    <message>
-        <source>--channel belongs to load-ir and check.</source>
-        <translation>--channel solo sirve con load-ir y check.</translation>
     </message>
     <message>
         <source>--export belongs to check.</source>
@@ -1369,10 +1889,6 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
         <translation>--long solo sirve con list.</translation>
     </message>
     <message>
-        <source>--json belongs to list and check.</source>
-        <translation>--json solo sirve con list y check.</translation>
-    </message>
-    <message>
         <source>restore-setup: load every slot of the setup (as without it).</source>
         <translation>restore-setup: cargar todas las ranuras de la configuración (igual que sin ella).</translation>
     </message>
@@ -1387,6 +1903,78 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>--changed-only belongs to restore-setup.</source>
         <translation>--changed-only solo sirve con restore-setup.</translation>
+    </message>
+    <message>
+        <source>list, check, library list: print a JSON array.</source>
+        <translation>list, check, library list: imprimir un array JSON.</translation>
+    </message>
+    <message>
+        <source>library list: only files whose name, folder or tags hold every word of TEXT.</source>
+        <translation>library list: solo los archivos cuyo nombre, carpeta o etiquetas contienen cada palabra de TEXT.</translation>
+    </message>
+    <message>
+        <source>library list: only files with the tag TAG.</source>
+        <translation>library list: solo los archivos con la etiqueta TAG.</translation>
+    </message>
+    <message>
+        <source>library list: only favourites.</source>
+        <translation>library list: solo los favoritos.</translation>
+    </message>
+    <message>
+        <source>library list: only files that are not usable IRs, with the reason.</source>
+        <translation>library list: solo los archivos que no son IR utilizables, con el motivo.</translation>
+    </message>
+    <message>
+        <source>library favourite: no longer a favourite.</source>
+        <translation>library favourite: deja de ser favorito.</translation>
+    </message>
+    <message>
+        <source>--json belongs to list, check and library list.</source>
+        <translation>--json corresponde a list, check y library list.</translation>
+    </message>
+    <message>
+        <source>--search, --tag, --favourites, --refused and --off belong to library.</source>
+        <translation>--search, --tag, --favourites, --refused y --off corresponden a library.</translation>
+    </message>
+    <message>
+        <source>load-ir, check, render, play: level the points: peak (-1 dBFS), energy, or loudness (the Drive phrase at -18 LUFS).</source>
+        <translation>load-ir, check, render, play: nivel de los puntos: peak (-1 dBFS), energy o loudness (la frase Drive a -18 LUFS).</translation>
+    </message>
+    <message>
+        <source>render, play: play through the whole file instead of the 512 points.</source>
+        <translation>render, play: tocar a través del archivo entero en lugar de los 512 puntos.</translation>
+    </message>
+    <message>
+        <source>render, play: the built-in phrase to play: drive (the default) or clean.</source>
+        <translation>render, play: la frase incorporada que tocar: drive (predeterminada) o clean.</translation>
+    </message>
+    <message>
+        <source>render, play: play this recording instead of a built-in phrase.</source>
+        <translation>render, play: tocar esta grabación en lugar de una frase incorporada.</translation>
+    </message>
+    <message>
+        <source>render, play: keep the raw level instead of matching it to -18 LUFS.</source>
+        <translation>render, play: conservar el nivel bruto en lugar de igualarlo a -18 LUFS.</translation>
+    </message>
+    <message>
+        <source>render: the WAV file to write.</source>
+        <translation>render: el archivo WAV que escribir.</translation>
+    </message>
+    <message>
+        <source>--fade, --fit and --level belong to load-ir, check, render and play.</source>
+        <translation>--fade, --fit y --level solo sirven con load-ir, check, render y play.</translation>
+    </message>
+    <message>
+        <source>--channel belongs to load-ir, check, render and play.</source>
+        <translation>--channel solo sirve con load-ir, check, render y play.</translation>
+    </message>
+    <message>
+        <source>--whole, --phrase, --input and --no-match belong to render and play.</source>
+        <translation>--whole, --phrase, --input y --no-match solo sirven con render y play.</translation>
+    </message>
+    <message>
+        <source>-o belongs to render.</source>
+        <translation>-o solo sirve con render.</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +2017,21 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>%1 skip %2 (same name; content not checked)</source>
         <translation>%1 omitir %2 (mismo nombre; contenido no comprobado)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerText</name>
+    <message>
+        <source>no sound server is running</source>
+        <translation>no hay ningún servidor de sonido en marcha</translation>
+    </message>
+    <message>
+        <source>the sound server refused the output (%1)</source>
+        <translation>el servidor de sonido rechazó la salida (%1)</translation>
+    </message>
+    <message>
+        <source>the sound output went away (%1)</source>
+        <translation>la salida de sonido desapareció (%1)</translation>
     </message>
 </context>
 <context>
@@ -2176,6 +2779,77 @@ ella; --dry-run muestra el plan (ranura, cargar u omitir, los nombres) y no env�
     <message>
         <source>This unit&apos;s record was written by a newer Brindle; it is left as it is and nothing is recorded.</source>
         <translation>El registro de esta unidad lo escribió un Brindle más reciente; se deja como está y no se registra nada.</translation>
+    </message>
+</context>
+<context>
+    <name>RenderText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>the Clean phrase</source>
+        <translation>la frase Clean</translation>
+    </message>
+    <message>
+        <source>the Drive phrase</source>
+        <translation>la frase Drive</translation>
+    </message>
+    <message>
+        <source>%1 takes one IR file. Run “brindle help %1” for more.</source>
+        <translation>%1 admite un archivo IR. Más con «brindle help %1».</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1: rechazado: %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: the whole file could not be converted to 44100 Hz.</source>
+        <translation>%1: rechazado: el archivo entero no se pudo convertir a 44100 Hz.</translation>
+    </message>
+    <message>
+        <source>%1 through the whole file</source>
+        <translation>%1 a través del archivo entero</translation>
+    </message>
+    <message>
+        <source>%1 through the 512 points</source>
+        <translation>%1 a través de los 512 puntos</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>en silencio</translation>
+    </message>
+    <message>
+        <source>render needs -o OUT.wav, the file to write. Run “brindle help render” for more.</source>
+        <translation>render necesita -o OUT.wav, el archivo que escribir. Más con «brindle help render».</translation>
+    </message>
+    <message>
+        <source>Rendering would overwrite the input “%1”: choose another place. Nothing was written.</source>
+        <translation>El renderizado sobrescribiría la entrada «%1»: elija otro lugar. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, at %4</source>
+        <translation>%1: %2 s de %3, a %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, matched to %4 (from %5)</source>
+        <translation>%1: %2 s de %3, igualado a %4 (desde %5)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Sin salida de sonido: %1.</translation>
+    </message>
+    <message>
+        <source>Playing %1 (%2 s); Ctrl+C stops.</source>
+        <translation>Tocando %1 (%2 s); Ctrl+C lo detiene.</translation>
     </message>
 </context>
 <context>

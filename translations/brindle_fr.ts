@@ -446,6 +446,10 @@
         <source>Clearing slot %1…</source>
         <translation>Effacement de l’emplacement %1…</translation>
     </message>
+    <message>
+        <source>Choose an IR slot in the main window first: the file goes into the selected slot.</source>
+        <translation>Choisissez d’abord un emplacement IR dans la fenêtre principale&#xa0;: le fichier va dans l’emplacement choisi.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -587,6 +591,22 @@
         <source>converted from %1 Hz, this IR plays about %2 dB louder than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
         <translation>convertie depuis %1 Hz, cette IR sonne environ %2 dB plus fort qu’à sa propre fréquence d’échantillonnage (Brindle conserve les valeurs des échantillons)&#x202f;; --level peak ou energy compense l’écart</translation>
     </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>silencieux</translation>
+    </message>
+    <message>
+        <source>  loudness: %1 through the points, %2 through the whole file (Drive phrase)</source>
+        <translation>  sonie&#xa0;: %1 à travers les points, %2 à travers le fichier entier (phrase Drive)</translation>
+    </message>
+    <message>
+        <source>levelled so the Drive phrase plays at -18 LUFS</source>
+        <translation>niveau réglé pour que la phrase Drive sonne à -18 LUFS</translation>
+    </message>
 </context>
 <context>
     <name>ClearWords</name>
@@ -604,22 +624,6 @@
     <message>
         <source>load WAV impulse responses into SLOT, SLOT+1, ... (27-36)</source>
         <translation>charger des IR (WAV) dans SLOT, SLOT+1, ... (27-36)</translation>
-    </message>
-    <message>
-        <source>Every file is checked before anything is sent; one refused file and nothing is sent
-(status 1). After the uploads the slot names are read back from the unit and compared
-with the names sent (status 6 when they differ); --no-verify leaves that out (never
-after an upload that stalled).
---channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
-Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet.</source>
-        <translation>Chaque fichier est vérifié avant tout envoi&#x202f;; un seul fichier refusé et rien n’est envoyé
-(code de sortie 1). Après les chargements, les noms des emplacements sont relus sur
-l’appareil et comparés aux noms envoyés (code de sortie 6 s’ils diffèrent)&#x202f;; --no-verify
-omet cette étape (jamais après un chargement où l’appareil a cessé de répondre).
---channel choisit le canal d’un fichier stéréo&#xa0;: 1 (par défaut), 2 ou mix (moyenne
-des deux).
-Options&#xa0;: --name NAME (un seul fichier), --fade, --fit, --level peak|energy,
---channel 1|2|mix, --no-verify, --quiet.</translation>
     </message>
     <message>
         <source>load amp model files into SLOT, SLOT+1, ... (56-65)</source>
@@ -716,27 +720,6 @@ recharge udev (en tant que root).</translation>
         <translation>Charge des réponses impulsionnelles de baffle et des modèles d’ampli dans l’appareil.</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
-check says so; the points sent are the same whatever the length.
-Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>Ne nécessite aucun appareil. Les rapports vont sur stdout, les refus sur stderr (code de
-sortie 1 si un fichier est refusé).
---export OUT écrit les 512 points exactement tels qu’ils seraient envoyés (WAV mono
-24 bits à 44100 Hz) dans OUT&#x202f;; avec plusieurs fichiers, OUT est un dossier existant, et
-chaque fichier y reçoit son nom de base suivi de «&#xa0;.wav&#xa0;». Un fichier d’entrée n’est
-jamais écrasé.
---json affiche à la place un tableau JSON, un objet par fichier (la page de manuel en
-détaille les champs).
-D’un fichier de plus de 10 s, seules les 10 premières secondes sont analysées (correspondance,
-ajustement, attaque), et check le dit&#x202f;; les points envoyés sont les mêmes quelle que soit la durée.
-Options&#xa0;: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>command [arguments...]</source>
         <translation>commande [arguments...]</translation>
     </message>
@@ -787,28 +770,6 @@ Rien dans l’historique&#xa0;: code de sortie 1.
 Options&#xa0;: --no-verify, --quiet.</translation>
     </message>
     <message>
-        <source>Exit status:
-  0  done (and, where names were read back, they match)
-  1  a file, setup or name was refused: nothing was sent
-  2  usage error (also: the window asked for without a graphical session)
-  3  no unit found, or found but not openable
-  4  the unit is in use by another program
-  5  the unit stopped answering, was removed, or its names could not be read
-  6  sent, but the names read back do not match what was sent
-  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
-  8  a file could not be written; the earlier file is kept (the record: nothing was sent)</source>
-        <translation>Codes de sortie&#xa0;:
-  0  terminé (et, si les noms ont été relus, ils correspondent)
-  1  un fichier, une configuration ou un nom a été refusé&#xa0;: rien n’a été envoyé
-  2  erreur d’utilisation (aussi&#xa0;: fenêtre demandée sans session graphique)
-  3  aucun appareil trouvé, ou appareil trouvé mais impossible à ouvrir
-  4  l’appareil est utilisé par un autre programme
-  5  l’appareil a cessé de répondre, a été débranché, ou ses noms n’ont pas pu être lus
-  6  envoyé, mais les noms relus ne correspondent pas à ceux envoyés
-  7  interrompu (Ctrl+C, SIGTERM&#x202f;; un lot termine d’abord l’emplacement en cours)
-  8  un fichier n’a pas pu être écrit&#x202f;; le précédent est conservé (le registre&#xa0;: rien n’a été envoyé)</translation>
-    </message>
-    <message>
         <source>Without a command, Brindle opens its window. While the window holds the unit,
 list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
 history and undo are carried out by the window.
@@ -819,10 +780,6 @@ list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload,
 history et undo sont exécutées par la fenêtre.
 BRINDLE_HID=virtual utilise l’appareil virtuel intégré au lieu d’un appareil USB.
 «&#xa0;brindle help COMMAND&#xa0;» ou «&#xa0;brindle COMMAND --help&#xa0;» explique une commande.</translation>
-    </message>
-    <message>
-        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule or help</source>
-        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule ou help</translation>
     </message>
     <message>
         <source>Writes a setup (a zip archive) with the exact data Brindle sent to each slot whose content
@@ -859,6 +816,143 @@ ceux de la configuration (leur contenu n’est pas vérifié)&#x202f;; --all cha
 comme sans cette option&#x202f;; --dry-run affiche le plan (emplacement, charger ou ignorer, les noms)
 sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</translation>
     </message>
+    <message>
+        <source>keep an index of the IR files in your folders: search, tag and list them</source>
+        <translation>tenir un index des fichiers IR de vos dossiers&#xa0;: les chercher, les étiqueter et les lister</translation>
+    </message>
+    <message>
+        <source>Needs no unit. The index lives in your data folder; every WAV file in the folders added
+(and in the folders inside them) is listed, files that are not usable IRs with their reason.
+  library add DIR...           adds folders and scans them before it ends
+  library remove DIR           forgets a folder and its files
+  library scan                 looks again: analyses new and changed files, drops vanished ones
+  library list                 one line per file; --json prints one JSON array (the manual page
+                               lists its fields); --search TEXT, --tag TAG, --favourites and
+                               --refused narrow it
+  library tag FILE TAG...      gives a file tags of your own (untag takes them away)
+  library favourite FILE       marks a favourite (--off unmarks it)
+A folder that is not there (an unplugged drive) keeps its files, marked missing.
+Options: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</source>
+        <translation>Aucun appareil n’est nécessaire. L’index se trouve dans votre dossier de données&#xa0;; chaque fichier
+WAV des dossiers ajoutés (et des dossiers qu’ils contiennent) est listé, les fichiers qui ne sont
+pas des IR utilisables avec leur raison.
+  library add DIR...           ajoute des dossiers et les parcourt avant de se terminer
+  library remove DIR           oublie un dossier et ses fichiers
+  library scan                 regarde à nouveau&#xa0;: analyse les fichiers nouveaux et modifiés, retire les disparus
+  library list                 une ligne par fichier&#xa0;; --json affiche un tableau JSON (la page de
+                               manuel en décrit les champs)&#xa0;; --search TEXT, --tag TAG, --favourites
+                               et --refused le restreignent
+  library tag FILE TAG...      donne à un fichier vos propres étiquettes (untag les retire)
+  library favourite FILE       marque un favori (--off le démarque)
+Un dossier absent (un disque débranché) garde ses fichiers, marqués manquants.
+Options&#xa0;: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet.</translation>
+    </message>
+    <message>
+        <source>Every file is checked before anything is sent; one refused file and nothing is sent
+(status 1). After the uploads the slot names are read back from the unit and compared
+with the names sent (status 6 when they differ); --no-verify leaves that out (never
+after an upload that stalled).
+--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).
+Options: --name NAME (one file only), --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --no-verify,
+--quiet. --level loudness scales the points so the Drive phrase through them plays at -18 LUFS.</source>
+        <translation>Chaque fichier est vérifié avant tout envoi&#x202f;; un seul fichier refusé et rien n’est envoyé
+(code de sortie 1). Après les chargements, les noms des emplacements sont relus sur
+l’appareil et comparés aux noms envoyés (code de sortie 6 s’ils diffèrent)&#x202f;; --no-verify
+omet cette étape (jamais après un chargement où l’appareil a cessé de répondre).
+--channel choisit le canal d’un fichier stéréo&#xa0;: 1 (par défaut), 2 ou mix (moyenne
+des deux).
+Options&#xa0;: --name NAME (un seul fichier), --fade, --fit, --level peak|energy|loudness,
+--channel 1|2|mix, --no-verify, --quiet. --level loudness règle les points pour que la phrase
+Drive jouée à travers eux sonne à -18 LUFS.</translation>
+    </message>
+    <message>
+        <source>write a guitar phrase played through an IR to a WAV file</source>
+        <translation>écrire dans un fichier WAV une phrase de guitare jouée à travers une IR</translation>
+    </message>
+    <message>
+        <source>Writes what the window&apos;s Play plays, once: the phrase convolved from silence with the 512
+points the unit would get (shaped by --fade, --fit, --level and --channel as for load-ir), or
+with --whole the whole file taken to 44100 Hz keeping its sample values, as long as the phrase,
+24-bit mono at 44100 Hz, clipped at full scale. It is matched to -18 LUFS for listening;
+--no-match keeps the raw level. --phrase drive (the default) or clean picks a built-in phrase;
+--input DI.wav plays a recording instead (any rate, stereo mixed, its first 30 s).
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</source>
+        <translation>Écrit une fois ce que joue Lecture dans la fenêtre&#xa0;: la phrase convoluée depuis le silence
+avec les 512 points que l’appareil recevrait (mis en forme par --fade, --fit, --level et
+--channel comme pour load-ir), ou avec --whole avec le fichier entier porté à 44100 Hz en
+gardant ses valeurs d’échantillon&#x202f;; aussi long que la phrase, WAV mono 24 bits à 44100 Hz,
+écrêté à pleine échelle. Il est égalisé à -18 LUFS pour l’écoute&#x202f;; --no-match garde le niveau
+brut. --phrase drive (par défaut) ou clean choisit une phrase intégrée&#x202f;; --input DI.wav joue
+à la place un enregistrement (toute fréquence, stéréo mixé, ses 30 premières secondes).
+Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav.</translation>
+    </message>
+    <message>
+        <source>play a guitar phrase through an IR on the sound output</source>
+        <translation>jouer une phrase de guitare à travers une IR sur la sortie son</translation>
+    </message>
+    <message>
+        <source>Plays what render would write, once, through the desktop&apos;s sound server; Ctrl+C stops
+(status 7). Without a sound server or device it says so and ends with status 9.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</source>
+        <translation>Joue une fois ce que render écrirait, par le serveur de son du bureau&#x202f;; Ctrl+C l’arrête
+(code de sortie 7). Sans serveur de son ni périphérique, il le dit et se termine avec le code 9.
+Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,
+--phrase clean|drive, --input DI.wav, --no-match, --quiet.</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>Ne nécessite aucun appareil. Les rapports vont sur stdout, les refus sur stderr (code de
+sortie 1 si un fichier est refusé).
+--export OUT écrit les 512 points exactement tels qu’ils seraient envoyés (WAV mono
+24 bits à 44100 Hz) dans OUT&#x202f;; avec plusieurs fichiers, OUT est un dossier existant, et
+chaque fichier y reçoit son nom de base suivi de «&#xa0;.wav&#xa0;». Un fichier d’entrée n’est
+jamais écrasé.
+--json affiche à la place un tableau JSON, un objet par fichier (la page de manuel en
+détaille les champs).
+D’un fichier de plus de 10 s, seules les 10 premières secondes sont analysées (correspondance,
+ajustement, attaque), et check le dit&#x202f;; les points envoyés sont les mêmes quelle que soit la durée.
+sonie&#xa0;: est la sonie de la phrase Drive à travers les 512 points et à travers le fichier entier.
+Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done (and, where names were read back, they match)
+  1  a file, setup or name was refused: nothing was sent
+  2  usage error (also: the window asked for without a graphical session)
+  3  no unit found, or found but not openable
+  4  the unit is in use by another program
+  5  the unit stopped answering, was removed, or its names could not be read
+  6  sent, but the names read back do not match what was sent
+  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)
+  8  a file could not be written; the earlier file is kept (the record: nothing was sent)
+  9  no sound output (play: no sound server or device)</source>
+        <translation>Codes de sortie&#xa0;:
+  0  terminé (et, si les noms ont été relus, ils correspondent)
+  1  un fichier, une configuration ou un nom a été refusé&#xa0;: rien n’a été envoyé
+  2  erreur d’utilisation (aussi&#xa0;: fenêtre demandée sans session graphique)
+  3  aucun appareil trouvé, ou appareil trouvé mais impossible à ouvrir
+  4  l’appareil est utilisé par un autre programme
+  5  l’appareil a cessé de répondre, a été débranché, ou ses noms n’ont pas pu être lus
+  6  envoyé, mais les noms relus ne correspondent pas à ceux envoyés
+  7  interrompu (Ctrl+C, SIGTERM&#x202f;; un lot termine d’abord l’emplacement en cours)
+  8  un fichier n’a pas pu être écrit&#x202f;; le précédent est conservé (le registre&#xa0;: rien n’a été envoyé)
+  9  aucune sortie son (play&#xa0;: aucun serveur de son ni périphérique)</translation>
+    </message>
+    <message>
+        <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, library, render, play, udev-rule or help</source>
+        <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, library, render, play, udev-rule ou help</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -877,10 +971,6 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>help takes one command, such as “brindle help load-ir”.</source>
         <translation>help attend une seule commande, par exemple «&#xa0;brindle help load-ir&#xa0;».</translation>
-    </message>
-    <message>
-        <source>--level takes peak or energy, not “%1”.</source>
-        <translation>--level attend peak ou energy, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--channel takes 1, 2 or mix, not “%1”.</source>
@@ -909,6 +999,22 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>restore-setup takes --all or --changed-only, not both.</source>
         <translation>restore-setup prend --all ou --changed-only, pas les deux.</translation>
+    </message>
+    <message>
+        <source>--level takes peak, energy or loudness, not “%1”.</source>
+        <translation>--level attend peak, energy ou loudness, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--phrase takes clean or drive, not “%1”.</source>
+        <translation>--phrase attend clean ou drive, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--input and --phrase cannot be used together.</source>
+        <translation>--input et --phrase ne peuvent pas s’employer ensemble.</translation>
+    </message>
+    <message>
+        <source>--input needs a recording to play.</source>
+        <translation>--input demande un enregistrement à jouer.</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1140,429 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>The Brindle window quit after the slot it was loading; the names were not read back.</source>
         <translation>La fenêtre de Brindle s’est fermée après l’emplacement qu’elle chargeait&#x202f;; les noms n’ont pas été relus.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library cannot keep its index in %1 (the folder cannot be written): it works until Brindle ends, and is not kept.</source>
+        <translation>La bibliothèque ne peut pas conserver son index dans %1 (le dossier n’est pas accessible en écriture)&#xa0;: elle fonctionne jusqu’à la fin de Brindle, sans être conservée.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be read; it was kept as %1 and is being rebuilt from its folders.</source>
+        <translation>L’index de la bibliothèque n’a pas pu être lu&#xa0;; il a été conservé sous %1 et il est reconstruit à partir de ses dossiers.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index %1 was written by a newer Brindle: this one cannot use it, and leaves it as it is.</source>
+        <translation>L’index de la bibliothèque %1 a été écrit par un Brindle plus récent&#xa0;: celui-ci ne peut pas l’utiliser et le laisse tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryModel</name>
+    <message>
+        <source>%1 / %2 dB</source>
+        <translation>%1 / %2&#xa0;dB</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n ch</source>
+        <translation>
+            <numerusform>%1&#xa0;Hz, %2&#xa0;bits, %n&#xa0;canal</numerusform>
+            <numerusform>%1&#xa0;Hz, %2&#xa0;bits, %n&#xa0;canaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1&#xa0;LUFS</translation>
+    </message>
+    <message>
+        <source>missing: its folder is not there</source>
+        <translation>manquant&#xa0;: son dossier est absent</translation>
+    </message>
+    <message>
+        <source>also at %1</source>
+        <translation>aussi dans %1</translation>
+    </message>
+    <message>
+        <source>RMS over 80 Hz–10 kHz / over 40–200 Hz, against the whole file</source>
+        <translation>RMS sur 80&#xa0;Hz–10&#xa0;kHz / sur 40–200&#xa0;Hz, par rapport au fichier entier</translation>
+    </message>
+    <message>
+        <source>Your own tags, separated by commas (the file&apos;s come with it)</source>
+        <translation>Vos propres étiquettes, séparées par des virgules (celles du fichier viennent avec lui)</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Onset</source>
+        <translation>Attaque</translation>
+    </message>
+    <message>
+        <source>Match cut</source>
+        <translation>Fidélité coupe</translation>
+    </message>
+    <message>
+        <source>Match fit</source>
+        <translation>Fidélité ajustement</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>Sonie</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>In slot</source>
+        <translation>Dans l’emplacement</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Favourite (Ctrl+D)</source>
+        <translation>Favori (Ctrl+D)</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryText</name>
+    <message>
+        <source>%1/%2 dB</source>
+        <translation>%1/%2&#xa0;dB</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>refusé&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Hz, %2-bit, %n channel(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;Hz, %2&#xa0;bits, %n&#xa0;canal</numerusform>
+            <numerusform>%1&#xa0;Hz, %2&#xa0;bits, %n&#xa0;canaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>onset %1 ms</source>
+        <translation>attaque %1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>cut %1</source>
+        <translation>coupe %1</translation>
+    </message>
+    <message>
+        <source>fit %1</source>
+        <translation>ajustement %1</translation>
+    </message>
+    <message>
+        <source>tags: %1</source>
+        <translation>étiquettes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>favourite</source>
+        <translation>favori</translation>
+    </message>
+    <message>
+        <source>in slot %1</source>
+        <translation>dans l’emplacement %1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Recherche des fichiers WAV…</translation>
+    </message>
+    <message>
+        <source>Analysing %1 of %2 files…</source>
+        <translation>Analyse de %1 fichiers sur %2…</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %1 of %2 files…</source>
+        <translation>Calcul de l’ajustement&#xa0;: %1 fichiers sur %2…</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay in the library, marked missing, until it comes back or is removed.</source>
+        <translation>%1 est absent&#xa0;: ses fichiers restent dans la bibliothèque, marqués manquants, jusqu’à son retour ou son retrait.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>L’index de la bibliothèque n’a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanned: %n file(s), %1 new or changed, %2 gone.</source>
+        <translation>
+            <numerusform>Parcouru&#xa0;: %n fichier, %1 nouveaux ou modifiés, %2 disparus.</numerusform>
+            <numerusform>Parcouru&#xa0;: %n fichiers, %1 nouveaux ou modifiés, %2 disparus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Run “brindle help library” for more.</source>
+        <translation>%1 Lancez «&#xa0;brindle help library&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>library add needs at least one folder.</source>
+        <translation>library add attend au moins un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Added %1</source>
+        <translation>Ajouté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>library remove takes one folder.</source>
+        <translation>library remove prend un seul dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the library&apos;s folders.</source>
+        <translation>%1 ne fait pas partie des dossiers de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Removed %1</source>
+        <translation>Retiré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in the library: add its folder with “brindle library add”.</source>
+        <translation>%1 n’est pas dans la bibliothèque&#xa0;: ajoutez son dossier avec «&#xa0;brindle library add&#xa0;».</translation>
+    </message>
+    <message>
+        <source>library tag takes a file and at least one tag.</source>
+        <translation>library tag prend un fichier et au moins une étiquette.</translation>
+    </message>
+    <message>
+        <source>library untag takes a file and at least one tag.</source>
+        <translation>library untag prend un fichier et au moins une étiquette.</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty or hold a line break.</source>
+        <translation>Une étiquette ne peut être ni vide ni contenir de saut de ligne.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>library favourite takes one file.</source>
+        <translation>library favourite prend un seul fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a favourite.</source>
+        <translation>%1 n’est plus un favori.</translation>
+    </message>
+    <message>
+        <source>%1 is a favourite.</source>
+        <translation>%1 est un favori.</translation>
+    </message>
+    <message>
+        <source>library needs an action: add, remove, scan, list, tag, untag or favourite.</source>
+        <translation>library attend une action&#xa0;: add, remove, scan, list, tag, untag ou favourite.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an action of library.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une action de library.</translation>
+    </message>
+    <message>
+        <source>--json, --search, --tag, --favourites and --refused belong to library list.</source>
+        <translation>--json, --search, --tag, --favourites et --refused vont avec library list.</translation>
+    </message>
+    <message>
+        <source>--off belongs to library favourite.</source>
+        <translation>--off va avec library favourite.</translation>
+    </message>
+    <message>
+        <source>library scan takes no arguments.</source>
+        <translation>library scan ne prend pas d’argument.</translation>
+    </message>
+    <message>
+        <source>library list takes no arguments: narrow it with --search, --tag, --favourites or --refused.</source>
+        <translation>library list ne prend pas d’argument&#xa0;: restreignez-la avec --search, --tag, --favourites ou --refused.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Search names, folders and tags</source>
+        <translation>Chercher dans les noms, dossiers et étiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Favourites only</source>
+        <translation>&amp;Favoris seulement</translation>
+    </message>
+    <message>
+        <source>&amp;Refused</source>
+        <translation>&amp;Refusés</translation>
+    </message>
+    <message>
+        <source>Only the files that cannot be loaded, with the reason</source>
+        <translation>Seulement les fichiers qui ne peuvent pas être chargés, avec la raison</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder…</source>
+        <translation>A&amp;jouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move folder…</source>
+        <translation>Re&amp;tirer un dossier…</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>I&amp;nterrompre</translation>
+    </message>
+    <message>
+        <source>The tags could not be kept: %1</source>
+        <translation>Les étiquettes n’ont pas pu être conservées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The star could not be kept: %1</source>
+        <translation>L’étoile n’a pas pu être conservée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add a folder of IR files</source>
+        <translation>Ajouter un dossier de fichiers IR</translation>
+    </message>
+    <message>
+        <source>The folder could not be added: %1</source>
+        <translation>Le dossier n’a pas pu être ajouté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No folder has been added yet.</source>
+        <translation>Aucun dossier n’a encore été ajouté.</translation>
+    </message>
+    <message>
+        <source>Remove a folder</source>
+        <translation>Retirer un dossier</translation>
+    </message>
+    <message>
+        <source>Folder to take out of the library (its files stay on the disk):</source>
+        <translation>Dossier à retirer de la bibliothèque (ses fichiers restent sur le disque)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The folder could not be removed: %1</source>
+        <translation>Le dossier n’a pas pu être retiré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 was taken out of the library.</source>
+        <translation>%1 a été retiré de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Looking for WAV files…</source>
+        <translation>Recherche des fichiers WAV…</translation>
+    </message>
+    <message>
+        <source>Analysing %v of %m files</source>
+        <translation>Analyse de %v fichiers sur %m</translation>
+    </message>
+    <message>
+        <source>Working out the fit: %v of %m files</source>
+        <translation>Calcul de l’ajustement&#xa0;: %v fichiers sur %m</translation>
+    </message>
+    <message>
+        <source>Stopped: the files not analysed yet are looked at by the next scan.</source>
+        <translation>Interrompu&#xa0;: les fichiers pas encore analysés le seront au prochain parcours.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: its files stay, marked missing, until it comes back or is removed.</source>
+        <translation>%1 est absent&#xa0;: ses fichiers restent, marqués manquants, jusqu’à son retour ou son retrait.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s index could not be written: %1</source>
+        <translation>L’index de la bibliothèque n’a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the library.</source>
+        <translation>
+            <numerusform>%n fichier dans la bibliothèque.</numerusform>
+            <numerusform>%n fichiers dans la bibliothèque.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be played: %2</source>
+        <translation>%1 ne peut pas être écouté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Playing %1 (Space stops)</source>
+        <translation>Lecture de %1 (Espace l’arrête)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Aucune sortie son&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListeningText</name>
+    <message>
+        <source>the 512 points play as loud as the whole file; matched for listening</source>
+        <translation>les 512 points sonnent aussi fort que le fichier entier&#x202f;; égalisés pour l’écoute</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU quieter; matched for listening</source>
+        <translation>les 512 points sonnent %1 LU moins fort&#x202f;; égalisés pour l’écoute</translation>
+    </message>
+    <message>
+        <source>the 512 points play %1 LU louder; matched for listening</source>
+        <translation>les 512 points sonnent %1 LU plus fort&#x202f;; égalisés pour l’écoute</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>This is an internal IR file, not a recording.</source>
+        <translation>Ceci est un fichier IR interne, pas un enregistrement.</translation>
+    </message>
+    <message>
+        <source>Brindle plays recordings at 8000 to 384000 Hz, and this one is at %1 Hz.</source>
+        <translation>Brindle joue les enregistrements de 8000 à 384000 Hz, et celui-ci est à %1 Hz.</translation>
+    </message>
+    <message>
+        <source>This recording holds no sound Brindle can play.</source>
+        <translation>Cet enregistrement ne contient aucun son que Brindle puisse jouer.</translation>
+    </message>
+    <message>
+        <source>This recording could not be converted to 44100 Hz.</source>
+        <translation>Cet enregistrement n’a pas pu être converti à 44100 Hz.</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1766,14 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
         <source>Stop the AMP batch</source>
         <translation>Interrompre le lot AMP</translation>
     </message>
+    <message>
+        <source>Li&amp;brary…</source>
+        <translation>&amp;Bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Find an IR among your folders, hear it and load it into the selected IR slot (Ctrl+L)</source>
+        <translation>Trouver une IR dans vos dossiers, l’écouter et la charger dans l’emplacement IR choisi (Ctrl+L)</translation>
+    </message>
 </context>
 <context>
     <name>MarkWords</name>
@@ -1295,10 +1832,6 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
         <translation>load-ir, check&#xa0;: ajuster l’IR entière dans les 512 points (phase minimale et ajustement de sa réponse lissée).</translation>
     </message>
     <message>
-        <source>load-ir: level the points: peak (-1 dBFS) or energy.</source>
-        <translation>load-ir&#xa0;: régler le niveau des points&#xa0;: peak (-1 dBFS) ou energy.</translation>
-    </message>
-    <message>
         <source>load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.</source>
         <translation>load-ir, check&#xa0;: le canal d’un fichier stéréo&#xa0;: 1 (par défaut), 2 ou mix.</translation>
     </message>
@@ -1323,24 +1856,12 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
         <translation>list&#xa0;: commencer par l’identité de l’appareil et ajouter le fichier source et la date de chaque emplacement.</translation>
     </message>
     <message>
-        <source>list, check: print a JSON array.</source>
-        <translation>list, check&#xa0;: afficher un tableau JSON.</translation>
-    </message>
-    <message>
         <source>udev-rule: print the rule (the default).</source>
         <translation>udev-rule&#xa0;: afficher la règle (par défaut).</translation>
     </message>
     <message>
         <source>udev-rule: install the rule (as root).</source>
         <translation>udev-rule&#xa0;: installer la règle (en tant que root).</translation>
-    </message>
-    <message>
-        <source>--fade, --fit and --level belong to load-ir and check.</source>
-        <translation>--fade, --fit et --level ne s’emploient qu’avec load-ir et check.</translation>
-    </message>
-    <message>
-        <source>--channel belongs to load-ir and check.</source>
-        <translation>--channel ne s’emploie qu’avec load-ir et check.</translation>
     </message>
     <message>
         <source>--export belongs to check.</source>
@@ -1371,10 +1892,6 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
         <translation>--long ne s’emploie qu’avec list.</translation>
     </message>
     <message>
-        <source>--json belongs to list and check.</source>
-        <translation>--json ne s’emploie qu’avec list et check.</translation>
-    </message>
-    <message>
         <source>restore-setup: load every slot of the setup (as without it).</source>
         <translation>restore-setup&#xa0;: charger tous les emplacements de la configuration (comme sans cette option).</translation>
     </message>
@@ -1389,6 +1906,78 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>--changed-only belongs to restore-setup.</source>
         <translation>--changed-only ne s’emploie qu’avec restore-setup.</translation>
+    </message>
+    <message>
+        <source>list, check, library list: print a JSON array.</source>
+        <translation>list, check, library list&#xa0;: afficher un tableau JSON.</translation>
+    </message>
+    <message>
+        <source>library list: only files whose name, folder or tags hold every word of TEXT.</source>
+        <translation>library list&#xa0;: seulement les fichiers dont le nom, le dossier ou les étiquettes contiennent chaque mot de TEXT.</translation>
+    </message>
+    <message>
+        <source>library list: only files with the tag TAG.</source>
+        <translation>library list&#xa0;: seulement les fichiers portant l’étiquette TAG.</translation>
+    </message>
+    <message>
+        <source>library list: only favourites.</source>
+        <translation>library list&#xa0;: seulement les favoris.</translation>
+    </message>
+    <message>
+        <source>library list: only files that are not usable IRs, with the reason.</source>
+        <translation>library list&#xa0;: seulement les fichiers qui ne sont pas des IR utilisables, avec la raison.</translation>
+    </message>
+    <message>
+        <source>library favourite: no longer a favourite.</source>
+        <translation>library favourite&#xa0;: n’est plus un favori.</translation>
+    </message>
+    <message>
+        <source>--json belongs to list, check and library list.</source>
+        <translation>--json va avec list, check et library list.</translation>
+    </message>
+    <message>
+        <source>--search, --tag, --favourites, --refused and --off belong to library.</source>
+        <translation>--search, --tag, --favourites, --refused et --off vont avec library.</translation>
+    </message>
+    <message>
+        <source>load-ir, check, render, play: level the points: peak (-1 dBFS), energy, or loudness (the Drive phrase at -18 LUFS).</source>
+        <translation>load-ir, check, render, play&#xa0;: régler le niveau des points&#xa0;: peak (-1 dBFS), energy ou loudness (la phrase Drive à -18 LUFS).</translation>
+    </message>
+    <message>
+        <source>render, play: play through the whole file instead of the 512 points.</source>
+        <translation>render, play&#xa0;: jouer à travers le fichier entier au lieu des 512 points.</translation>
+    </message>
+    <message>
+        <source>render, play: the built-in phrase to play: drive (the default) or clean.</source>
+        <translation>render, play&#xa0;: la phrase intégrée à jouer&#xa0;: drive (par défaut) ou clean.</translation>
+    </message>
+    <message>
+        <source>render, play: play this recording instead of a built-in phrase.</source>
+        <translation>render, play&#xa0;: jouer cet enregistrement au lieu d’une phrase intégrée.</translation>
+    </message>
+    <message>
+        <source>render, play: keep the raw level instead of matching it to -18 LUFS.</source>
+        <translation>render, play&#xa0;: garder le niveau brut au lieu de l’égaliser à -18 LUFS.</translation>
+    </message>
+    <message>
+        <source>render: the WAV file to write.</source>
+        <translation>render&#xa0;: le fichier WAV à écrire.</translation>
+    </message>
+    <message>
+        <source>--fade, --fit and --level belong to load-ir, check, render and play.</source>
+        <translation>--fade, --fit et --level ne s’emploient qu’avec load-ir, check, render et play.</translation>
+    </message>
+    <message>
+        <source>--channel belongs to load-ir, check, render and play.</source>
+        <translation>--channel ne s’emploie qu’avec load-ir, check, render et play.</translation>
+    </message>
+    <message>
+        <source>--whole, --phrase, --input and --no-match belong to render and play.</source>
+        <translation>--whole, --phrase, --input et --no-match ne s’emploient qu’avec render et play.</translation>
+    </message>
+    <message>
+        <source>-o belongs to render.</source>
+        <translation>-o ne s’emploie qu’avec render.</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +2020,21 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>%1 skip %2 (same name; content not checked)</source>
         <translation>%1 ignorer %2 (même nom&#x202f;; contenu non vérifié)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerText</name>
+    <message>
+        <source>no sound server is running</source>
+        <translation>aucun serveur de son n’est lancé</translation>
+    </message>
+    <message>
+        <source>the sound server refused the output (%1)</source>
+        <translation>le serveur de son a refusé la sortie (%1)</translation>
+    </message>
+    <message>
+        <source>the sound output went away (%1)</source>
+        <translation>la sortie son a disparu (%1)</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2782,77 @@ sans rien envoyer&#x202f;; --no-verify omet la relecture&#x202f;; --quiet.</tran
     <message>
         <source>This unit&apos;s record was written by a newer Brindle; it is left as it is and nothing is recorded.</source>
         <translation>Le registre de cet appareil a été écrit par un Brindle plus récent&#x202f;; il est laissé tel quel et rien n’est enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>RenderText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the Clean phrase</source>
+        <translation>la phrase Clean</translation>
+    </message>
+    <message>
+        <source>the Drive phrase</source>
+        <translation>la phrase Drive</translation>
+    </message>
+    <message>
+        <source>%1 takes one IR file. Run “brindle help %1” for more.</source>
+        <translation>%1 attend un fichier IR. Plus d’informations avec «&#xa0;brindle help %1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2</source>
+        <translation>%1&#xa0;: refusé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: refused: the whole file could not be converted to 44100 Hz.</source>
+        <translation>%1&#xa0;: refusé&#xa0;: le fichier entier n’a pas pu être converti à 44100 Hz.</translation>
+    </message>
+    <message>
+        <source>%1 through the whole file</source>
+        <translation>%1 à travers le fichier entier</translation>
+    </message>
+    <message>
+        <source>%1 through the 512 points</source>
+        <translation>%1 à travers les 512 points</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>silencieux</translation>
+    </message>
+    <message>
+        <source>render needs -o OUT.wav, the file to write. Run “brindle help render” for more.</source>
+        <translation>render demande -o OUT.wav, le fichier à écrire. Plus d’informations avec «&#xa0;brindle help render&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Rendering would overwrite the input “%1”: choose another place. Nothing was written.</source>
+        <translation>Le rendu écraserait l’entrée «&#xa0;%1&#xa0;»&#xa0;: choisissez un autre emplacement. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, at %4</source>
+        <translation>%1&#xa0;: %2&#xa0;s de %3, à %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 s of %3, matched to %4 (from %5)</source>
+        <translation>%1&#xa0;: %2&#xa0;s de %3, égalisé à %4 (depuis %5)</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Aucune sortie son&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Playing %1 (%2 s); Ctrl+C stops.</source>
+        <translation>Lecture de %1 (%2&#xa0;s)&#x202f;; Ctrl+C l’arrête.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
 #include "ArgumentFiles.h"
+#include "Audition.h"
+#include "DriveLoudness.h"
 #include "CliCommands.h"
 #include "IrAnalysis.h"
 #include "IrFitPoints.h"
@@ -123,6 +125,23 @@ QJsonObject irFacts(const PreparedFile& file)
     };
 }
 
+// How loud the Drive phrase plays through the points and through the whole
+// file (at 44100 Hz, keeping its sample values), as IRs sound with a guitar.
+void reportLoudness(CheckReport& report, const core::IrPoints& points, const PreparedFile& file)
+{
+    const double throughPoints = core::driveLoudnessLufs(points);
+    const std::vector<double> whole = core::wholeFileIr(file);
+    const double throughWhole = whole.empty() ? -INFINITY : core::driveLoudnessLufs(whole);
+    const auto lufs = [](double value) { return std::isfinite(value) ? QJsonValue(tenths(value)) : QJsonValue(QJsonValue::Null); };
+    const auto text = [](double value) {
+        return std::isfinite(value) ? CheckText::tr("%1 LUFS").arg(decimalText(value, 1)) : CheckText::tr("silent");
+    };
+    report.line(CheckText::tr("  loudness: %1 through the points, %2 through the whole file (Drive phrase)")
+                    .arg(text(throughPoints), text(throughWhole)));
+    report.set(QStringLiteral("loudness_lufs"), lufs(throughPoints));
+    report.set(QStringLiteral("loudness_whole_lufs"), lufs(throughWhole));
+}
+
 // Prints what `path` would give the unit, or why it is refused; writes the
 // points as sent to `exportTo` when it is not empty.
 Checked checkOne(CheckReport& report, const QString& path, const CliOptions& options, const QString& exportTo)
@@ -197,6 +216,7 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         report.set(QStringLiteral("match"), match ? QJsonValue(QJsonObject{{QStringLiteral("mid_db"), tenths(match->mid)},
                                                                             {QStringLiteral("low_db"), tenths(match->low)}})
                                                   : QJsonValue(QJsonValue::Null));
+        reportLoudness(report, points, file);
         QJsonArray warnings;
         const int clipped = core::clippedPointCount(points);
         const auto warn = [&](const QString& sentence) {
@@ -301,6 +321,8 @@ core::LevelMode levelMode(const CliOptions& options)
         return core::LevelMode::Peak;
     if (options.level == QLatin1String("energy"))
         return core::LevelMode::Energy;
+    if (options.level == QLatin1String("loudness"))
+        return core::LevelMode::Loudness;
     return core::LevelMode::AsIs;
 }
 
@@ -322,6 +344,8 @@ QString shapingText(const CliOptions& options)
         parts << CheckText::tr("levelled to a peak of -1 dBFS");
     else if (options.level == QLatin1String("energy"))
         parts << CheckText::tr("levelled to the energy of a full-scale impulse");
+    else if (options.level == QLatin1String("loudness"))
+        parts << CheckText::tr("levelled so the Drive phrase plays at -18 LUFS");
     return parts.join(QStringLiteral(", "));
 }
 

@@ -7,6 +7,7 @@
 
 #include "ExitStatus.h"
 #include "IrAnalysis.h"
+#include "LibraryEntry.h"
 #include "QZIRFile.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ struct CliOptions {
     QString name;                // --name: the slot name for a single file
     bool fade = false;           // --fade
     bool fit = false;            // --fit: the whole IR fitted into the 512 points
-    QString level;               // --level: "", "peak" or "energy"
+    QString level;               // --level: "", "peak", "energy" or "loudness"
     QZIRFile::Channel channel = QZIRFile::Channel::First;  // --channel 1|2|mix
     QString exportTo;            // check --export: a WAV file, or a folder for several
     bool noVerify = false;       // --no-verify: no read-back of the names after uploads that went well
@@ -28,7 +29,14 @@ struct CliOptions {
     bool all = false;            // restore-setup --all (every slot, as without it)
     bool changedOnly = false;    // restore-setup --changed-only
     bool longList = false;       // list --long
-    bool json = false;           // list --json, check --json
+    bool json = false;           // list --json, check --json, library list --json
+    LibraryFilter libraryFilter; // library list --search, --tag, --favourites, --refused
+    bool off = false;            // library favourite --off
+    bool whole = false;          // render, play --whole: the whole file instead of the 512 points
+    QString input;               // render, play --input: a recording to play instead of a phrase
+    QString phrase;              // render, play --phrase: "clean" or "drive" (the default)
+    bool noMatch = false;        // render, play --no-match: the raw level, not the listening loudness
+    QString output;              // render -o: the WAV file to write
     // Arguments whose bytes are not UTF-8, by the text they decode to: the
     // files they name are opened by their bytes, as the user typed them.
     QHash<QString, QByteArray> rawArguments;
@@ -50,6 +58,13 @@ int runHistory(const QStringList& arguments, const CliOptions& options);
 int runUndo(const QStringList& arguments, const CliOptions& options);
 // `arguments` is {"--install"} to install the rule, else it is printed.
 int runUdevRule(const QStringList& arguments);
+// `arguments` is the action (add, remove, scan, list, tag, untag,
+// favourite) and its arguments.
+int runLibrary(const QStringList& arguments, const CliOptions& options);
+// The actions of `library`, in the order help gives them.
+QStringList libraryActions();
+int runRender(const QStringList& arguments, const CliOptions& options);
+int runPlay(const QStringList& arguments, const CliOptions& options);
 
 // The sentence for a mono file asked for --channel 2 or mix (a usage error).
 QString channelNotInFileSentence(const QString& path, const CliOptions& options);
@@ -59,7 +74,7 @@ brindle::core::LevelMode levelMode(const CliOptions& options);
 QString shapingText(const CliOptions& options);
 
 // What an argument or an option's value is, for the shell completion.
-enum class ArgumentKind { None, IrSlot, AmpSlot, AnySlot, WavFile, AmpFile, AnyFile, SetupFile, Command, Text };
+enum class ArgumentKind { None, IrSlot, AmpSlot, AnySlot, WavFile, AmpFile, AnyFile, SetupFile, Command, Text, LibraryAction };
 
 // A command as the parser takes it, from the tables it checks with.
 struct CommandSyntax {

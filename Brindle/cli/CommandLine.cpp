@@ -40,7 +40,8 @@ const CommandHelp kCommandHelp[] = {
      "with the names sent (status 6 when they differ); --no-verify leaves that out (never\n"
      "after an upload that stalled).\n"
      "--channel picks the channel of a stereo file: 1 (the default), 2, or mix (the mean of both).\n"
-     "Options: --name NAME (one file only), --fade, --fit, --level peak|energy, --channel 1|2|mix, --no-verify, --quiet."),
+     "Options: --name NAME (one file only), --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --no-verify,\n"
+     "--quiet. --level loudness scales the points so the Drive phrase through them plays at -18 LUFS."),
      ArgumentKind::IrSlot, ArgumentKind::WavFile},
     {"load-amp", "load-amp SLOT FILE...", QT_TRANSLATE_NOOP("CommandHelp", "load amp model files into SLOT, SLOT+1, ... (56-65)"),
      QT_TRANSLATE_NOOP("CommandHelp", "As load-ir, for .amp model files. Options: --name NAME (one file only), --no-verify, --quiet."),
@@ -97,8 +98,39 @@ const CommandHelp kCommandHelp[] = {
      "--json prints one JSON array instead, an object per file (the manual page lists its fields).\n"
      "Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and\n"
      "check says so; the points sent are the same whatever the length.\n"
-     "Options: --fade, --fit, --level peak|energy, --channel 1|2|mix, --export OUT, --json."),
+     "loudness: is the Drive phrase's loudness through the 512 points and through the whole file.\n"
+     "Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json."),
      ArgumentKind::AnyFile, ArgumentKind::AnyFile},
+    {"library", "library ACTION [ARGUMENTS]", QT_TRANSLATE_NOOP("CommandHelp", "keep an index of the IR files in your folders: search, tag and list them"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Needs no unit. The index lives in your data folder; every WAV file in the folders added\n"
+     "(and in the folders inside them) is listed, files that are not usable IRs with their reason.\n"
+     "  library add DIR...           adds folders and scans them before it ends\n"
+     "  library remove DIR           forgets a folder and its files\n"
+     "  library scan                 looks again: analyses new and changed files, drops vanished ones\n"
+     "  library list                 one line per file; --json prints one JSON array (the manual page\n"
+     "                               lists its fields); --search TEXT, --tag TAG, --favourites and\n"
+     "                               --refused narrow it\n"
+     "  library tag FILE TAG...      gives a file tags of your own (untag takes them away)\n"
+     "  library favourite FILE       marks a favourite (--off unmarks it)\n"
+     "A folder that is not there (an unplugged drive) keeps its files, marked missing.\n"
+     "Options: --json, --search TEXT, --tag TAG, --favourites, --refused, --off, --quiet."),
+     ArgumentKind::LibraryAction, ArgumentKind::WavFile},
+    {"render", "render FILE -o OUT.wav", QT_TRANSLATE_NOOP("CommandHelp", "write a guitar phrase played through an IR to a WAV file"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Writes what the window's Play plays, once: the phrase convolved from silence with the 512\n"
+     "points the unit would get (shaped by --fade, --fit, --level and --channel as for load-ir), or\n"
+     "with --whole the whole file taken to 44100 Hz keeping its sample values, as long as the phrase,\n"
+     "24-bit mono at 44100 Hz, clipped at full scale. It is matched to -18 LUFS for listening;\n"
+     "--no-match keeps the raw level. --phrase drive (the default) or clean picks a built-in phrase;\n"
+     "--input DI.wav plays a recording instead (any rate, stereo mixed, its first 30 s).\n"
+     "Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,\n"
+     "--phrase clean|drive, --input DI.wav, --no-match, -o OUT.wav."),
+     ArgumentKind::WavFile},
+    {"play", "play FILE", QT_TRANSLATE_NOOP("CommandHelp", "play a guitar phrase through an IR on the sound output"),
+     QT_TRANSLATE_NOOP("CommandHelp", "Plays what render would write, once, through the desktop's sound server; Ctrl+C stops\n"
+     "(status 7). Without a sound server or device it says so and ends with status 9.\n"
+     "Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whole,\n"
+     "--phrase clean|drive, --input DI.wav, --no-match, --quiet."),
+     ArgumentKind::WavFile},
     {"udev-rule", "udev-rule [--print|--install]", QT_TRANSLATE_NOOP("CommandHelp", "print the udev rule that lets users open the unit, or install it"),
      QT_TRANSLATE_NOOP("CommandHelp", "--print (the default) prints the rule; --install writes it into /etc/udev/rules.d and\n"
      "reloads udev (as root).")},
@@ -123,16 +155,26 @@ const OptionHelp kOptionHelp[] = {
     {"", "name", "NAME", QT_TRANSLATE_NOOP("OptionHelp", "The slot name for a single file (at most 10 characters)."), ArgumentKind::Text},
     {"", "fade", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "load-ir: fade out the last 64 of the 512 points.")},
     {"", "fit", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "load-ir, check: fit the whole IR into the 512 points (minimum phase and a fit of its smoothed response).")},
-    {"", "level", "peak|energy", QT_TRANSLATE_NOOP("OptionHelp", "load-ir: level the points: peak (-1 dBFS) or energy.")},
+    {"", "level", "peak|energy|loudness", QT_TRANSLATE_NOOP("OptionHelp", "load-ir, check, render, play: level the points: peak (-1 dBFS), energy, or loudness (the Drive phrase at -18 LUFS).")},
     {"", "channel", "1|2|mix", QT_TRANSLATE_NOOP("OptionHelp", "load-ir, check: the channel of a stereo file: 1 (the default), 2 or mix.")},
     {"", "export", "OUT", QT_TRANSLATE_NOOP("OptionHelp", "check: write the 512 points as sent to a WAV file (a folder for several files)."), ArgumentKind::WavFile},
+    {"", "whole", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "render, play: play through the whole file instead of the 512 points.")},
+    {"", "phrase", "clean|drive", QT_TRANSLATE_NOOP("OptionHelp", "render, play: the built-in phrase to play: drive (the default) or clean.")},
+    {"", "input", "DI.wav", QT_TRANSLATE_NOOP("OptionHelp", "render, play: play this recording instead of a built-in phrase."), ArgumentKind::WavFile},
+    {"", "no-match", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "render, play: keep the raw level instead of matching it to -18 LUFS.")},
+    {"o", "output", "OUT.wav", QT_TRANSLATE_NOOP("OptionHelp", "render: the WAV file to write."), ArgumentKind::WavFile},
     {"", "no-verify", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "Do not read the names back after loading.")},
     {"", "with-originals", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "save-setup: keep the source files in the setup.")},
     {"", "dry-run", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: print the plan, send nothing.")},
     {"", "all", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: load every slot of the setup (as without it).")},
     {"", "changed-only", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "restore-setup: skip the slots whose recorded content and name match.")},
     {"", "long", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list: start with the unit's identity and add each slot's source file and date.")},
-    {"", "json", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list, check: print a JSON array.")},
+    {"", "json", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "list, check, library list: print a JSON array.")},
+    {"", "search", "TEXT", QT_TRANSLATE_NOOP("OptionHelp", "library list: only files whose name, folder or tags hold every word of TEXT."), ArgumentKind::Text},
+    {"", "tag", "TAG", QT_TRANSLATE_NOOP("OptionHelp", "library list: only files with the tag TAG."), ArgumentKind::Text},
+    {"", "favourites", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "library list: only favourites.")},
+    {"", "refused", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "library list: only files that are not usable IRs, with the reason.")},
+    {"", "off", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "library favourite: no longer a favourite.")},
     {"", "print", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "udev-rule: print the rule (the default).")},
     {"", "install", nullptr, QT_TRANSLATE_NOOP("OptionHelp", "udev-rule: install the rule (as root).")},
 };
@@ -150,8 +192,10 @@ struct OptionBelonging {
 };
 
 const OptionBelonging kBelonging[] = {
-    {"fade fit level", "load-ir check", QT_TRANSLATE_NOOP("OptionHelp", "--fade, --fit and --level belong to load-ir and check.")},
-    {"channel", "load-ir check", QT_TRANSLATE_NOOP("OptionHelp", "--channel belongs to load-ir and check.")},
+    {"fade fit level", "load-ir check render play", QT_TRANSLATE_NOOP("OptionHelp", "--fade, --fit and --level belong to load-ir, check, render and play.")},
+    {"channel", "load-ir check render play", QT_TRANSLATE_NOOP("OptionHelp", "--channel belongs to load-ir, check, render and play.")},
+    {"whole phrase input no-match", "render play", QT_TRANSLATE_NOOP("OptionHelp", "--whole, --phrase, --input and --no-match belong to render and play.")},
+    {"output", "render", QT_TRANSLATE_NOOP("OptionHelp", "-o belongs to render.")},
     {"export", "check", QT_TRANSLATE_NOOP("OptionHelp", "--export belongs to check.")},
     {"print install", "udev-rule", QT_TRANSLATE_NOOP("OptionHelp", "--print and --install belong to udev-rule.")},
     {"name", "load-ir load-amp", QT_TRANSLATE_NOOP("OptionHelp", "--name belongs to load-ir and load-amp.")},
@@ -161,7 +205,8 @@ const OptionBelonging kBelonging[] = {
     {"all", "restore-setup", QT_TRANSLATE_NOOP("OptionHelp", "--all belongs to restore-setup.")},
     {"changed-only", "restore-setup", QT_TRANSLATE_NOOP("OptionHelp", "--changed-only belongs to restore-setup.")},
     {"long", "list", QT_TRANSLATE_NOOP("OptionHelp", "--long belongs to list.")},
-    {"json", "list check", QT_TRANSLATE_NOOP("OptionHelp", "--json belongs to list and check.")},
+    {"json", "list check library", QT_TRANSLATE_NOOP("OptionHelp", "--json belongs to list, check and library list.")},
+    {"search tag favourites refused off", "library", QT_TRANSLATE_NOOP("OptionHelp", "--search, --tag, --favourites, --refused and --off belong to library.")},
 };
 
 QStringList words(const char* text)
@@ -224,7 +269,8 @@ const char* const kStatuses = QT_TRANSLATE_NOOP("CommandHelp",
     "  5  the unit stopped answering, was removed, or its names could not be read\n"
     "  6  sent, but the names read back do not match what was sent\n"
     "  7  interrupted (Ctrl+C, SIGTERM; a batch first finishes the slot being loaded)\n"
-    "  8  a file could not be written; the earlier file is kept (the record: nothing was sent)");
+    "  8  a file could not be written; the earlier file is kept (the record: nothing was sent)\n"
+    "  9  no sound output (play: no sound server or device)");
 
 QString commandsText()
 {
@@ -326,7 +372,7 @@ int runCommandLine(int argc, char** argv)
     for (const OptionHelp& each : kOptionHelp)
         parser.addOption(parserOption(each));
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QCoreApplication::translate("CommandHelp", "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, udev-rule or help"),
+                                 QCoreApplication::translate("CommandHelp", "list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, history, undo, check, library, render, play, udev-rule or help"),
                                  QCoreApplication::translate("CommandHelp", "command [arguments...]"));
     const QString help = QStringLiteral("help"), version = QStringLiteral("version"), completion = QStringLiteral("completion"),
                   channel = QStringLiteral("channel"), level = QStringLiteral("level"), exportTo = QStringLiteral("export"),
@@ -391,6 +437,16 @@ int runCommandLine(int argc, char** argv)
     options.changedOnly = parser.isSet(QStringLiteral("changed-only"));
     options.longList = parser.isSet(QStringLiteral("long"));
     options.json = parser.isSet(QStringLiteral("json"));
+    options.libraryFilter.search = parser.value(QStringLiteral("search"));
+    options.libraryFilter.tag = parser.value(QStringLiteral("tag"));
+    options.libraryFilter.favouritesOnly = parser.isSet(QStringLiteral("favourites"));
+    options.libraryFilter.refusedOnly = parser.isSet(QStringLiteral("refused"));
+    options.off = parser.isSet(QStringLiteral("off"));
+    options.whole = parser.isSet(QStringLiteral("whole"));
+    options.input = parser.value(QStringLiteral("input"));
+    options.phrase = parser.value(QStringLiteral("phrase"));
+    options.noMatch = parser.isSet(QStringLiteral("no-match"));
+    options.output = parser.value(QStringLiteral("output"));
 
     const bool loadIr = command == QLatin1String("load-ir");
     const bool loadAmp = command == QLatin1String("load-amp");
@@ -402,8 +458,21 @@ int runCommandLine(int argc, char** argv)
                 return kExitUsage;
             }
 
-    if (parser.isSet(level) && options.level != QLatin1String("peak") && options.level != QLatin1String("energy")) {
-        usage(QCoreApplication::translate("CommandLine", "--level takes peak or energy, not “%1”.").arg(options.level));
+    if (parser.isSet(level) && options.level != QLatin1String("peak") && options.level != QLatin1String("energy")
+        && options.level != QLatin1String("loudness")) {
+        usage(QCoreApplication::translate("CommandLine", "--level takes peak, energy or loudness, not “%1”.").arg(shownPath(options.level)));
+        return kExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("phrase")) && options.phrase != QLatin1String("clean") && options.phrase != QLatin1String("drive")) {
+        usage(QCoreApplication::translate("CommandLine", "--phrase takes clean or drive, not “%1”.").arg(shownPath(options.phrase)));
+        return kExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("phrase")) && parser.isSet(QStringLiteral("input"))) {
+        usage(QCoreApplication::translate("CommandLine", "--input and --phrase cannot be used together."));
+        return kExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("input")) && options.input.isEmpty()) {
+        usage(QCoreApplication::translate("CommandLine", "--input needs a recording to play."));
         return kExitUsage;
     }
     if (parser.isSet(channel)) {
@@ -443,6 +512,10 @@ int runCommandLine(int argc, char** argv)
         return runClearIr(arguments, options);
     if (command == QLatin1String("check"))
         return runCheck(arguments, options);
+    if (command == QLatin1String("render"))
+        return runRender(arguments, options);
+    if (command == QLatin1String("play"))
+        return runPlay(arguments, options);
     if (command == QLatin1String("save-setup"))
         return runSaveSetup(arguments, options);
     if (command == QLatin1String("restore-setup"))
@@ -455,6 +528,8 @@ int runCommandLine(int argc, char** argv)
         return runHistory(arguments, options);
     if (command == QLatin1String("undo"))
         return runUndo(arguments, options);
+    if (command == QLatin1String("library"))
+        return runLibrary(arguments, options);
     if (command == QLatin1String("udev-rule")) {
         if (!arguments.isEmpty() || (parser.isSet(print) && parser.isSet(install))) {
             usage(QCoreApplication::translate("CommandLine", "udev-rule takes --print or --install."));

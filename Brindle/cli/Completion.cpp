@@ -26,6 +26,12 @@ QStringList slotsOf(ArgumentKind kind)
     }
 }
 
+// The words an argument is one of (the actions of library).
+QStringList wordsOf(ArgumentKind kind)
+{
+    return kind == ArgumentKind::LibraryAction ? libraryActions() : QStringList{};
+}
+
 // The file name suffixes a file argument takes.
 QStringList suffixesOf(ArgumentKind kind)
 {
@@ -97,7 +103,7 @@ QString longNames(const QList<OptionSyntax>& options)
 
 QString bashReply(ArgumentKind kind, const QList<CommandSyntax>& commands)
 {
-    if (const QStringList numbers = slotsOf(kind); !numbers.isEmpty())
+    if (const QStringList numbers = slotsOf(kind) + wordsOf(kind); !numbers.isEmpty())
         return QStringLiteral("COMPREPLY=($(compgen -W \"%1\" -- \"$cur\"))").arg(numbers.join(u' '));
     if (const QStringList suffixes = suffixesOf(kind); !suffixes.isEmpty()) {
         QStringList globs;
@@ -209,6 +215,8 @@ QString zshReply(ArgumentKind kind)
 {
     if (const QStringList numbers = slotsOf(kind); !numbers.isEmpty())
         return QStringLiteral("_wanted slots expl 'slot number' compadd -- %1").arg(numbers.join(u' '));
+    if (const QStringList actions = wordsOf(kind); !actions.isEmpty())
+        return QStringLiteral("_wanted actions expl 'action' compadd -- %1").arg(actions.join(u' '));
     // A single group at the end of the pattern would read as glob qualifiers.
     if (const QStringList suffixes = suffixesOf(kind); suffixes.size() == 1)
         return QStringLiteral("_files -g '*.(#i)%1'").arg(suffixes.first());
@@ -315,7 +323,7 @@ QString fishQuoted(const QString& text)
 // The arguments of `complete` that offer what `kind` is.
 QString fishReply(ArgumentKind kind, const QList<CommandSyntax>& commands)
 {
-    if (const QStringList numbers = slotsOf(kind); !numbers.isEmpty())
+    if (const QStringList numbers = slotsOf(kind) + wordsOf(kind); !numbers.isEmpty())
         return QStringLiteral("-a '%1'").arg(numbers.join(u' '));
     if (const QStringList suffixes = suffixesOf(kind); !suffixes.isEmpty())
         return QStringLiteral("-a '(__brindle_files %1)'").arg(suffixes.join(u' '));

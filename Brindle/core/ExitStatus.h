@@ -12,3 +12,4 @@ inline constexpr int kExitUnitFailed = 5;   // the unit stopped answering, was r
 inline constexpr int kExitMismatch = 6;     // sent, but the names read back do not match
 inline constexpr int kExitInterrupted = 7;  // Ctrl+C or SIGTERM
 inline constexpr int kExitNotWritten = 8;   // a file (the record, a setup, an export) could not be written; the earlier file is kept
+inline constexpr int kExitNoSound = 9;      // no sound output: no sound server, or no device

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <span>
 
@@ -88,6 +89,7 @@ static_assert(std::bit_cast<std::uint32_t>(kRatio48000) == 0x3F8B4396u);
 static_assert(std::bit_cast<std::uint32_t>(kRatio96000) == 0x400B53F8u);
 
 // Shared conversion buffers (see the thread rule in the header).
+std::mutex conversionMutex;  // held by GetIRDataBuffer while it uses the buffers below
 float EnterBufferF[kIrWorkPoints];
 float ResampOut[kIrPoints];
 float AnyRateInput[kIrResampleFrames];  // input of the band-limited resampler
@@ -717,6 +719,8 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
     const bool integer32 = bits == 32 && !m_floatSamples;
     const auto held = heldSamples();
 
+    // The conversion buffers are shared by every reader: one conversion at a time.
+    const std::lock_guard conversion(conversionMutex);
     if (isFixedRate(rate)) {
         for (std::uint32_t i = 0; i < n; ++i)
             IRPointBuffer[i] = channelWord(held, i, m_channel, integer32);

@@ -4,8 +4,10 @@
 // 44100 Hz that the unit stores in an IR slot.
 //
 // Thread rule: the conversion buffers below (and the band-limited
-// resampler's input buffer) are shared by every reader, so only one thread
-// (the main thread) converts at a time.
+// resampler's input buffer) are shared by every reader. GetIRDataBuffer
+// holds a lock while it uses them, so readers on several threads (the
+// library's analysis) convert one at a time; the free conversion functions
+// at the end of this header take no lock and are for one thread only.
 #pragma once
 
 #include <QByteArray>

@@ -3,6 +3,8 @@
 #include "CommandReport.h"
 #include "HandedCommands.h"
 #include "ImportActions.h"
+#include "LibrarySlots.h"
+#include "LibraryWindow.h"
 #include "MainWindow.h"
 #include "QZHidClass.h"
 #include "QuitControl.h"
@@ -14,6 +16,8 @@
 #include "SlotTableModel.h"
 #include "UnitAlerts.h"
 #include "UploadNews.h"
+
+#include <QMainWindow>
 
 // The pieces are made before the window is wired up, since setting it up
 // adds their menus and actions; the session's news is wired last, in the
@@ -39,7 +43,12 @@ BrindleAppDelegate::BrindleAppDelegate(QObject* parent)
     connect(&m_session, &UnitSession::progressChanged, alerts, &UnitAlerts::progressChanged);
     connect(&m_session, &UnitSession::ready, alerts, &UnitAlerts::startupFinished);
     connect(&m_session, &UnitSession::unitRemoved, alerts, &UnitAlerts::unitRemoved);
-    connect(&m_session, &UnitSession::labelsChanged, this, [this](UploadKind kind) { model(kind)->reloadData(); });
+    connect(&m_session, &UnitSession::labelsChanged, this, [this](UploadKind kind) {
+        model(kind)->reloadData();
+        // A slot that now holds a file (or no longer does) shows in the library's "in slot".
+        if (m_library && kind == UploadKind::IR)
+            m_library->refreshSlots();
+    });
     connect(&m_session, &UnitSession::uploadProgress, news, &UploadNews::uploadProgress);
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         UploadBatch* each = &m_work.batch(kind);
@@ -118,6 +127,29 @@ void BrindleAppDelegate::stopBatch(UploadKind kind) { m_news->stopBatch(kind); }
 void BrindleAppDelegate::showUnreadNames(UploadKind kind, const QString& more) { m_news->showUnreadNames(kind, more); }
 
 void BrindleAppDelegate::showAbout() { m_view->showAbout(); }
+
+void BrindleAppDelegate::showLibrary()
+{
+    if (!m_library) {
+        m_library = std::make_unique<LibraryWindow>();
+        m_library->setHolders([this] { return slotsHoldingSamples(m_session.record()); });
+        connect(m_library.get(), &LibraryWindow::loadRequested, this, [this](const QString& path) {
+            // Said where the user is looking: the library window.
+            const int row = selectedRow(ImportIRTableV());
+            if (row < 0) {
+                m_library->showStatus(tr("Choose an IR slot in the main window first: the file goes into the selected slot."));
+                return;
+            }
+            if (const QString busy = m_work.whyBusy(UploadKind::IR); !busy.isEmpty()) {
+                m_library->showStatus(busy);
+                return;
+            }
+            m_view->window()->activateWindow();
+            importFiles(UploadKind::IR, row, {path});
+        });
+    }
+    m_library->open();
+}
 void BrindleAppDelegate::saveSetup() { m_setups->saveSetup(); }
 void BrindleAppDelegate::saveSetupTo(const QString& path) { m_setups->saveSetupTo(path); }
 void BrindleAppDelegate::setupSaved(const QString& path, const SetupReport::Saving& saving)

@@ -43,6 +43,7 @@ class SetupActions;
 class RowActions;
 class ImportActions;
 class UploadNews;
+class LibraryWindow;
 
 class BrindleAppDelegate : public QObject {
     Q_OBJECT
@@ -122,6 +123,10 @@ public:
     QString commandSocket() const;
     // Opens "About Brindle" (window-modal; it closes itself).
     void showAbout();
+    // Opens the library window (Ctrl+L); Enter there loads into the
+    // selected IR slot through importFiles, as a drop does.
+    void showLibrary();
+    LibraryWindow* library() const { return m_library.get(); }
     // The Setup menu: the whole unit saved to a file, or put back from one.
     void saveSetup();
     void saveSetupTo(const QString& path);
@@ -169,6 +174,7 @@ private:
     std::unique_ptr<RowActions> m_rows;       // Rename, Load again, clearing
     std::unique_ptr<ImportActions> m_imports; // the file panels, drops and the preview
     std::unique_ptr<UploadNews> m_news;       // what running uploads say, and Stop
+    std::unique_ptr<LibraryWindow> m_library; // made when first opened
     bool m_ready = false;
     bool m_unitGone = false;
     bool m_namesUnread[2] = {false, false};  // IR, AMP: the status line says the names could not be read

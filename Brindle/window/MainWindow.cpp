@@ -92,11 +92,12 @@ void MainWindow::setUp()
     connect(addIR(), &QPushButton::clicked, this, [this] { m_app.importIrButtonClick(); });
     connect(deleteIR(), &QPushButton::clicked, this, [this] { m_app.deleteCAB(); });
     connect(addAMP(), &QPushButton::clicked, this, [this] { m_app.importAMPButtonClick(); });
+    connect(libraryButton(), &QPushButton::clicked, this, [this] { m_app.showLibrary(); });
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP}) {
         stopButton(kind)->hide();
         connect(stopButton(kind), &QPushButton::clicked, this, [this, kind] { m_app.stopBatch(kind); });
     }
-    for (QPushButton* button : {addIR(), deleteIR(), addAMP(), stopButton(UploadKind::IR), stopButton(UploadKind::AMP)}) {
+    for (QPushButton* button : {addIR(), deleteIR(), libraryButton(), addAMP(), stopButton(UploadKind::IR), stopButton(UploadKind::AMP)}) {
         button->setAutoDefault(true); // Enter on a focused button presses it, like Space
         // Never narrower than its text: a longer translation widens the column instead.
         button->setSizePolicy(QSizePolicy::Minimum, button->sizePolicy().verticalPolicy());
@@ -157,6 +158,8 @@ void MainWindow::setUpKeyboard()
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), m_window.get());
     quit->setContext(Qt::ApplicationShortcut);
     connect(quit, &QShortcut::activated, this, [this] { m_app.exit(); });
+    auto* library = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), m_window.get());
+    connect(library, &QShortcut::activated, this, [this] { m_app.showLibrary(); });
 }
 
 QTableView* MainWindow::ImportIRTableV() const { return m_ui->ImportIRTableV; }
@@ -168,6 +171,8 @@ QPushButton* MainWindow::addIR() const { return m_ui->addIR; }
 QPushButton* MainWindow::deleteIR() const { return m_ui->deleteIR; }
 
 QPushButton* MainWindow::addAMP() const { return m_ui->addAMP; }
+
+QPushButton* MainWindow::libraryButton() const { return m_ui->library; }
 
 QPushButton* MainWindow::stopButton(UploadKind kind) const
 {

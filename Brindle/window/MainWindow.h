@@ -38,6 +38,7 @@ public:
     QPushButton* addIR() const;
     QPushButton* deleteIR() const;
     QPushButton* addAMP() const;
+    QPushButton* libraryButton() const;
     QPushButton* stopButton(UploadKind kind) const;
     QLabel* statusLine(UploadKind kind) const;
     QCheckBox* showPreview() const;

@@ -1,6 +1,7 @@
 #include "SlotRecord.h"
 
 #include "FileWrite.h"
+#include "SampleDigest.h"
 #include "IrAnalysis.h"
 #include "ShownText.h"
 
@@ -103,7 +104,7 @@ SlotShaping SlotShaping::fromJson(const QJsonObject& object)
     shaping.fade = object.value(QStringLiteral("fade")).toBool();
     shaping.fit = object.value(QStringLiteral("fit")).toBool();
     const QString level = object.value(QStringLiteral("level")).toString();
-    if (level == QLatin1String("peak") || level == QLatin1String("energy"))
+    if (level == QLatin1String("peak") || level == QLatin1String("energy") || level == QLatin1String("loudness"))
         shaping.level = level;
     const QString channel = object.value(QStringLiteral("channel")).toString();
     if (channel == QLatin1String("2") || channel == QLatin1String("mix"))
@@ -116,6 +117,7 @@ QString SlotShaping::levelName(int levelMode)
     switch (static_cast<brindle::core::LevelMode>(levelMode)) {
     case brindle::core::LevelMode::Peak: return QStringLiteral("peak");
     case brindle::core::LevelMode::Energy: return QStringLiteral("energy");
+    case brindle::core::LevelMode::Loudness: return QStringLiteral("loudness");
     case brindle::core::LevelMode::AsIs: break;
     }
     return {};
@@ -155,6 +157,7 @@ QJsonObject SlotSource::toJson() const
         {QStringLiteral("size"), size},
         {QStringLiteral("modified"), isoTime(modified)},
         {QStringLiteral("sha256"), QString::fromLatin1(sha256)},
+        {QStringLiteral("samples_sha256"), QString::fromLatin1(samplesSha256)},
     };
 }
 
@@ -166,6 +169,7 @@ SlotSource SlotSource::fromJson(const QJsonObject& object)
     source.size = object.value(QStringLiteral("size")).toInteger();
     source.modified = QDateTime::fromString(object.value(QStringLiteral("modified")).toString(), Qt::ISODate);
     source.sha256 = object.value(QStringLiteral("sha256")).toString().toLatin1();
+    source.samplesSha256 = object.value(QStringLiteral("samples_sha256")).toString().toLatin1();
     return source;
 }
 
@@ -183,6 +187,8 @@ SlotSource SlotSource::ofFile(const QString& path, const SlotShaping& shaping)
         QCryptographicHash hash(QCryptographicHash::Sha256);
         if (hash.addData(&file))
             source.sha256 = hash.result().toHex();
+        file.close();
+        source.samplesSha256 = SampleDigestOfFile(path);
     }
     return source;
 }

@@ -38,7 +38,7 @@
 // The shaping applied to an IR's points before they were sent.
 struct SlotShaping {
     bool fade = false;
-    QString level;  // "", "peak" or "energy"
+    QString level;  // "", "peak", "energy" or "loudness"
     bool fit = false;  // the whole IR fitted into the 512 points
     QString channel{};  // a stereo IR's channel: "" (the first), "2" or "mix"
 
@@ -47,7 +47,7 @@ struct SlotShaping {
     static SlotShaping fromJson(const QJsonObject& object);
     // "channel 2, fit, fade, level peak", or "" for none.
     QString text() const;
-    // The level as a name ("", "peak", "energy") for a mode of IrAnalysis.
+    // The level as a name ("", "peak", "energy", "loudness") for a mode of IrAnalysis.
     static QString levelName(int levelMode);
     // The channel as a name ("", "2", "mix") for a reader's channel choice.
     static QString channelName(QZIRFile::Channel channel);
@@ -60,10 +60,14 @@ struct SlotSource {
     qint64 size = 0;
     QDateTime modified;
     QByteArray sha256;      // of the whole file, lower-case hex
+    // An IR's SampleDigest (its first channel's decoded samples), by which
+    // the library finds the files a slot holds; empty for a model file.
+    QByteArray samplesSha256;
     SlotShaping shaping;
 
     // The source of the file at `path`, with its size, modification time and
-    // SHA-256 read from the file; an empty sha256 when it cannot be read.
+    // SHA-256 read from the file (and, for a WAV file, its samples'); an
+    // empty sha256 when it cannot be read.
     static SlotSource ofFile(const QString& path, const SlotShaping& shaping = {});
     // As a JSON object (the shaping apart: it has its own).
     QJsonObject toJson() const;

@@ -1,5 +1,7 @@
 #include "IrAnalysis.h"
 
+#include "DriveLoudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -196,6 +198,8 @@ IrPoints applyLevel(const IrPoints& points, LevelMode mode)
     }
     if (mode == LevelMode::AsIs || peak == 0.0)
         return points;
+    if (mode == LevelMode::Loudness)
+        return levelByLoudness(points);
     const double gain = mode == LevelMode::Peak ? kPeakTarget / peak : 1.0 / std::sqrt(energy);
     return scaled(points, gain);
 }

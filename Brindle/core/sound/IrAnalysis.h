@@ -120,6 +120,7 @@ enum class LevelMode {
     AsIs,    // unchanged
     Peak,    // scaled so the largest magnitude is -1 dBFS
     Energy,  // scaled to the energy of a full-scale impulse (sum of squares 1.0)
+    Loudness,  // scaled so the Drive phrase through them plays at -18 LUFS (DriveLoudness.h)
 };
 
 // The level -1 dBFS as a fraction of full scale (0.891).
@@ -129,7 +130,8 @@ inline constexpr double kPeakTarget = 0.89125093813374556;
 // sum of the squared floats becomes 1.0, the energy of a full-scale impulse,
 // so the average gain over all frequencies is 0 dB; such points never
 // exceed full scale, since no sample can be larger than the square root of
-// the energy. All-zero points are returned as they are.
+// the energy. Loudness: see levelByLoudness. All-zero points are returned as
+// they are.
 IrPoints applyLevel(const IrPoints& points, LevelMode mode);
 
 // What is sent: fade first (when asked), then level, so the level measures
