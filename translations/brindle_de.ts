@@ -1014,6 +1014,85 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
     </message>
 </context>
 <context>
+    <name>ListenPanel</name>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play a guitar phrase through the IR, looped (Space)</source>
+        <translation>Eine Gitarrenphrase in Schleife durch die IR spielen (Leertaste)</translation>
+    </message>
+    <message>
+        <source>A: Whole file</source>
+        <translation>A: Ganze Datei</translation>
+    </message>
+    <message>
+        <source>The chosen channel of the whole file, at 44100 Hz (A)</source>
+        <translation>Der gewählte Kanal der ganzen Datei, mit 44100 Hz (A)</translation>
+    </message>
+    <message>
+        <source>B: What the unit plays</source>
+        <translation>B: Was das Gerät spielt</translation>
+    </message>
+    <message>
+        <source>The 512 points with the shaping chosen (B)</source>
+        <translation>Die 512 Punkte mit der gewählten Formung (B)</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Your own recording…</source>
+        <translation>Eigene Aufnahme…</translation>
+    </message>
+    <message>
+        <source>Plucked strings, as a DI gives them</source>
+        <translation>Gezupfte Saiten, wie ein DI-Signal sie liefert</translation>
+    </message>
+    <message>
+        <source>Power chords through a small amplifier stage</source>
+        <translation>Powerchords durch eine kleine Verstärkerstufe</translation>
+    </message>
+    <message>
+        <source>A WAV recording of your DI or amp output (its first 30 s)</source>
+        <translation>Eine WAV-Aufnahme Ihres DI- oder Verstärkerausgangs (ihre ersten 30 s)</translation>
+    </message>
+    <message>
+        <source>Your own recording</source>
+        <translation>Eigene Aufnahme</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav *.WAV *.Wav)</source>
+        <translation>WAV-Dateien (*.wav *.WAV *.Wav)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Keine Tonausgabe: %1.</translation>
+    </message>
+    <message>
+        <source>Ph&amp;rase:</source>
+        <translation>P&amp;hrase:</translation>
+    </message>
+</context>
+<context>
     <name>ListeningText</name>
     <message>
         <source>the 512 points play as loud as the whole file; matched for listening</source>
@@ -1864,6 +1943,14 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
             <numerusform>Warnung: %n der 512 Punkte liegt bei Vollaussteuerung; die Datei übersteuert.</numerusform>
             <numerusform>Warnung: %n der 512 Punkte liegen bei Vollaussteuerung; die Datei übersteuert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Same loudness (Drive at −18 LUFS)</source>
+        <translation>Gleiche Lautheit (Drive mit −18 LUFS)</translation>
+    </message>
+    <message>
+        <source>Scaled so the Drive phrase through the points plays at −18 LUFS: slots loaded this way play equally loud. A quiet IR is raised only as far as its points stay below full scale</source>
+        <translation>So skaliert, dass die Drive-Phrase durch die Punkte mit −18 LUFS klingt: So geladene Slots klingen gleich laut. Eine leise IR wird nur so weit angehoben, wie ihre Punkte unter der Vollaussteuerung bleiben</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,8 @@
 // show), "nameProblem" (why a name cannot be sent), "fileValue", "slotValue", "formatValue",
 // "usedValue", "sizeValue", "energyValue", "clipWarning", "quietWarning",
 // "levelNote", "channel", "fade", "level", "fit", "matchCut", "matchFit",
-// "fitBusy", "timePlot", "responsePlot", "saveWav", "load", "cancel".
+// "fitBusy", "timePlot", "responsePlot", "saveWav", "load", "cancel", and
+// those of the Listen group (ListenPanel.h).
 //
 // A stereo IR offers its channel ("1", "2", "Both mixed"): what is shown,
 // the energy kept and what is sent follow the choice; a choice that cannot be
@@ -64,6 +65,7 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class PlotWidget;
+class ListenPanel;
 
 using brindle::core::LevelMode;
 
@@ -137,8 +139,12 @@ public:
     // What the level choice "energy" matches, as the pane says it.
     static QString energyReference();
 
-    // Stops the background work: nothing it finds is needed any more.
+    // Stops the background work and the sound: nothing they make is needed any more.
     void done(int result) override;
+
+protected:
+    // Escape stops the sound first, while it plays; then it closes the pane.
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     // A background result has been taken in (tests wait for it).
@@ -191,6 +197,9 @@ private:
     QFormLayout* buildFacts(bool batch);
     QWidget* buildPlots();
     QWidget* buildShaping();
+    // The Listen group, and what it plays for the item shown.
+    QWidget* buildListen();
+    void listenToCurrent();
     QDialogButtonBox* buildButtons();
     void showItem(int i);
     void updatePlots();
@@ -237,4 +246,5 @@ private:
     QLabel* m_matchFit = nullptr;
     QProgressBar* m_fitBusy = nullptr;
     QPushButton* m_load = nullptr;
+    ListenPanel* m_listen = nullptr;
 };
