@@ -11,6 +11,7 @@
 #include "QZIRFile.h"
 
 #include <filesystem>
+#include <limits>
 #include <random>
 
 #include <sched.h>
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
     std::vector<double> iterations;
     std::vector<double> figuresEach, figuresOnce; // ms for the pane's two figure lines
     int improved = 0;
+    int plainStarts = 0;
     std::mt19937 random(1);
 
     for (const auto& path : files) {
@@ -123,6 +125,7 @@ int main(int argc, char** argv)
         fit.add(result.figures, bench::ms(bench::Clock::now() - started) / 1000);
         iterations.push_back(result.iterations);
         improved += result.improved ? 1 : 0;
+        plainStarts += result.plainStart ? 1 : 0;
 
         // What the pane does on each Fade or Level toggle: the figures of the
         // cut and of the fit, transforming the whole IR each time or
@@ -155,8 +158,9 @@ int main(int argc, char** argv)
     for (const Version* v : {&cut, &fit, &cutDelayed, &fitDelayed, &fit48, &fit96})
         std::printf("| %s | %s | %s | %s |\n", v->name.c_str(), triple(v->mid).c_str(), triple(v->low).c_str(),
                     v->seconds.empty() ? "" : (bench::fixed(spread(v->seconds).median * 1000, 3) + " ms").c_str());
-    std::printf("\nThe fit improved on its minimum-phase start for %d of %zu IRs; L-BFGS iterations median %.0f.\n\n",
-                improved, files.size(), spread(iterations).median);
+    std::printf("\nThe fit improved on its start for %d of %zu IRs (the plain first 512 points were the start, or the result, for %d); "
+                "L-BFGS iterations median %.0f.\n\n",
+                improved, files.size(), plainStarts, spread(iterations).median);
     std::printf("The pane's two figure lines (cut and fit) on a toggle, median: %.1f ms transforming the whole IR each time, "
                 "%.1f ms against its reference made once.\n\n",
                 spread(figuresEach).median, spread(figuresOnce).median);
@@ -173,6 +177,11 @@ int main(int argc, char** argv)
     const double rateShift = std::max({near(fit48.mid, fit.mid), near(fit48.low, fit.low), near(fit96.mid, fit.mid),
                                        near(fit96.low, fit.low)});
     const double seconds = spread(fit.seconds).median;
+    // The fit's 40-200 Hz figure against the cut's, IR by IR: never more than
+    // the allowance farther from the whole file.
+    double farther = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < fit.low.size(); ++i)
+        farther = std::max(farther, fit.low[i] - cut.low[i]);
     const Goal goals[] = {
         {"80 Hz-10 kHz: median <= 1.2 dB, p90 <= 1.8 dB",
          bench::fixed(mid.median, 2) + " / " + bench::fixed(mid.p90, 2), mid.median <= 1.2 && mid.p90 <= 1.8},
@@ -180,6 +189,8 @@ int main(int argc, char** argv)
          bench::fixed(low.median, 2) + " / " + bench::fixed(low.p90, 2), low.median <= 2.7 && low.p90 <= 3.7},
         {"10 ms pre-delay: medians within 0.15 dB", bench::fixed(delayShift, 3) + " dB", delayShift <= 0.15},
         {"48000 / 96000 Hz: medians within 0.15 dB", bench::fixed(rateShift, 3) + " dB", rateShift <= 0.15},
+        {"40-200 Hz: fit at most 0.5 dB farther than the cut, each IR", bench::fixed(farther, 2) + " dB (worst)",
+         farther <= kLowEndAllowanceDb + 1e-9},
         {"time per IR on one core: median <= 0.5 s", bench::fixed(seconds * 1000, 1) + " ms", seconds <= 0.5},
     };
     std::printf("| goal | measured | met |\n|---|---|---|\n");

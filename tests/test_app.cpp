@@ -305,13 +305,16 @@ void AppTest::stalledUploadIsReported()
     VirtualUnit& unit = *new VirtualUnit(settings);
     BrindleAppDelegate& app = *new BrindleAppDelegate;
     QVERIFY(startApp(app, unit));
+    QTest::qWait(50);
+    const QSize windowSize = app.window()->size();
+    const int lineHeight = app.statusLine(UploadKind::IR)->height();
 
     QTemporaryDir dir;
     const QString wav = writeFile(dir, "MYCAB.wav", wavFile(std::vector<std::int32_t>(512, 1000), 44100));
     selectRow(app.ImportIRTableV(), 4);
     const QString before = app.IRName(4);
     app.importIrFile(wav);
-    QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Loading MYCAB into slot 31: 2 of 4"));
+    QTRY_COMPARE(app.statusLine(UploadKind::IR)->text(), QString("Loading MYCAB into slot 31: step 2 of 4"));
     QCOMPARE(app.IRName(4), QString("31.MYCAB (loading…)"));
     QTRY_VERIFY_WITH_TIMEOUT(app.statusLine(UploadKind::IR)->text().contains("was not loaded"), 6000);
     QLabel* irStatus = app.statusLine(UploadKind::IR);
@@ -321,14 +324,14 @@ void AppTest::stalledUploadIsReported()
     QCOMPARE(app.IRName(4), before + " (incomplete: load it again)");
     QTRY_VERIFY(app.addIR()->isEnabled());
 
-    // The warning wraps inside the window and is shown whole.
-    QCoreApplication::processEvents();
+    // The warning wraps inside the window, which keeps its size, and its
+    // line keeps its height (the whole text is its tooltip where it is cut).
+    QTest::qWait(50);
     QVERIFY(irStatus->wordWrap());
     const QRect inWindow(irStatus->mapTo(app.window(), QPoint(0, 0)), irStatus->size());
     QVERIFY2(app.window()->rect().contains(inWindow), qPrintable(QString("%1,%2 %3x%4").arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height())));
-    QVERIFY2(irStatus->height() >= irStatus->heightForWidth(irStatus->width()),
-             qPrintable(QString("%1 < %2").arg(irStatus->height()).arg(irStatus->heightForWidth(irStatus->width()))));
-    QVERIFY(irStatus->heightForWidth(irStatus->width()) > irStatus->fontMetrics().height() * 3 / 2);  // more than one line
+    QCOMPARE(app.window()->size(), windowSize);
+    QCOMPARE(irStatus->height(), lineHeight);
 
     // An AMP message has a line of its own: the IR warning stays.
     const QString amp = writeFile(dir, "Clean.amp", model::file(rampWords(1, 1, 0xFFFFFFFF)));

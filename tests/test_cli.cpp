@@ -152,6 +152,8 @@ private slots:
     void quietPointsAreWarnedOf();
     void checkJsonFieldByField();
     void checkJsonOfTheShapingChosen();
+    void checkSaysOnsetLevelAndWhatWasAnalysed();
+    void loadPointsToTheOtherCommand();
     void listJsonFieldByField();
     void oneOwnerPerUnit();
     void aWindowThatClosesStillGetsAnAnswerSaid();
@@ -986,14 +988,18 @@ void CliTest::checkJsonFieldByField()
     } cases[] = {
         {"Big Stereo Cab.wav", wav::file({.channels = 2, .rate = 48000, .bits = 16}, wav::pcm(std::vector<std::int64_t>(48000, 1000), 2)),
          R"({"kind": "IR", "accepted": true, "reason": null, "reason_code": null,
-             "file": {"rate": 48000, "bits": 16, "float": false, "channels": 2, "length_ms": 500.0, "internal": false, "bytes": 96044},
+             "file": {"rate": 48000, "bits": 16, "float": false, "channels": 2, "length_ms": 500.0, "analysed_ms": 500.0,
+                      "internal": false, "bytes": 96044},
+             "fit_keeps": null, "level_change_db": -0.7, "onset_ms": 0.0,
              "sent": {"name": "BIG STEREO", "channel": 1, "rate_conversion": {"from": 48000, "to": 44100}, "points": 512, "bits": 24,
                       "fit": false, "summary": "first 11.6 ms of channel 1 of 2, 48000 Hz converted to 44100 Hz, 512 points of 24 bits"},
              "shaping": {"fade": false, "level": null, "fit": false},
              "clipping": {"points": 0, "file_samples": 0}, "peak_dbfs": -30.3, "warnings": []})"},
         {"hot.wav", wav::file({.bits = 16}, wav::pcm(std::vector<std::int64_t>(4000, 0x7FFF), 2)),
          R"({"kind": "IR", "accepted": true, "reason": null, "reason_code": null,
-             "file": {"rate": 44100, "bits": 16, "float": false, "channels": 1, "length_ms": 90.7, "internal": false, "bytes": 8044},
+             "file": {"rate": 44100, "bits": 16, "float": false, "channels": 1, "length_ms": 90.7, "analysed_ms": 90.7,
+                      "internal": false, "bytes": 8044},
+             "fit_keeps": null, "level_change_db": null, "onset_ms": 0.0,
              "sent": {"name": "HOT", "channel": 1, "rate_conversion": null, "points": 512, "bits": 24,
                       "fit": false, "summary": "first 11.6 ms of channel 1 of 1, at 44100 Hz, 512 points of 24 bits"},
              "shaping": {"fade": false, "level": null, "fit": false},
@@ -1001,7 +1007,9 @@ void CliTest::checkJsonFieldByField()
              "warnings": ["512 of the 512 points clip at full scale."]})"},
         {"quiet.wav", wav::file({}, wav::pcm(quiet, 3)),
          R"({"kind": "IR", "accepted": true, "reason": null, "reason_code": null,
-             "file": {"rate": 44100, "bits": 24, "float": false, "channels": 1, "length_ms": 13.6, "internal": false, "bytes": 1844},
+             "file": {"rate": 44100, "bits": 24, "float": false, "channels": 1, "length_ms": 13.6, "analysed_ms": 13.6,
+                      "internal": false, "bytes": 1844},
+             "fit_keeps": null, "level_change_db": null, "onset_ms": 0.1,
              "sent": {"name": "QUIET", "channel": 1, "rate_conversion": null, "points": 512, "bits": 24,
                       "fit": false, "summary": "first 11.6 ms of channel 1 of 1, at 44100 Hz, 512 points of 24 bits"},
              "shaping": {"fade": false, "level": null, "fit": false},
@@ -1252,6 +1260,72 @@ void CliTest::aWindowThatClosesStillGetsAnAnswerSaid()
     QCOMPARE(out + QString::fromUtf8(command.readAllStandardOutput()), QString("Slot 27 loaded: A\n"));
     QCOMPARE(QString::fromUtf8(command.readAllStandardError()),
              QString("The Brindle window that holds the unit closed before it had finished. Run “brindle list” to see what the slots hold.\n"));
+}
+
+
+void CliTest::checkSaysOnsetLevelAndWhatWasAnalysed()
+{
+    QTemporaryDir dir;
+    // 96 kHz stereo: 10 ms of silence, then 200 ms of a decaying IR.
+    std::vector<std::int64_t> left(960, 0);
+    for (int k = 0; k < 19200; ++k)
+        left.push_back(static_cast<std::int64_t>(3000000.0 * std::exp(-k / 2000.0) * std::sin(k * 0.01)));
+    const QString late = wav::write(dir, "late.wav", wav::file({.channels = 2, .rate = 96000}, wav::pcm(wav::stereo(left, left), 3)));
+    const Run cut = brindle({"check", late});
+    QCOMPARE(cut.status, 0);
+    QVERIFY2(cut.out.contains("  warning: The sound starts at 10.0 ms; the first 11.6 ms keep only 1.6 ms of it: use --fit, or trim the file.\n"),
+             qPrintable(cut.out));
+    QVERIFY2(cut.out.contains("  level: converted from 96000 Hz, this IR plays about 6.8 dB quieter than at its own rate"), qPrintable(cut.out));
+    // The match line keeps its form; what it means follows on a line of its own.
+    QVERIFY2(QRegularExpression("\n  match: 80 Hz-10 kHz \\d+\\.\\d dB, 40-200 Hz \\d+\\.\\d dB \\(RMS[^\n]*\n"
+                                "\\s+how far the 512 points are from the whole file, in dB: lower is closer\n")
+                 .match(cut.out).hasMatch(), qPrintable(cut.out));
+    QVERIFY2(!cut.out.contains("analysed:"), qPrintable(cut.out));
+
+    const QJsonObject report = jsonArray(brindle({"check", "--json", late})).at(0).toObject();
+    QCOMPARE(report.value("onset_ms").toDouble(), 10.0);
+    QCOMPARE(report.value("level_change_db").toDouble(), -6.8);
+    QCOMPARE(report.value("file").toObject().value("analysed_ms").toDouble(), 210.0);
+    QVERIFY(report.value("warnings").toArray().contains(QJsonValue("The sound starts at 10.0 ms; the first 11.6 ms keep only 1.6 ms of it: "
+                                                                   "use --fit, or trim the file.")));
+
+    // The fit starts with the sound and keeps the tone, not the tail.
+    const QString keeps = "keeps the tone of the whole 210.0 ms; its room and tail beyond 11.6 ms cannot be kept";
+    const Run fitted = brindle({"check", "--fit", late});
+    QVERIFY2(fitted.out.contains("  fit: " + keeps + "\n") && !fitted.out.contains("sound starts"), qPrintable(fitted.out));
+    const QJsonObject fittedReport = jsonArray(brindle({"check", "--json", "--fit", late})).at(0).toObject();
+    QCOMPARE(fittedReport.value("fit_keeps").toString(), keeps);
+    QCOMPARE(fittedReport.value("warnings").toArray().size(), 0);
+
+    // 15 s at 8000 Hz: only the first 10 s are analysed, and check says so.
+    QByteArray samples(15 * 8000, '\x80');
+    for (int k = 0; k < samples.size(); k += 50)
+        samples[k] = '\xA0';
+    const QString longFile = wav::write(dir, "long.wav", wav::file({.rate = 8000, .bits = 8}, samples));
+    const Run analysed = brindle({"check", "--fit", longFile});
+    QCOMPARE(analysed.status, 0);
+    QVERIFY2(analysed.out.contains("  analysed: the first 10.0 s of 15.0 s were used\n"), qPrintable(analysed.out));
+    QVERIFY2(analysed.out.contains("  sent: the first 10.0 s of channel 1 of 1, fitted into 512 points"), qPrintable(analysed.out));
+    const QJsonObject longReport = jsonArray(brindle({"check", "--json", longFile})).at(0).toObject();
+    QCOMPARE(longReport.value("file").toObject().value("analysed_ms").toDouble(), 10000.0);
+    QCOMPARE(longReport.value("file").toObject().value("length_ms").toDouble(), 15000.0);
+    QCOMPARE(longReport.value("level_change_db").toDouble(), 14.8);
+}
+
+void CliTest::loadPointsToTheOtherCommand()
+{
+    QTemporaryDir dir;
+    const QString model = wav::write(dir, "lead.amp", model::file({}));
+    const QString ir = irFile(dir, "cab.wav", 1000);
+    const Run asIr = brindle({"load-ir", "27", model});
+    QCOMPARE(asIr.status, 1);
+    QVERIFY2(asIr.err.contains(model + ": This is not a WAV file. It is an amp model: load it with load-amp."), qPrintable(asIr.err));
+    const Run asAmp = brindle({"load-amp", "56", ir});
+    QCOMPARE(asAmp.status, 1);
+    QVERIFY2(asAmp.err.contains(". It is an impulse response: load it with load-ir."), qPrintable(asAmp.err));
+    // A file neither reader takes gets no pointer.
+    const Run neither = brindle({"load-ir", "27", wav::write(dir, "notes.txt", "words")});
+    QVERIFY2(!neither.err.contains("load it with"), qPrintable(neither.err));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

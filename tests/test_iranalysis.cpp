@@ -305,3 +305,32 @@ TEST(Shaping, FadeComesBeforeLevel)
     EXPECT_EQ(shaped[511], 0u);
     EXPECT_NEAR(value(shaped[0]), kPeakTarget, 1.0 / kFullScale);
 }
+
+// Where the sound starts: the first sample within 40 dB of the peak, so low
+// noise before it does not count and an early quiet sample at the threshold does.
+TEST(Onset, FirstSampleWithinFortyDecibelsOfThePeak)
+{
+    const float peak = 0.8f;
+    const float atThreshold = float(peak * std::pow(10.0, -40.0 / 20.0));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::size_t, float>> samples;  // index, value; the rest are zero
+        std::size_t expected;
+    } cases[] = {
+        {"impulse first", {{0, peak}}, 0},
+        {"noise below the threshold before it", {{3, atThreshold * 0.9f}, {100, -atThreshold * 0.9f}, {441, -peak}}, 441},
+        {"a sample at the threshold counts", {{7, -atThreshold * 1.0001f}, {441, peak}}, 7},
+        {"peak negative", {{50, -peak}, {60, 0.1f}}, 50},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> channel(2000, 0.0f);
+        for (auto [at, value] : c.samples)
+            channel[at] = value;
+        EXPECT_EQ(onsetSample(channel), c.expected) << c.name;
+    }
+    EXPECT_DOUBLE_EQ(onsetMs(std::vector<float>(2000, 0.0f), 44100), 0.0);
+    EXPECT_EQ(onsetSample(std::vector<float>(20, 0.0f)), 20u);
+    std::vector<float> late(2000, 0.0f);
+    late[480] = 0.5f;
+    EXPECT_DOUBLE_EQ(onsetMs(late, 48000), 10.0);
+}

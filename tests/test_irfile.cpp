@@ -845,6 +845,21 @@ QByteArray withGuidByte(QByteArray file, char from, char to)
     return file;
 }
 
+// The tail (after the 2-byte code) of the sub-format family some writers use
+// instead of the standard one: 00000001-0721-11d3-8644-c8c1ca000000.
+const QByteArray kOtherFamilyTail("\x00\x00\x21\x07\xD3\x11\x86\x44\xC8\xC1\xCA\x00\x00\x00", 14);
+
+// The file with its sub-format GUID's tail replaced by `tail`, whose byte
+// `changed` (when not negative) is set to `value`.
+QByteArray withGuidTail(QByteArray file, QByteArray tail, int changed = -1, char value = 0)
+{
+    if (changed >= 0)
+        tail[changed] = value;
+    const qsizetype at = file.indexOf(QByteArray("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14));
+    file.replace(at, tail.size(), tail);
+    return file;
+}
+
 QByteArray fmtOnlyInLastFourBytes()
 {
     QByteArray f = wav::riff({wav::data(kSamples)});
@@ -859,6 +874,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"text_file", QByteArray("Cabinet notes: 4x12, two mics.\n"), false, "This is not a WAV file."},
         RefusalCase{"not_riff", withBody(wav::file(k24, kSamples), 0, "RIFX"), false, "This is not a WAV file."},
         RefusalCase{"not_wave", withBody(wav::file(k24, kSamples), 8, "AVI "), false, "This is not a WAV file."},
+        RefusalCase{"aiff", QByteArray("FORM\0\0\x10\0AIFFCOMM\0\0\0\x12", 20), false,
+                    "This is an AIFF file; Brindle reads WAV files: convert it to WAV."},
+        RefusalCase{"aifc", QByteArray("FORM\0\0\x10\0AIFCFVER\0\0\0\x04", 20), false,
+                    "This is an AIFF file; Brindle reads WAV files: convert it to WAV."},
+        RefusalCase{"flac", QByteArray("fLaC\0\0\0\x22\x10\0\x10\0\0\0\0\0", 16), false,
+                    "This is a FLAC file; Brindle reads WAV files: convert it to WAV."},
+        // Only the first two bytes of the other family's GUID may vary.
+        RefusalCase{"extensible_other_family_changed", withGuidTail(wav::file({1, 1, 44100, 24, 1}, kSamples), kOtherFamilyTail, 12, 0x01),
+                    false, "This WAV file uses an unknown extensible sub-format, which Brindle cannot read: save it as PCM (16 or 24-bit) or 32-bit float."},
         RefusalCase{"no_fmt", wav::riff({wav::data(kSamples)}), false, "This is not a WAV file."},
         RefusalCase{"fmt_in_last_four_bytes", fmtOnlyInLastFourBytes(), false, "This is not a WAV file."},
         RefusalCase{"no_data", wav::riff({wav::fmt(k24), {"LIST", "INFO"}}), false, "This file has no audio data."},
@@ -1129,6 +1153,95 @@ TEST(IrReading, PassesOverLargeChunksOfOtherKinds)
     EXPECT_EQ(reader.facts().frames, 700u);
     for (std::size_t i = 0; i < kIrPoints; ++i)
         ASSERT_EQ(words[i], word24(samples[i])) << i;
+}
+
+// The other family's PCM and float sub-formats read as the standard ones do.
+TEST(IrReading, ExtensibleSubFormatsOfTheOtherFamily)
+{
+    const QByteArray samples24 = wav::pcm(noise24(1200, 3), 3);
+    const QByteArray floats = wav::floats({0.5f, -0.25f, 0.125f, -1.5f});
+    for (const auto& [format, samples] : {std::pair{wav::Format{1, 2, 48000, 24, 1}, samples24},
+                                          std::pair{wav::Format{1, 1, 44100, 32, 3}, floats}}) {
+        const QByteArray standard = wav::file(format, samples);
+        const Loaded expected = load(standard);
+        ASSERT_TRUE(expected.converted);
+        const Loaded other = load(withGuidTail(standard, kOtherFamilyTail));
+        ASSERT_TRUE(other.converted) << other.reason.toStdString();
+        EXPECT_EQ(other.out, expected.out);
+    }
+}
+
+// 8-bit mono at 8000 Hz: 10 s are 80000 bytes, so files longer than the
+// bound stay small. `sound` puts a click at each of its frames, the rest is
+// the 8-bit midpoint (silence).
+QByteArray long8BitFile(std::uint32_t frames, const std::vector<std::uint32_t>& sound, std::uint16_t channels = 1)
+{
+    QByteArray samples(static_cast<qsizetype>(frames) * channels, '\x80');
+    for (std::uint32_t at : sound)
+        samples[static_cast<qsizetype>(at) * channels] = '\xC0';
+    return wav::file({1, channels, 8000, 8}, samples);
+}
+
+TEST(IrReading, KeepsTheFirstTenSecondsAndSendsTheSamePoints)
+{
+    std::vector<std::uint32_t> clicks;
+    for (std::uint32_t at = 0; at < 120000; at += 97)
+        clicks.push_back(at);
+    const QByteArray longFile = long8BitFile(120000, clicks);  // 15 s
+    const QByteArray shortFile = long8BitFile(8000, {clicks.begin(), clicks.begin() + 83});  // its first 1 s
+    QZIRFile reader;
+    const Loaded whole = load(reader, longFile);
+    ASSERT_TRUE(whole.converted);
+    const QZIRFile::IrFacts facts = reader.facts();
+    EXPECT_EQ(facts.frames, 120000u);
+    EXPECT_DOUBLE_EQ(facts.lengthMs, 15000.0);
+    EXPECT_EQ(facts.analysedFrames, 80000u);
+    EXPECT_DOUBLE_EQ(facts.analysedMs, 10000.0);
+    EXPECT_EQ(reader.channelSamples().size(), 80000u);
+    EXPECT_LT(reader.pFileBuff.size(), 80100);
+    EXPECT_EQ(whole.out, load(shortFile).out);
+
+    // A file within the bound is kept whole.
+    ASSERT_TRUE(load(reader, shortFile).converted);
+    EXPECT_EQ(reader.facts().analysedFrames, 8000u);
+}
+
+// Silence is judged on the whole file, though only 10 s are kept.
+TEST(ChannelSilence, SoundBeyondTheFramesKeptCounts)
+{
+    QZIRFile reader;
+    ASSERT_TRUE(load(reader, long8BitFile(120000, {110000})).converted);
+    EXPECT_FALSE(reader.facts().silent);
+    ASSERT_TRUE(load(reader, long8BitFile(120000, {})).converted);
+    EXPECT_TRUE(reader.facts().silent);
+
+    // Stereo: a sound in channel 1 beyond the bound, and in channel 2 its
+    // opposite, so the mix stays silent.
+    QByteArray samples(2 * 120000, '\x80');
+    samples[2 * 110000] = '\xC0';
+    samples[2 * 110000 + 1] = '\x40';
+    const QByteArray stereo = wav::file({1, 2, 8000, 8}, samples);
+    for (const auto& [channel, silent] : {std::pair{QZIRFile::Channel::First, false}, std::pair{QZIRFile::Channel::Second, false},
+                                          std::pair{QZIRFile::Channel::Mixed, true}}) {
+        reader.setChannel(channel);
+        ASSERT_TRUE(load(reader, stereo).converted);
+        EXPECT_EQ(reader.facts().silent, silent) << int(channel);
+    }
+}
+
+// A broken chunk list makes the reader scan for the chunks; it still keeps
+// only what it needs.
+TEST(IrReading, ScannedChunksAreReadAsWalkedOnes)
+{
+    const QByteArray walked = long8BitFile(120000, {0, 5, 90000});
+    // A chunk before "fmt " whose size runs past the end breaks the walk.
+    QByteArray broken = walked.first(12) + QByteArray("junk\xF0\xFF\xFF\x7F", 8) + walked.sliced(12);
+    QZIRFile reader;
+    const Loaded scanned = load(reader, broken);
+    ASSERT_TRUE(scanned.converted) << scanned.reason.toStdString();
+    EXPECT_EQ(scanned.out, load(walked).out);
+    EXPECT_EQ(reader.facts().frames, 120000u);
+    EXPECT_LT(reader.pFileBuff.size(), 80100);
 }
 
 // --- Internal IR files -----------------------------------------------------------

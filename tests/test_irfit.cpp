@@ -3,6 +3,10 @@
 // fit on a generated cabinet-like IR.
 #include "IrFit.h"
 #include "IrFitPoints.h"
+#include "PreparedFile.h"
+#include "WavWriter.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -247,4 +251,64 @@ TEST(FitWholeIr, PointsTheUnitGets)
     EXPECT_TRUE(matchText(*fitFigures).startsWith("80 Hz-10 kHz ")) << matchText(*fitFigures).toStdString();
     // A rate the resampler refuses gives nothing rather than wrong points.
     EXPECT_FALSE(fittedPoints(channel, 0.0).has_value());
+}
+
+// A short IR, all of it inside the 512 points, behind a deep low cut: the
+// plain cut is the whole IR, and its minimum-phase version, truncated,
+// is not. The fit starts from the cut and never ends farther from the whole.
+std::vector<double> shortLowCutIr(std::size_t length)
+{
+    std::vector<double> ir(length, 0.0);
+    ir[0] = 1.0;
+    ir[40] = -0.3;
+    highPass(90, 0.7).apply(ir);
+    highPass(90, 0.7).apply(ir);
+    peaking(100, 2, 6).apply(ir);
+    lowPass(5000, 0.7).apply(ir);
+    return ir;
+}
+
+TEST(FitWholeIr, StartsFromTheCutWhereTheCutIsCloser)
+{
+    for (std::size_t length : {200u, 300u, 400u}) {
+        const auto whole = shortLowCutIr(length);
+        std::vector<double> padded = whole;
+        padded.resize(kFitPoints);
+        const MatchFigures cut = matchFigures(padded, whole);
+        const FitResult fit = fitWholeIr(whole);
+        EXPECT_TRUE(fit.plainStart) << length;
+        EXPECT_LE(fit.figures.low, cut.low + kLowEndAllowanceDb) << length;
+        EXPECT_LE(fit.figures.mid, cut.mid + kLowEndAllowanceDb) << length;
+    }
+    // Where minimum phase is the better start, it stays the start.
+    EXPECT_FALSE(fitWholeIr(cabinet()).plainStart);
+}
+
+// The same as the unit gets it: a stereo 96 kHz file with 1 ms of pre-delay,
+// its cut through the reader's own conversion against the fit.
+TEST(FitWholeIr, NeverFartherThanTheCutOfAStereo96kHzFile)
+{
+    QTemporaryDir dir;
+    const double ratio = 96000.0 / kRate;
+    for (std::size_t length : {200u, 400u}) {
+        // The IR at 96 kHz: every 44100 Hz sample spread by linear steps.
+        const auto ir = shortLowCutIr(length);
+        std::vector<std::int64_t> channel(96, 0);
+        for (std::size_t n = 0; double(n) < double(ir.size()) * ratio; ++n) {
+            const double at = double(n) / ratio;
+            const auto k = std::size_t(at);
+            const double next = k + 1 < ir.size() ? ir[k + 1] : 0.0;
+            channel.push_back(std::llround(3e6 * (ir[k] + (at - double(k)) * (next - ir[k]))));
+        }
+        const QString path = wav::write(dir, QStringLiteral("short%1.wav").arg(length),
+                                        wav::file({1, 2, 96000, 24}, wav::pcm(wav::stereo(channel, channel), 3)));
+        const PreparedFile file = prepareFile(UploadKind::IR, path);
+        ASSERT_TRUE(file.usable()) << file.error.toStdString();
+        const auto fitted = pointsToSend(file, false, LevelMode::AsIs, true);
+        ASSERT_TRUE(fitted);
+        const auto cutFigures = matchOfPoints(file.words, file.original, 96000);
+        const auto fitFigures = matchOfPoints(*fitted, file.original, 96000);
+        ASSERT_TRUE(cutFigures && fitFigures);
+        EXPECT_LE(fitFigures->low, cutFigures->low + kLowEndAllowanceDb) << length;
+    }
 }

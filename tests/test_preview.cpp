@@ -769,6 +769,13 @@ void TestPreview::fitTheWholeIr()
     QCOMPARE(fit->text().remove(QLatin1Char('&')), QStringLiteral("Fit the whole IR"));
     QVERIFY(!dialog.fit());
     QCOMPARE(dialog.pointsToSend(0), item.points);  // the default is the cut
+    // The cut keeps 1.6 ms of a sound that starts at 10 ms: the pane says so,
+    // and says how to read the match figures.
+    auto* onset = child<QLabel>(dialog, "onsetWarning");
+    QCOMPARE(onset->text(), QStringLiteral("The sound starts at 10.0 ms; the first 11.6 ms keep only 1.6 ms of it: "
+                                           "use Fit the whole IR, or trim the file."));
+    QVERIFY(onset->isVisibleTo(&dialog));
+    QCOMPARE(text(dialog, "matchNote"), QStringLiteral("how far the 512 points are from the whole file, in dB: lower is closer"));
 
     // Chosen before the fit has come: Load waits, the busy bar shows why,
     // and the cut's points are not taken for the fit's.
@@ -780,6 +787,7 @@ void TestPreview::fitTheWholeIr()
     QTRY_VERIFY_WITH_TIMEOUT(dialog.fitsReady(), 120000);
     QVERIFY(load->isEnabled());
     QVERIFY(!child<QProgressBar>(dialog, "fitBusy")->isVisibleTo(&dialog));
+    QVERIFY(!onset->isVisibleTo(&dialog));  // the fit starts with the sound
 
     // What is sent is the core's fit, shaped as chosen: the bytes `check --fit` and `load-ir --fit` send.
     const auto fitted = core::fittedPoints(item.original, 48000);
@@ -787,7 +795,7 @@ void TestPreview::fitTheWholeIr()
     QCOMPARE(dialog.pointsToSend(0), *fitted);
     child<QComboBox>(dialog, "level")->setCurrentIndex(1);
     QCOMPARE(dialog.pointsToSend(0), core::shapePoints(*fitted, false, LevelMode::Peak));
-    QCOMPARE(text(dialog, "usedValue"), fittedSummary(210, QStringLiteral("channel 1 of 1")));
+    QCOMPARE(text(dialog, "usedValue"), fittedSummary(210, 210, QStringLiteral("channel 1 of 1")));
 
     // Both figures side by side, each of what it would send, and the fit closer.
     QTRY_VERIFY(!text(dialog, "matchCut").contains(QLatin1String("working")));
@@ -810,9 +818,11 @@ void TestPreview::fitTheWholeIr()
     QVERIFY(std::abs(at1k->x() - 1000) < 30);
     QVERIFY(std::abs(at1k->y() - core::smoothedResponseDb(whole, std::vector<double>{at1k->x()})[0]) < 1e-9);
 
-    // A batch's table says a fitted file keeps all of its energy.
+    // A fitted long IR keeps its tone, never "all" of its energy.
+    QCOMPARE(text(dialog, "energyValue"), QStringLiteral("the fit %1").arg(fitKeepsText(210, 210)));
+    QVERIFY(text(dialog, "energyValue").contains(QLatin1String("keeps the tone of the whole 210.0 ms")));
     PreviewDialog batch({delayedLongIr(), ampItem()}, nullptr);
-    QCOMPARE(child<QTableWidget>(batch, "items")->item(0, 3)->text(), QStringLiteral("all (fitted)"));
+    QCOMPARE(child<QTableWidget>(batch, "items")->item(0, 3)->text(), QStringLiteral("tone only (fitted)"));
     QCOMPARE(child<QTableWidget>(batch, "items")->item(1, 3)->text(), QStringLiteral("\u2014"));
 
     // Remembered: the next pane starts with it.

@@ -193,15 +193,15 @@ void RepliesTest::acknowledgements_data()
     QTest::newRow("in order") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 2}, {0xE1, 3}, {0xE1, 4}}
                               << 4 << "30.MYCAB" << "Slot 30 loaded";
     QTest::newRow("repeated") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 1}, {0xE1, 1}}
-                              << 2 << loading << "Loading MYCAB into slot 30: 2 of 4";
+                              << 2 << loading << "Loading MYCAB into slot 30: step 2 of 4";
     QTest::newRow("late, after the next frame went out") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 2}, {0xE1, 1}}
-                              << 3 << loading << "Loading MYCAB into slot 30: 3 of 4";
+                              << 3 << loading << "Loading MYCAB into slot 30: step 3 of 4";
     QTest::newRow("ahead of the frame sent") << true << std::vector<Ack>{{0xE1, 2}, {0xE1, 3}, {0xE1, 4}}
-                              << 1 << loading << "Loading MYCAB into slot 30: 1 of 4";
+                              << 1 << loading << "Loading MYCAB into slot 30: step 1 of 4";
     QTest::newRow("of the other kind") << true << std::vector<Ack>{{0xE2, 1}, {0xE2, 5}}
-                              << 1 << loading << "Loading MYCAB into slot 30: 1 of 4";
+                              << 1 << loading << "Loading MYCAB into slot 30: step 1 of 4";
     QTest::newRow("steps no kind has") << true << std::vector<Ack>{{0xE1, 0}, {0xE1, 5}, {0xE1, 255}}
-                              << 1 << loading << "Loading MYCAB into slot 30: 1 of 4";
+                              << 1 << loading << "Loading MYCAB into slot 30: step 1 of 4";
     QTest::newRow("repeated after the end") << true << std::vector<Ack>{{0xE1, 1}, {0xE1, 2}, {0xE1, 3}, {0xE1, 4}, {0xE1, 4}, {0xE1, 1}}
                               << 4 << "30.MYCAB" << "Slot 30 loaded";
     QTest::newRow("no upload running") << false << std::vector<Ack>{{0xE1, 2}, {0xE1, 3}, {0xE2, 1}}

@@ -214,10 +214,6 @@
         <translation> (%1 von %2)</translation>
     </message>
     <message>
-        <source>Loading %1 into slot %2: %3 of %4</source>
-        <translation>%1 wird in Slot %2 geladen: %3 von %4</translation>
-    </message>
-    <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
         <translation>Slot %1 wurde nicht geladen: Das Gerät antwortet nicht mehr, und der Slot enthält möglicherweise einen Teil der neuen Daten. Die Datei erneut laden.</translation>
     </message>
@@ -439,6 +435,10 @@
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>Das Gerät ist jetzt frei. Einen Slot wählen und dann eine Datei hineinladen.</translation>
     </message>
+    <message>
+        <source>Loading %1 into slot %2: step %3 of %4</source>
+        <translation>%1 wird in Slot %2 geladen: Schritt %3 von %4</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -575,6 +575,26 @@
     <message>
         <source>levelled so the Drive phrase plays at -18 LUFS</source>
         <translation>so gepegelt, dass die Drive-Phrase mit -18 LUFS klingt</translation>
+    </message>
+    <message>
+        <source>  analysed: %1</source>
+        <translation>  ausgewertet: %1</translation>
+    </message>
+    <message>
+        <source>  fit: %1</source>
+        <translation>  Einpassung: %1</translation>
+    </message>
+    <message>
+        <source>  level: %1</source>
+        <translation>  Pegel: %1</translation>
+    </message>
+    <message>
+        <source>converted from %1 Hz, this IR plays about %2 dB quieter than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
+        <translation>von %1 Hz umgerechnet, klingt diese IR etwa %2 dB leiser als mit ihrer eigenen Abtastrate (Brindle behält die Samplewerte bei); --level peak oder energy gleicht das aus</translation>
+    </message>
+    <message>
+        <source>converted from %1 Hz, this IR plays about %2 dB louder than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
+        <translation>von %1 Hz umgerechnet, klingt diese IR etwa %2 dB lauter als mit ihrer eigenen Abtastrate (Brindle behält die Samplewerte bei); --level peak oder energy gleicht das aus</translation>
     </message>
 </context>
 <context>
@@ -759,24 +779,6 @@ Optionen: --name NAME (nur eine Datei), --fade, --fit, --level peak|energy|loudn
 --no-verify, --quiet. --level loudness skaliert die Punkte so, dass die Drive-Phrase durch sie mit -18 LUFS klingt.</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
-Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>Braucht kein Gerät. Berichte gehen nach stdout, Ablehnungen nach stderr (Status 1, wenn
-eine Datei abgelehnt wird).
---export OUT schreibt die 512 Punkte genau so, wie sie gesendet würden (24-Bit-Mono-WAV
-mit 44100 Hz), nach OUT; bei mehreren Dateien ist OUT ein vorhandener Ordner, und jede
-Datei erhält dort ihren Basisnamen mit &quot;.wav&quot;. Eine Eingabe wird nie überschrieben.
---json gibt stattdessen ein JSON-Array aus, ein Objekt je Datei (die Handbuchseite nennt
-seine Felder).
-Lautheit: ist die Lautheit der Drive-Phrase über die 512 Punkte und über die ganze Datei.
-Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>write a guitar phrase played through an IR to a WAV file</source>
         <translation>eine Gitarrenphrase durch eine IR gespielt in eine WAV-Datei schreiben</translation>
     </message>
@@ -838,6 +840,28 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, render, play, udev-rule or help</source>
         <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, render, play, udev-rule oder help</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>Braucht kein Gerät. Berichte gehen nach stdout, Ablehnungen nach stderr (Status 1, wenn
+eine Datei abgelehnt wird).
+--export OUT schreibt die 512 Punkte genau so, wie sie gesendet würden (24-Bit-Mono-WAV
+mit 44100 Hz), nach OUT; bei mehreren Dateien ist OUT ein vorhandener Ordner, und jede
+Datei erhält dort ihren Basisnamen mit &quot;.wav&quot;. Eine Eingabe wird nie überschrieben.
+--json gibt stattdessen ein JSON-Array aus, ein Objekt je Datei (die Handbuchseite nennt
+seine Felder).
+Bei einer Datei, die länger als 10 s ist, werden die ersten 10 s ausgewertet (Übereinstimmung,
+Einpassung, Einsatz), und check sagt das; die gesendeten Punkte sind bei jeder Länge dieselben.
+Lautheit: ist die Lautheit der Drive-Phrase über die 512 Punkte und über die ganze Datei.
+Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1225,14 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
             <numerusform>%1 Dateien passen nicht ab Slot %2: Es bleibt nur noch %n Slot.</numerusform>
             <numerusform>%1 Dateien passen nicht ab Slot %2: Es bleiben nur noch %n Slots.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It is an amp model: load it with load-amp.</source>
+        <translation>Es ist ein Verstärkermodell: mit load-amp laden.</translation>
+    </message>
+    <message>
+        <source>It is an impulse response: load it with load-ir.</source>
+        <translation>Es ist eine Impulsantwort: mit load-ir laden.</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1628,42 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
             <numerusform>%n Kanäle</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the first %1 s of %2, fitted into 512 points of 24 bits at 44100 Hz</source>
+        <translation>die ersten %1 s aus %2, eingepasst in 512 Punkte zu 24 Bit bei 44100 Hz</translation>
+    </message>
+    <message>
+        <source>keeps the tone of the first %1 s; its room and tail beyond %2 ms cannot be kept</source>
+        <translation>behält den Klang der ersten %1 s; Raum und Ausklang nach %2 ms lassen sich nicht behalten</translation>
+    </message>
+    <message>
+        <source>keeps the tone of the whole %1 ms; its room and tail beyond %2 ms cannot be kept</source>
+        <translation>behält den Klang der ganzen %1 ms; Raum und Ausklang nach %2 ms lassen sich nicht behalten</translation>
+    </message>
+    <message>
+        <source>the first %1 s of %2 s were used</source>
+        <translation>die ersten %1 s von %2 s wurden verwendet</translation>
+    </message>
+    <message>
+        <source>how far the 512 points are from the whole file, in dB: lower is closer</source>
+        <translation>wie weit die 512 Punkte von der ganzen Datei abweichen, in dB: je kleiner, desto näher</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms, after the first %2 ms: the points keep none of it. Use Fit the whole IR, or trim the file.</source>
+        <translation>Der Klang beginnt bei %1 ms, nach den ersten %2 ms: die Punkte behalten nichts davon. „Ganze IR einpassen“ verwenden oder die Datei kürzen.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms, after the first %2 ms: the points keep none of it. Use --fit, or trim the file.</source>
+        <translation>Der Klang beginnt bei %1 ms, nach den ersten %2 ms: die Punkte behalten nichts davon. --fit verwenden oder die Datei kürzen.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: use Fit the whole IR, or trim the file.</source>
+        <translation>Der Klang beginnt bei %1 ms; die ersten %2 ms behalten nur %3 ms davon: „Ganze IR einpassen“ verwenden oder die Datei kürzen.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: use --fit, or trim the file.</source>
+        <translation>Der Klang beginnt bei %1 ms; die ersten %2 ms behalten nur %3 ms davon: --fit verwenden oder die Datei kürzen.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -1856,10 +1924,6 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
         <translation>unbekannt: keine Samples der Datei vorhanden</translation>
     </message>
     <message>
-        <source>all of it: the whole file is fitted into the 512 points</source>
-        <translation>alles: Die ganze Datei wird in die 512 Punkte eingepasst</translation>
-    </message>
-    <message>
         <source>Original (%1 Hz)</source>
         <translation>Original (%1 Hz)</translation>
     </message>
@@ -1919,10 +1983,6 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
         <source>Peak at −1 dBFS</source>
         <translation>Spitze bei −1 dBFS</translation>
     </message>
-    <message>
-        <source>all (fitted)</source>
-        <translation>vollständig (eingepasst)</translation>
-    </message>
     <message numerus="yes">
         <source>%n channel(s)</source>
         <translation>
@@ -1951,6 +2011,22 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
     <message>
         <source>Scaled so the Drive phrase through the points plays at −18 LUFS: slots loaded this way play equally loud. A quiet IR is raised only as far as its points stay below full scale</source>
         <translation>So skaliert, dass die Drive-Phrase durch die Punkte mit −18 LUFS klingt: So geladene Slots klingen gleich laut. Eine leise IR wird nur so weit angehoben, wie ihre Punkte unter der Vollaussteuerung bleiben</translation>
+    </message>
+    <message>
+        <source>Onset warning</source>
+        <translation>Warnung zum Einsatz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the fit %1</source>
+        <translation>die Einpassung %1</translation>
+    </message>
+    <message>
+        <source>tone only (fitted)</source>
+        <translation>nur der Klang (eingepasst)</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2209,14 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
             <numerusform>Diese Verstärkermodell-Datei ist beschädigt: Sie enthält %n Byte, ein Modell braucht mindestens %1.</numerusform>
             <numerusform>Diese Verstärkermodell-Datei ist beschädigt: Sie enthält %n Byte, ein Modell braucht mindestens %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This is an AIFF file; Brindle reads WAV files: convert it to WAV.</source>
+        <translation>Dies ist eine AIFF-Datei; Brindle liest WAV-Dateien: in WAV umwandeln.</translation>
+    </message>
+    <message>
+        <source>This is a FLAC file; Brindle reads WAV files: convert it to WAV.</source>
+        <translation>Dies ist eine FLAC-Datei; Brindle liest WAV-Dateien: in WAV umwandeln.</translation>
     </message>
 </context>
 <context>

@@ -214,10 +214,6 @@
         <translation> (%1 de %2)</translation>
     </message>
     <message>
-        <source>Loading %1 into slot %2: %3 of %4</source>
-        <translation>Cargando %1 en la ranura %2: %3 de %4</translation>
-    </message>
-    <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
         <translation>La ranura %1 no se cargó: la unidad dejó de responder y la ranura puede contener parte de los datos nuevos. Hay que volver a cargar el archivo.</translation>
     </message>
@@ -439,6 +435,10 @@
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>La unidad ya está libre. Elegir una ranura y cargar un archivo en ella.</translation>
     </message>
+    <message>
+        <source>Loading %1 into slot %2: step %3 of %4</source>
+        <translation>Cargando %1 en la ranura %2: paso %3 de %4</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -575,6 +575,26 @@
     <message>
         <source>levelled so the Drive phrase plays at -18 LUFS</source>
         <translation>nivelado para que la frase Drive suene a -18 LUFS</translation>
+    </message>
+    <message>
+        <source>  analysed: %1</source>
+        <translation>  analizado: %1</translation>
+    </message>
+    <message>
+        <source>  fit: %1</source>
+        <translation>  ajuste: %1</translation>
+    </message>
+    <message>
+        <source>  level: %1</source>
+        <translation>  nivel: %1</translation>
+    </message>
+    <message>
+        <source>converted from %1 Hz, this IR plays about %2 dB quieter than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
+        <translation>convertida desde %1 Hz, esta IR suena unos %2 dB más bajo que a su propia frecuencia de muestreo (Brindle conserva los valores de las muestras); --level peak o energy lo compensa</translation>
+    </message>
+    <message>
+        <source>converted from %1 Hz, this IR plays about %2 dB louder than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
+        <translation>convertida desde %1 Hz, esta IR suena unos %2 dB más alto que a su propia frecuencia de muestreo (Brindle conserva los valores de las muestras); --level peak o energy lo compensa</translation>
     </message>
 </context>
 <context>
@@ -761,24 +781,6 @@ Opciones: --name NAME (solo con un archivo), --fade, --fit, --level peak|energy|
 Drive a través de ellos suene a -18 LUFS.</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
-Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
-rechaza alguno).
---export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
-24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
-recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
---json muestra en su lugar un array JSON, con un objeto por archivo (la página del
-manual describe sus campos).
-sonoridad: es la sonoridad de la frase Drive a través de los 512 puntos y del archivo entero.
-Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>write a guitar phrase played through an IR to a WAV file</source>
         <translation>escribir en un archivo WAV una frase de guitarra tocada a través de una IR</translation>
     </message>
@@ -840,6 +842,28 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, render, play, udev-rule or help</source>
         <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, render, play, udev-rule o help</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>No necesita la unidad. Los informes van a stdout y los rechazos a stderr (estado 1 si se
+rechaza alguno).
+--export OUT escribe en OUT los 512 puntos exactamente como se enviarían (WAV mono de
+24 bits a 44100 Hz); con varios archivos, OUT es una carpeta existente y cada archivo
+recibe allí su nombre base con &quot;.wav&quot;. Nunca se sobrescribe un archivo de entrada.
+--json muestra en su lugar un array JSON, con un objeto por archivo (la página del
+manual describe sus campos).
+De un archivo de más de 10 s se analizan los primeros 10 s (coincidencia, ajuste, inicio), y
+check lo indica; los puntos enviados son los mismos sea cual sea la duración.
+sonoridad: es la sonoridad de la frase Drive a través de los 512 puntos y del archivo entero.
+Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1227,14 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
             <numerusform>%1 archivos no caben a partir de la ranura %2: solo queda %n ranura.</numerusform>
             <numerusform>%1 archivos no caben a partir de la ranura %2: solo quedan %n ranuras.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It is an amp model: load it with load-amp.</source>
+        <translation>Es un modelo de amplificador: cárguelo con load-amp.</translation>
+    </message>
+    <message>
+        <source>It is an impulse response: load it with load-ir.</source>
+        <translation>Es una respuesta al impulso: cárguela con load-ir.</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1630,42 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
             <numerusform>%n canales</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the first %1 s of %2, fitted into 512 points of 24 bits at 44100 Hz</source>
+        <translation>los primeros %1 s, %2, ajustados a 512 puntos de 24 bits a 44100 Hz</translation>
+    </message>
+    <message>
+        <source>keeps the tone of the first %1 s; its room and tail beyond %2 ms cannot be kept</source>
+        <translation>conserva el timbre de los primeros %1 s; la sala y la cola más allá de %2 ms no se pueden conservar</translation>
+    </message>
+    <message>
+        <source>keeps the tone of the whole %1 ms; its room and tail beyond %2 ms cannot be kept</source>
+        <translation>conserva el timbre de los %1 ms completos; la sala y la cola más allá de %2 ms no se pueden conservar</translation>
+    </message>
+    <message>
+        <source>the first %1 s of %2 s were used</source>
+        <translation>se usaron los primeros %1 s de %2 s</translation>
+    </message>
+    <message>
+        <source>how far the 512 points are from the whole file, in dB: lower is closer</source>
+        <translation>cuánto se alejan los 512 puntos del archivo completo, en dB: cuanto menor, más parecido</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms, after the first %2 ms: the points keep none of it. Use Fit the whole IR, or trim the file.</source>
+        <translation>El sonido empieza a los %1 ms, después de los primeros %2 ms: los puntos no conservan nada de él. Use «Ajustar la IR completa» o recorte el archivo.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms, after the first %2 ms: the points keep none of it. Use --fit, or trim the file.</source>
+        <translation>El sonido empieza a los %1 ms, después de los primeros %2 ms: los puntos no conservan nada de él. Use --fit o recorte el archivo.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: use Fit the whole IR, or trim the file.</source>
+        <translation>El sonido empieza a los %1 ms; los primeros %2 ms solo conservan %3 ms de él: use «Ajustar la IR completa» o recorte el archivo.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: use --fit, or trim the file.</source>
+        <translation>El sonido empieza a los %1 ms; los primeros %2 ms solo conservan %3 ms de él: use --fit o recorte el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -1858,10 +1926,6 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
         <translation>desconocida: no se dispone de muestras del archivo</translation>
     </message>
     <message>
-        <source>all of it: the whole file is fitted into the 512 points</source>
-        <translation>toda: el archivo completo se ajusta a los 512 puntos</translation>
-    </message>
-    <message>
         <source>Original (%1 Hz)</source>
         <translation>Original (%1 Hz)</translation>
     </message>
@@ -1921,10 +1985,6 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
         <source>Peak at −1 dBFS</source>
         <translation>Pico a −1 dBFS</translation>
     </message>
-    <message>
-        <source>all (fitted)</source>
-        <translation>toda (ajustada)</translation>
-    </message>
     <message numerus="yes">
         <source>%n channel(s)</source>
         <translation>
@@ -1953,6 +2013,22 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
     <message>
         <source>Scaled so the Drive phrase through the points plays at −18 LUFS: slots loaded this way play equally loud. A quiet IR is raised only as far as its points stay below full scale</source>
         <translation>Escalado para que la frase Drive a través de los puntos suene a −18 LUFS: las ranuras cargadas así suenan igual de fuerte. Una IR débil solo se sube mientras sus puntos quedan por debajo de la escala completa</translation>
+    </message>
+    <message>
+        <source>Onset warning</source>
+        <translation>Aviso de inicio</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the fit %1</source>
+        <translation>el ajuste %1</translation>
+    </message>
+    <message>
+        <source>tone only (fitted)</source>
+        <translation>solo el timbre (ajustada)</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2211,14 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --whol
             <numerusform>Este archivo de modelo de amplificador está dañado: contiene %n byte, y un modelo necesita al menos %1.</numerusform>
             <numerusform>Este archivo de modelo de amplificador está dañado: contiene %n bytes, y un modelo necesita al menos %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This is an AIFF file; Brindle reads WAV files: convert it to WAV.</source>
+        <translation>Esto es un archivo AIFF; Brindle lee archivos WAV: conviértalo a WAV.</translation>
+    </message>
+    <message>
+        <source>This is a FLAC file; Brindle reads WAV files: convert it to WAV.</source>
+        <translation>Esto es un archivo FLAC; Brindle lee archivos WAV: conviértalo a WAV.</translation>
     </message>
 </context>
 <context>

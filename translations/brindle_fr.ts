@@ -214,10 +214,6 @@
         <translation> (%1 sur %2)</translation>
     </message>
     <message>
-        <source>Loading %1 into slot %2: %3 of %4</source>
-        <translation>Chargement de %1 dans l’emplacement %2&#xa0;: %3 sur %4</translation>
-    </message>
-    <message>
         <source>Slot %1 was not loaded: the unit stopped answering, and the slot may hold part of the new data. Load the file again.</source>
         <translation>L’emplacement %1 n’a pas été chargé&#xa0;: l’appareil a cessé de répondre, et l’emplacement contient peut-être une partie des nouvelles données. Chargez de nouveau le fichier.</translation>
     </message>
@@ -439,6 +435,10 @@
         <source>The unit is free now. Choose a slot, then load a file into it.</source>
         <translation>L’appareil est maintenant libre. Choisissez un emplacement, puis chargez-y un fichier.</translation>
     </message>
+    <message>
+        <source>Loading %1 into slot %2: step %3 of %4</source>
+        <translation>Chargement de %1 dans l’emplacement %2&#xa0;: étape %3 sur %4</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -575,6 +575,26 @@
     <message>
         <source>levelled so the Drive phrase plays at -18 LUFS</source>
         <translation>niveau réglé pour que la phrase Drive sonne à -18 LUFS</translation>
+    </message>
+    <message>
+        <source>  analysed: %1</source>
+        <translation>  analysé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>  fit: %1</source>
+        <translation>  ajustement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>  level: %1</source>
+        <translation>  niveau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>converted from %1 Hz, this IR plays about %2 dB quieter than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
+        <translation>convertie depuis %1 Hz, cette IR sonne environ %2 dB moins fort qu’à sa propre fréquence d’échantillonnage (Brindle conserve les valeurs des échantillons)&#x202f;; --level peak ou energy compense l’écart</translation>
+    </message>
+    <message>
+        <source>converted from %1 Hz, this IR plays about %2 dB louder than at its own rate (Brindle keeps the sample values); --level peak or energy evens it out</source>
+        <translation>convertie depuis %1 Hz, cette IR sonne environ %2 dB plus fort qu’à sa propre fréquence d’échantillonnage (Brindle conserve les valeurs des échantillons)&#x202f;; --level peak ou energy compense l’écart</translation>
     </message>
 </context>
 <context>
@@ -762,25 +782,6 @@ Options&#xa0;: --name NAME (un seul fichier), --fade, --fit, --level peak|energy
 Drive jouée à travers eux sonne à -18 LUFS.</translation>
     </message>
     <message>
-        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
---export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
-44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
-base name with &quot;.wav&quot; there. An input is never overwritten.
---json prints one JSON array instead, an object per file (the manual page lists its fields).
-loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
-Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
-        <translation>Ne nécessite aucun appareil. Les rapports vont sur stdout, les refus sur stderr (code de
-sortie 1 si un fichier est refusé).
---export OUT écrit les 512 points exactement tels qu’ils seraient envoyés (WAV mono
-24 bits à 44100 Hz) dans OUT&#x202f;; avec plusieurs fichiers, OUT est un dossier existant, et
-chaque fichier y reçoit son nom de base suivi de «&#xa0;.wav&#xa0;». Un fichier d’entrée n’est
-jamais écrasé.
---json affiche à la place un tableau JSON, un objet par fichier (la page de manuel en
-détaille les champs).
-sonie&#xa0;: est la sonie de la phrase Drive à travers les 512 points et à travers le fichier entier.
-Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
-    </message>
-    <message>
         <source>write a guitar phrase played through an IR to a WAV file</source>
         <translation>écrire dans un fichier WAV une phrase de guitare jouée à travers une IR</translation>
     </message>
@@ -842,6 +843,29 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
     <message>
         <source>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, render, play, udev-rule or help</source>
         <translation>list, load-ir, load-amp, clear-ir, save-setup, restore-setup, rename, reload, check, render, play, udev-rule ou help</translation>
+    </message>
+    <message>
+        <source>Needs no unit. Reports go to stdout, refusals to stderr (status 1 when one is refused).
+--export OUT writes the 512 points exactly as they would be sent (24-bit mono WAV at
+44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its
+base name with &quot;.wav&quot; there. An input is never overwritten.
+--json prints one JSON array instead, an object per file (the manual page lists its fields).
+Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and
+check says so; the points sent are the same whatever the length.
+loudness: is the Drive phrase&apos;s loudness through the 512 points and through the whole file.
+Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</source>
+        <translation>Ne nécessite aucun appareil. Les rapports vont sur stdout, les refus sur stderr (code de
+sortie 1 si un fichier est refusé).
+--export OUT écrit les 512 points exactement tels qu’ils seraient envoyés (WAV mono
+24 bits à 44100 Hz) dans OUT&#x202f;; avec plusieurs fichiers, OUT est un dossier existant, et
+chaque fichier y reçoit son nom de base suivi de «&#xa0;.wav&#xa0;». Un fichier d’entrée n’est
+jamais écrasé.
+--json affiche à la place un tableau JSON, un objet par fichier (la page de manuel en
+détaille les champs).
+D’un fichier de plus de 10 s, seules les 10 premières secondes sont analysées (correspondance,
+ajustement, attaque), et check le dit&#x202f;; les points envoyés sont les mêmes quelle que soit la durée.
+sonie&#xa0;: est la sonie de la phrase Drive à travers les 512 points et à travers le fichier entier.
+Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json.</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1229,14 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
             <numerusform>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste qu’un emplacement.</numerusform>
             <numerusform>%1 fichiers ne tiennent pas à partir de l’emplacement %2&#xa0;: il ne reste que %n emplacements.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It is an amp model: load it with load-amp.</source>
+        <translation>C’est un modèle d’ampli&#xa0;: chargez-le avec load-amp.</translation>
+    </message>
+    <message>
+        <source>It is an impulse response: load it with load-ir.</source>
+        <translation>C’est une réponse impulsionnelle&#xa0;: chargez-la avec load-ir.</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1632,42 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
             <numerusform>%n canaux</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the first %1 s of %2, fitted into 512 points of 24 bits at 44100 Hz</source>
+        <translation>les %1 premières secondes, %2, ajustées dans 512 points de 24 bits à 44100 Hz</translation>
+    </message>
+    <message>
+        <source>keeps the tone of the first %1 s; its room and tail beyond %2 ms cannot be kept</source>
+        <translation>conserve le timbre des %1 premières secondes&#x202f;; la pièce et la queue au-delà de %2 ms ne peuvent pas être conservées</translation>
+    </message>
+    <message>
+        <source>keeps the tone of the whole %1 ms; its room and tail beyond %2 ms cannot be kept</source>
+        <translation>conserve le timbre de la totalité des %1 ms&#x202f;; la pièce et la queue au-delà de %2 ms ne peuvent pas être conservées</translation>
+    </message>
+    <message>
+        <source>the first %1 s of %2 s were used</source>
+        <translation>les %1 premières secondes sur %2 s ont été utilisées</translation>
+    </message>
+    <message>
+        <source>how far the 512 points are from the whole file, in dB: lower is closer</source>
+        <translation>l’écart entre les 512 points et le fichier entier, en dB&#xa0;: plus il est faible, plus c’est fidèle</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms, after the first %2 ms: the points keep none of it. Use Fit the whole IR, or trim the file.</source>
+        <translation>Le son commence à %1 ms, après les %2 premières ms&#xa0;: les points n’en gardent rien. Utilisez «&#xa0;Ajuster l’IR entière&#xa0;» ou raccourcissez le fichier.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms, after the first %2 ms: the points keep none of it. Use --fit, or trim the file.</source>
+        <translation>Le son commence à %1 ms, après les %2 premières ms&#xa0;: les points n’en gardent rien. Utilisez --fit ou raccourcissez le fichier.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: use Fit the whole IR, or trim the file.</source>
+        <translation>Le son commence à %1 ms&#x202f;; les %2 premières ms n’en gardent que %3 ms&#xa0;: utilisez «&#xa0;Ajuster l’IR entière&#xa0;» ou raccourcissez le fichier.</translation>
+    </message>
+    <message>
+        <source>The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: use --fit, or trim the file.</source>
+        <translation>Le son commence à %1 ms&#x202f;; les %2 premières ms n’en gardent que %3 ms&#xa0;: utilisez --fit ou raccourcissez le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -1860,10 +1928,6 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
         <translation>inconnue&#xa0;: aucun échantillon du fichier fourni</translation>
     </message>
     <message>
-        <source>all of it: the whole file is fitted into the 512 points</source>
-        <translation>la totalité&#xa0;: le fichier entier est ajusté dans les 512 points</translation>
-    </message>
-    <message>
         <source>Original (%1 Hz)</source>
         <translation>Original (%1 Hz)</translation>
     </message>
@@ -1923,10 +1987,6 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
         <source>Peak at −1 dBFS</source>
         <translation>Crête à −1 dBFS</translation>
     </message>
-    <message>
-        <source>all (fitted)</source>
-        <translation>la totalité (ajustée)</translation>
-    </message>
     <message numerus="yes">
         <source>%n channel(s)</source>
         <translation>
@@ -1955,6 +2015,22 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
     <message>
         <source>Scaled so the Drive phrase through the points plays at −18 LUFS: slots loaded this way play equally loud. A quiet IR is raised only as far as its points stay below full scale</source>
         <translation>Mis à l’échelle pour que la phrase Drive à travers les points sonne à −18 LUFS&#xa0;: les emplacements chargés ainsi sonnent aussi fort les uns que les autres. Une IR faible n’est relevée que tant que ses points restent sous la pleine échelle</translation>
+    </message>
+    <message>
+        <source>Onset warning</source>
+        <translation>Avertissement d’attaque</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the fit %1</source>
+        <translation>l’ajustement %1</translation>
+    </message>
+    <message>
+        <source>tone only (fitted)</source>
+        <translation>le timbre seul (ajustée)</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2213,14 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
             <numerusform>Ce fichier de modèle d’ampli est endommagé&#xa0;: il contient %n octet, alors qu’un modèle en demande au moins %1.</numerusform>
             <numerusform>Ce fichier de modèle d’ampli est endommagé&#xa0;: il contient %n octets, alors qu’un modèle en demande au moins %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This is an AIFF file; Brindle reads WAV files: convert it to WAV.</source>
+        <translation>C’est un fichier AIFF&#x202f;; Brindle lit les fichiers WAV&#xa0;: convertissez-le en WAV.</translation>
+    </message>
+    <message>
+        <source>This is a FLAC file; Brindle reads WAV files: convert it to WAV.</source>
+        <translation>C’est un fichier FLAC&#x202f;; Brindle lit les fichiers WAV&#xa0;: convertissez-le en WAV.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,8 @@ double tenths(double value)
     return std::round(value * 10.0) / 10.0;
 }
 
+QString levelChangeText(std::uint32_t rate);
+
 QJsonValue orNull(const QString& text)
 {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
@@ -117,6 +119,7 @@ QJsonObject irFacts(const PreparedFile& file)
         {QStringLiteral("float"), f.isFloat},
         {QStringLiteral("channels"), f.channels},
         {QStringLiteral("length_ms"), tenths(f.lengthMs)},
+        {QStringLiteral("analysed_ms"), tenths(f.analysedMs)},
         {QStringLiteral("internal"), f.internalFile},
         {QStringLiteral("bytes"), file.fileSize},
     };
@@ -160,11 +163,21 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
     QJsonObject sent{{QStringLiteral("name"), QString::fromLatin1(file.name)}};
     if (ir) {
         report.set(QStringLiteral("file"), irFacts(file));
+        if (const QString analysed = analysedText(file.facts.lengthMs, file.facts.analysedMs); !analysed.isEmpty())
+            report.line(CheckText::tr("  analysed: %1").arg(analysed));
         const bool fitted = options.fit && !file.original.empty();
-        const QString summary = fitted ? fittedSummary(file.facts.lengthMs, file.channelText)
+        const QString summary = fitted ? fittedSummary(file.facts.lengthMs, file.facts.analysedMs, file.channelText)
                                        : file.conversionSummary + CheckText::tr(", 512 points of 24 bits");
         report.line(CheckText::tr("  sent: %1").arg(summary));
+        const QString keeps = fitted ? fitKeepsText(file.facts.lengthMs, file.facts.analysedMs) : QString();
+        if (!keeps.isEmpty())
+            report.line(CheckText::tr("  fit: %1").arg(keeps));
+        report.set(QStringLiteral("fit_keeps"), orNull(keeps));
         const bool converted = !file.facts.internalFile && file.facts.sampleRate != kIrRate;
+        if (converted)
+            report.line(CheckText::tr("  level: %1").arg(levelChangeText(file.facts.sampleRate)));
+        report.set(QStringLiteral("level_change_db"),
+                   converted ? QJsonValue(tenths(-conversionLevelDropDb(file.facts.sampleRate))) : QJsonValue(QJsonValue::Null));
         sent.insert(QStringLiteral("summary"), summary);
         sent.insert(QStringLiteral("channel"), channelChosen(options.channel));
         sent.insert(QStringLiteral("rate_conversion"),
@@ -196,8 +209,10 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         std::optional<core::MatchFigures> match;
         if (!file.original.empty())
             match = core::matchOfPoints(points, file.original, file.facts.sampleRate);
-        if (match)
+        if (match) {
             report.line(CheckText::tr("  match: %1").arg(core::matchText(*match)));
+            report.line(QStringLiteral("         %1").arg(matchExplanation()));
+        }
         report.set(QStringLiteral("match"), match ? QJsonValue(QJsonObject{{QStringLiteral("mid_db"), tenths(match->mid)},
                                                                             {QStringLiteral("low_db"), tenths(match->low)}})
                                                   : QJsonValue(QJsonValue::Null));
@@ -219,6 +234,11 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         report.set(QStringLiteral("peak_dbfs"), std::isinf(peak) ? QJsonValue(QJsonValue::Null) : QJsonValue(tenths(peak)));
         if (const QString quiet = quietPointsWarning(points); !quiet.isEmpty())
             warn(quiet.mid(quiet.indexOf(u' ') + 1)); // without its "warning: "
+        // A fit has no silence before its onset: the warning speaks of the cut.
+        const double onset = file.onsetMs();
+        report.set(QStringLiteral("onset_ms"), onset >= 0 ? QJsonValue(tenths(onset)) : QJsonValue(QJsonValue::Null));
+        if (const QString late = lateOnsetWarning(onset, FitAdvice::CommandLine); !late.isEmpty() && !fitted)
+            warn(late);
         report.set(QStringLiteral("warnings"), warnings);
         if (!exportTo.isEmpty()) {
             if (const QString failed = writePointsWav(exportTo, points); !failed.isEmpty())
@@ -278,6 +298,19 @@ std::optional<QStringList> exportTargets(const QStringList& files, const QString
             }
     }
     return targets;
+}
+
+// What the conversion does to the level, said as the pane says it.
+QString levelChangeText(std::uint32_t rate)
+{
+    const double drop = conversionLevelDropDb(rate);
+    const QString figure = decimalText(std::abs(drop), 1);
+    return (drop > 0 ? CheckText::tr("converted from %1 Hz, this IR plays about %2 dB quieter than at its own rate "
+                                     "(Brindle keeps the sample values); --level peak or energy evens it out")
+                     : CheckText::tr("converted from %1 Hz, this IR plays about %2 dB louder than at its own rate "
+                                     "(Brindle keeps the sample values); --level peak or energy evens it out"))
+        .arg(rate)
+        .arg(figure);
 }
 
 } // namespace

@@ -78,6 +78,8 @@ const CommandHelp kCommandHelp[] = {
      "44100 Hz) to OUT; with several files OUT is an existing folder, and each file gets its\n"
      "base name with \".wav\" there. An input is never overwritten.\n"
      "--json prints one JSON array instead, an object per file (the manual page lists its fields).\n"
+     "Of a file longer than 10 s the first 10 s are analysed (match figures, fit, onset), and\n"
+     "check says so; the points sent are the same whatever the length.\n"
      "loudness: is the Drive phrase's loudness through the 512 points and through the whole file.\n"
      "Options: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --export OUT, --json."),
      ArgumentKind::AnyFile, ArgumentKind::AnyFile},

@@ -31,6 +31,17 @@ QString slotMayHoldPart(int slot, const UploadBatch& batch)
 // a channel a file does not have.
 enum class Outcome { Ready, Refused, Usage };
 
+// For a file refused as one kind that the other kind's reader takes: " It
+// is an amp model: load it with load-amp." (or the IR's), else empty.
+QString otherCommandHint(UploadKind kind, const QString& path, const CliOptions& options)
+{
+    const UploadKind other = kind == UploadKind::IR ? UploadKind::AMP : UploadKind::IR;
+    if (!prepareArgument(other, path, options).usable())
+        return {};
+    return u' ' + (other == UploadKind::AMP ? LoadWords::tr("It is an amp model: load it with load-amp.")
+                                            : LoadWords::tr("It is an impulse response: load it with load-ir."));
+}
+
 Outcome prepareAll(UploadKind kind, const QStringList& files, const CliOptions& options, std::vector<UploadBatch::Item>& items)
 {
     const bool ir = kind == UploadKind::IR;
@@ -42,7 +53,7 @@ Outcome prepareAll(UploadKind kind, const QStringList& files, const CliOptions& 
             return Outcome::Usage;
         }
         if (!file.usable()) {
-            refusals << QStringLiteral("%1: %2").arg(shownPath(path), file.error);
+            refusals << QStringLiteral("%1: %2").arg(shownPath(path), file.error) + otherCommandHint(kind, path, options);
             continue;
         }
         // What is sent: the points as shaped, under the name the slot will show.

@@ -48,8 +48,13 @@ constexpr std::uint16_t kTagPcm = 1;
 constexpr std::uint16_t kTagFloat = 3;
 constexpr std::uint16_t kTagExtensible = 0xFFFE;
 // Tail of the extensible sub-format GUID after its 2-byte format code.
-constexpr std::uint8_t kSubFormatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
-                                              0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+// The standard tail, and the one of the 00000001-0721-11d3-8644-c8c1ca000000
+// family, which some writers use for PCM and float and other readers take as
+// the same encodings.
+constexpr std::uint8_t kSubFormatTails[][14] = {
+    {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71},
+    {0x00, 0x00, 0x21, 0x07, 0xD3, 0x11, 0x86, 0x44, 0xC8, 0xC1, 0xCA, 0x00, 0x00, 0x00},
+};
 
 // A sound file has a handful of chunks; a list longer than this is taken for
 // a broken one rather than walked header by header.
@@ -157,16 +162,60 @@ float ratioFor(std::int32_t rate)
 
 // The code of the encoding the samples are stored in: the format tag, or for
 // the extensible format the code of its sub-format. None for an extensible
-// format whose sub-format is missing or not one of the standard ones.
-std::optional<std::uint16_t> formatCode(std::span<const std::uint8_t> image, std::uint32_t fmt)
+// format whose sub-format is missing (beyond the `formatBytes` read of the
+// format chunk) or has a tail of neither known family.
+std::optional<std::uint16_t> formatCode(std::span<const std::uint8_t> image, std::uint32_t fmt, std::uint32_t formatBytes)
 {
     const std::uint16_t tag = le16(image, fmt + kFmtTagAt);
     if (tag != kTagExtensible)
         return tag;
     const std::uint64_t guid = std::uint64_t{fmt} + kFmtSubFormatAt;
-    if (guid + kGuidSize > image.size() || std::memcmp(image.data() + guid + 2, kSubFormatTail, sizeof kSubFormatTail) != 0)
+    if (kFmtSubFormatAt + kGuidSize > formatBytes || guid + kGuidSize > image.size())
+        return std::nullopt;
+    const bool known = std::ranges::any_of(kSubFormatTails, [&](const auto& tail) {
+        return std::memcmp(image.data() + guid + 2, tail, sizeof tail) == 0;
+    });
+    if (!known)
         return std::nullopt;
     return le16(image, static_cast<std::size_t>(guid));
+}
+
+// Frames held for a format chunk's rate and frame size: the first `seconds`
+// (kIrAnalysedSeconds unless asked otherwise), and never fewer than the
+// conversion reads. The rate
+// and width are taken within the range the conversion accepts, so a header
+// with absurd values (refused later) cannot ask for more.
+std::uint64_t heldDataBytes(std::span<const std::uint8_t> format, std::uint32_t seconds)
+{
+    const std::uint32_t rate = std::clamp(le32(format, kFmtRateAt), kIrMinRate, kIrMaxRate);
+    const std::uint32_t frameBytes = std::clamp((le16(format, kFmtBitsAt) / 8u) * le16(format, kFmtChannelsAt), 1u, 8u);
+    const std::uint64_t frames = std::max<std::uint64_t>(std::uint64_t{seconds} * rate, kIrResampleFrames);
+    return frames * frameBytes;
+}
+
+// Where `id` first stands in the file, searched block by block from its
+// start; none when it is not there or stands only in the last four bytes.
+// False when the system fails to read.
+bool findId(brindle::files::FileBytes& source, const char* id, std::optional<std::uint32_t>& found)
+{
+    constexpr std::uint64_t kBlock = 1u << 20;
+    const std::uint64_t size = source.size();
+    found.reset();
+    for (std::uint64_t at = 0; at + 4 <= size; at += kBlock) {
+        // Each block overlaps the next by three bytes, so an id across a boundary is seen.
+        const std::optional<QByteArray> block = source.read(at, kBlock + 3);
+        if (!block)
+            return false;
+        const qsizetype hit = QByteArrayView(*block).indexOf(QByteArrayView(id, 4));
+        if (hit >= 0) {
+            if (at + static_cast<std::uint64_t>(hit) + 4 < size)
+                found = static_cast<std::uint32_t>(at + static_cast<std::uint64_t>(hit));
+            return true;
+        }
+        if (block->size() < static_cast<qsizetype>(kBlock + 3))
+            return true;  // the end of the file (it may have shrunk)
+    }
+    return true;
 }
 
 // How a refused encoding is named in its sentence, after "This WAV file".
@@ -268,6 +317,8 @@ QString QZIRFile::errorString() const
             .arg(m_refusalValue)
             .arg(kInternalFileSize);
     case Refusal::NotWav: return ReaderText::tr("This is not a WAV file.");
+    case Refusal::Aiff: return ReaderText::tr("This is an AIFF file; Brindle reads WAV files: convert it to WAV.");
+    case Refusal::Flac: return ReaderText::tr("This is a FLAC file; Brindle reads WAV files: convert it to WAV.");
     case Refusal::NoAudioData: return ReaderText::tr("This file has no audio data.");
     case Refusal::CutShort:
         return ReaderText::tr("The file is cut short: it holds %1 of the %2 bytes of audio it declares.")
@@ -303,7 +354,9 @@ QString QZIRFile::reasonCode() const
     case Refusal::CannotRead: return QString::fromLatin1(brindle::files::kCannotReadCode);
     case Refusal::Empty: return QStringLiteral("empty");
     case Refusal::TooShort:
-    case Refusal::NotWav: return QStringLiteral("not_wav");
+    case Refusal::NotWav:
+    case Refusal::Aiff:
+    case Refusal::Flac: return QStringLiteral("not_wav");
     case Refusal::HeaderCutShort:
     case Refusal::InternalCutShort:
     case Refusal::CutShort: return QStringLiteral("cut_short");
@@ -353,7 +406,9 @@ bool QZIRFile::open(brindle::files::FileBytes& source, const QString& path)
     m_refusal = Refusal::None;
     m_channels = 0;
     m_bits = 0;
-    const bool opened = readFile(source) && judgeFormat();
+    m_dataBytesInFile = 0;
+    m_formatBytes = 0;
+    const bool opened = readFile(source) && judgeFormat() && findSoundBeyondHeld(source);
     if (!opened) {
         pFileBuff.clear();
         return false;
@@ -376,10 +431,10 @@ bool QZIRFile::cannotRead(const brindle::files::FileBytes& source)
 }
 
 // Reads what the reader needs into pFileBuff: an internal IR file's 2048
-// bytes; a WAV file's header, "fmt " chunk and data chunk when the chunk
-// walk finds both (other chunks are passed over, not read); and the whole
-// file only when its chunk list is broken and a byte scan has to look for
-// what the walk missed.
+// bytes, or a WAV file's header, "fmt " chunk and the start of its data
+// chunk, found by the chunk walk (other chunks are passed over, not read)
+// or, when its chunk list is broken, by a byte scan for what the walk
+// missed.
 bool QZIRFile::readFile(brindle::files::FileBytes& source)
 {
     FileSize = static_cast<std::uint32_t>(source.size());  // at most kMaxFileBytes
@@ -402,6 +457,10 @@ bool QZIRFile::readFile(brindle::files::FileBytes& source)
     riffheader = 0;
     if (head->size() < static_cast<qsizetype>(kRiffHeaderSize))
         return refuse(Refusal::TooShort);
+    if (matches(headBytes, 0, "FORM", 4) && (matches(headBytes, 8, "AIFF", 4) || matches(headBytes, 8, "AIFC", 4)))
+        return refuse(Refusal::Aiff);
+    if (matches(headBytes, 0, "fLaC", 4))
+        return refuse(Refusal::Flac);
     if (!matches(headBytes, 0, "RIFF", 4) || !matches(headBytes, 8, "WAVE", 4))
         return refuse(Refusal::NotWav);
 
@@ -412,16 +471,14 @@ bool QZIRFile::readFile(brindle::files::FileBytes& source)
         return readChunks(source, head->first(kRiffHeaderSize), *walk.fmt, *walk.data);
     if (walk.whole)
         return refuse(walk.fmt ? Refusal::NoAudioData : Refusal::NotWav);
-    const std::optional<QByteArray> whole = source.read(0, FileSize);
-    if (!whole)
-        return cannotRead(source);
-    pFileBuff = *whole;
-    return scanForChunks(walk.fmt, walk.data);
+    return scanForChunks(source, head->first(kRiffHeaderSize), walk.fmt, walk.data);
 }
 
 // The header, the "fmt " chunk (as much of it as the format and its
-// extension need) and the data chunk (its declared size, or to the end of
-// the file), one after the other in pFileBuff.
+// extension need) and the data chunk's first kIrAnalysedSeconds (of its
+// declared size, or to the end of the file), one after the other in
+// pFileBuff. The data's length in the file is kept: the rest is looked at
+// only for sound (findSoundBeyondHeld).
 bool QZIRFile::readChunks(brindle::files::FileBytes& source, const QByteArray& riff, std::uint32_t fmtAt, std::uint32_t dataAt)
 {
     const std::optional<QByteArray> format = source.read(fmtAt, kFmtImageSize);
@@ -433,36 +490,43 @@ bool QZIRFile::readChunks(brindle::files::FileBytes& source, const QByteArray& r
     std::uint64_t bodySize = le32(byteSpan(*dataHeader), 4);
     if (std::ranges::find(kDataSizeUnknown, bodySize) != std::end(kDataSizeUnknown))
         bodySize = source.size();
-    const std::optional<QByteArray> body = source.read(dataAt + kChunkHeaderSize, bodySize);
+    const std::uint64_t bodyAt = std::uint64_t{dataAt} + kChunkHeaderSize;
+    const std::uint64_t inFile = std::min(bodySize, source.size() - std::min(source.size(), bodyAt));
+    const std::uint64_t held = std::min(inFile, heldDataBytes(byteSpan(*format), m_heldSeconds));
+    const std::optional<QByteArray> body = source.read(bodyAt, held);
     if (!body)
         return cannotRead(source);
-    pFileBuff = riff + *format + *dataHeader + *body;
+    // A file that shrank while it was read holds no more than was read.
+    m_dataBytesInFile = static_cast<std::uint32_t>(static_cast<std::uint64_t>(body->size()) < held ? body->size() : inFile);
+    m_dataAt = bodyAt;
+    m_formatBytes = static_cast<std::uint32_t>(format->size());
+    pFileBuff.clear();
+    pFileBuff.reserve(riff.size() + format->size() + dataHeader->size() + body->size());
+    pFileBuff.append(riff).append(*format).append(*dataHeader).append(*body);
     fmt_block = kRiffHeaderSize;
     data_block = kRiffHeaderSize + static_cast<std::uint32_t>(format->size());
     return true;
 }
 
 // A broken chunk list: what the walk did not find is looked for by a byte
-// scan of the whole file from its start, which stops before the last four
-// bytes.
-bool QZIRFile::scanForChunks(std::optional<std::uint32_t> fmtAt, std::optional<std::uint32_t> dataAt)
+// scan of the file from its start (block by block, never the whole file in
+// memory), which stops before the last four bytes; then the chunks found
+// are read as the walk's are.
+bool QZIRFile::scanForChunks(brindle::files::FileBytes& source, const QByteArray& riff, std::optional<std::uint32_t> fmtAt,
+                             std::optional<std::uint32_t> dataAt)
 {
-    const auto file = byteSpan(pFileBuff);
-    auto scan = [&](const char* id) -> std::optional<std::uint32_t> {
-        const qsizetype at = QByteArrayView(pFileBuff).indexOf(QByteArrayView(id, 4));
-        if (at < 0 || static_cast<std::size_t>(at) + 4 >= file.size())
-            return std::nullopt;  // none, or only in the last four bytes
-        return static_cast<std::uint32_t>(at);
-    };
-    if (!fmtAt && !(fmtAt = scan("fmt ")))
+    if (!fmtAt && !findId(source, "fmt ", fmtAt))
+        return cannotRead(source);
+    if (!fmtAt)
         return refuse(Refusal::NotWav);
-    if (!dataAt && !(dataAt = scan("data")))
+    if (!dataAt && !findId(source, "data", dataAt))
+        return cannotRead(source);
+    if (!dataAt)
         return refuse(Refusal::NoAudioData);
-    if (file.size() - *fmtAt < kFmtReadSize || file.size() - *dataAt < kChunkHeaderSize)
+    const std::uint64_t size = source.size();
+    if (size - *fmtAt < kFmtReadSize || size - *dataAt < kChunkHeaderSize)
         return refuse(Refusal::HeaderCutShort);
-    fmt_block = *fmtAt;
-    data_block = *dataAt;
-    return true;
+    return readChunks(source, riff, *fmtAt, *dataAt);
 }
 
 // The format checks of the open: an encoding the conversion decodes, one or
@@ -473,7 +537,7 @@ bool QZIRFile::judgeFormat()
         return true;
     const auto image = byteSpan(pFileBuff);
     m_extensible = le16(image, fmt_block + kFmtTagAt) == kTagExtensible;
-    m_formatCode = formatCode(image, fmt_block);
+    m_formatCode = formatCode(image, fmt_block, m_formatBytes);
     if (m_formatCode != kTagPcm && m_formatCode != kTagFloat)
         return refuse(Refusal::Encoding);
     m_floatSamples = m_formatCode == kTagFloat;
@@ -490,17 +554,71 @@ bool QZIRFile::judgeFormat()
         return refuse(Refusal::FloatWidth, bits);
 
     pIRData = data_block + kChunkHeaderSize;
-    // PointSize counts the whole frames held, so every frame counted lies
-    // inside pFileBuff; a declared size past the end is judged by the
+    // PointSize counts the whole frames the file holds; m_framesHeld those
+    // of them in pFileBuff (the first kIrAnalysedSeconds), the only ones any
+    // sample is read from. A declared size past the end is judged by the
     // conversion, which knows how many frames it reads.
     const std::uint32_t bytesHeld = static_cast<std::uint32_t>(image.size()) - pIRData;
     m_declaredDataBytes = le32(image, data_block + 4);
     if (std::ranges::find(kDataSizeUnknown, m_declaredDataBytes) != std::end(kDataSizeUnknown))
-        m_declaredDataBytes = bytesHeld;
+        m_declaredDataBytes = m_dataBytesInFile;
     const std::uint32_t frameBytes = static_cast<std::uint32_t>(bits / 8) * channels;
-    PointSize = std::min(m_declaredDataBytes, bytesHeld) / frameBytes;
+    PointSize = std::min(m_declaredDataBytes, m_dataBytesInFile) / frameBytes;
+    m_framesHeld = std::min(PointSize, bytesHeld / frameBytes);
     if (m_declaredDataBytes / frameBytes == 0)
         return refuse(Refusal::NoAudioData);
+    return true;
+}
+
+bool QZIRFile::decodable() const
+{
+    const std::uint16_t bits = bitsPerSample();
+    return bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+bool QZIRFile::heldSilent(Channel channel) const
+{
+    const auto held = heldSamples();
+    const bool integer32 = bitsPerSample() == 32 && !m_floatSamples;
+    for (std::uint32_t i = 0; i < m_framesHeld; ++i)
+        if (channelWord(held, i, channel, integer32) != 0)
+            return false;
+    return true;
+}
+
+// The frames beyond the first kIrAnalysedSeconds are not kept, but a file
+// is silent only when all of them are: for each channel choice whose held
+// frames are silent, the rest of the data is read block by block until a
+// sound turns up.
+bool QZIRFile::findSoundBeyondHeld(brindle::files::FileBytes& source)
+{
+    m_soundBeyondHeld.fill(false);
+    if (isInteralIR || m_framesHeld >= PointSize || !decodable())
+        return true;
+    const Channel choices[] = {Channel::First, Channel::Second, Channel::Mixed};
+    std::array<bool, 3> wanted{};
+    for (std::size_t c = 0; c < wanted.size(); ++c)
+        wanted[c] = (c == 0 || channelCount() == 2) && heldSilent(choices[c]);
+    const std::uint32_t frameBytes = static_cast<std::uint32_t>(bitsPerSample() / 8) * channelCount();
+    const std::uint32_t framesPerBlock = (1u << 20) / frameBytes;
+    const bool integer32 = bitsPerSample() == 32 && !m_floatSamples;
+    for (std::uint32_t first = m_framesHeld; first < PointSize && std::ranges::find(wanted, true) != wanted.end();
+         first += framesPerBlock) {
+        const std::uint32_t frames = std::min(framesPerBlock, PointSize - first);
+        const std::optional<QByteArray> block = source.read(m_dataAt + std::uint64_t{first} * frameBytes, std::uint64_t{frames} * frameBytes);
+        if (!block)
+            return cannotRead(source);
+        const auto bytes = byteSpan(*block);
+        const std::uint32_t got = static_cast<std::uint32_t>(bytes.size() / frameBytes);
+        for (std::size_t c = 0; c < wanted.size(); ++c)
+            for (std::uint32_t i = 0; wanted[c] && i < got; ++i)
+                if (channelWord(bytes, i, choices[c], integer32) != 0) {
+                    m_soundBeyondHeld[c] = true;
+                    wanted[c] = false;
+                }
+        if (got < frames)
+            break;  // the file shrank: what is gone holds no sound
+    }
     return true;
 }
 
@@ -519,11 +637,15 @@ std::uint16_t QZIRFile::bitsPerSample() const
     return m_bits;
 }
 
-std::uint32_t QZIRFile::sampleWord(std::uint32_t i, std::uint16_t index, bool integer32) const
+std::span<const std::uint8_t> QZIRFile::heldSamples() const
 {
-    const auto file = byteSpan(pFileBuff);
+    return byteSpan(pFileBuff).subspan(pIRData);
+}
+
+std::uint32_t QZIRFile::sampleWord(std::span<const std::uint8_t> file, std::uint32_t i, std::uint16_t index, bool integer32) const
+{
     const std::uint16_t bits = bitsPerSample();
-    const std::size_t at = pIRData + (static_cast<std::size_t>(i) * channelCount() + index) * (bits / 8u);
+    const std::size_t at = (static_cast<std::size_t>(i) * channelCount() + index) * (bits / 8u);
     switch (bits) {
     case 8: return static_cast<std::uint32_t>(file[at] ^ 0x80u) << 16;
     case 16: return static_cast<std::uint32_t>(le16(file, at)) << 8;
@@ -535,10 +657,9 @@ std::uint32_t QZIRFile::sampleWord(std::uint32_t i, std::uint16_t index, bool in
     }
 }
 
-float QZIRFile::floatSample(std::uint32_t i, Channel channel) const
+float QZIRFile::floatSample(std::span<const std::uint8_t> file, std::uint32_t i, Channel channel) const
 {
-    const auto file = byteSpan(pFileBuff);
-    const std::size_t frame = pIRData + std::size_t{4} * channelCount() * i;
+    const std::size_t frame = std::size_t{4} * channelCount() * i;
     const float first = std::bit_cast<float>(le32(file, frame));
     switch (channel) {
     case Channel::First: return first;
@@ -549,19 +670,19 @@ float QZIRFile::floatSample(std::uint32_t i, Channel channel) const
     return static_cast<float>((static_cast<double>(first) + std::bit_cast<float>(le32(file, frame + 4))) / 2.0);
 }
 
-std::uint32_t QZIRFile::channelWord(std::uint32_t i, Channel channel, bool integer32) const
+std::uint32_t QZIRFile::channelWord(std::span<const std::uint8_t> file, std::uint32_t i, Channel channel, bool integer32) const
 {
     switch (channel) {
-    case Channel::First: return sampleWord(i, 0, integer32);
-    case Channel::Second: return sampleWord(i, 1, integer32);
+    case Channel::First: return sampleWord(file, i, 0, integer32);
+    case Channel::Second: return sampleWord(file, i, 1, integer32);
     case Channel::Mixed: break;
     }
     if (m_floatSamples)
-        return FloatTo24(floatSample(i, channel));
+        return FloatTo24(floatSample(file, i, channel));
     // The mean of the two signed 24-bit values, rounded toward zero (as the
     // float rule truncates); it always fits the 24-bit scale.
     auto value = [](std::uint32_t word) { return static_cast<std::int32_t>(word << 8) >> 8; };
-    const std::int32_t mean = (value(sampleWord(i, 0, integer32)) + value(sampleWord(i, 1, integer32))) / 2;
+    const std::int32_t mean = (value(sampleWord(file, i, 0, integer32)) + value(sampleWord(file, i, 1, integer32))) / 2;
     return static_cast<std::uint32_t>(mean) & 0xFFFFFFu;
 }
 
@@ -593,12 +714,13 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
     const std::uint32_t rate = sampleRate();
     const std::uint32_t cap = IrFramesRead(rate);
     const std::uint16_t bits = bitsPerSample();
-    const std::uint32_t n = std::min(PointSize, cap);
+    const std::uint32_t n = std::min(m_framesHeld, cap);
     const bool integer32 = bits == 32 && !m_floatSamples;
+    const auto held = heldSamples();
 
     if (isFixedRate(rate)) {
         for (std::uint32_t i = 0; i < n; ++i)
-            IRPointBuffer[i] = channelWord(i, m_channel, integer32);
+            IRPointBuffer[i] = channelWord(held, i, m_channel, integer32);
         if (rate == kIrRate) {
             std::copy_n(IRPointBuffer.begin(), kIrPoints, out);
         } else {
@@ -608,7 +730,7 @@ bool QZIRFile::GetIRDataBuffer(std::uint32_t* out)
         }
     } else {
         for (std::uint32_t i = 0; i < cap; ++i)
-            AnyRateInput[i] = i < n ? wordToFloat(channelWord(i, m_channel, integer32)) : 0.0f;
+            AnyRateInput[i] = i < n ? wordToFloat(channelWord(held, i, m_channel, integer32)) : 0.0f;
         if (!ResampleAnyRate(AnyRateInput, cap, rate, m_systemReason))
             return refuse(Refusal::Conversion);
         FCovertoI(ResampOut, out);
@@ -657,8 +779,11 @@ QZIRFile::IrFacts QZIRFile::headerFacts() const
         f.isFloat = m_floatSamples;
         f.frames = PointSize;
     }
-    if (f.sampleRate > 0)
+    f.analysedFrames = isInteralIR ? f.frames : m_framesHeld;
+    if (f.sampleRate > 0) {
         f.lengthMs = static_cast<double>(f.frames) / f.sampleRate * 1000.0;
+        f.analysedMs = static_cast<double>(f.analysedFrames) / f.sampleRate * 1000.0;
+    }
     return f;
 }
 
@@ -676,10 +801,11 @@ std::uint32_t QZIRFile::outOfRangeSamples() const
 {
     if (!m_floatSamples || !channelInFile())
         return 0;
-    const std::uint32_t frames = std::min(PointSize, IrFramesRead(sampleRate()));
+    const std::uint32_t frames = std::min(m_framesHeld, IrFramesRead(sampleRate()));
+    const auto held = heldSamples();
     std::uint32_t count = 0;
     for (std::uint32_t i = 0; i < frames; ++i)
-        count += outOfRange(floatSample(i, m_channel)) ? 1 : 0;
+        count += outOfRange(floatSample(held, i, m_channel)) ? 1 : 0;
     return count;
 }
 
@@ -735,13 +861,13 @@ std::vector<float> QZIRFile::samplesOf(Channel channel) const
         }
         return samples;
     }
-    const std::uint16_t bits = bitsPerSample();
-    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+    if (!decodable())
         return samples;
-    const bool integer32 = bits == 32 && !m_floatSamples;
-    samples.reserve(PointSize);
-    for (std::uint32_t i = 0; i < PointSize; ++i)
-        samples.push_back(wordToFloat(channelWord(i, channel, integer32)));
+    const bool integer32 = bitsPerSample() == 32 && !m_floatSamples;
+    const auto held = heldSamples();
+    samples.reserve(m_framesHeld);
+    for (std::uint32_t i = 0; i < m_framesHeld; ++i)
+        samples.push_back(wordToFloat(channelWord(held, i, channel, integer32)));
     return samples;
 }
 
@@ -753,15 +879,10 @@ bool QZIRFile::silentThroughout() const
     const auto file = byteSpan(pFileBuff);
     if (isInteralIR)
         return std::all_of(file.begin() + pIRData, file.begin() + pIRData + 3 * kIrPoints, [](std::uint8_t b) { return b == 0; });
-    const std::uint16_t bits = bitsPerSample();
-    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+    if (!decodable())
         return false;
-    // Stops at the first sound, so a long file is not decoded whole.
-    const bool integer32 = bits == 32 && !m_floatSamples;
-    for (std::uint32_t i = 0; i < PointSize; ++i)
-        if (channelWord(i, m_channel, integer32) != 0)
-            return false;
-    return true;
+    const std::size_t choice = m_channel == Channel::First ? 0 : m_channel == Channel::Second ? 1 : 2;
+    return !m_soundBeyondHeld[choice] && heldSilent(m_channel);
 }
 
 std::uint32_t IrFramesRead(std::uint32_t rate)

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace brindle::files {
@@ -32,6 +33,10 @@ inline constexpr std::uint32_t kIrMinRate = 8000;
 inline constexpr std::uint32_t kIrMaxRate = 384000;
 // Frames the band-limited resampler reads at most (384000 Hz).
 inline constexpr std::size_t kIrResampleFrames = 6144;
+// The reader keeps at most the first 10 s of a file's samples: the points
+// need 11.6 ms, and the analysis (curves, match figures, fit, onset) the
+// start of an IR; the bound keeps a 256 MiB file to tens of megabytes.
+inline constexpr std::uint32_t kIrAnalysedSeconds = 10;
 
 class QZIRFile {
 public:
@@ -46,14 +51,20 @@ public:
     // for Second or Mixed makes GetIRDataBuffer refuse it.
     void setChannel(Channel channel) { m_channel = channel; }
     Channel channel() const { return m_channel; }
+    // How many seconds of a WAV file's samples the next open keeps
+    // (kIrAnalysedSeconds unless set): a recording to play a phrase from
+    // needs more than an IR.
+    void setHeldSeconds(std::uint32_t seconds) { m_heldSeconds = seconds; }
 
     // Loads the file at `path`. True: the file is usable, CharFileNane holds
     // its short name and GetIRDataBuffer may be called. False: the reader is
     // empty, CharFileNane is unchanged and errorString() says why.
     // Only a regular file of at most 256 MiB (kMaxFileBytes) is read, and
     // the open never waits on the path (a FIFO, a device or a folder is
-    // refused from its metadata). Of a WAV file whose chunks the walk finds,
-    // only the header, the "fmt " chunk and the data chunk are read.
+    // refused from its metadata). Of a WAV file only the header, the "fmt "
+    // chunk and the first kIrAnalysedSeconds of the data chunk are kept;
+    // the rest of the data is read block by block only to tell whether the
+    // file is silent throughout, and other chunks are passed over.
     // Accepted WAV files are PCM (format tag 1) or IEEE float (tag 3, 32
     // bits), plain or as the extensible format's sub-format, with one or two
     // channels.
@@ -93,14 +104,18 @@ public:
         bool internalFile = false;   // an internal IR file, not a WAV
         std::uint32_t frames = 0;    // whole frames the file holds
         double lengthMs = 0;         // frames / sampleRate * 1000
+        // Frames channelSamples gives: all of them, or the first
+        // kIrAnalysedSeconds of a longer file.
+        std::uint32_t analysedFrames = 0;
+        double analysedMs = 0;
         // Float samples of the chosen channel (for Mixed: means), among the frames the
         // conversion reads, that it has to pull in: beyond +-1.0, infinite
         // (both become full scale) or NaN (silence). Not zero means the
         // points clip, whatever the converted points show: at a rate that is
         // resampled, the points need not reach full scale themselves.
         std::uint32_t outOfRangeSamples = 0;
-        // Every sample of the chosen channel is zero (WAV), or every point
-        // (internal IR file).
+        // Every sample of the chosen channel is zero (WAV, the whole file,
+        // not only the frames kept), or every point (internal IR file).
         bool silent = false;
     };
     // Valid after a successful open; all zero otherwise.
@@ -115,8 +130,9 @@ public:
     // The channel converted, in words: "channel 2 of 2", "both channels of 2 mixed".
     QString channelText() const;
 
-    // The chosen channel (see setChannel), every frame, as floats in [-1, 1)
-    // at the file's own rate, decoded as the conversion decodes it. Empty when
+    // The chosen channel (see setChannel), every frame kept (the first
+    // kIrAnalysedSeconds at most), as floats in [-1, 1) at the file's own
+    // rate, decoded as the conversion decodes it. Empty when
     // no file is loaded, its sample width is not supported, or the channel is
     // not in the file.
     std::vector<float> channelSamples() const;
@@ -126,13 +142,12 @@ public:
     char CharFileNane[20];           // short name, zero-terminated
     bool isInteralIR = false;        // an internal IR file is loaded
     bool IsFileOpenSuccess = false;  // a file is loaded and pFileBuff held
-    // What was read of the file: an internal IR file's first 2048 bytes; a
-    // WAV file's 12-byte header, its "fmt " chunk and its data chunk, one
-    // after the other; or the whole file when its chunk list is broken and
-    // the chunks were found by a byte scan.
+    // What was read of the file: an internal IR file's first 2048 bytes; or
+    // a WAV file's 12-byte header, its "fmt " chunk and the first
+    // kIrAnalysedSeconds of its data chunk, one after the other.
     QByteArray pFileBuff;
     std::uint32_t FileSize = 0;      // the length of the file
-    std::uint32_t PointSize = 0;     // whole frames in the data chunk (WAV only)
+    std::uint32_t PointSize = 0;     // whole frames in the data chunk in the file (WAV only)
     // Positions in pFileBuff, valid while a file is loaded.
     std::uint32_t pIRData = 0;       // first sample byte
     std::uint32_t riffheader = 0;
@@ -152,6 +167,8 @@ private:
         HeaderCutShort,
         InternalCutShort,
         NotWav,
+        Aiff,
+        Flac,
         NoAudioData,
         CutShort,
         NoFileLoaded,
@@ -170,8 +187,16 @@ private:
     bool cannotRead(const brindle::files::FileBytes& source);
     bool readFile(brindle::files::FileBytes& source);
     bool readChunks(brindle::files::FileBytes& source, const QByteArray& riff, std::uint32_t fmtAt, std::uint32_t dataAt);
-    bool scanForChunks(std::optional<std::uint32_t> fmtAt, std::optional<std::uint32_t> dataAt);
+    bool scanForChunks(brindle::files::FileBytes& source, const QByteArray& riff, std::optional<std::uint32_t> fmtAt,
+                       std::optional<std::uint32_t> dataAt);
     bool judgeFormat();
+    bool findSoundBeyondHeld(brindle::files::FileBytes& source);
+    // The sample width is one the conversion decodes.
+    bool decodable() const;
+    // Every held frame of `channel` is zero.
+    bool heldSilent(Channel channel) const;
+    // The held data from its first sample byte.
+    std::span<const std::uint8_t> heldSamples() const;
     std::uint32_t outOfRangeSamples() const;
     // facts() but for what only the samples tell (silence, samples beyond
     // full scale): read from the header alone.
@@ -187,23 +212,31 @@ private:
     std::uint32_t sampleRate() const;
     std::uint16_t channelCount() const;
     std::uint16_t bitsPerSample() const;
-    // Frame i's sample of `channel` on the 24-bit scale; i < PointSize.
-    std::uint32_t channelWord(std::uint32_t i, Channel channel, bool integer32) const;
-    // Frame i's sample of channel `index` (0 or 1) on the 24-bit scale.
-    std::uint32_t sampleWord(std::uint32_t i, std::uint16_t index, bool integer32) const;
-    // Frame i's float sample of `channel` (for Mixed: the mean), as stored.
-    float floatSample(std::uint32_t i, Channel channel) const;
+    // Frame i of `samples` (data from a first sample byte, holding frame i
+    // whole): its sample of `channel` on the 24-bit scale.
+    std::uint32_t channelWord(std::span<const std::uint8_t> samples, std::uint32_t i, Channel channel, bool integer32) const;
+    // Its sample of channel `index` (0 or 1) on the 24-bit scale.
+    std::uint32_t sampleWord(std::span<const std::uint8_t> samples, std::uint32_t i, std::uint16_t index, bool integer32) const;
+    // Its float sample of `channel` (for Mixed: the mean), as stored.
+    float floatSample(std::span<const std::uint8_t> samples, std::uint32_t i, Channel channel) const;
     bool channelInFile() const;
     std::vector<float> samplesOf(Channel channel) const;
     bool silentThroughout() const;
 
     Channel m_channel = Channel::First;
+    std::uint32_t m_heldSeconds = kIrAnalysedSeconds;
     Refusal m_refusal = Refusal::None;
     std::uint32_t m_refusalValue = 0;  // the rate, width, channel count or bytes held
     std::uint32_t m_refusalTotal = 0;  // the bytes declared (CutShort)
     QString m_systemReason;            // for Opening, CannotRead and Conversion
     QString m_openingCode;             // for Opening
     std::uint32_t m_declaredDataBytes = 0;  // data size as declared (0 and 0xFFFFFFFF: to the end)
+    std::uint32_t m_dataBytesInFile = 0;    // the data chunk's bytes present in the file
+    std::uint64_t m_dataAt = 0;             // where the first sample byte stands in the file
+    std::uint32_t m_formatBytes = 0;        // bytes of the format chunk read (id and size included)
+    std::uint32_t m_framesHeld = 0;         // frames in pFileBuff: min(PointSize, the first kIrAnalysedSeconds)
+    // Sound in the frames beyond those held, for channel 1, channel 2 and the mix.
+    std::array<bool, 3> m_soundBeyondHeld{};
     std::optional<std::uint16_t> m_formatCode;  // tag or sub-format code; none: an unknown extensible sub-format
     bool m_extensible = false;         // the format tag is the extensible one
     bool m_floatSamples = false;       // samples are IEEE floats (else integers)

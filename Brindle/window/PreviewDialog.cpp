@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <mutex>
 
@@ -183,8 +184,42 @@ public:
 // stop; `pane` is where their results go, null once the pane is done.
 struct PreviewDialog::Work {
     std::atomic<bool> cancel{false};
-    std::mutex lock;  // guards pane
+    std::mutex lock;  // guards pane, fits and fitting
     PreviewDialog* pane = nullptr;
+
+    // Fits waiting for their turn: a pane runs one fit at a time, so a batch
+    // of long files costs one fit's memory and one core, not one each.
+    std::deque<std::function<void()>> fits;
+    bool fitting = false;  // a task is working through `fits`
+
+    // Runs `fit` after the fits queued before it, on the global pool; none
+    // once the pane is done.
+    static void queueFit(const std::shared_ptr<Work>& work, std::function<void()> fit)
+    {
+        {
+            const std::lock_guard guard(work->lock);
+            work->fits.push_back(std::move(fit));
+            if (work->fitting)
+                return;
+            work->fitting = true;
+        }
+        QThreadPool::globalInstance()->start([work] {
+            for (;;) {
+                std::function<void()> next;
+                {
+                    const std::lock_guard guard(work->lock);
+                    if (work->cancel || work->fits.empty()) {
+                        work->fits.clear();
+                        work->fitting = false;
+                        return;
+                    }
+                    next = std::move(work->fits.front());
+                    work->fits.pop_front();
+                }
+                next();
+            }
+        });
+    }
 
     // Queues `take` on the main thread, unless the pane is done by now. A
     // call queued before the pane goes is dropped with it.
@@ -250,6 +285,13 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
     m_quiet->setFont(bold);
     layout->addWidget(m_quiet);
 
+    m_onset = new QLabel(this);
+    m_onset->setObjectName(QStringLiteral("onsetWarning"));
+    m_onset->setAccessibleName(tr("Onset warning"));
+    m_onset->setWordWrap(true);
+    m_onset->setFont(bold);
+    layout->addWidget(m_onset);
+
     m_levelNote = new QLabel(this);
     m_levelNote->setObjectName(QStringLiteral("levelNote"));
     m_levelNote->setWordWrap(true);
@@ -294,6 +336,8 @@ PreviewDialog::Analysis PreviewDialog::analysisOf(const PreviewItem& item, int c
         a.clipped = core::clippedPointCount(chosen.points);
     if (a.hasOriginal) {
         a.energyKept = core::energyKeptPercent(chosen.original, item.sampleRate);
+        a.onsetMs = core::onsetMs(chosen.original, item.sampleRate);
+        a.analysedMs = 1000.0 * double(chosen.original.size()) / item.sampleRate;
         const std::size_t n = std::min(core::keptSampleCount(item.sampleRate), chosen.original.size());
         a.head.assign(chosen.original.begin(), chosen.original.begin() + std::ptrdiff_t(n));
     }
@@ -437,6 +481,10 @@ QFormLayout* PreviewDialog::buildFacts(bool batch)
     fitLine->addWidget(m_fitBusy);
     fitLine->addStretch();
     lines->addLayout(fitLine);
+    m_matchNote = new QLabel(matchExplanation(), this);
+    m_matchNote->setObjectName(QStringLiteral("matchNote"));
+    m_matchNote->setWordWrap(true);
+    lines->addWidget(m_matchNote);
     m_facts->addRow(tr("Match:"), match);
     m_size = addFact("sizeValue", tr("Size"));
     return m_facts;
@@ -635,7 +683,8 @@ void PreviewDialog::showItem(int i)
     showLabel();
     const PreviewChannel chosen = view(i);
     if (ir) {
-        m_format->setText(formatText(item));
+        const QString analysed = analysedText(item.lengthMs, m_analysis[i].analysedMs);
+        m_format->setText(analysed.isEmpty() ? formatText(item) : tr("%1 (%2)").arg(formatText(item), analysed));
         m_levelNote->setText(levelNoteText(item.sampleRate));
         const QSignalBlocker quiet(m_channelBox);  // showing the choice is not making one
         m_channelBox->setCurrentIndex(m_channel[i]);
@@ -643,6 +692,7 @@ void PreviewDialog::showItem(int i)
         m_size->setText(tr("%1 bytes").arg(QLocale().toString(item.fileSize)));
         m_clip->hide();
         m_quiet->hide();
+        m_onset->hide();
     }
     m_facts->setRowVisible(m_format, ir);
     m_facts->setRowVisible(m_used, ir);
@@ -668,10 +718,16 @@ void PreviewDialog::updatePlots()
     const Analysis& a = m_analysis[m_current];
     const PreviewChannel chosen = view(m_current);
     const bool fitted = fit() && a.hasOriginal;
-    m_used->setText(fitted ? fittedSummary(item.lengthMs, chosen.channelText) : chosen.conversionSummary);
-    m_energy->setText(!a.hasOriginal ? tr("not known: no samples of the file given")
-                      : fitted       ? tr("all of it: the whole file is fitted into the 512 points")
-                                     : energyText(a.energyKept));
+    m_used->setText(fitted ? fittedSummary(item.lengthMs, a.analysedMs, chosen.channelText) : chosen.conversionSummary);
+    // A fit keeps the tone of a long IR, not its energy in time.
+    const QString keeps = fitted ? fitKeepsText(item.lengthMs, a.analysedMs) : QString();
+    m_energy->setText(!a.hasOriginal    ? tr("not known: no samples of the file given")
+                      : !keeps.isEmpty() ? tr("the fit %1").arg(keeps)
+                                         : energyText(a.energyKept));
+    // Silence before the onset is the cut's: a fit starts with the sound.
+    const QString late = a.hasOriginal && !fitted && chosen.refusal.isEmpty() ? lateOnsetWarning(a.onsetMs, FitAdvice::Pane) : QString();
+    m_onset->setText(late);
+    m_onset->setVisible(!late.isEmpty());
     // Clipping is the points' own, before level: the file's, or the fit's.
     const int clipped = core::clippedPointCount(basePoints(m_current));
     m_clip->setText(clipText(clipped, chosen.outOfRangeSamples));
@@ -754,10 +810,11 @@ void PreviewDialog::showMatch()
 void PreviewDialog::showEnergyCell(int i)
 {
     const Analysis& a = m_analysis[i];
-    // A fit keeps the whole file, not a share of it.
-    const QString text = !a.hasOriginal       ? QStringLiteral("\u2014")
-                         : fit() && fittable(i) ? tr("all (fitted)")
-                                                : percentText(a.energyKept);
+    // A fit of a long IR keeps its tone, not a share of its energy.
+    const bool keepsTone = fit() && fittable(i) && m_items[i].lengthMs > kUnitSpanMs;
+    const QString text = !a.hasOriginal ? QStringLiteral("\u2014")
+                         : keepsTone    ? tr("tone only (fitted)")
+                                        : percentText(a.energyKept);
     m_table->item(i, EnergyColumn)->setText(text);
 }
 
@@ -816,7 +873,7 @@ void PreviewDialog::askForFit(int i, int choice)
     if (d.fitAsked)
         return;
     d.fitAsked = true;
-    QThreadPool::globalInstance()->start([work = m_work, samples = view(i).original, rate = double(m_items[i].sampleRate), i, choice] {
+    Work::queueFit(m_work, [work = m_work, samples = view(i).original, rate = double(m_items[i].sampleRate), i, choice] {
         if (work->cancel)
             return;
         const std::optional<core::IrPoints> fitted = core::fittedPoints(samples, rate, &work->cancel);

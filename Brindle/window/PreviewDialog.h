@@ -15,9 +15,10 @@
 // and the details of the selected line.
 //
 // The whole file's response and the fit are worked out in the background
-// (the global thread pool): the pane shows the cut at once and the fit when
-// it is ready, with a busy bar; Load waits for the fits it needs. Closing
-// the pane stops the work.
+// (the global thread pool, one fit at a time per pane): the pane shows the
+// cut at once and the fit when it is ready, with a busy bar; Load waits for
+// the fits it needs. Closing the pane stops the work. The samples given are
+// the reader's (the first 10 s of a longer file), which bounds both.
 //
 // Use: fill one PreviewItem per file, open() the dialog (window-modal), and
 // on accepted() read names() and pointsToSend(i). Rejected (Cancel, Escape,
@@ -27,7 +28,8 @@
 // "nameEdit" (single file only), "labelValue" (the label the slot will
 // show), "nameProblem" (why a name cannot be sent), "fileValue", "slotValue", "formatValue",
 // "usedValue", "sizeValue", "energyValue", "clipWarning", "quietWarning",
-// "levelNote", "channel", "fade", "level", "fit", "matchCut", "matchFit",
+// "levelNote", "onsetWarning", "channel", "fade", "level", "fit", "matchCut",
+// "matchFit", "matchNote",
 // "fitBusy", "timePlot", "responsePlot", "saveWav", "load", "cancel", and
 // those of the Listen group (ListenPanel.h).
 //
@@ -166,6 +168,8 @@ private:
         bool hasOriginal = false;  // an IR with samples at a known rate
         double energyKept = 100;   // percent
         int clipped = 0;          // points at full scale
+        double onsetMs = 0;       // when the original's sound starts
+        double analysedMs = 0;    // the length of the original given (the first 10 s at most)
         std::vector<float> head;  // the original's first 11.6 ms
     };
 
@@ -233,6 +237,8 @@ private:
     QLabel* m_clip = nullptr;
     QLabel* m_quiet = nullptr;
     QLabel* m_levelNote = nullptr;
+    QLabel* m_onset = nullptr;
+    QLabel* m_matchNote = nullptr;
     QWidget* m_channelRow = nullptr;
     QComboBox* m_channelBox = nullptr;
     QPushButton* m_saveWav = nullptr;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -66,8 +67,23 @@ RestoreDialog::RestoreDialog(const QString& fileName, std::function<RestorePlan(
 
     showPlan();
     m_table->resizeColumnsToContents();
-    setMinimumSize(layout->sizeHint());
+    m_table->resizeRowsToContents();
+    setSizeGripEnabled(true);
+    resize(sizeShowingEveryRow());
     m_table->setFocus();
+}
+
+QSize RestoreDialog::sizeShowingEveryRow() const
+{
+    // The pane's own hint gives the table a scroll area's usual size; it is
+    // made as large as the table's rows and columns, within the screen.
+    const int frame = 2 * m_table->frameWidth();
+    const QSize table(m_table->horizontalHeader()->length() + frame,
+                      m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length() + frame);
+    QSize size = sizeHint() + (table - m_table->sizeHint()).expandedTo(QSize(0, 0));
+    if (const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen())
+        size = size.boundedTo(shown->availableGeometry().size());
+    return size;
 }
 
 void RestoreDialog::showPlan()

@@ -2,7 +2,8 @@
 // both tables with what it holds now, what it will hold and what Brindle
 // will do (load, already the same: skip, not in the setup: untouched), a
 // choice to load every slot of the setup even when it matches, and Restore /
-// Cancel. Window-modal; Escape cancels.
+// Cancel. Window-modal; Escape cancels. It opens large enough to show all
+// twenty rows (as far as the screen allows) and can be resized.
 //
 // Threads: main thread only.
 #pragma once
@@ -32,6 +33,7 @@ public:
 
 private:
     void showPlan();
+    QSize sizeShowingEveryRow() const;
 
     std::function<RestorePlan(bool)> m_makePlan;
     RestorePlan m_plan;

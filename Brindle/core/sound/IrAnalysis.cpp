@@ -150,6 +150,26 @@ double shownKeptPercent(double percent)
     return std::floor(percent * 10.0) / 10.0;
 }
 
+std::size_t onsetSample(std::span<const float> channel)
+{
+    float peak = 0.0f;
+    for (float x : channel)
+        peak = std::max(peak, std::abs(x));
+    if (!(peak > 0.0f))
+        return channel.size();
+    const double threshold = double(peak) * std::pow(10.0, -kOnsetBelowPeakDb / 20.0);
+    const auto first = std::find_if(channel.begin(), channel.end(), [threshold](float x) { return std::abs(double(x)) >= threshold; });
+    return std::size_t(first - channel.begin());
+}
+
+double onsetMs(std::span<const float> channel, double sampleRate)
+{
+    const std::size_t at = onsetSample(channel);
+    if (at >= channel.size() || !(sampleRate > 0.0))
+        return 0.0;
+    return 1000.0 * double(at) / sampleRate;
+}
+
 int clippedPointCount(const IrPoints& points)
 {
     return int(std::count_if(points.begin(), points.end(),

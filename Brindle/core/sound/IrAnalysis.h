@@ -82,6 +82,21 @@ double energyKeptPercent(std::span<const float> channel, double sampleRate);
 // that loses anything never reads 100 % (99.96 reads 99.9).
 double shownKeptPercent(double percent);
 
+// ---- Onset ---------------------------------------------------------------
+
+// Where the sound of a channel starts: the first sample within this many dB
+// of the channel's peak. Silence or low noise before it does not count.
+inline constexpr double kOnsetBelowPeakDb = 40.0;
+// An onset later than this is worth a word: the cut's 11.6 ms then hold
+// silence at their start.
+inline constexpr double kLateOnsetMs = 1.0;
+
+// The index of the first sample of `channel` whose magnitude is within
+// kOnsetBelowPeakDb of its peak; the channel's size when it is silent.
+std::size_t onsetSample(std::span<const float> channel);
+// That sample's time at `sampleRate`, in ms; 0 for a silent channel.
+double onsetMs(std::span<const float> channel, double sampleRate);
+
 // ---- Clipping ----------------------------------------------------------
 
 // A point clips when its magnitude reaches 0x7FFF00, the top of the scale,

@@ -90,17 +90,43 @@ std::size_t cepstrumSize(std::size_t length)
 
 // ---- Resampling ------------------------------------------------------------
 
-std::vector<double> soxrOneShot(const void* in, std::size_t frames, soxr_datatype_t inType, double from, double to)
+// Input frames handed to the resampler per call: the conversion runs in
+// blocks, so its own buffers stay small whatever the length.
+constexpr std::size_t kResampleBlock = 65536;
+
+std::vector<double> soxrStream(const void* in, std::size_t frames, soxr_datatype_t inType, std::size_t inSize, double from, double to)
 {
     if (!(from > 0) || !(to > 0))
         return {};
-    std::vector<double> out(std::size_t(std::ceil(double(frames) * to / from)));
     const soxr_io_spec_t io = soxr_io_spec(inType, SOXR_FLOAT64_I);
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_VHQ, 0);
     // One thread: the conversion runs on the caller's thread only.
     const soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
+    soxr_error_t error = nullptr;
+    const soxr_t resampler = soxr_create(from, to, 1, &error, &io, &quality, &runtime);
+    if (error)
+        return {};
+    // As many points as the input spans at the new rate; the resampler
+    // aligns them with the input (point 0 at frame 0) and, fed nothing,
+    // hands out what it held back.
+    const auto wanted = std::size_t(std::ceil(double(frames) * to / from));
+    std::vector<double> out(wanted);
+    const auto* bytes = static_cast<const unsigned char*>(in);
+    std::size_t fed = 0;
     std::size_t made = 0;
-    if (soxr_oneshot(from, to, 1, in, frames, nullptr, out.data(), out.size(), &made, &io, &quality, &runtime))
+    while (made < wanted && !error) {
+        const std::size_t block = std::min(kResampleBlock, frames - fed);
+        std::size_t used = 0;
+        std::size_t got = 0;
+        error = soxr_process(resampler, block ? bytes + fed * inSize : nullptr, block, &used, out.data() + made,
+                             wanted - made, &got);
+        fed += used;
+        made += got;
+        if (block == 0 && got == 0)
+            break;  // flushed out
+    }
+    soxr_delete(resampler);
+    if (error)
         return {};
     out.resize(made);
     return out;
@@ -112,14 +138,14 @@ std::vector<double> resampleWhole(std::span<const float> channel, double rate)
 {
     if (rate == kFitRate)
         return {channel.begin(), channel.end()};
-    return soxrOneShot(channel.data(), channel.size(), SOXR_FLOAT32_I, rate, kFitRate);
+    return soxrStream(channel.data(), channel.size(), SOXR_FLOAT32_I, sizeof(float), rate, kFitRate);
 }
 
 std::vector<double> resampleBetween(std::span<const double> channel, double fromRate, double toRate)
 {
     if (fromRate == toRate)
         return {channel.begin(), channel.end()};
-    return soxrOneShot(channel.data(), channel.size(), SOXR_FLOAT64_I, fromRate, toRate);
+    return soxrStream(channel.data(), channel.size(), SOXR_FLOAT64_I, sizeof(double), fromRate, toRate);
 }
 
 std::vector<double> minimumPhase(std::span<const double> ir)
@@ -342,8 +368,22 @@ FitResult fitWholeIr(std::span<const double> whole44100, const std::atomic<bool>
 {
     FitResult result;
     const auto minimum = minimumPhase(whole44100);
-    std::copy_n(minimum.begin(), kFitPoints, result.points.begin());
-    const std::array<double, kFitPoints> start = result.points;
+    std::array<double, kFitPoints> minimumStart{};
+    std::copy_n(minimum.begin(), kFitPoints, minimumStart.begin());
+    std::array<double, kFitPoints> plainStart{};
+    std::copy_n(whole44100.begin(), std::min(whole44100.size(), kFitPoints), plainStart.begin());
+
+    SmoothedResponseCost cost(whole44100);
+    // Minimum phase is the better start for nearly every IR, but not for
+    // all: one whose first 512 points already come closer (a short IR with
+    // zeros near the unit circle, say) starts from those, so the fit never
+    // ends farther from the whole file than the plain cut.
+    const double minimumCost = cost.evaluate(minimumStart, {});
+    const double plainCost = cost.evaluate(plainStart, {});
+    result.plainStart = plainCost < minimumCost;
+    const std::array<double, kFitPoints> start = result.plainStart ? plainStart : minimumStart;
+    const double startCost = std::min(plainCost, minimumCost);
+    result.points = start;
 
     auto finish = [&](bool improved) {
         result.improved = improved;
@@ -355,9 +395,6 @@ FitResult fitWholeIr(std::span<const double> whole44100, const std::atomic<bool>
     };
     if (cancelled(cancel))
         return finish(false);
-
-    SmoothedResponseCost cost(whole44100);
-    const double startCost = cost.evaluate(start, {});
 
     lbfgs_parameter_t param;
     lbfgs_parameter_init(&param);
@@ -376,7 +413,18 @@ FitResult fitWholeIr(std::span<const double> whole44100, const std::atomic<bool>
 
     if (cancelled(cancel))
         return finish(false);
-    return finish(cost.evaluate(result.points, {}) < startCost);
+    finish(cost.evaluate(result.points, {}) < startCost);
+    // The cost weighs 80 Hz-10 kHz above the low end, so a fit may still
+    // trade some of 40-200 Hz away; never more than kLowEndAllowanceDb
+    // beyond what the plain first 512 points give.
+    const MatchFigures plainFigures = result.plainStart ? result.startFigures : matchFigures(plainStart, whole44100);
+    if (result.figures.low > plainFigures.low + kLowEndAllowanceDb) {
+        result.points = plainStart;
+        result.figures = plainFigures;
+        result.improved = false;
+        result.plainStart = true;
+    }
+    return result;
 }
 
 }  // namespace brindle::core

@@ -25,8 +25,8 @@ inline constexpr std::size_t kFitPoints = 512;
 inline constexpr double kFitRate = 44100.0;
 
 // The whole channel at 44100 Hz, converted with libsoxr at very-high quality
-// (the same conversion the readers use), delay-compensated so point 0 stays
-// at frame 0. At 44100 Hz a copy; empty when soxr refuses the rate.
+// (the same conversion the readers use) in blocks, delay-compensated so
+// point 0 stays at frame 0. At 44100 Hz a copy; empty when soxr refuses the rate.
 std::vector<double> resampleWhole(std::span<const float> channel, double rate);
 // The same conversion between any two rates, for doubles.
 std::vector<double> resampleBetween(std::span<const double> channel, double fromRate, double toRate);
@@ -95,18 +95,24 @@ private:
     std::vector<double> m_back;
 };
 
+inline constexpr double kLowEndAllowanceDb = 0.5;
+
 struct FitResult {
     std::array<double, kFitPoints> points{};
     MatchFigures figures;       // of `points`
-    MatchFigures startFigures;  // of the first 512 minimum-phase points
+    MatchFigures startFigures;  // of the start
     int iterations = 0;         // L-BFGS iterations run
     bool improved = false;      // false: `points` is the start
+    bool plainStart = false;    // the start was the first 512 points, not minimum phase
 };
 
-// The whole IR at 44100 Hz to 512 points: minimum phase, then L-BFGS
-// (memory 30, at most 100 iterations) on SmoothedResponseCost from its first
-// 512 points. Keeps the start when the fit does not lower the cost, and
-// returns the start as soon as `cancel` reads true.
+// The whole IR at 44100 Hz to 512 points: L-BFGS (memory 30, at most 100
+// iterations) on SmoothedResponseCost, from whichever costs less of the
+// first 512 points of its minimum-phase version and its own first 512
+// points. Keeps the start when the fit does not lower the cost, and returns
+// the start as soon as `cancel` reads true. A result whose 40-200 Hz figure
+// is more than kLowEndAllowanceDb farther from the whole than the plain
+// first 512 points' gives way to those points.
 FitResult fitWholeIr(std::span<const double> whole44100, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace brindle::core

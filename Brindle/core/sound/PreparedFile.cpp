@@ -73,6 +73,13 @@ double PreparedFile::energyKeptPercent() const
     return brindle::core::energyKeptPercent(original, facts.sampleRate);
 }
 
+double PreparedFile::onsetMs() const
+{
+    if (kind != UploadKind::IR || original.empty() || facts.sampleRate == 0)
+        return -1;
+    return brindle::core::onsetMs(original, facts.sampleRate);
+}
+
 QString PreparedFile::factsText() const
 {
     if (kind == UploadKind::AMP)
@@ -100,10 +107,71 @@ std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bo
     return brindle::core::shapePoints(start, fade, level);
 }
 
-QString fittedSummary(double lengthMs, const QString& channelText)
+namespace {
+
+constexpr double kUnitSpanMs = 1000.0 * brindle::core::kUnitPoints / brindle::core::kUnitRate;  // 11.6 ms
+
+// A part of the file read short of its whole length.
+bool partlyRead(double lengthMs, double analysedMs)
 {
+    return analysedMs > 0 && analysedMs < lengthMs;
+}
+
+QString secondsText(double ms)
+{
+    return decimalText(ms / 1000.0, 1);
+}
+
+} // namespace
+
+QString fittedSummary(double lengthMs, double analysedMs, const QString& channelText)
+{
+    if (partlyRead(lengthMs, analysedMs))
+        return PreparedText::tr("the first %1 s of %2, fitted into 512 points of 24 bits at 44100 Hz")
+            .arg(secondsText(analysedMs), channelText);
     return PreparedText::tr("the whole %1 ms of %2, fitted into 512 points of 24 bits at 44100 Hz")
         .arg(decimalText(lengthMs, 1), channelText);
+}
+
+QString fitKeepsText(double lengthMs, double analysedMs)
+{
+    if (lengthMs <= kUnitSpanMs)
+        return {};
+    if (partlyRead(lengthMs, analysedMs))
+        return PreparedText::tr("keeps the tone of the first %1 s; its room and tail beyond %2 ms cannot be kept")
+            .arg(secondsText(analysedMs), decimalText(kUnitSpanMs, 1));
+    return PreparedText::tr("keeps the tone of the whole %1 ms; its room and tail beyond %2 ms cannot be kept")
+        .arg(decimalText(lengthMs, 1), decimalText(kUnitSpanMs, 1));
+}
+
+QString analysedText(double lengthMs, double analysedMs)
+{
+    if (!partlyRead(lengthMs, analysedMs))
+        return {};
+    return PreparedText::tr("the first %1 s of %2 s were used").arg(secondsText(analysedMs), secondsText(lengthMs));
+}
+
+QString matchExplanation()
+{
+    return PreparedText::tr("how far the 512 points are from the whole file, in dB: lower is closer");
+}
+
+QString lateOnsetWarning(double onsetMs, FitAdvice advice)
+{
+    if (onsetMs <= brindle::core::kLateOnsetMs)
+        return {};
+    const bool pane = advice == FitAdvice::Pane;
+    if (onsetMs >= kUnitSpanMs)
+        return (pane ? PreparedText::tr("The sound starts at %1 ms, after the first %2 ms: the points keep none of it. "
+                                        "Use Fit the whole IR, or trim the file.")
+                     : PreparedText::tr("The sound starts at %1 ms, after the first %2 ms: the points keep none of it. "
+                                        "Use --fit, or trim the file."))
+            .arg(decimalText(onsetMs, 1), decimalText(kUnitSpanMs, 1));
+    return (pane ? PreparedText::tr("The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: "
+                                    "use Fit the whole IR, or trim the file.")
+                 : PreparedText::tr("The sound starts at %1 ms; the first %2 ms keep only %3 ms of it: "
+                                    "use --fit, or trim the file."))
+        .arg(decimalText(onsetMs, 1), decimalText(kUnitSpanMs, 1), decimalText(kUnitSpanMs - onsetMs, 1));
 }
 
 std::optional<UploadKind> kindOfFileName(const QString& path)

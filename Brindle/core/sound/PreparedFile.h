@@ -38,6 +38,9 @@ struct PreparedFile {
     // The share of the chosen channel's energy that the 512 points keep, in
     // percent; negative when it is not known (an internal IR file).
     double energyKeptPercent() const;
+    // When the chosen channel's sound starts (brindle::core::onsetMs over the
+    // frames kept), in ms; negative when it is not known (an internal IR file).
+    double onsetMs() const;
     // "48000 Hz, 24-bit, 2 channels, 500.0 ms" (IR) or "2060 bytes" (model).
     QString factsText() const;
 };
@@ -78,8 +81,29 @@ std::optional<brindle::core::IrPoints> pointsToSend(const PreparedFile& file, bo
                                                     bool fit);
 
 // What a fitted slot gets, as `check` and the pane say it: "the whole
-// 500.0 ms of channel 1 of 2, fitted into 512 points of 24 bits at 44100 Hz".
-QString fittedSummary(double lengthMs, const QString& channelText);
+// 500.0 ms of channel 1 of 2, fitted into 512 points of 24 bits at 44100 Hz",
+// or "the first 10.0 s of ..." when only `analysedMs` of the file were read.
+QString fittedSummary(double lengthMs, double analysedMs, const QString& channelText);
+
+// What the fit keeps of an IR longer than the 512 points: "keeps the tone
+// of the whole 2754.7 ms; its room and tail beyond 11.6 ms cannot be kept"
+// (of "the first 10.0 s" when only those were read). Empty for a file no
+// longer than the 512 points, which the fit keeps whole.
+QString fitKeepsText(double lengthMs, double analysedMs);
+
+// "the first 10.0 s of 300.0 s were used", or empty when the whole file was.
+QString analysedText(double lengthMs, double analysedMs);
+
+// How the match figures read, said wherever they are shown.
+QString matchExplanation();
+
+// Whom the late-onset warning points to the fit: the pane's check box or
+// the command line's option.
+enum class FitAdvice { Pane, CommandLine };
+// "The sound starts at 10.0 ms; the first 11.6 ms keep only 1.6 ms of it:
+// use Fit the whole IR, or trim the file.", or empty when the sound starts
+// within brindle::core::kLateOnsetMs (or is not known: a negative onset).
+QString lateOnsetWarning(double onsetMs, FitAdvice advice);
 
 // The kind a file name says (".wav" IR, ".amp" AMP, any case), if any.
 std::optional<UploadKind> kindOfFileName(const QString& path);
