@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -142,6 +143,8 @@ private:
 
     void readFifo()
     {
+        // Named, so a benchmark can leave it out of what it counts.
+        pthread_setname_np(pthread_self(), "pipe-reader");
         std::vector<char> partial;
         char buffer[16384];
         while (m_reading) {

@@ -200,14 +200,15 @@ void Player::mixerIdle()
     if (!m_mixer.idle())
         return;  // something new started meanwhile
     stopStream();
+    // A stream left open, even stopped, keeps the sound server's thread
+    // waking; the next play opens it again.
+    closeOutput();
     m_playing = false;
     emit stopped();
 }
 
-void Player::streamFailed(const QString& reason)
+void Player::closeOutput()
 {
-    m_mixer.stop();
-    stopStream();
     if (m_audio && m_audio->isStreamOpen()) {
         try {
             m_audio->closeStream();
@@ -216,6 +217,14 @@ void Player::streamFailed(const QString& reason)
     }
     m_audio.reset();
     m_context.reset();
+    takeLastError();
+}
+
+void Player::streamFailed(const QString& reason)
+{
+    m_mixer.stop();
+    stopStream();
+    closeOutput();
     m_playing = false;
     m_reason = PlayerText::tr("the sound output went away (%1)").arg(reason);
     emit failed(m_reason);
