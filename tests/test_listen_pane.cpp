@@ -3,6 +3,10 @@
 // in what the server received, and how soon after the key; a change of the
 // points while B plays; the phrase remembered; and no sound output.
 #include "Audition.h"
+#include "BrindleAppDelegate.h"
+#include "QZHidClass.h"
+#include "VirtualUnit.h"
+#include "WavWriter.h"
 #include "IrFit.h"
 #include "Listening.h"
 #include "LoopMixer.h"
@@ -12,6 +16,10 @@
 #include "TestSettings.h"
 
 #include <QComboBox>
+#include <QMainWindow>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -116,6 +124,8 @@ private slots:
     void playsWhatTheRenderHoldsAndSwitchesAtOnce();
     void noSoundOutputDisablesPlay();
     void thePhraseIsRemembered();
+    void theSlotNowIsAThirdChoice();
+    void spaceInTheTablePlaysWhatASlotHolds();
 };
 
 void TestListenPane::playsWhatTheRenderHoldsAndSwitchesAtOnce()
@@ -214,6 +224,75 @@ void TestListenPane::thePhraseIsRemembered()
     }
     PreviewDialog again({longIr()}, nullptr);
     QCOMPARE(again.findChild<QComboBox*>("phrase")->currentText(), QStringLiteral("Clean"));
+}
+
+void TestListenPane::theSlotNowIsAThirdChoice()
+{
+    PreviewItem known = longIr();
+    known.slotNow = core::IrPoints{};
+    known.slotNow->at(0) = core::floatToPoint(0.5);
+    PreviewDialog pane({known, longIr()}, nullptr);
+    auto* slotNow = pane.findChild<QPushButton*>("listenSlotNow");
+    QVERIFY(!slotNow->isHidden());
+    QCOMPARE(slotNow->text(), QStringLiteral("C: Slot 31 now"));
+    // The second file's slot holds nothing the record knows: no third choice.
+    pane.findChild<QTableWidget*>("items")->setCurrentCell(1, 0);
+    QVERIFY(slotNow->isHidden());
+}
+
+// Space on an IR row: a row the record does not know says so; one it knows
+// plays what the slot holds through the phrase, and the server receives it.
+void TestListenPane::spaceInTheTablePlaysWhatASlotHolds()
+{
+    PrivatePulse pulse;
+    if (!pulse.start())
+        QSKIP(qPrintable(QStringLiteral("no PulseAudio daemon could be started here: ") + pulse.why()));
+    VirtualUnitSettings settings;
+    settings.serial = testUnitSerial();
+    settings.loadingMs = 50;
+    // The device and receive threads outlive this function: never destroyed.
+    VirtualUnit& unit = *new VirtualUnit(settings);
+    BrindleAppDelegate& app = *new BrindleAppDelegate;
+    HidAccess_Use(&unit);
+    app.window()->show();
+    QSignalSpy ready(&app, &BrindleAppDelegate::ready);
+    app.applicationDidFinishLaunching();
+    QVERIFY(ready.wait(10000));
+    QTableView* table = app.ImportIRTableV();
+    table->setFocus();
+    table->selectRow(0);
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(),
+             QStringLiteral("Brindle cannot play slot 27: this computer's record does not know what it holds."));
+
+    QTemporaryDir dir;
+    std::vector<std::int64_t> samples(600);
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        samples[k] = std::llround(4000000 * std::exp(-double(k) / 80.0) * std::cos(double(k) / 4.0));
+    app.importIrFile(wav::write(dir, "cab.wav", wav::file({}, wav::pcm(samples, 3))));
+    QTRY_VERIFY_WITH_TIMEOUT(app.addIR()->isEnabled() && app.statusLine(UploadKind::IR)->text() == "Slot 27 loaded", 10000);
+    const std::size_t before = pulse.sampleCount();
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), QStringLiteral("Playing what slot 27 holds; Space stops."));
+    QTest::qWait(2000);
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(app.statusLine(UploadKind::IR)->text(), QStringLiteral("Slot 27 is no longer playing."));
+    QTest::qWait(300);
+
+    std::vector<std::int64_t> kept(samples.begin(), samples.begin() + 512);
+    std::vector<float> points(512);
+    for (std::size_t k = 0; k < 512; ++k)
+        points[k] = float(kept[k]) / 8388608.0f;
+    const auto drive = core::phrase(core::Phrase::Drive);
+    const std::vector<float> render =
+        core::heardThrough(drive, std::vector<double>(points.begin(), points.end()), true).samples;
+    const auto all = pulse.samples();
+    const std::vector<float> stream(all.begin() + std::ptrdiff_t(before), all.end());
+    std::size_t firstSound = 0;
+    while (firstSound < stream.size() && std::abs(stream[firstSound]) < 1e-4f)
+        ++firstSound;
+    const auto [lag, correlation] = alignment(stream, render, firstSound + 1000);
+    QVERIFY2(correlation >= 0.99, qPrintable(QString::number(correlation)));
 }
 
 QTEST_MAIN(TestListenPane)

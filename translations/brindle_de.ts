@@ -439,6 +439,22 @@
         <source>Loading %1 into slot %2: step %3 of %4</source>
         <translation>%1 wird in Slot %2 geladen: Schritt %3 von %4</translation>
     </message>
+    <message>
+        <source>Slot %1 is no longer playing.</source>
+        <translation>Slot %1 wird nicht mehr gespielt.</translation>
+    </message>
+    <message>
+        <source>Brindle cannot play slot %1: this computer&apos;s record does not know what it holds.</source>
+        <translation>Brindle kann Slot %1 nicht spielen: Die Aufzeichnungen dieses Computers wissen nicht, was er enthält.</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Keine Tonausgabe: %1.</translation>
+    </message>
+    <message>
+        <source>Playing what slot %1 holds; Space stops.</source>
+        <translation>Spielt, was Slot %1 enthält; Leertaste hält an.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -1114,6 +1130,14 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --expo
     <message>
         <source>Ph&amp;rase:</source>
         <translation>P&amp;hrase:</translation>
+    </message>
+    <message>
+        <source>What the slot holds now, as this computer&apos;s record knows it (C)</source>
+        <translation>Was der Slot jetzt enthält, laut den Aufzeichnungen dieses Computers (C)</translation>
+    </message>
+    <message>
+        <source>C: Slot %1 now</source>
+        <translation>C: Slot %1 jetzt</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,22 @@
         <source>Loading %1 into slot %2: step %3 of %4</source>
         <translation>Cargando %1 en la ranura %2: paso %3 de %4</translation>
     </message>
+    <message>
+        <source>Slot %1 is no longer playing.</source>
+        <translation>La ranura %1 ya no suena.</translation>
+    </message>
+    <message>
+        <source>Brindle cannot play slot %1: this computer&apos;s record does not know what it holds.</source>
+        <translation>Brindle no puede tocar la ranura %1: el registro de este ordenador no sabe qué contiene.</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Sin salida de sonido: %1.</translation>
+    </message>
+    <message>
+        <source>Playing what slot %1 holds; Space stops.</source>
+        <translation>Tocando lo que contiene la ranura %1; Espacio lo detiene.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -1116,6 +1132,14 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --expo
     <message>
         <source>Ph&amp;rase:</source>
         <translation>F&amp;rase:</translation>
+    </message>
+    <message>
+        <source>What the slot holds now, as this computer&apos;s record knows it (C)</source>
+        <translation>Lo que contiene ahora la ranura, según el registro de este ordenador (C)</translation>
+    </message>
+    <message>
+        <source>C: Slot %1 now</source>
+        <translation>C: Ranura %1 ahora</translation>
     </message>
 </context>
 <context>

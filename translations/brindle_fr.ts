@@ -439,6 +439,22 @@
         <source>Loading %1 into slot %2: step %3 of %4</source>
         <translation>Chargement de %1 dans l’emplacement %2&#xa0;: étape %3 sur %4</translation>
     </message>
+    <message>
+        <source>Slot %1 is no longer playing.</source>
+        <translation>L’emplacement %1 ne joue plus.</translation>
+    </message>
+    <message>
+        <source>Brindle cannot play slot %1: this computer&apos;s record does not know what it holds.</source>
+        <translation>Brindle ne peut pas jouer l’emplacement %1&#xa0;: le registre de cet ordinateur ne sait pas ce qu’il contient.</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Aucune sortie son&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Playing what slot %1 holds; Space stops.</source>
+        <translation>Lecture du contenu de l’emplacement %1&#x202f;; Espace l’arrête.</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
@@ -1118,6 +1134,14 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
     <message>
         <source>Ph&amp;rase:</source>
         <translation>Ph&amp;rase&#xa0;:</translation>
+    </message>
+    <message>
+        <source>What the slot holds now, as this computer&apos;s record knows it (C)</source>
+        <translation>Ce que l’emplacement contient maintenant, selon le registre de cet ordinateur (C)</translation>
+    </message>
+    <message>
+        <source>C: Slot %1 now</source>
+        <translation>C&#xa0;: Emplacement %1 actuel</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@ struct ListenPanel::Renders {
     std::shared_ptr<const std::vector<double>> wholeIr;
     core::Sound whole;
     core::Sound points;
+    core::Sound slotNow;
     double wholeLufs = 0;
     double pointsLufs = 0;
 };
@@ -63,8 +64,12 @@ ListenPanel::ListenPanel(QWidget* parent) : QGroupBox(tr("Listen"), parent)
     m_pointsButton = new QPushButton(tr("B: What the unit plays"), this);
     m_pointsButton->setObjectName(QStringLiteral("listenPoints"));
     m_pointsButton->setToolTip(tr("The 512 points with the shaping chosen (B)"));
+    m_slotNowButton = new QPushButton(this);
+    m_slotNowButton->setObjectName(QStringLiteral("listenSlotNow"));
+    m_slotNowButton->setToolTip(tr("What the slot holds now, as this computer's record knows it (C)"));
+    m_slotNowButton->hide();
     m_sides = new QButtonGroup(this);
-    for (QPushButton* side : {m_wholeButton, m_pointsButton}) {
+    for (QPushButton* side : {m_wholeButton, m_pointsButton, m_slotNowButton}) {
         side->setCheckable(true);
         side->setAutoDefault(false);
         m_sides->addButton(side);
@@ -94,8 +99,12 @@ ListenPanel::ListenPanel(QWidget* parent) : QGroupBox(tr("Listen"), parent)
         if (m_play->isEnabled())
             togglePlay();
     });
-    shortcut(Qt::Key_A, [this] { choose(true); });
-    shortcut(Qt::Key_B, [this] { choose(false); });
+    shortcut(Qt::Key_A, [this] { choose(Side::Whole); });
+    shortcut(Qt::Key_B, [this] { choose(Side::Points); });
+    shortcut(Qt::Key_C, [this] {
+        if (m_slotNowButton->isVisible())
+            choose(Side::SlotNow);
+    });
 }
 
 ListenPanel::~ListenPanel() = default;
@@ -111,8 +120,10 @@ void ListenPanel::buildPhraseChoice()
     m_phraseBox->setItemData(OwnRecording, tr("A WAV recording of your DI or amp output (its first 30 s)"), Qt::ToolTipRole);
     const int remembered = QSettings().value(kPhraseKey, int(DrivePhrase)).toInt();
     m_lastPhrase = remembered >= CleanPhrase && remembered <= OwnRecording ? remembered : int(DrivePhrase);
-    if (m_lastPhrase == OwnRecording && !QFileInfo::exists(QSettings().value(kRecordingKey).toString()))
-        m_lastPhrase = DrivePhrase;
+    if (m_lastPhrase == OwnRecording && !QFileInfo::exists(QSettings().value(kRecordingKey).toString())) {
+        m_lastPhrase = DrivePhrase;  // the recording has gone: back to the default
+        QSettings().setValue(kPhraseKey, m_lastPhrase);
+    }
     m_phraseBox->setCurrentIndex(m_lastPhrase);
     connect(m_phraseBox, &QComboBox::activated, this, &ListenPanel::phraseChosen);
 }
@@ -136,17 +147,27 @@ void ListenPanel::phraseChosen(int index)
         render(false);
 }
 
-std::vector<float> ListenPanel::phraseSamples()
+std::vector<float> ListenPanel::chosenPhrase(QString& error)
 {
-    if (m_phraseBox->currentIndex() != OwnRecording) {
-        const auto samples = core::phrase(m_phraseBox->currentIndex() == CleanPhrase ? core::Phrase::Clean : core::Phrase::Drive);
+    const int choice = QSettings().value(kPhraseKey, int(DrivePhrase)).toInt();
+    if (choice != OwnRecording) {
+        const auto samples = core::phrase(choice == CleanPhrase ? core::Phrase::Clean : core::Phrase::Drive);
         return {samples.begin(), samples.end()};
     }
     const QString path = QSettings().value(kRecordingKey).toString();
     core::Recording recording = core::readRecording(path);
     if (!recording.error.isEmpty())
-        say(tr("%1: %2").arg(QFileInfo(path).fileName(), recording.error));
+        error = tr("%1: %2").arg(QFileInfo(path).fileName(), recording.error);
     return std::move(recording.samples);
+}
+
+std::vector<float> ListenPanel::phraseSamples()
+{
+    QString error;
+    std::vector<float> samples = chosenPhrase(error);
+    if (!error.isEmpty())
+        say(error);
+    return samples;
 }
 
 void ListenPanel::setSource(Source source)
@@ -154,6 +175,10 @@ void ListenPanel::setSource(Source source)
     m_source = std::move(source);
     forgetRenders();
     m_wholeIr.reset();
+    m_slotNowButton->setText(tr("C: Slot %1 now").arg(m_source.slot));
+    m_slotNowButton->setVisible(m_source.slotNow.has_value());
+    if (!m_source.slotNow && m_slotNowButton->isChecked())
+        m_pointsButton->setChecked(true);
     m_whole.reset();
     m_points.reset();
     m_difference->clear();
@@ -169,6 +194,7 @@ void ListenPanel::forgetRenders()
     ++m_wholeGeneration;
     m_whole.reset();
     m_points.reset();
+    m_slotNow.reset();
 }
 
 void ListenPanel::pointsChanged()
@@ -179,14 +205,14 @@ void ListenPanel::pointsChanged()
         render(true);
 }
 
-bool ListenPanel::wholeChosen() const
+ListenPanel::Side ListenPanel::chosen() const
 {
-    return m_wholeButton->isChecked();
+    return m_wholeButton->isChecked() ? Side::Whole : m_slotNowButton->isChecked() ? Side::SlotNow : Side::Points;
 }
 
-void ListenPanel::choose(bool whole)
+void ListenPanel::choose(Side side)
 {
-    (whole ? m_wholeButton : m_pointsButton)->setChecked(true);
+    (side == Side::Whole ? m_wholeButton : side == Side::SlotNow ? m_slotNowButton : m_pointsButton)->setChecked(true);
     playChosen();
 }
 
@@ -267,7 +293,7 @@ void ListenPanel::render(bool pointsOnly)
     const core::IrPoints points = m_source.points();
     QPointer<ListenPanel> self(this);
     QThreadPool::globalInstance()->start([self, generation, wholeGeneration, points, pointsOnly, phrase = m_phrase, wholeIr = m_wholeIr,
-                                          original = m_source.original, rate = m_source.rate] {
+                                          original = m_source.original, rate = m_source.rate, slotNow = m_source.slotNow] {
         auto renders = std::make_shared<Renders>();
         const core::Heard throughPoints = core::heardThrough(*phrase, core::pointsAsIr(points), true);
         renders->points = std::make_shared<const std::vector<float>>(throughPoints.samples);
@@ -280,6 +306,9 @@ void ListenPanel::render(bool pointsOnly)
             const core::Heard throughWhole = core::heardThrough(*phrase, *renders->wholeIr, true);
             renders->whole = std::make_shared<const std::vector<float>>(throughWhole.samples);
             renders->wholeLufs = throughWhole.rawLufs;
+            if (slotNow)
+                renders->slotNow = std::make_shared<const std::vector<float>>(
+                    core::heardThrough(*phrase, core::pointsAsIr(*slotNow), true).samples);
         }
         QMetaObject::invokeMethod(
             self.data(), [self, generation, wholeGeneration, renders] {
@@ -300,6 +329,7 @@ void ListenPanel::takeRenders(int generation, int wholeGeneration, std::shared_p
     if (renders->whole && wholeGeneration == m_wholeGeneration) {
         m_wholeIr = renders->wholeIr;
         m_whole = renders->whole;
+        m_slotNow = renders->slotNow;
         m_wholeLufs = renders->wholeLufs;
     }
     if (m_points && m_whole) {
@@ -315,10 +345,11 @@ void ListenPanel::playChosen()
 {
     if (!m_playing || !m_whole || !m_points)
         return;
-    const core::Sound& chosen = wholeChosen() ? m_whole : m_points;
+    const Side side = chosen();
+    const core::Sound& sound = side == Side::Whole ? m_whole : side == Side::SlotNow && m_slotNow ? m_slotNow : m_points;
     // The first sound starts from the top; later ones crossfade at the same place.
     core::Player& output = player();
-    const bool started = output.isPlaying() ? output.switchTo(chosen) : output.play(chosen, true);
+    const bool started = output.isPlaying() ? output.switchTo(sound) : output.play(sound, true);
     if (!started)
         noSoundOutput(output.unavailableReason());
 }

@@ -10,8 +10,11 @@
 // disabled with the reason in its tooltip and on the group's status line
 // ("No sound output: …").
 //
+// A slot whose content this computer's record knows adds a third choice,
+// "C: Slot 31 now" (key C): the candidate against what it would replace.
+//
 // Children that tests find by object name: "play", "phrase", "listenWhole",
-// "listenPoints", "listenDifference", "listenStatus".
+// "listenPoints", "listenSlotNow", "listenDifference", "listenStatus".
 //
 // Threads: main thread; the renders run on the global thread pool and come
 // back through queued calls.
@@ -24,6 +27,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -45,7 +49,13 @@ public:
         std::vector<float> original;
         double rate = 0;
         std::function<brindle::core::IrPoints()> points;
+        std::optional<brindle::core::IrPoints> slotNow;  // what the slot holds now, when known
+        int slot = 0;
     };
+
+    // The phrase chosen (remembered across panes and by the main window) at
+    // 44100 Hz; empty with `error` set when one's own recording cannot be read.
+    static std::vector<float> chosenPhrase(QString& error);
 
     explicit ListenPanel(QWidget* parent);
     ~ListenPanel() override;
@@ -58,9 +68,10 @@ public:
     bool isPlaying() const { return m_playing; }
     void togglePlay();
     void stop();
-    // Chooses A (whole file) or B (what the unit plays).
-    void choose(bool whole);
-    bool wholeChosen() const;
+    // Chooses A (whole file), B (what the unit plays) or C (the slot now).
+    enum class Side { Whole, Points, SlotNow };
+    void choose(Side side);
+    Side chosen() const;
 
 signals:
     // A render has been taken in, or playing started or stopped (tests wait for it).
@@ -88,6 +99,7 @@ private:
     std::shared_ptr<const std::vector<double>> m_wholeIr;   // the source's whole file at 44100 Hz
     brindle::core::Sound m_whole;   // the phrase through the whole file, matched
     brindle::core::Sound m_points;  // through the points, matched
+    brindle::core::Sound m_slotNow; // through what the slot holds now, matched
     double m_wholeLufs = 0;
     double m_pointsLufs = 0;
     int m_generation = 0;       // renders asked for
@@ -100,6 +112,7 @@ private:
     QComboBox* m_phraseBox = nullptr;
     QPushButton* m_wholeButton = nullptr;
     QPushButton* m_pointsButton = nullptr;
+    QPushButton* m_slotNowButton = nullptr;
     QButtonGroup* m_sides = nullptr;
     QLabel* m_difference = nullptr;
     QLabel* m_status = nullptr;

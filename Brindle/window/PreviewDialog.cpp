@@ -577,7 +577,8 @@ void PreviewDialog::listenToCurrent()
     if (!m_listen || m_current >= m_items.size() || m_items[m_current].kind != PreviewItem::Kind::Ir)
         return;
     const int shown = m_current;
-    m_listen->setSource({view(shown).original, double(m_items[shown].sampleRate), [this, shown] { return pointsToSend(shown); }});
+    m_listen->setSource({view(shown).original, double(m_items[shown].sampleRate), [this, shown] { return pointsToSend(shown); },
+                         m_items[shown].slotNow, m_items[shown].slot});
 }
 
 void PreviewDialog::keyPressEvent(QKeyEvent* event)

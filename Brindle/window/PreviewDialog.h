@@ -105,6 +105,9 @@ struct PreviewItem {
     // A stereo file's channel 2 and the mix of both, in that order; empty
     // when there is no choice (the fields above are channel 1).
     QList<PreviewChannel> otherChannels;
+    // IR only: what the slot holds now, when this computer's record knows it
+    // (the pane's Listen group compares the candidate with it).
+    std::optional<brindle::core::IrPoints> slotNow;
     // Model file only
     qint64 fileSize = 0;
 };
