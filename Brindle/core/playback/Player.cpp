@@ -6,6 +6,8 @@
 #include <RtAudio.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <iostream>
 #include <sstream>
 #include <mutex>
@@ -23,6 +25,8 @@ struct PlayerText {
 constexpr unsigned kRate = 44100;
 constexpr unsigned kBufferFrames = 512;
 constexpr unsigned kBuffers = 2;
+// How long the destructor waits at most for a stop's fade to be played.
+constexpr int kStopWaitMs = 100;
 
 // The sound servers tried, in order: PulseAudio (also PipeWire's), then JACK.
 const RtAudio::Api kApis[] = {RtAudio::LINUX_PULSE, RtAudio::UNIX_JACK};
@@ -76,6 +80,14 @@ Player::Player(QObject* parent) : QObject(parent) {}
 
 Player::~Player()
 {
+    // A sound cut off mid-wave clicks: let the stop's fade reach the output
+    // first (10 ms of it, and the buffers it sits behind).
+    if (m_streamRunning && !m_mixer.idle()) {
+        m_mixer.stop();
+        for (int waited = 0; waited < kStopWaitMs && !m_mixer.idle(); waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(kBufferFrames * kBuffers * 1000 / kRate));
+    }
     if (m_audio && m_audio->isStreamOpen()) {
         try {
             if (m_audio->isStreamRunning())
