@@ -168,7 +168,8 @@ void TestListenPane::playsWhatTheRenderHoldsAndSwitchesAtOnce()
     while (firstSound < stream.size() && std::abs(stream[firstSound]) < 1e-4f)
         ++firstSound;
     QVERIFY2(firstSound < stream.size(), "the server received only silence");
-    const auto [lag, correlation] = alignment(stream, *b, firstSound + 1000);
+    const auto [lagFound, correlation] = alignment(stream, *b, firstSound + 1000);
+    const std::size_t lag = lagFound;  // a plain variable, which the lambda below can capture
     QVERIFY2(correlation >= 0.99, qPrintable(QStringLiteral("%1 at lag %2, first sound at %3 of %4").arg(correlation).arg(lag).arg(firstSound).arg(stream.size())));
     const std::size_t keyed = sampleAt(blocks, keyA);
     const auto switched = switchAt(stream, lag, *b, *a, lag + 44100);
