@@ -48,11 +48,16 @@ void rememberError(RtAudioError::Type type, const std::string& text)
     outputFailed = true;
 }
 
+// The last error as a clause for a sentence of ours: without RtAudio's own
+// full stop.
 QString takeLastError()
 {
     const std::lock_guard lock(errorMutex);
     outputFailed = false;
-    return QString::fromStdString(std::exchange(lastError, {}));
+    QString text = QString::fromStdString(std::exchange(lastError, {})).trimmed();
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }
 
 }  // namespace
