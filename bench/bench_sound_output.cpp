@@ -14,6 +14,7 @@
 // the figures are the switch's time to the sink's output, not less.
 #include "BenchCommon.h"
 #include "LoopMixer.h"
+#include "Player.h"
 #include "PrivatePulse.h"
 
 #include <QAudioDevice>
@@ -26,7 +27,8 @@
 
 #include <RtAudio.h>
 
-#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 #include <cmath>
 #include <functional>
@@ -46,11 +48,28 @@ Sound tone()
     return samples;
 }
 
+// CPU time and wakeups of this process's threads but the FIFO's reader,
+// which belongs to the measurement.
+struct Load {
+    double cpuSeconds = 0;
+    long wakeups = 0;
+};
+
+Load loadNow(bool withMain = true)
+{
+    Load load;
+    for (const auto& [tid, thread] : bench::sampleThreads(getpid())) {
+        if (thread.name == "pipe-reader" || (!withMain && tid == getpid()))
+            continue;
+        load.cpuSeconds += thread.haveNs ? 1e-9 * double(thread.cpuNs) : double(thread.cpuTicks) / double(sysconf(_SC_CLK_TCK));
+        load.wakeups += thread.voluntary;
+    }
+    return load;
+}
+
 double cpuSeconds()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    return loadNow().cpuSeconds;
 }
 
 // Pulls the mixer's samples for QAudioSink.
@@ -196,9 +215,46 @@ int main(int argc, char** argv)
     if (rt && rt->isStreamOpen())
         rt->closeStream();
 
+    // Brindle's own player, as the pane uses it; then, stopped, what its
+    // threads do while nothing plays.
+    brindle::core::Player player;
+    Figures own;
+    if (!player.open())
+        own.error = player.unavailableReason();
+    else {
+        const Sound silence = std::make_shared<std::vector<float>>(44100, 0.0f);
+        const Sound sound = tone();
+        player.play(silence, true);
+        spin(500);
+        for (int r = 0; r < runs; ++r) {
+            const std::size_t from = pulse.sampleCount();
+            const auto switched = PrivatePulse::Clock::now();
+            player.switchTo(sound);
+            if (r == runs - 1) {
+                const double before = cpuSeconds();
+                spin(5000);
+                own.cpuPercent = 100.0 * (cpuSeconds() - before) / 5.0;
+            } else {
+                spin(400);
+            }
+            if (const auto arrived = toneArrival(pulse, from))
+                own.latencies.push_back(bench::ms(*arrived - switched));
+            player.switchTo(silence);
+            spin(400);
+        }
+        player.stop();
+        spin(1000);
+    }
+    const Load idleStart = loadNow(false);
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const Load idleEnd = loadNow(false);
+
+    const std::string qtLabel = qtBufferMs > 0 ? "QAudioSink (Qt Multimedia 6.4), " + std::to_string(qtBufferMs) + " ms buffer"
+                                               : std::string("QAudioSink (Qt Multimedia 6.4), Qt's default buffer");
     std::printf("| output | switch latency median | p95 | max | CPU while playing |\n|---|---|---|---|---|\n");
-    for (const auto& [name, f] : {std::pair{qtBufferMs > 0 ? "QAudioSink (Qt Multimedia 6.4), buffer as set" : "QAudioSink (Qt Multimedia 6.4), default buffer", &qt},
-                                  std::pair{"RtAudio 5.2, PulseAudio API, 512 frames", &rtaudio}}) {
+    for (const auto& [name, f] : {std::pair{qtLabel.c_str(), &qt},
+                                  std::pair{"RtAudio 5.2, PulseAudio API, 512 frames", &rtaudio},
+                                  std::pair{"Brindle's Player (RtAudio, two buffers of 512 frames)", static_cast<const Figures*>(&own)}}) {
         if (f->latencies.empty()) {
             std::printf("| %s | failed %s | | | |\n", name, qPrintable(f->error));
             continue;
@@ -206,5 +262,8 @@ int main(int argc, char** argv)
         const auto s = bench::stats(f->latencies);
         std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.2f %% |\n", name, s.median, s.p95, s.max, f->cpuPercent);
     }
+    std::printf("\nThe player stopped, 5 s: %.1f wakeups per second and %.3f %% of one core in its threads "
+                "(the process's threads but the main one and the FIFO's reader).\n",
+                double(idleEnd.wakeups - idleStart.wakeups) / 5.0, 100.0 * (idleEnd.cpuSeconds - idleStart.cpuSeconds) / 5.0);
     return 0;
 }

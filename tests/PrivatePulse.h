@@ -11,7 +11,8 @@
 // (--system=no, and the anonymous socket needs no cookie).
 #pragma once
 
-#include <QProcess>
+#include <QFile>
+#include <QList>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,11 +24,17 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <pthread.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 class PrivatePulse {
 public:
@@ -59,31 +66,53 @@ public:
             std::fputs("autospawn = no\n", f);
             std::fclose(f);
         }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-        env.insert(QStringLiteral("HOME"), home);
-        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), run);
-        m_daemon.setProcessEnvironment(env);
-        m_daemon.setProcessChannelMode(QProcess::MergedChannels);
-        m_daemon.start(program, {QStringLiteral("--daemonize=no"), QStringLiteral("--system=no"), QStringLiteral("-n"),
-                                 QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                                 QStringLiteral("--disallow-module-loading=no"), QStringLiteral("--log-target=stderr"),
-                                 QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + m_socket,
-                                 QStringLiteral("--load=module-pipe-sink file=") + m_fifo
-                                     + QStringLiteral(" sink_name=played format=float32le rate=44100 channels=1"
-                                                      " use_system_clock_for_timing=yes")});
-        if (!m_daemon.waitForStarted(5000))
-            return fail(QStringLiteral("pulseaudio did not start: ") + m_daemon.errorString());
+        // posix_spawn, not QProcess: ThreadSanitizer's clone interceptor
+        // aborts on QProcess's start (see ChildProcess.h).
+        m_log = m_dir.filePath(QStringLiteral("pulseaudio.log"));
+        const QList<QByteArray> arguments{
+            QFile::encodeName(program), "--daemonize=no", "--system=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
+            "--disallow-module-loading=no", "--log-target=stderr",
+            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + QFile::encodeName(m_socket),
+            "--load=module-pipe-sink file=" + QFile::encodeName(m_fifo)
+                + " sink_name=played format=float32le rate=44100 channels=1 use_system_clock_for_timing=yes"};
+        QList<QByteArray> environment;
+        for (char** e = environ; *e; ++e) {
+            const QByteArray entry(*e);
+            if (!entry.startsWith("XDG_RUNTIME_DIR=") && !entry.startsWith("HOME=") && !entry.startsWith("PULSE_"))
+                environment << entry;
+        }
+        environment << "XDG_RUNTIME_DIR=" + QFile::encodeName(run) << "HOME=" + QFile::encodeName(home)
+                    << "PULSE_RUNTIME_PATH=" + QFile::encodeName(run);
+        std::vector<char*> argv, envp;
+        for (const QByteArray& a : arguments)
+            argv.push_back(const_cast<char*>(a.constData()));
+        argv.push_back(nullptr);
+        for (const QByteArray& e : environment)
+            envp.push_back(const_cast<char*>(e.constData()));
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, qPrintable(m_log), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            m_pid = -1;
+            return fail(QStringLiteral("pulseaudio did not start: ") + QString::fromLocal8Bit(std::strerror(spawned)));
+        }
         // The sink opens its FIFO for writing once the module loads; open the
         // reading end without waiting, then wait for the socket.
         m_fd = ::open(qPrintable(m_fifo), O_RDONLY | O_NONBLOCK);
         for (int i = 0; i < 100 && !pathExists(m_socket); ++i) {
-            if (m_daemon.state() != QProcess::Running)
-                return fail(QStringLiteral("pulseaudio ended: ") + QString::fromLocal8Bit(m_daemon.readAll()).trimmed());
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return fail(QStringLiteral("pulseaudio ended: ") + logText());
+            }
             QThread::msleep(50);
         }
         if (!pathExists(m_socket))
-            return fail(QStringLiteral("pulseaudio's socket did not appear: ") + QString::fromLocal8Bit(m_daemon.readAll()));
+            return fail(QStringLiteral("pulseaudio's socket did not appear: ") + logText());
         m_reading = true;
         m_reader = std::thread([this] { readFifo(); });
         qputenv("PULSE_SERVER", ("unix:" + m_socket).toLocal8Bit());
@@ -93,11 +122,20 @@ public:
 
     void stop()
     {
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.terminate();
-            if (!m_daemon.waitForFinished(3000))
-                m_daemon.kill();
-            m_daemon.waitForFinished(1000);
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            int status = 0;
+            bool ended = false;
+            for (int i = 0; i < 60 && !ended; ++i) {
+                ended = ::waitpid(m_pid, &status, WNOHANG) == m_pid;
+                if (!ended)
+                    QThread::msleep(50);
+            }
+            if (!ended) {
+                ::kill(m_pid, SIGKILL);
+                ::waitpid(m_pid, &status, 0);
+            }
+            m_pid = -1;
         }
         m_reading = false;
         if (m_reader.joinable())
@@ -128,6 +166,11 @@ public:
     }
 
 private:
+    QString logText() const
+    {
+        QFile log(m_log);
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).trimmed() : QString();
+    }
     static bool pathExists(const QString& path)
     {
         struct stat st {};
@@ -142,6 +185,8 @@ private:
 
     void readFifo()
     {
+        // Named, so a benchmark can leave it out of what it counts.
+        pthread_setname_np(pthread_self(), "pipe-reader");
         std::vector<char> partial;
         char buffer[16384];
         while (m_reading) {
@@ -172,7 +217,8 @@ private:
     QString m_fifo;
     QString m_socket;
     QString m_why;
-    QProcess m_daemon;
+    QString m_log;
+    pid_t m_pid = -1;
     int m_fd = -1;
     std::atomic<bool> m_reading{false};
     std::thread m_reader;

@@ -281,3 +281,25 @@ TEST(PlayCommand, CtrlCStopsIt)
     // Stopped well before the phrase's five seconds.
     EXPECT_LT(pulse.sampleCount(), std::size_t(3 * 44100));
 }
+
+TEST(PlayCommand, AServerThatGoesAwayIsSaid)
+{
+    PrivatePulse pulse;
+    if (!pulse.start())
+        GTEST_SKIP() << "no PulseAudio daemon could be started here: " << pulse.why().toStdString();
+    QTemporaryDir dir;
+    const QString ir = stereoIr(dir, "cab.wav", 44100, 0.01);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", pulse.serverAddress());
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(BRINDLE_PROGRAM), {"play", ir});
+    ASSERT_TRUE(child.waitForReadyRead(10000));
+    QThread::msleep(500);
+    pulse.stop();
+    ASSERT_TRUE(child.waitForFinished(5000));
+    EXPECT_EQ(child.exitCode(), 9);
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    EXPECT_TRUE(err.startsWith("No sound output: the sound output went away (")) << err.toStdString();
+    EXPECT_FALSE(err.contains("..") || err.contains(".).")) << err.toStdString();
+}

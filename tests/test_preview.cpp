@@ -397,9 +397,10 @@ void TestPreview::shapingsChangeWhatIsSent()
     QCOMPARE(dialog.level(), LevelMode::AsIs);
     QCOMPARE(dialog.pointsToSend(0), item.points);
     QCOMPARE(fade->text().remove(QLatin1Char('&')), QStringLiteral("Fade out the end"));
-    QCOMPARE(level->count(), 3);
+    QCOMPARE(level->count(), 4);
     QCOMPARE(level->itemText(1), QStringLiteral("Peak at \u22121 dBFS"));
     QCOMPARE(level->itemText(2), QStringLiteral("Same energy as a full-scale impulse"));
+    QCOMPARE(level->itemText(3), QStringLiteral("Same loudness (Drive at \u221218 LUFS)"));
     QCOMPARE(time->curves()[1].points[511].y(), double(core::pointToFloat(item.points[511])));
 
     fade->setChecked(true);
@@ -423,6 +424,8 @@ void TestPreview::shapingsChangeWhatIsSent()
     for (auto w : energy)
         sum += std::pow(double(core::pointToFloat(w)), 2);
     QVERIFY(std::abs(sum - 1) < 1e-5);
+    level->setCurrentIndex(3);
+    QCOMPARE(dialog.pointsToSend(0), core::shapePoints(item.points, false, LevelMode::Loudness));
     // The original stays the file's own.
     QCOMPARE(time->curves()[0].points[0].y(), double(item.original[0]));
 }

@@ -182,15 +182,16 @@ std::optional<std::uint16_t> formatCode(std::span<const std::uint8_t> image, std
     return le16(image, static_cast<std::size_t>(guid));
 }
 
-// Frames held for a format chunk's rate and frame size: the first
-// kIrAnalysedSeconds, and never fewer than the conversion reads. The rate
+// Frames held for a format chunk's rate and frame size: the first `seconds`
+// (kIrAnalysedSeconds unless asked otherwise), and never fewer than the
+// conversion reads. The rate
 // and width are taken within the range the conversion accepts, so a header
 // with absurd values (refused later) cannot ask for more.
-std::uint64_t heldDataBytes(std::span<const std::uint8_t> format)
+std::uint64_t heldDataBytes(std::span<const std::uint8_t> format, std::uint32_t seconds)
 {
     const std::uint32_t rate = std::clamp(le32(format, kFmtRateAt), kIrMinRate, kIrMaxRate);
     const std::uint32_t frameBytes = std::clamp((le16(format, kFmtBitsAt) / 8u) * le16(format, kFmtChannelsAt), 1u, 8u);
-    const std::uint64_t frames = std::max<std::uint64_t>(std::uint64_t{kIrAnalysedSeconds} * rate, kIrResampleFrames);
+    const std::uint64_t frames = std::max<std::uint64_t>(std::uint64_t{seconds} * rate, kIrResampleFrames);
     return frames * frameBytes;
 }
 
@@ -493,7 +494,7 @@ bool QZIRFile::readChunks(brindle::files::FileBytes& source, const QByteArray& r
         bodySize = source.size();
     const std::uint64_t bodyAt = std::uint64_t{dataAt} + kChunkHeaderSize;
     const std::uint64_t inFile = std::min(bodySize, source.size() - std::min(source.size(), bodyAt));
-    const std::uint64_t held = std::min(inFile, heldDataBytes(byteSpan(*format)));
+    const std::uint64_t held = std::min(inFile, heldDataBytes(byteSpan(*format), m_heldSeconds));
     const std::optional<QByteArray> body = source.read(bodyAt, held);
     if (!body)
         return cannotRead(source);

@@ -53,6 +53,10 @@ public:
     // for Second or Mixed makes GetIRDataBuffer refuse it.
     void setChannel(Channel channel) { m_channel = channel; }
     Channel channel() const { return m_channel; }
+    // How many seconds of a WAV file's samples the next open keeps
+    // (kIrAnalysedSeconds unless set): a recording to play a phrase from
+    // needs more than an IR.
+    void setHeldSeconds(std::uint32_t seconds) { m_heldSeconds = seconds; }
 
     // Loads the file at `path`. True: the file is usable, CharFileNane holds
     // its short name and GetIRDataBuffer may be called. False: the reader is
@@ -222,6 +226,7 @@ private:
     bool silentThroughout() const;
 
     Channel m_channel = Channel::First;
+    std::uint32_t m_heldSeconds = kIrAnalysedSeconds;
     Refusal m_refusal = Refusal::None;
     std::uint32_t m_refusalValue = 0;  // the rate, width, channel count or bytes held
     std::uint32_t m_refusalTotal = 0;  // the bytes declared (CutShort)

@@ -148,6 +148,7 @@ private:
     friend class QuitControl;
     friend class SetupActions;
     friend class RowActions;
+    friend class SlotListener;
     friend class ImportActions;
     friend class UploadNews;
 

@@ -153,6 +153,9 @@ void ImportActions::confirmFiles(UploadKind kind, int row, std::vector<PreparedF
         item.outOfRangeSamples = file.facts.outOfRangeSamples;
         item.fileSize = file.fileSize;
         item.path = file.path;
+        if (const SlotContent& now = m_app.m_session.record().slot(kind, row + static_cast<int>(i));
+            kind == UploadKind::IR && now.isKnown())
+            item.slotNow = now.words;
         // A stereo IR offers channel 2 and the mix, read as channel 1 was.
         if (kind == UploadKind::IR && file.facts.channels == 2)
             for (const QZIRFile::Channel other : {QZIRFile::Channel::Second, QZIRFile::Channel::Mixed}) {

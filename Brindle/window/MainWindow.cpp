@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "SlotListener.h"
+
 #include "AboutDialog.h"
 #include "BrindleAppDelegate.h"
 #include "RowActions.h"
@@ -209,6 +211,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 kind == UploadKind::IR ? m_app.importIrButtonClick() : m_app.importAMPButtonClick();
+                return true;
+            }
+            if (key == Qt::Key_Space && kind == UploadKind::IR) {
+                if (!m_listener)
+                    m_listener = std::make_unique<SlotListener>(m_app);
+                m_listener->toggle(selectedRow(view));
                 return true;
             }
             if (key == Qt::Key_Delete) {

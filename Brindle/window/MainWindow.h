@@ -19,6 +19,7 @@ class QPushButton;
 class QTableView;
 class QWidget;
 class SlotTableModel;
+class SlotListener;
 namespace Ui { class MainWindow; }
 
 class MainWindow : public QObject {
@@ -67,4 +68,5 @@ private:
     std::unique_ptr<Ui::MainWindow> m_ui;
     SlotTableModel* m_irModel = nullptr;
     SlotTableModel* m_ampModel = nullptr;
+    std::unique_ptr<SlotListener> m_listener;  // Space on an IR row
 };

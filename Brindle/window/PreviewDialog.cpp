@@ -3,6 +3,7 @@
 #include "IrFit.h"
 #include "IrFitPoints.h"
 #include "NumberText.h"
+#include "ListenPanel.h"
 #include "PlotWidget.h"
 #include "PreparedFile.h"
 #include "ShortName.h"
@@ -17,6 +18,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -301,6 +303,7 @@ PreviewDialog::PreviewDialog(QList<PreviewItem> items, QWidget* parent)
 
     layout->addWidget(buildPlots(), 1);
     layout->addWidget(buildShaping());
+    layout->addWidget(buildListen());
     for (int i = 0; m_table && i < m_items.size(); ++i)
         showEnergyCell(i);  // the fit remembered from last time counts too
     layout->addWidget(buildButtons());
@@ -524,6 +527,10 @@ QWidget* PreviewDialog::buildShaping()
     m_level->addItem(tr("Peak at −1 dBFS"), int(LevelMode::Peak));
     m_level->addItem(tr("Same energy as %1").arg(energyReference()), int(LevelMode::Energy));
     m_level->setItemData(2, tr("The energy of one full-scale point: 0 dB average gain, never clips"), Qt::ToolTipRole);
+    m_level->addItem(tr("Same loudness (Drive at −18 LUFS)"), int(LevelMode::Loudness));
+    m_level->setItemData(3, tr("Scaled so the Drive phrase through the points plays at −18 LUFS: slots loaded this way play "
+                               "equally loud. A quiet IR is raised only as far as its points stay below full scale"),
+                         Qt::ToolTipRole);
     auto* levelLabel = new QLabel(tr("&Level:"), shaping);
     levelLabel->setBuddy(m_level);
     // A stereo file's channel; hidden for files with one.
@@ -561,6 +568,31 @@ QWidget* PreviewDialog::buildShaping()
     connect(m_level, &QComboBox::currentIndexChanged, this, &PreviewDialog::updatePlots);
     connect(m_fit, &QCheckBox::toggled, this, &PreviewDialog::fitToggled);
     return shaping;
+}
+
+QWidget* PreviewDialog::buildListen()
+{
+    m_listen = new ListenPanel(this);
+    m_listen->setVisible(anyIr());
+    return m_listen;
+}
+
+void PreviewDialog::listenToCurrent()
+{
+    if (!m_listen || m_current >= m_items.size() || m_items[m_current].kind != PreviewItem::Kind::Ir)
+        return;
+    const int shown = m_current;
+    m_listen->setSource({view(shown).original, double(m_items[shown].sampleRate), [this, shown] { return pointsToSend(shown); },
+                         m_items[shown].slotNow, m_items[shown].slot});
+}
+
+void PreviewDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_listen && m_listen->isPlaying()) {
+        m_listen->stop();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QDialogButtonBox* PreviewDialog::buildButtons()
@@ -677,6 +709,9 @@ void PreviewDialog::showItem(int i)
     m_channelRow->setVisible(ir && item.otherChannels.size() == 2);
     m_saveWav->setVisible(ir);
     m_plots->setVisible(ir);
+    if (m_listen)
+        m_listen->setVisible(ir);
+    listenToCurrent();
     askForWork();
     updatePlots();
 }
@@ -744,6 +779,9 @@ void PreviewDialog::updatePlots()
     }
     m_responsePlot->setAxes(PlotWidget::frequencyAxisHz(), PlotWidget::levelAxisDb(highestFinite(wholeResponse, sentResponse)));
     m_responsePlot->setCurves(wholeResponse.empty() ? QList{sentFreq} : QList{wholeFreq, sentFreq});
+    // What B plays follows the points shown.
+    if (m_listen)
+        m_listen->pointsChanged();
 }
 
 void PreviewDialog::showMatch()
@@ -904,6 +942,8 @@ void PreviewDialog::done(int result)
         m_work->cancel = true;
         m_work->pane = nullptr;
     }
+    if (m_listen)
+        m_listen->stop();
     QDialog::done(result);
 }
 

@@ -30,7 +30,8 @@
 // "usedValue", "sizeValue", "energyValue", "clipWarning", "quietWarning",
 // "levelNote", "onsetWarning", "channel", "fade", "level", "fit", "matchCut",
 // "matchFit", "matchNote",
-// "fitBusy", "timePlot", "responsePlot", "saveWav", "load", "cancel".
+// "fitBusy", "timePlot", "responsePlot", "saveWav", "load", "cancel", and
+// those of the Listen group (ListenPanel.h).
 //
 // A stereo IR offers its channel ("1", "2", "Both mixed"): what is shown,
 // the energy kept and what is sent follow the choice; a choice that cannot be
@@ -66,6 +67,7 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class PlotWidget;
+class ListenPanel;
 
 using brindle::core::LevelMode;
 
@@ -103,6 +105,9 @@ struct PreviewItem {
     // A stereo file's channel 2 and the mix of both, in that order; empty
     // when there is no choice (the fields above are channel 1).
     QList<PreviewChannel> otherChannels;
+    // IR only: what the slot holds now, when this computer's record knows it
+    // (the pane's Listen group compares the candidate with it).
+    std::optional<brindle::core::IrPoints> slotNow;
     // Model file only
     qint64 fileSize = 0;
 };
@@ -139,8 +144,12 @@ public:
     // What the level choice "energy" matches, as the pane says it.
     static QString energyReference();
 
-    // Stops the background work: nothing it finds is needed any more.
+    // Stops the background work and the sound: nothing they make is needed any more.
     void done(int result) override;
+
+protected:
+    // Escape stops the sound first, while it plays; then it closes the pane.
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     // A background result has been taken in (tests wait for it).
@@ -195,6 +204,9 @@ private:
     QFormLayout* buildFacts(bool batch);
     QWidget* buildPlots();
     QWidget* buildShaping();
+    // The Listen group, and what it plays for the item shown.
+    QWidget* buildListen();
+    void listenToCurrent();
     QDialogButtonBox* buildButtons();
     void showItem(int i);
     void updatePlots();
@@ -243,4 +255,5 @@ private:
     QLabel* m_matchFit = nullptr;
     QProgressBar* m_fitBusy = nullptr;
     QPushButton* m_load = nullptr;
+    ListenPanel* m_listen = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <RtAudio.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <iostream>
 #include <sstream>
 #include <mutex>
@@ -23,6 +25,8 @@ struct PlayerText {
 constexpr unsigned kRate = 44100;
 constexpr unsigned kBufferFrames = 512;
 constexpr unsigned kBuffers = 2;
+// How long the destructor waits at most for a stop's fade to be played.
+constexpr int kStopWaitMs = 100;
 
 // The sound servers tried, in order: PulseAudio (also PipeWire's), then JACK.
 const RtAudio::Api kApis[] = {RtAudio::LINUX_PULSE, RtAudio::UNIX_JACK};
@@ -44,11 +48,16 @@ void rememberError(RtAudioError::Type type, const std::string& text)
     outputFailed = true;
 }
 
+// The last error as a clause for a sentence of ours: without RtAudio's own
+// full stop.
 QString takeLastError()
 {
     const std::lock_guard lock(errorMutex);
     outputFailed = false;
-    return QString::fromStdString(std::exchange(lastError, {}));
+    QString text = QString::fromStdString(std::exchange(lastError, {})).trimmed();
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }
 
 }  // namespace
@@ -76,6 +85,14 @@ Player::Player(QObject* parent) : QObject(parent) {}
 
 Player::~Player()
 {
+    // A sound cut off mid-wave clicks: let the stop's fade reach the output
+    // first (10 ms of it, and the buffers it sits behind).
+    if (m_streamRunning && !m_mixer.idle()) {
+        m_mixer.stop();
+        for (int waited = 0; waited < kStopWaitMs && !m_mixer.idle(); waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(kBufferFrames * kBuffers * 1000 / kRate));
+    }
     if (m_audio && m_audio->isStreamOpen()) {
         try {
             if (m_audio->isStreamRunning())
@@ -200,14 +217,15 @@ void Player::mixerIdle()
     if (!m_mixer.idle())
         return;  // something new started meanwhile
     stopStream();
+    // A stream left open, even stopped, keeps the sound server's thread
+    // waking; the next play opens it again.
+    closeOutput();
     m_playing = false;
     emit stopped();
 }
 
-void Player::streamFailed(const QString& reason)
+void Player::closeOutput()
 {
-    m_mixer.stop();
-    stopStream();
     if (m_audio && m_audio->isStreamOpen()) {
         try {
             m_audio->closeStream();
@@ -216,6 +234,14 @@ void Player::streamFailed(const QString& reason)
     }
     m_audio.reset();
     m_context.reset();
+    takeLastError();
+}
+
+void Player::streamFailed(const QString& reason)
+{
+    m_mixer.stop();
+    stopStream();
+    closeOutput();
     m_playing = false;
     m_reason = PlayerText::tr("the sound output went away (%1)").arg(reason);
     emit failed(m_reason);

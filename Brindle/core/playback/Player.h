@@ -2,8 +2,9 @@
 // server with RtAudio (PulseAudio, which PipeWire also serves, or JACK), in
 // two buffers of 512 frames, so a switch reaches the speakers within about
 // 30 ms. Nothing is opened until the first play, so whoever owns a Player
-// starts as fast as without one; the stream runs only while something
-// plays, so an idle player costs no wakeups.
+// starts as fast as without one; the output is open only while something
+// plays (closed again once a stop has faded out), so an idle player costs no
+// wakeups.
 //
 // Thread rule: a Player lives on one thread (its owner's, with an event
 // loop); RtAudio's callback runs on its own thread and reaches the owner
@@ -31,7 +32,8 @@ public:
     ~Player() override;
 
     // Opens the sound output if it is not open yet. False when there is
-    // none; unavailableReason() then says why.
+    // none; unavailableReason() then says why. It closes again when the
+    // sound has stopped.
     bool open();
     // Why there is no sound output ("no sound server is running"), as a
     // clause to follow "No sound output: "; empty when open or not tried.
@@ -62,6 +64,7 @@ private:
     static int fillOutput(void* output, void* input, unsigned frames, double time, unsigned status, void* user);
     bool startStream();
     void stopStream();
+    void closeOutput();
     // Owner thread: the callback saw the mixer fall idle.
     void mixerIdle();
     void streamFailed(const QString& reason);

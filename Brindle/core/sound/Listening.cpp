@@ -31,6 +31,7 @@ Recording readRecording(const QString& path)
 {
     Recording out;
     QZIRFile reader;
+    reader.setHeldSeconds(std::uint32_t(kRecordingMaxSeconds));
     if (!reader.OpenFilePath(path)) {
         out.error = reader.errorString();
         return out;
