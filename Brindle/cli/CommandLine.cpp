@@ -214,8 +214,9 @@ QStringList words(const char* text)
     return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
 }
 
-// The words that stand for what the user types, in the user's language.
-const char* const kPlaceholders[] = {
+// The words that stand for what the user types, in the user's language
+// (listed for the translators; withPlaceholders looks them up by name).
+[[maybe_unused]] const char* const kPlaceholders[] = {
     QT_TRANSLATE_NOOP("Placeholder", "SLOT"), QT_TRANSLATE_NOOP("Placeholder", "FILE"), QT_TRANSLATE_NOOP("Placeholder", "NAME"),
     QT_TRANSLATE_NOOP("Placeholder", "OUT"), QT_TRANSLATE_NOOP("Placeholder", "COMMAND"),
 };

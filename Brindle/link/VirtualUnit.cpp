@@ -49,8 +49,12 @@ std::array<VirtualSlot, kSlots> startingSlots(const char* const (&names)[kSlots]
 std::vector<std::uint8_t> makeFrame(const std::vector<std::uint8_t>& payload, bool wrongCheck)
 {
     const auto n = static_cast<std::uint16_t>(payload.size());
-    std::vector<std::uint8_t> frame{kFrameHead1, kFrameHead2, static_cast<std::uint8_t>(n & 0xFF),
-                                    static_cast<std::uint8_t>(n >> 8)};
+    std::vector<std::uint8_t> frame;
+    frame.reserve(payload.size() + 6);  // heads, length, payload, check
+    frame.push_back(kFrameHead1);
+    frame.push_back(kFrameHead2);
+    frame.push_back(static_cast<std::uint8_t>(n & 0xFF));
+    frame.push_back(static_cast<std::uint8_t>(n >> 8));
     frame.insert(frame.end(), payload.begin(), payload.end());
     std::uint16_t check = crc16_Count(frame.data() + 2, n + 2);
     if (wrongCheck)

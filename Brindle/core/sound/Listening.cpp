@@ -1,15 +1,16 @@
 #include "Listening.h"
 
 #include "Convolution.h"
+#include "FileWrite.h"
 #include "IrFit.h"
 #include "Loudness.h"
 #include "Phrases.h"
+#include "PreparedFile.h"
 #include "QZIRFile.h"
 
 #include "NumberText.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -101,35 +102,17 @@ QString loudnessDifferenceText(double pointsLufs, double wholeLufs)
 
 QByteArray renderWav(std::span<const float> samples)
 {
-    const auto dataBytes = std::uint32_t(3 * samples.size());
-    QByteArray out;
-    out.reserve(int(44 + dataBytes));
-    auto put = [&out](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-    };
-    out.append("RIFF");
-    put(36 + dataBytes, 4);
-    out.append("WAVEfmt ");
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(1, 2);  // one channel
-    put(kIrRate, 4);
-    put(kIrRate * 3, 4);  // bytes per second
-    put(3, 2);            // bytes per frame
-    put(24, 2);
-    out.append("data");
-    put(dataBytes, 4);
-    for (float x : samples)
-        put(floatToPoint(x), 3);
-    return out;
+    std::vector<std::uint32_t> words(samples.size());
+    std::transform(samples.begin(), samples.end(), words.begin(), [](float x) { return floatToPoint(x); });
+    return mono24BitWav(words);
 }
 
 QString writeRenderWav(const QString& path, std::span<const float> samples)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(renderWav(samples)) < 0 || !out.commit())
-        return ListeningText::tr("“%1” could not be written: %2.").arg(path, out.errorString());
+    // Written whole or not at all: a full disk keeps the earlier file.
+    QString reason;
+    if (!writeWholeFile(path, renderWav(samples), &reason))
+        return ListeningText::tr("“%1” could not be written: %2.").arg(path, reason);
     return {};
 }
 

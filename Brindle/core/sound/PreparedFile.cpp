@@ -210,16 +210,17 @@ double conversionLevelDropDb(std::uint32_t rate)
     return rate == 0 ? 0.0 : 20.0 * std::log10(static_cast<double>(rate) / kIrRate);
 }
 
-QByteArray pointsWav(const brindle::core::IrPoints& points)
+QByteArray mono24BitWav(std::span<const std::uint32_t> words)
 {
-    constexpr std::uint32_t kDataBytes = 3 * brindle::core::kUnitPoints;
+    const auto dataBytes = static_cast<std::uint32_t>(3 * words.size());
     QByteArray out;
+    out.reserve(static_cast<qsizetype>(44 + dataBytes));
     auto put = [&out](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
             out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
     };
     out.append("RIFF");
-    put(36 + kDataBytes, 4);
+    put(36 + dataBytes, 4);
     out.append("WAVEfmt ");
     put(16, 4);
     put(1, 2);                // PCM
@@ -229,10 +230,15 @@ QByteArray pointsWav(const brindle::core::IrPoints& points)
     put(3, 2);                // bytes per frame
     put(24, 2);
     out.append("data");
-    put(kDataBytes, 4);
-    for (std::uint32_t word : points)
+    put(dataBytes, 4);
+    for (std::uint32_t word : words)
         put(word & 0xFFFFFFu, 3);
     return out;
+}
+
+QByteArray pointsWav(const brindle::core::IrPoints& points)
+{
+    return mono24BitWav(points);
 }
 
 QString writePointsWav(const QString& path, const brindle::core::IrPoints& points)

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 struct PreparedFile {
@@ -64,6 +65,10 @@ QString quietPointsWarning(const brindle::core::IrPoints& points);
 // of samples it spans, 20·log10(rate / 44100). Negative for rates below 44100
 // (the file plays louder).
 double conversionLevelDropDb(std::uint32_t rate);
+
+// 24-bit words (two's complement in the low 24 bits) as a WAV file: PCM,
+// one channel, 44100 Hz, a frame per word.
+QByteArray mono24BitWav(std::span<const std::uint32_t> words);
 
 // The points as a WAV file: PCM, 24 bits, one channel, 44100 Hz, 512 frames,
 // exactly the values the unit gets.
