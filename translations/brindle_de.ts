@@ -623,6 +623,10 @@
         <source>levelled so the Drive phrase plays at -18 LUFS</source>
         <translation>so gepegelt, dass die Drive-Phrase mit -18 LUFS klingt</translation>
     </message>
+    <message>
+        <source>the first 10 s fitted into the 512 points</source>
+        <translation>die ersten 10 s in die 512 Punkte eingepasst</translation>
+    </message>
 </context>
 <context>
     <name>ClearWords</name>
@@ -1541,6 +1545,93 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --expo
     <message>
         <source>No sound output: %1.</source>
         <translation>Keine Tonausgabe: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListenPanel</name>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play a guitar phrase through the IR, looped (Space)</source>
+        <translation>Eine Gitarrenphrase in Schleife durch die IR spielen (Leertaste)</translation>
+    </message>
+    <message>
+        <source>A: Whole file</source>
+        <translation>A: Ganze Datei</translation>
+    </message>
+    <message>
+        <source>The chosen channel of the whole file, at 44100 Hz (A)</source>
+        <translation>Der gewählte Kanal der ganzen Datei, mit 44100 Hz (A)</translation>
+    </message>
+    <message>
+        <source>B: What the unit plays</source>
+        <translation>B: Was das Gerät spielt</translation>
+    </message>
+    <message>
+        <source>The 512 points with the shaping chosen (B)</source>
+        <translation>Die 512 Punkte mit der gewählten Formung (B)</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Your own recording…</source>
+        <translation>Eigene Aufnahme…</translation>
+    </message>
+    <message>
+        <source>Plucked strings, as a DI gives them</source>
+        <translation>Gezupfte Saiten, wie ein DI-Signal sie liefert</translation>
+    </message>
+    <message>
+        <source>Power chords through a small amplifier stage</source>
+        <translation>Powerchords durch eine kleine Verstärkerstufe</translation>
+    </message>
+    <message>
+        <source>A WAV recording of your DI or amp output (its first 30 s)</source>
+        <translation>Eine WAV-Aufnahme Ihres DI- oder Verstärkerausgangs (ihre ersten 30 s)</translation>
+    </message>
+    <message>
+        <source>Your own recording</source>
+        <translation>Eigene Aufnahme</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav *.WAV *.Wav)</source>
+        <translation>WAV-Dateien (*.wav *.WAV *.Wav)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Keine Tonausgabe: %1.</translation>
+    </message>
+    <message>
+        <source>Ph&amp;rase:</source>
+        <translation>P&amp;hrase:</translation>
+    </message>
+    <message>
+        <source>What the slot holds now, as this computer&apos;s record knows it (C)</source>
+        <translation>Was der Slot jetzt enthält, laut den Aufzeichnungen dieses Computers (C)</translation>
+    </message>
+    <message>
+        <source>C: Slot %1 now</source>
+        <translation>C: Slot %1 jetzt</translation>
     </message>
 </context>
 <context>
@@ -3416,93 +3507,6 @@ Optionen: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --expo
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation>Es gibt keinen Slot %1: IR-Slots sind 27 bis 36, AMP-Slots 56 bis 65.</translation>
-    </message>
-</context>
-<context>
-    <name>ListenPanel</name>
-    <message>
-        <source>Listen</source>
-        <translation>Anhören</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Play a guitar phrase through the IR, looped (Space)</source>
-        <translation>Eine Gitarrenphrase in Schleife durch die IR spielen (Leertaste)</translation>
-    </message>
-    <message>
-        <source>A: Whole file</source>
-        <translation>A: Ganze Datei</translation>
-    </message>
-    <message>
-        <source>The chosen channel of the whole file, at 44100 Hz (A)</source>
-        <translation>Der gewählte Kanal der ganzen Datei, mit 44100 Hz (A)</translation>
-    </message>
-    <message>
-        <source>B: What the unit plays</source>
-        <translation>B: Was das Gerät spielt</translation>
-    </message>
-    <message>
-        <source>The 512 points with the shaping chosen (B)</source>
-        <translation>Die 512 Punkte mit der gewählten Formung (B)</translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation>Phrase</translation>
-    </message>
-    <message>
-        <source>Clean</source>
-        <translation>Clean</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Drive</translation>
-    </message>
-    <message>
-        <source>Your own recording…</source>
-        <translation>Eigene Aufnahme…</translation>
-    </message>
-    <message>
-        <source>Plucked strings, as a DI gives them</source>
-        <translation>Gezupfte Saiten, wie ein DI-Signal sie liefert</translation>
-    </message>
-    <message>
-        <source>Power chords through a small amplifier stage</source>
-        <translation>Powerchords durch eine kleine Verstärkerstufe</translation>
-    </message>
-    <message>
-        <source>A WAV recording of your DI or amp output (its first 30 s)</source>
-        <translation>Eine WAV-Aufnahme Ihres DI- oder Verstärkerausgangs (ihre ersten 30 s)</translation>
-    </message>
-    <message>
-        <source>Your own recording</source>
-        <translation>Eigene Aufnahme</translation>
-    </message>
-    <message>
-        <source>WAV files (*.wav *.WAV *.Wav)</source>
-        <translation>WAV-Dateien (*.wav *.WAV *.Wav)</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>No sound output: %1.</source>
-        <translation>Keine Tonausgabe: %1.</translation>
-    </message>
-    <message>
-        <source>Ph&amp;rase:</source>
-        <translation>P&amp;hrase:</translation>
-    </message>
-    <message>
-        <source>What the slot holds now, as this computer&apos;s record knows it (C)</source>
-        <translation>Was der Slot jetzt enthält, laut den Aufzeichnungen dieses Computers (C)</translation>
-    </message>
-    <message>
-        <source>C: Slot %1 now</source>
-        <translation>C: Slot %1 jetzt</translation>
     </message>
 </context>
 </TS>

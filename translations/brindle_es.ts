@@ -623,6 +623,10 @@
         <source>levelled so the Drive phrase plays at -18 LUFS</source>
         <translation>nivelado para que la frase Drive suene a -18 LUFS</translation>
     </message>
+    <message>
+        <source>the first 10 s fitted into the 512 points</source>
+        <translation>los primeros 10 s ajustados a los 512 puntos</translation>
+    </message>
 </context>
 <context>
     <name>ClearWords</name>
@@ -1541,6 +1545,93 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --expo
     <message>
         <source>No sound output: %1.</source>
         <translation>Sin salida de sonido: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListenPanel</name>
+    <message>
+        <source>Listen</source>
+        <translation>Escucha</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Play a guitar phrase through the IR, looped (Space)</source>
+        <translation>Tocar en bucle una frase de guitarra a través de la IR (Espacio)</translation>
+    </message>
+    <message>
+        <source>A: Whole file</source>
+        <translation>A: Archivo entero</translation>
+    </message>
+    <message>
+        <source>The chosen channel of the whole file, at 44100 Hz (A)</source>
+        <translation>El canal elegido del archivo entero, a 44100 Hz (A)</translation>
+    </message>
+    <message>
+        <source>B: What the unit plays</source>
+        <translation>B: Lo que toca la unidad</translation>
+    </message>
+    <message>
+        <source>The 512 points with the shaping chosen (B)</source>
+        <translation>Los 512 puntos con el modelado elegido (B)</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Your own recording…</source>
+        <translation>Su propia grabación…</translation>
+    </message>
+    <message>
+        <source>Plucked strings, as a DI gives them</source>
+        <translation>Cuerdas pulsadas, tal como las da una señal DI</translation>
+    </message>
+    <message>
+        <source>Power chords through a small amplifier stage</source>
+        <translation>Acordes de quinta a través de una pequeña etapa de amplificador</translation>
+    </message>
+    <message>
+        <source>A WAV recording of your DI or amp output (its first 30 s)</source>
+        <translation>Una grabación WAV de su señal DI o de la salida de su amplificador (sus primeros 30 s)</translation>
+    </message>
+    <message>
+        <source>Your own recording</source>
+        <translation>Su propia grabación</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav *.WAV *.Wav)</source>
+        <translation>Archivos WAV (*.wav *.WAV *.Wav)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Sin salida de sonido: %1.</translation>
+    </message>
+    <message>
+        <source>Ph&amp;rase:</source>
+        <translation>F&amp;rase:</translation>
+    </message>
+    <message>
+        <source>What the slot holds now, as this computer&apos;s record knows it (C)</source>
+        <translation>Lo que contiene ahora la ranura, según el registro de este ordenador (C)</translation>
+    </message>
+    <message>
+        <source>C: Slot %1 now</source>
+        <translation>C: Ranura %1 ahora</translation>
     </message>
 </context>
 <context>
@@ -3416,93 +3507,6 @@ Opciones: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, --expo
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation>No existe la ranura %1: las ranuras IR van de la 27 a la 36, y las AMP, de la 56 a la 65.</translation>
-    </message>
-</context>
-<context>
-    <name>ListenPanel</name>
-    <message>
-        <source>Listen</source>
-        <translation>Escucha</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <source>Play a guitar phrase through the IR, looped (Space)</source>
-        <translation>Tocar en bucle una frase de guitarra a través de la IR (Espacio)</translation>
-    </message>
-    <message>
-        <source>A: Whole file</source>
-        <translation>A: Archivo entero</translation>
-    </message>
-    <message>
-        <source>The chosen channel of the whole file, at 44100 Hz (A)</source>
-        <translation>El canal elegido del archivo entero, a 44100 Hz (A)</translation>
-    </message>
-    <message>
-        <source>B: What the unit plays</source>
-        <translation>B: Lo que toca la unidad</translation>
-    </message>
-    <message>
-        <source>The 512 points with the shaping chosen (B)</source>
-        <translation>Los 512 puntos con el modelado elegido (B)</translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation>Frase</translation>
-    </message>
-    <message>
-        <source>Clean</source>
-        <translation>Clean</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Drive</translation>
-    </message>
-    <message>
-        <source>Your own recording…</source>
-        <translation>Su propia grabación…</translation>
-    </message>
-    <message>
-        <source>Plucked strings, as a DI gives them</source>
-        <translation>Cuerdas pulsadas, tal como las da una señal DI</translation>
-    </message>
-    <message>
-        <source>Power chords through a small amplifier stage</source>
-        <translation>Acordes de quinta a través de una pequeña etapa de amplificador</translation>
-    </message>
-    <message>
-        <source>A WAV recording of your DI or amp output (its first 30 s)</source>
-        <translation>Una grabación WAV de su señal DI o de la salida de su amplificador (sus primeros 30 s)</translation>
-    </message>
-    <message>
-        <source>Your own recording</source>
-        <translation>Su propia grabación</translation>
-    </message>
-    <message>
-        <source>WAV files (*.wav *.WAV *.Wav)</source>
-        <translation>Archivos WAV (*.wav *.WAV *.Wav)</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>No sound output: %1.</source>
-        <translation>Sin salida de sonido: %1.</translation>
-    </message>
-    <message>
-        <source>Ph&amp;rase:</source>
-        <translation>F&amp;rase:</translation>
-    </message>
-    <message>
-        <source>What the slot holds now, as this computer&apos;s record knows it (C)</source>
-        <translation>Lo que contiene ahora la ranura, según el registro de este ordenador (C)</translation>
-    </message>
-    <message>
-        <source>C: Slot %1 now</source>
-        <translation>C: Ranura %1 ahora</translation>
     </message>
 </context>
 </TS>

@@ -623,6 +623,10 @@
         <source>levelled so the Drive phrase plays at -18 LUFS</source>
         <translation>niveau réglé pour que la phrase Drive sonne à -18 LUFS</translation>
     </message>
+    <message>
+        <source>the first 10 s fitted into the 512 points</source>
+        <translation>les 10 premières secondes ajustées dans les 512 points</translation>
+    </message>
 </context>
 <context>
     <name>ClearWords</name>
@@ -1544,6 +1548,93 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
     <message>
         <source>No sound output: %1.</source>
         <translation>Aucune sortie son&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListenPanel</name>
+    <message>
+        <source>Listen</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Play a guitar phrase through the IR, looped (Space)</source>
+        <translation>Jouer en boucle une phrase de guitare à travers l’IR (Espace)</translation>
+    </message>
+    <message>
+        <source>A: Whole file</source>
+        <translation>A&#xa0;: Fichier entier</translation>
+    </message>
+    <message>
+        <source>The chosen channel of the whole file, at 44100 Hz (A)</source>
+        <translation>Le canal choisi du fichier entier, à 44100 Hz (A)</translation>
+    </message>
+    <message>
+        <source>B: What the unit plays</source>
+        <translation>B&#xa0;: Ce que joue l’appareil</translation>
+    </message>
+    <message>
+        <source>The 512 points with the shaping chosen (B)</source>
+        <translation>Les 512 points avec la mise en forme choisie (B)</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Your own recording…</source>
+        <translation>Votre propre enregistrement…</translation>
+    </message>
+    <message>
+        <source>Plucked strings, as a DI gives them</source>
+        <translation>Cordes pincées, telles qu’un signal DI les donne</translation>
+    </message>
+    <message>
+        <source>Power chords through a small amplifier stage</source>
+        <translation>Accords de puissance à travers un petit étage d’amplification</translation>
+    </message>
+    <message>
+        <source>A WAV recording of your DI or amp output (its first 30 s)</source>
+        <translation>Un enregistrement WAV de votre signal DI ou de la sortie de votre ampli (ses 30 premières secondes)</translation>
+    </message>
+    <message>
+        <source>Your own recording</source>
+        <translation>Votre propre enregistrement</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav *.WAV *.Wav)</source>
+        <translation>Fichiers WAV (*.wav *.WAV *.Wav)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Aucune sortie son&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Ph&amp;rase:</source>
+        <translation>Ph&amp;rase&#xa0;:</translation>
+    </message>
+    <message>
+        <source>What the slot holds now, as this computer&apos;s record knows it (C)</source>
+        <translation>Ce que l’emplacement contient maintenant, selon le registre de cet ordinateur (C)</translation>
+    </message>
+    <message>
+        <source>C: Slot %1 now</source>
+        <translation>C&#xa0;: Emplacement %1 actuel</translation>
     </message>
 </context>
 <context>
@@ -3419,93 +3510,6 @@ Options&#xa0;: --fade, --fit, --level peak|energy|loudness, --channel 1|2|mix, -
     <message>
         <source>There is no slot %1: IR slots are 27 to 36, AMP slots 56 to 65.</source>
         <translation>L’emplacement %1 n’existe pas&#xa0;: les emplacements IR vont de 27 à 36, les emplacements AMP de 56 à 65.</translation>
-    </message>
-</context>
-<context>
-    <name>ListenPanel</name>
-    <message>
-        <source>Listen</source>
-        <translation>Écoute</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Play a guitar phrase through the IR, looped (Space)</source>
-        <translation>Jouer en boucle une phrase de guitare à travers l’IR (Espace)</translation>
-    </message>
-    <message>
-        <source>A: Whole file</source>
-        <translation>A&#xa0;: Fichier entier</translation>
-    </message>
-    <message>
-        <source>The chosen channel of the whole file, at 44100 Hz (A)</source>
-        <translation>Le canal choisi du fichier entier, à 44100 Hz (A)</translation>
-    </message>
-    <message>
-        <source>B: What the unit plays</source>
-        <translation>B&#xa0;: Ce que joue l’appareil</translation>
-    </message>
-    <message>
-        <source>The 512 points with the shaping chosen (B)</source>
-        <translation>Les 512 points avec la mise en forme choisie (B)</translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation>Phrase</translation>
-    </message>
-    <message>
-        <source>Clean</source>
-        <translation>Clean</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Drive</translation>
-    </message>
-    <message>
-        <source>Your own recording…</source>
-        <translation>Votre propre enregistrement…</translation>
-    </message>
-    <message>
-        <source>Plucked strings, as a DI gives them</source>
-        <translation>Cordes pincées, telles qu’un signal DI les donne</translation>
-    </message>
-    <message>
-        <source>Power chords through a small amplifier stage</source>
-        <translation>Accords de puissance à travers un petit étage d’amplification</translation>
-    </message>
-    <message>
-        <source>A WAV recording of your DI or amp output (its first 30 s)</source>
-        <translation>Un enregistrement WAV de votre signal DI ou de la sortie de votre ampli (ses 30 premières secondes)</translation>
-    </message>
-    <message>
-        <source>Your own recording</source>
-        <translation>Votre propre enregistrement</translation>
-    </message>
-    <message>
-        <source>WAV files (*.wav *.WAV *.Wav)</source>
-        <translation>Fichiers WAV (*.wav *.WAV *.Wav)</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>No sound output: %1.</source>
-        <translation>Aucune sortie son&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Ph&amp;rase:</source>
-        <translation>Ph&amp;rase&#xa0;:</translation>
-    </message>
-    <message>
-        <source>What the slot holds now, as this computer&apos;s record knows it (C)</source>
-        <translation>Ce que l’emplacement contient maintenant, selon le registre de cet ordinateur (C)</translation>
-    </message>
-    <message>
-        <source>C: Slot %1 now</source>
-        <translation>C&#xa0;: Emplacement %1 actuel</translation>
     </message>
 </context>
 </TS>

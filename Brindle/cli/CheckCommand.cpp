@@ -201,7 +201,7 @@ Checked checkOne(CheckReport& report, const QString& path, const CliOptions& opt
         }
         const core::IrPoints& points = *shaped;
         if (options.fade || !options.level.isEmpty() || options.fit)
-            report.line(CheckText::tr("  shaped: %1").arg(shapingText(options)));
+            report.line(CheckText::tr("  shaped: %1").arg(shapingText(options, file.facts.analysedMs < file.facts.lengthMs)));
         report.set(QStringLiteral("shaping"), QJsonObject{{QStringLiteral("fade"), options.fade},
                                                           {QStringLiteral("level"), orNull(options.level)},
                                                           {QStringLiteral("fit"), options.fit}});
@@ -333,10 +333,12 @@ QString channelNotInFileSentence(const QString& path, const CliOptions& options)
         .arg(shownPath(path), asked);
 }
 
-QString shapingText(const CliOptions& options)
+QString shapingText(const CliOptions& options, bool analysedInPart)
 {
     QStringList parts;
-    if (options.fit)
+    if (options.fit && analysedInPart)
+        parts << CheckText::tr("the first 10 s fitted into the 512 points");
+    else if (options.fit)
         parts << CheckText::tr("the whole file fitted into the 512 points");
     if (options.fade)
         parts << CheckText::tr("the last 64 points faded out");

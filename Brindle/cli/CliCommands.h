@@ -69,9 +69,10 @@ int runPlay(const QStringList& arguments, const CliOptions& options);
 // The sentence for a mono file asked for --channel 2 or mix (a usage error).
 QString channelNotInFileSentence(const QString& path, const CliOptions& options);
 
-// The shaping --fade and --level ask for, and how it reads.
+// The shaping --fade and --level ask for, and how it reads (of a file
+// longer than what is analysed, only its start is fitted).
 brindle::core::LevelMode levelMode(const CliOptions& options);
-QString shapingText(const CliOptions& options);
+QString shapingText(const CliOptions& options, bool analysedInPart = false);
 
 // What an argument or an option's value is, for the shell completion.
 enum class ArgumentKind { None, IrSlot, AmpSlot, AnySlot, WavFile, AmpFile, AnyFile, SetupFile, Command, Text, LibraryAction };
