@@ -106,15 +106,16 @@ void checkPlan(const Setup& setup, std::uint8_t options)
         record.recordUpload(slot.kind, slot.row(), slot.recordSource(), slot.words, slot.name);
         (slot.kind == UploadKind::IR ? labels.ir : labels.amp)[static_cast<std::size_t>(slot.row())] = slot.restoredLabel();
     }
-    const bool all = options & setupinput::kLoadAll;
-    const RestorePlan plan = planRestore(setup, record, labels, all);
+    // A plan skips a slot only when asked to load the changed ones alone.
+    const bool changedOnly = !(options & setupinput::kLoadAll);
+    const RestorePlan plan = planRestore(setup, record, labels, changedOnly);
     require(plan.steps.size() == setup.entries.size());
     for (qsizetype i = 0; i < plan.steps.size(); ++i) {
         const RestoreStep& step = plan.steps[i];
         const SetupSlot& slot = setup.entries[i];
         require(step.kind == slot.kind && step.slot == slot.slot);
         require((step.action == RestoreStep::Action::NotHeld) == !slot.held);
-        require(!(all && step.action == RestoreStep::Action::Skip));
+        require(changedOnly || step.action != RestoreStep::Action::Skip);
         require(plainLine(step.line()));
     }
 }
