@@ -163,7 +163,7 @@ private:
     SlotTableModel* model(UploadKind kind) const;
     UploadBatch& batch(UploadKind kind) { return m_work.batch(kind); }
     const UploadBatch& batch(UploadKind kind) const { return m_work.batch(kind); }
-    static int kindIndex(UploadKind kind) { return kind == UploadKind::IR ? 0 : 1; }
+    static int kindIndex(UploadKind kind) { return SlotNames::kindIndex(kind); }
     bool quitting() const;
     void loadFiles(UploadKind kind, int row, std::vector<UploadBatch::Item> items);
 
