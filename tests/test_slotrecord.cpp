@@ -290,6 +290,18 @@ TEST(SlotRecord, ASlotThatCouldNotBeSentAgainIsNotTaken)
     }
 }
 
+// What a record's file says of a slot is outside text: a line that tells it
+// never carries the file's control characters.
+TEST(SlotRecord, ASlotIsDescribedWithoutTheFilesControlCharacters)
+{
+    SlotRecord record(QStringLiteral("SER5"));
+    ASSERT_TRUE(record.takeBytes(R"({"format": 1, "slots": [
+        {"kind": "IR", "slot": 27, "state": "unknown", "label": "27.A", "recorded": "2027-01-03T05:05:24Z",
+         "changing": "evil\u001b[31m\nred.wav"}]})"));
+    const QString said = record.slot(UploadKind::IR, 0).describe();
+    EXPECT_TRUE(said.startsWith("incomplete: load it again (evil?[31m?red.wav was being loaded, ")) << said.toStdString();
+}
+
 TEST(SlotShaping, EveryLevelSurvivesItsJson)
 {
     for (const char* level : {"", "peak", "energy", "loudness"}) {

@@ -210,12 +210,13 @@ QString SlotContent::describe() const
     case State::Empty: return RecordWords::tr("cleared, %1").arg(when);
     case State::Unknown:
         if (!changingTo.isEmpty())
-            return RecordWords::tr("incomplete: load it again (%1 was being loaded, %2)").arg(changingTo, when);
+            return RecordWords::tr("incomplete: load it again (%1 was being loaded, %2)").arg(brindle::core::shownText(changingTo), when);
         return RecordWords::tr("incomplete: load it again (%1)").arg(when);
     case State::Known: {
         QStringList parts{brindle::core::shownText(source.fileName), when};
+        // The shaping's words come from the record's file too.
         if (const QString shaping = source.shaping.text(); !shaping.isEmpty())
-            parts << shaping;
+            parts << brindle::core::shownText(shaping);
         return parts.join(QStringLiteral(", "));
     }
     case State::NotLoadedHere: break;
