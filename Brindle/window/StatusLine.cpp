@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -29,6 +30,15 @@ Wrapped wrap(QTextLayout& layout, qreal width, int maxLines)
     }
     layout.endLayout();
     return wrapped;
+}
+
+// The text as it is laid out: a range of slots ("29–36") stays on one line,
+// where a line could otherwise break after its dash.
+QString laidOut(const QString& text)
+{
+    static const QRegularExpression range(QStringLiteral("(\\d)\u2013(?=\\d)"));
+    QString out = text;
+    return out.replace(range, QStringLiteral("\\1\u2013\u2060"));
 }
 
 } // namespace
@@ -60,7 +70,7 @@ QSize StatusLine::minimumSizeHint() const
 
 bool StatusLine::isCut() const
 {
-    QTextLayout layout(text(), font());
+    QTextLayout layout(laidOut(text()), font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -84,18 +94,17 @@ bool StatusLine::event(QEvent* event)
     return QLabel::event(event);
 }
 
-void StatusLine::paintEvent(QPaintEvent* event)
+void StatusLine::paintEvent(QPaintEvent*)
 {
-    if (!isCut()) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    // Words that fit, broken anywhere when one alone is too wide; the last
-    // line shown ends in "…" with what is left.
+    // Laid out here rather than by QLabel, so that a range of slots keeps
+    // together. A cut text breaks anywhere when one word alone is too wide,
+    // and its last line shown ends in "…" with what is left.
+    const bool cut = isCut();
+    const QString shown = laidOut(text());
     const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-    QTextLayout layout(text(), font());
+    QTextLayout layout(shown, font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(cut ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
     option.setTextDirection(layoutDirection());
     layout.setTextOption(option);
     wrap(layout, area.width(), kLines);
@@ -103,15 +112,15 @@ void StatusLine::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     painter.setFont(font());
-    const int shown = layout.lineCount();
-    for (int i = 0; i < shown; ++i) {
+    const int lines = layout.lineCount();
+    for (int i = 0; i < lines; ++i) {
         const QTextLine line = layout.lineAt(i);
-        const QPointF at = area.topLeft() + line.position();
-        if (i < shown - 1) {
+        if (!cut || i < lines - 1) {
             line.draw(&painter, area.topLeft());
             continue;
         }
-        const QString rest = text().mid(line.textStart());
+        const QPointF at = area.topLeft() + line.position();
+        const QString rest = shown.mid(line.textStart());
         const QString elided = fontMetrics().elidedText(rest, Qt::ElideRight, area.width());
         painter.drawText(QRectF(at, QSizeF(area.width(), line.height())), Qt::AlignLeading | Qt::AlignTop | Qt::TextSingleLine,
                          elided);
