@@ -1,10 +1,11 @@
 #include "LibraryIndex.h"
 
+#include "FileWrite.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -380,35 +381,31 @@ bool LibraryIndex::store(std::span<const LibraryEntry> analysed)
 
 bool LibraryIndex::storeFits(std::span<const std::pair<QString, std::optional<brindle::core::MatchFigures>>> fits)
 {
-    if (fits.empty())
-        return true;
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    QSqlQuery q(QSqlDatabase::database(m_connection));
-    q.prepare(QStringLiteral("UPDATE files SET fit_mid = ?, fit_low = ?, fit_pending = 0 WHERE path = ?"));
-    for (const auto& [path, figures] : fits) {
-        q.addBindValue(orNull(figures ? std::optional(figures->mid) : std::nullopt));
-        q.addBindValue(orNull(figures ? std::optional(figures->low) : std::nullopt));
-        q.addBindValue(path);
-        if (!q.exec()) {
-            m_lastError = q.lastError().text();
-            exec(QStringLiteral("ROLLBACK"));
-            return false;
-        }
-    }
-    return exec(QStringLiteral("COMMIT"));
+    return execEach(QStringLiteral("UPDATE files SET fit_mid = ?, fit_low = ?, fit_pending = 0 WHERE path = ?"),
+                    static_cast<qsizetype>(fits.size()), [&](QSqlQuery& q, qsizetype i) {
+                        const auto& [path, figures] = fits[static_cast<std::size_t>(i)];
+                        q.addBindValue(orNull(figures ? std::optional(figures->mid) : std::nullopt));
+                        q.addBindValue(orNull(figures ? std::optional(figures->low) : std::nullopt));
+                        q.addBindValue(path);
+                    });
 }
 
 bool LibraryIndex::removePaths(const QStringList& paths)
 {
-    if (paths.isEmpty())
+    return execEach(QStringLiteral("DELETE FROM files WHERE path = ?"), paths.size(),
+                    [&](QSqlQuery& q, qsizetype i) { q.addBindValue(paths[i]); });
+}
+
+bool LibraryIndex::execEach(const QString& sql, qsizetype count, const std::function<void(QSqlQuery&, qsizetype)>& bind)
+{
+    if (count == 0)
         return true;
     if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connection));
-    q.prepare(QStringLiteral("DELETE FROM files WHERE path = ?"));
-    for (const QString& path : paths) {
-        q.addBindValue(path);
+    q.prepare(sql);
+    for (qsizetype i = 0; i < count; ++i) {
+        bind(q, i);
         if (!q.exec()) {
             m_lastError = q.lastError().text();
             exec(QStringLiteral("ROLLBACK"));
@@ -459,11 +456,8 @@ void LibraryIndex::writeFolderList() const
 {
     if (m_keeping == Keeping::InMemory)
         return;
-    QSaveFile list(QDir(m_folder).filePath(kFolderListName));
-    if (list.open(QIODevice::WriteOnly)) {
-        list.write(folders().join(u'\n').toUtf8() + '\n');
-        list.commit();
-    }
+    // Best effort: the index itself holds the folders; the list only rebuilds a damaged one.
+    writeWholeFile(QDir(m_folder).filePath(kFolderListName), folders().join(u'\n').toUtf8() + '\n');
 }
 
 QStringList LibraryIndex::folderListBeside() const

@@ -21,6 +21,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QSqlQuery;
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -89,6 +92,9 @@ private:
     bool startAfresh(const QString& damagedPath);
     void openInMemory(const QString& diskPath);
     bool exec(const QString& sql);
+    // Runs `sql` once for each of `count` items, bound by `bind`, in one
+    // transaction: every row changes or none.
+    bool execEach(const QString& sql, qsizetype count, const std::function<void(QSqlQuery&, qsizetype)>& bind);
     void writeFolderList() const;
     QStringList folderListBeside() const;
 

@@ -278,6 +278,19 @@ void forgetContent(SlotContent& content)
     content.byUndo = false;
 }
 
+// The content turned unknown: what it held is gone, its label stays, and
+// `file` (if any) is named as what was being loaded.
+void markUnknown(SlotContent& content, const QString& file)
+{
+    const QString label = content.label;
+    forgetContent(content);
+    content.state = SlotContent::State::Unknown;
+    content.label = label;
+    content.changingTo = file;
+    content.recorded = QDateTime::currentDateTimeUtc();
+    content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+}
+
 } // namespace
 
 void SlotRecord::forgetSlots()
@@ -338,14 +351,7 @@ bool SlotRecord::beginChange(UploadKind kind, int row, const QString& file, QStr
         return false;
     const SlotContent before = slot(kind, row);
     const bool wasWritten = (m_written & bitOf(kind, row)) != 0;
-    SlotContent& content = at(kind, row);
-    const QString label = content.label;
-    forgetContent(content);
-    content.state = SlotContent::State::Unknown;
-    content.label = label;
-    content.changingTo = file;
-    content.recorded = QDateTime::currentDateTimeUtc();
-    content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+    markUnknown(at(kind, row), file);
     if (save(reason))
         return true;
     // The disk still says what it said: so does the record in memory.
@@ -401,14 +407,7 @@ void SlotRecord::recordUnknown(UploadKind kind, int row)
     if (row < 0 || row >= SlotNames::kRows)
         return;
     SlotContent& content = at(kind, row);
-    const QString label = content.label;
-    const QString file = content.state == SlotContent::State::Unknown ? content.changingTo : QString();
-    forgetContent(content);
-    content.state = SlotContent::State::Unknown;
-    content.label = label;
-    content.changingTo = file;
-    content.recorded = QDateTime::currentDateTimeUtc();
-    content.brindleVersion = QStringLiteral(BRINDLE_VERSION);
+    markUnknown(content, content.state == SlotContent::State::Unknown ? content.changingTo : QString());
 }
 
 void SlotRecord::recordEndNotWritten(UploadKind kind, int row, const QString& file)
