@@ -19,8 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own translations, for its standard buttons and the file panel.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# Qt's own translations, for its standard buttons and the file panel; the
+# SQLite driver, a plugin Qt loads at run time, for the IR library's index.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libqt6sql6-sqlite")
 # The window icon is an SVG, drawn by Qt's SVG image plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libqt6svg6)
 # The extended description; CPack puts the summary above it and indents it
