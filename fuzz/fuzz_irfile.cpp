@@ -89,8 +89,10 @@ bool isPcmOrFloat(const QZIRFile& reader)
     std::uint16_t code = le16At(b, reader.fmt_block + 8);
     if (code == 0xFFFE) {
         const std::size_t guid = reader.fmt_block + 32;
+        // The standard tail after the format code, or the other family's.
         if (guid + 16 > static_cast<std::size_t>(b.size())
-            || std::memcmp(b.constData() + guid + 2, "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14) != 0)
+            || (std::memcmp(b.constData() + guid + 2, "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14) != 0
+                && std::memcmp(b.constData() + guid + 2, "\x00\x00\x21\x07\xD3\x11\x86\x44\xC8\xC1\xCA\x00\x00\x00", 14) != 0))
             return false;
         code = le16At(b, guid);
     }
