@@ -126,7 +126,28 @@ private slots:
     void thePhraseIsRemembered();
     void theSlotNowIsAThirdChoice();
     void spaceInTheTablePlaysWhatASlotHolds();
+    void aBoxReachedWithTabIsTickedBySpace();
 };
+
+void TestListenPane::aBoxReachedWithTabIsTickedBySpace()
+{
+    PreviewDialog pane({longIr()}, nullptr);
+    pane.show();
+    pane.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pane));
+    auto* fade = pane.findChild<QCheckBox*>("fade");
+    auto* play = pane.findChild<QPushButton*>("play");
+    QVERIFY(fade && play);
+    // Ticked with the mouse, the box does not take the focus: Space is left to Play.
+    QTest::mouseClick(fade, Qt::LeftButton, {}, QPoint(4, fade->height() / 2));
+    QVERIFY(fade->isChecked());
+    QVERIFY(!fade->hasFocus());
+    // Reached with Tab, Space ticks it, and nothing plays.
+    fade->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&pane, Qt::Key_Space);
+    QVERIFY(!fade->isChecked());
+    QVERIFY(!play->isChecked());
+}
 
 void TestListenPane::playsWhatTheRenderHoldsAndSwitchesAtOnce()
 {

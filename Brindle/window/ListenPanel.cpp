@@ -6,7 +6,9 @@
 #include "Phrases.h"
 #include "Player.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -96,6 +98,11 @@ ListenPanel::ListenPanel(QWidget* parent) : QGroupBox(tr("Listen"), parent)
         connect(s, &QShortcut::activated, this, slot);
     };
     shortcut(Qt::Key_Space, [this] {
+        // A check box reached with Tab is ticked by Space, as everywhere.
+        if (auto* box = qobject_cast<QCheckBox*>(QApplication::focusWidget()); box && window()->isAncestorOf(box)) {
+            box->toggle();
+            return;
+        }
         if (m_play->isEnabled())
             togglePlay();
     });

@@ -562,6 +562,10 @@ QWidget* PreviewDialog::buildShaping()
                          "so the fit never clips where the file does not; “Level” evens out the loudness"));
     m_fit->setChecked(QSettings().value(kFitKey, false).toBool());
     row->addWidget(m_fit);
+    // A click ticks a box without taking the focus, so Space goes on playing;
+    // Tab still reaches each box, and Space then ticks it.
+    m_fade->setFocusPolicy(Qt::TabFocus);
+    m_fit->setFocusPolicy(Qt::TabFocus);
     row->addStretch();
     shaping->setVisible(anyIr());
     connect(m_fade, &QCheckBox::toggled, this, &PreviewDialog::updatePlots);
