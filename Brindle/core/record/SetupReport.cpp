@@ -112,22 +112,29 @@ void refuse(const QString& shown, const QString& error, CommandOutput& out)
     out.finish(kExitRefused);
 }
 
-std::optional<Setup> read(const QString& path, const QString& shown, CommandOutput& out)
+namespace {
+
+// The setup `reader` reads from `path`; nothing, said by refuse(), when it cannot.
+std::optional<Setup> readOrRefuse(std::optional<Setup> (*reader)(const QString&, QString*), const QString& path,
+                                  const QString& shown, CommandOutput& out)
 {
     QString error;
-    std::optional<Setup> setup = readSetup(path, &error);
+    std::optional<Setup> setup = reader(path, &error);
     if (!setup)
         refuse(shown, error, out);
     return setup;
 }
 
+} // namespace
+
+std::optional<Setup> read(const QString& path, const QString& shown, CommandOutput& out)
+{
+    return readOrRefuse(readSetup, path, shown, out);
+}
+
 std::optional<Setup> readSlots(const QString& path, const QString& shown, CommandOutput& out)
 {
-    QString error;
-    std::optional<Setup> setup = readSetupSlots(path, &error);
-    if (!setup)
-        refuse(shown, error, out);
-    return setup;
+    return readOrRefuse(readSetupSlots, path, shown, out);
 }
 
 std::optional<Setup> checkOriginals(const QString& path, Setup setup, QString* error)
