@@ -50,7 +50,7 @@ public:
     bool start(std::vector<Upload> uploads, bool verify);
     // For the next start(): the uploads of `kind` are left out, for `reason`
     // (a sentence); keepAll() takes every kind again.
-    void leaveOut(UploadKind kind, const QString& reason) { m_leftOut[kind == UploadKind::IR ? 0 : 1] = reason; }
+    void leaveOut(UploadKind kind, const QString& reason) { m_leftOut[SlotNames::kindIndex(kind)] = reason; }
     void keepAll() { m_leftOut[0].clear(); m_leftOut[1].clear(); }
     // What the last start() did not start, IR first.
     const QList<NotStarted>& notStarted() const { return m_notStarted; }

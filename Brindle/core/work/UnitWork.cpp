@@ -2,15 +2,6 @@
 
 #include <utility>
 
-namespace {
-
-int indexOf(UploadKind kind)
-{
-    return kind == UploadKind::IR ? 0 : 1;
-}
-
-} // namespace
-
 UnitWork::Reservation::Reservation(Reservation&& other) noexcept
     : m_work(std::move(other.m_work)), m_id(std::exchange(other.m_id, 0))
 {
@@ -141,7 +132,7 @@ bool UnitWork::beginRun(RunOf what, const std::function<bool(RestoreRun&)>& begi
     // Asked of both kinds before either starts: once one has, the run itself makes the other busy.
     QString busy[2];
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
-        busy[indexOf(kind)] = whyBusy(kind);
+        busy[SlotNames::kindIndex(kind)] = whyBusy(kind);
     if (!busy[0].isEmpty() && !busy[1].isEmpty()) {
         if (whyNot)
             *whyNot = busy[0];
@@ -149,8 +140,8 @@ bool UnitWork::beginRun(RunOf what, const std::function<bool(RestoreRun&)>& begi
     }
     m_run.keepAll();
     for (UploadKind kind : {UploadKind::IR, UploadKind::AMP})
-        if (!busy[indexOf(kind)].isEmpty())
-            m_run.leaveOut(kind, busy[indexOf(kind)]);
+        if (!busy[SlotNames::kindIndex(kind)].isEmpty())
+            m_run.leaveOut(kind, busy[SlotNames::kindIndex(kind)]);
     m_runOf = what;
     const bool started = begin(m_run);
     m_run.keepAll();
